@@ -1,0 +1,1 @@
+// The asset table of a build without the web interface.

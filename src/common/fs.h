@@ -1,0 +1,33 @@
+#pragma once
+// File helpers with the application's safety rules built in: private modes
+// for anything that can hold secrets or workspace data, and writes that are
+// either complete or absent.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/result.h"
+
+namespace tarvels::fs {
+
+// Creates the folder (and parents) and sets it to 0700.
+Status ensure_private_dir(const std::filesystem::path& dir);
+
+// Writes to a temporary file beside `path` (mode `mode`), flushes it to disk
+// and renames it into place; the temporary file is removed when any step fails.
+Status write_atomic(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0600);
+
+Result<std::string> read_file(const std::filesystem::path& path);
+
+// The home folder: HOME, else the password database.
+std::filesystem::path home_dir();
+
+// XDG folders with their defaults when the variable is unset or relative.
+std::filesystem::path xdg_data_home();
+std::filesystem::path xdg_config_home();
+std::filesystem::path xdg_state_home();
+
+// The folder of the running executable (from /proc/self/exe).
+std::filesystem::path executable_dir();
+
+}  // namespace tarvels::fs

@@ -1,0 +1,99 @@
+#include "common/runtime.h"
+
+#include <algorithm>
+
+#include <pthread.h>
+
+namespace tarvels {
+
+ThreadPool::ThreadPool(std::string name, std::size_t min_threads, std::size_t max_threads,
+                       std::chrono::milliseconds idle)
+    : name_(std::move(name)), min_(min_threads), max_(std::max<std::size_t>(1, max_threads)), idle_(idle) {}
+
+ThreadPool::~ThreadPool() { shutdown(); }
+
+void ThreadPool::post(std::function<void()> task) {
+  std::unique_lock lock(mutex_);
+  if (stopping_) return;
+  queue_.push_back(std::move(task));
+  if (queue_.size() > idle_threads_ && live_threads_ < max_) {
+    ++live_threads_;
+    std::thread([this] { worker_loop(); }).detach();
+  } else {
+    cv_.notify_one();
+  }
+}
+
+namespace {
+thread_local const ThreadPool* current_pool = nullptr;
+}
+
+void ThreadPool::worker_loop() {
+  current_pool = this;
+  pthread_setname_np(pthread_self(), name_.substr(0, 15).c_str());
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    ++idle_threads_;
+    bool woke = cv_.wait_for(lock, idle_, [&] { return stopping_ || !queue_.empty(); });
+    --idle_threads_;
+    if (queue_.empty()) {
+      if (stopping_ || (!woke && live_threads_ > min_)) break;
+      continue;
+    }
+    auto task = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    try {
+      task();
+    } catch (...) {
+      // A task's failure is its own to report; the worker lives on.
+    }
+    task = nullptr;
+    lock.lock();
+  }
+  --live_threads_;
+  done_.notify_all();
+}
+
+void ThreadPool::shutdown() {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  cv_.notify_all();
+  // A pool thread that shuts its own pool down cannot wait for itself.
+  std::size_t self = current_pool == this ? 1 : 0;
+  done_.wait(lock, [&] { return live_threads_ <= self; });
+}
+
+Runtime::Runtime(std::size_t workers, std::size_t blocking_max)
+    : workers_("tokio-runtime-w", workers ? workers : std::max(4u, std::thread::hardware_concurrency()),
+               workers ? workers : std::max(4u, std::thread::hardware_concurrency())),
+      blocking_("blocking", 0, blocking_max) {}
+
+void Runtime::shutdown() {
+  workers_.shutdown();
+  blocking_.shutdown();
+}
+
+AsyncMutex::Guard AsyncMutex::lock() {
+  std::unique_lock lock(mutex_);
+  auto ticket = next_ticket_++;
+  cv_.wait(lock, [&] { return serving_ == ticket; });
+  return Guard(this);
+}
+
+std::optional<AsyncMutex::Guard> AsyncMutex::try_lock() {
+  std::unique_lock lock(mutex_);
+  if (serving_ != next_ticket_) return std::nullopt;
+  ++next_ticket_;
+  return Guard(this);
+}
+
+void AsyncMutex::unlock() {
+  {
+    std::unique_lock lock(mutex_);
+    ++serving_;
+  }
+  cv_.notify_all();
+}
+
+}  // namespace tarvels

@@ -1,0 +1,26 @@
+#include "common/json.h"
+#include "lib/commands.h"
+
+namespace tarvels::lib {
+namespace {
+
+// The popup-menu state that show_app_menu works on. Start-up never
+// registers it, so the command answers null without showing anything.
+struct AppMenu {};
+
+void install_shell_handlers(CommandTable& t) {
+  t.set_handler("show_app_menu", [](const CommandCall& call) -> CommandResult {
+    (void)call.app().try_state<AppMenu>();
+    return Json(nullptr);
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<CommandTable> make_command_table() {
+  auto t = std::make_shared<CommandTable>();
+  install_shell_handlers(*t);
+  return t;
+}
+
+}  // namespace tarvels::lib

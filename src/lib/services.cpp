@@ -1,0 +1,33 @@
+#include "lib/run.h"
+
+namespace tarvels::lib {
+
+// What start-up calls of each subsystem. An entry that only succeeds stands
+// in for a subsystem that this build does not have yet.
+Services default_services() {
+  Services s;
+  s.configure_dev_build = [](shell::App&) {};
+  s.open_auth_vault = [](shell::App&) -> Status { return {}; };
+  s.open_sync_storage = [](shell::App&) {};
+  s.build_menu = [](shell::App&) -> Status { return {}; };
+  s.install_click_delegate = [](shell::App&) -> Status { return {}; };
+  // Linux has no process activity to begin; it never keeps the computer awake.
+  s.begin_realtime_activity = [](shell::App&) -> Status { return {}; };
+  s.set_app_menu = [](shell::App&) -> Status { return {}; };
+  // Linux windows have no traffic-light buttons to inset.
+  s.inset_traffic_lights = [](shell::App&, shell::Window&, double, double) -> Status { return {}; };
+  s.cleanup_retired_automations = [](shell::App&) -> Result<std::pair<std::uint64_t, std::uint64_t>> {
+    return std::pair<std::uint64_t, std::uint64_t>{0, 0};
+  };
+  s.ensure_cli_current = [](shell::App&, bool) -> Status { return {}; };
+  s.set_cli_automatic_install_error = [](std::string) {};
+  s.ensure_sync_host = [](shell::App&) {};
+  s.start_agent_serve = [](shell::App&) {};
+  s.note_close_requested = [](const std::string&) {};
+  s.forget_badge_window = [](const std::string&) {};
+  s.forget_destroyed_window = [](const std::string&) {};
+  s.handle_window_destroyed = [](shell::App&, const std::string&, bool) {};
+  return s;
+}
+
+}  // namespace tarvels::lib

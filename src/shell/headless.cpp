@@ -1,0 +1,220 @@
+#include "shell/headless.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "common/json.h"
+
+namespace tarvels::shell {
+
+struct HeadlessBackend::Loop {
+  std::mutex mutex;
+  std::condition_variable cv;
+  std::deque<std::function<void()>> tasks;
+  bool quitting = false;
+  int exit_code = 0;
+  std::thread::id main_thread;
+};
+
+namespace {
+
+class HeadlessWindow final : public Window {
+ public:
+  HeadlessWindow(App& app, const WindowConfig& config)
+      : Window(config.label), app_(app), config_(config), title_(config.title), url_(app_page_url(config.url)) {
+    geometry_.width = static_cast<int>(config.width);
+    geometry_.height = static_cast<int>(config.height);
+    visible_ = config.visible;
+  }
+
+  bool is_visible() const override {
+    std::lock_guard l(m_);
+    return visible_;
+  }
+  bool is_focused() const override {
+    std::lock_guard l(m_);
+    return focused_;
+  }
+  void show() override {
+    std::lock_guard l(m_);
+    visible_ = true;
+  }
+  void hide() override {
+    bool was_focused;
+    {
+      std::lock_guard l(m_);
+      visible_ = false;
+      was_focused = focused_;
+    }
+    if (was_focused) set_focused(false);
+  }
+  void set_focus() override {
+    app_.run_on_main_thread([this, keep = app_.get_window(label())] {
+      if (!keep || destroyed_) return;
+      {
+        std::lock_guard l(m_);
+        visible_ = true;
+      }
+      // One window holds the focus at a time.
+      for (auto& w : app_.windows())
+        if (w.get() != this) static_cast<HeadlessWindow*>(w.get())->set_focused(false);
+      set_focused(true);
+    });
+  }
+  void set_title(std::string title) override {
+    std::lock_guard l(m_);
+    title_ = std::move(title);
+  }
+  std::string title() const override {
+    std::lock_guard l(m_);
+    return title_;
+  }
+  void close() override {
+    app_.run_on_main_thread([this, keep = app_.get_window(label())] {
+      if (!keep || destroyed_) return;
+      app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::CloseRequested});
+      destroy();
+    });
+  }
+  void destroy() override {
+    app_.run_on_main_thread([this, keep = app_.get_window(label())] {
+      if (!keep || destroyed_) return;
+      destroyed_ = true;
+      {
+        std::lock_guard l(m_);
+        visible_ = false;
+        focused_ = false;
+      }
+      app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Destroyed});
+    });
+  }
+  Geometry geometry() const override {
+    std::lock_guard l(m_);
+    return geometry_;
+  }
+  void set_geometry(const Geometry& g) override {
+    std::lock_guard l(m_);
+    geometry_ = g;
+    if (config_.min_width) geometry_.width = std::max(geometry_.width, static_cast<int>(*config_.min_width));
+    if (config_.min_height) geometry_.height = std::max(geometry_.height, static_cast<int>(*config_.min_height));
+  }
+  void eval(std::string) override {}
+  Status set_zoom(double factor) override {
+    std::lock_guard l(m_);
+    zoom_ = factor;
+    return {};
+  }
+  double zoom() const override {
+    std::lock_guard l(m_);
+    return zoom_;
+  }
+  std::string url() const override {
+    std::lock_guard l(m_);
+    return url_;
+  }
+  void navigate(std::string url) override {
+    std::lock_guard l(m_);
+    url_ = app_page_url(url);
+  }
+
+  void record(const std::string& event, const Json& payload) {
+    std::lock_guard l(m_);
+    events_.push_back({event, std::make_shared<Json>(payload)});
+  }
+  std::vector<HeadlessEvent> take() {
+    std::lock_guard l(m_);
+    return std::exchange(events_, {});
+  }
+
+ private:
+  void set_focused(bool focused) {
+    {
+      std::lock_guard l(m_);
+      if (focused_ == focused) return;
+      focused_ = focused;
+    }
+    app_.dispatch_window_event(label(),
+                               WindowEvent{focused ? WindowEventKind::Focused : WindowEventKind::Unfocused});
+  }
+
+  App& app_;
+  WindowConfig config_;
+  mutable std::mutex m_;
+  std::string title_, url_;
+  Geometry geometry_;
+  bool visible_ = false, focused_ = false, destroyed_ = false;
+  double zoom_ = 1.0;
+  std::vector<HeadlessEvent> events_;
+};
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() : loop_(std::make_shared<Loop>()) {}
+HeadlessBackend::~HeadlessBackend() = default;
+
+Result<std::shared_ptr<Window>> HeadlessBackend::create_window(App& app, const WindowConfig& config) {
+  if (config.label.empty()) return err("a window needs a label");
+  std::shared_ptr<Window> w = std::make_shared<HeadlessWindow>(app, config);
+  if (config.visible && config.focused) {
+    // Focus follows creation the way a window manager gives it, once the
+    // window is registered.
+    post([w] { w->set_focus(); });
+  }
+  return w;
+}
+
+int HeadlessBackend::run(App&, std::function<void()> ready) {
+  {
+    std::lock_guard l(loop_->mutex);
+    loop_->main_thread = std::this_thread::get_id();
+  }
+  ready();
+  for (;;) {
+    std::function<void()> task;
+    {
+      std::unique_lock l(loop_->mutex);
+      loop_->cv.wait(l, [&] { return loop_->quitting || !loop_->tasks.empty(); });
+      if (loop_->tasks.empty()) break;
+      task = std::move(loop_->tasks.front());
+      loop_->tasks.pop_front();
+    }
+    task();
+  }
+  std::lock_guard l(loop_->mutex);
+  loop_->main_thread = {};
+  return loop_->exit_code;
+}
+
+void HeadlessBackend::post(std::function<void()> task) {
+  {
+    std::lock_guard l(loop_->mutex);
+    loop_->tasks.push_back(std::move(task));
+  }
+  loop_->cv.notify_one();
+}
+
+bool HeadlessBackend::on_main_thread() const {
+  std::lock_guard l(loop_->mutex);
+  return loop_->main_thread == std::this_thread::get_id();
+}
+
+void HeadlessBackend::quit(int exit_code) {
+  {
+    std::lock_guard l(loop_->mutex);
+    if (!loop_->quitting) loop_->exit_code = exit_code;
+    loop_->quitting = true;
+  }
+  loop_->cv.notify_all();
+}
+
+void HeadlessBackend::deliver_event(Window& window, const std::string& event, const Json& payload) {
+  static_cast<HeadlessWindow&>(window).record(event, payload);
+}
+
+std::vector<HeadlessEvent> HeadlessBackend::take_events(Window& window) {
+  return static_cast<HeadlessWindow&>(window).take();
+}
+
+}  // namespace tarvels::shell

@@ -1,0 +1,177 @@
+// tarvels-desktop-headless: the application on the headless backend, driven
+// by one JSON request per line on standard input (see the README's testing
+// section for the protocol).
+#include <cstdio>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app_context/context.h"
+#include "common/json.h"
+#include "lib/commands.h"
+#include "lib/run.h"
+#include "shell/headless.h"
+
+using tarvels::Json;
+namespace shell = tarvels::shell;
+namespace json = tarvels::json;
+
+namespace {
+
+std::mutex out_mutex;
+
+void write_line(const Json& answer) {
+  std::string line = json::dump(answer) + "\n";
+  std::lock_guard l(out_mutex);
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
+Json answer(const Json& request, bool ok, const Json& body) {
+  Json a = Json::object();
+  if (request.is_object() && request.contains("id")) a["id"] = request["id"];
+  a["ok"] = ok;
+  a[ok ? "value" : "error"] = body;
+  return a;
+}
+
+std::string str(const Json& r, const char* key, std::string fallback = {}) {
+  auto it = r.find(key);
+  return it != r.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// Handles one request on the main thread. `done` is called with the answer.
+void handle(shell::App& app, const Json& r, const std::function<void(Json)>& done) {
+  std::string op = str(r, "op");
+  if (op == "invoke") {
+    shell::Invoke inv;
+    inv.command = str(r, "cmd");
+    auto args = r.find("args");
+    inv.args = std::make_shared<Json>(args != r.end() && args->is_object() ? *args : Json::object());
+    inv.window_label = str(r, "window", "main");
+    inv.webview_label = inv.window_label;
+    inv.origin = str(r, "origin", std::string(shell::kAssetOrigin) + "/index.html");
+    inv.resolver = shell::Resolver([r, done](bool ok, const Json& v) { done(answer(r, ok, v)); });
+    app.handle_invoke(std::move(inv));
+    return;
+  }
+  if (op == "events") {
+    auto w = app.get_window(str(r, "window", "main"));
+    Json list = Json::array();
+    if (w) {
+      for (auto& e : shell::HeadlessBackend::take_events(*w)) list.push_back({{"event", e.event}, {"payload", *e.payload}});
+    }
+    done(answer(r, true, list));
+    return;
+  }
+  if (op == "windows") {
+    Json list = Json::array();
+    for (auto& w : app.windows())
+      list.push_back({{"label", w->label()}, {"visible", w->is_visible()}, {"focused", w->is_focused()}});
+    done(answer(r, true, list));
+    return;
+  }
+  if (op == "open_window") {
+    std::string label = str(r, "label");
+    shell::WindowConfig config;
+    if (auto* c = app.window_config(label)) {
+      config = *c;
+    } else {
+      config.label = label;
+      config.url = str(r, "url", "index.html");
+    }
+    auto made = app.create_window(config);
+    done(made ? answer(r, true, nullptr) : answer(r, false, made.error()));
+    return;
+  }
+  if (op == "focus" || op == "close") {
+    auto w = app.get_window(str(r, "label"));
+    if (!w) {
+      done(answer(r, false, "no window labelled " + str(r, "label")));
+      return;
+    }
+    if (op == "focus") {
+      w->set_focus();
+    } else {
+      w->close();
+    }
+    done(answer(r, true, nullptr));
+    return;
+  }
+  if (op == "emit") {
+    auto payload = r.find("payload");
+    std::optional<std::string> target;
+    if (r.contains("window")) target = str(r, "window");
+    app.page_emit(target, str(r, "event"), payload != r.end() ? *payload : Json(nullptr));
+    done(answer(r, true, nullptr));
+    return;
+  }
+  if (op == "commands") {
+    Json list = Json::array();
+    for (const auto& s : tarvels::lib::command_specs())
+      list.push_back({{"name", std::string(s.name)}, {"mode", s.mode == tarvels::lib::Mode::Sync ? "sync" : "async"}});
+    done(answer(r, true, list));
+    return;
+  }
+  if (op == "exit") {
+    done(answer(r, true, nullptr));
+    app.request_exit(0);
+    return;
+  }
+  done(answer(r, false, "unknown op `" + op + "`"));
+}
+
+void read_requests(shell::App& app) {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    auto parsed = json::parse(line);
+    if (!parsed || !parsed->is_object()) {
+      write_line(answer(Json(), false, parsed ? std::string("a request is a JSON object") : parsed.error()));
+      continue;
+    }
+    Json request = std::move(parsed).value();
+    bool wait = !(str(request, "op") == "invoke" && request.value("async", false));
+    auto answered = std::make_shared<std::promise<void>>();
+    auto finished = answered->get_future();
+    app.run_on_main_thread([&app, request, answered] {
+      handle(app, request, [answered](Json a) {
+        write_line(a);
+        answered->set_value();
+      });
+    });
+    if (wait) finished.wait();
+    if (app.exit_requested()) return;
+  }
+  app.request_exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tarvels::lib::RunOptions options;
+  std::string identifier;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--identifier" && i + 1 < argc) {
+      identifier = argv[++i];
+    } else {
+      options.args.push_back(a);
+    }
+  }
+  if (!identifier.empty()) {
+    options.build_context = [identifier] {
+      auto c = tarvels::build_app_context();
+      c.identifier = identifier;
+      return c;
+    };
+  }
+  options.backend = [] { return std::make_unique<shell::HeadlessBackend>(); };
+  options.on_ready = [](shell::App& app) { std::thread([&app] { read_requests(app); }).detach(); };
+  int status = tarvels::lib::run(std::move(options));
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
