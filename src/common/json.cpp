@@ -345,7 +345,10 @@ Result<T> as_unsigned(const Json& v, const char* name) {
     return static_cast<T>(u);
   }
   if (v.is_number_integer()) {
-    return err(fmt::format("invalid value: integer `{}`, expected {}", v.get<std::int64_t>(), name));
+    // Values built in code hold small numbers as signed integers.
+    std::int64_t i = v.get<std::int64_t>();
+    if (i >= 0 && static_cast<std::uint64_t>(i) <= std::numeric_limits<T>::max()) return static_cast<T>(i);
+    return err(fmt::format("invalid value: integer `{}`, expected {}", i, name));
   }
   return err(fmt::format("invalid type: {}, expected {}", describe_unexpected(v), name));
 }

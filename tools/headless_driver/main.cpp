@@ -116,8 +116,9 @@ void handle(shell::App& app, const Json& r, const std::function<void(Json)>& don
     return;
   }
   if (op == "exit") {
-    done(answer(r, true, nullptr));
+    // Marked exiting before the answer, so the reader stops at this line.
     app.request_exit(0);
+    done(answer(r, true, nullptr));
     return;
   }
   done(answer(r, false, "unknown op `" + op + "`"));

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+
+#include "common/json.h"
+#include "support/temp_home.h"
+
+namespace tarvels {
+namespace {
+
+struct Run {
+  int status = -1;
+  std::vector<Json> answers;
+  std::string other_lines;
+};
+
+// Feeds the requests to the driver and collects the answer lines.
+Run drive(const testing::TempHome& home, const std::vector<std::string>& requests, const std::string& flags = "") {
+  auto in = home.root() / "requests.jsonl";
+  auto out = home.root() / "answers.jsonl";
+  {
+    std::ofstream f(in);
+    for (auto& r : requests) f << r << "\n";
+  }
+  std::string cmd = std::string(TARVELS_HEADLESS_BIN) + " " + flags + " < " + in.string() + " > " + out.string();
+  Run run;
+  run.status = std::system(cmd.c_str());
+  std::ifstream f(out);
+  std::string line;
+  while (std::getline(f, line)) {
+    if (!line.empty() && line[0] == '{') {
+      auto parsed = json::parse(line);
+      EXPECT_TRUE(parsed.ok()) << line;
+      if (parsed) run.answers.push_back(*parsed);
+    } else {
+      run.other_lines += line + "\n";
+    }
+  }
+  return run;
+}
+
+TEST(HeadlessDriver, SpeaksTheProtocol) {
+  testing::TempHome home;
+  auto run = drive(home, {
+                             R"({"op":"windows"})",
+                             R"({"op":"invoke","cmd":"Show_App_Menu","args":{}})",
+                             R"({"id":"m","op":"invoke","cmd":"show_app_menu","args":{}})",
+                             R"({"op":"invoke","cmd":"report_app_badge_count","args":{"count":-1}})",
+                             R"({"op":"open_window","label":"settings"})",
+                             R"({"op":"open_window","label":"sync-host"})",
+                             R"({"op":"emit","window":"settings","event":"workspace-window-navigate","payload":"/x"})",
+                             R"({"op":"emit","event":"desktop-did-wake","payload":null})",
+                             R"({"op":"events","window":"main"})",
+                             R"({"op":"events","window":"settings"})",
+                             R"({"op":"close","label":"settings"})",
+                             R"({"op":"commands"})",
+                             R"({"op":"invoke","cmd":"check_cli_status","args":{},"async":true})",
+                         });
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.other_lines;
+  ASSERT_EQ(run.answers.size(), 13u) << run.other_lines;
+  auto& a = run.answers;
+  EXPECT_EQ(a[0], json::parse(R"({"ok":true,"value":[{"label":"main","visible":true,"focused":true}]})").value());
+  EXPECT_EQ(a[1], json::parse(R"({"ok":false,"error":"Command Show_App_Menu not found"})").value());
+  EXPECT_EQ(a[2], json::parse(R"({"id":"m","ok":true,"value":null})").value());
+  EXPECT_EQ(a[3]["error"], "invalid args `count` for command `report_app_badge_count`: invalid value: integer `-1`, expected u32");
+  EXPECT_EQ(a[8]["value"], json::parse(R"([{"event":"desktop-did-wake","payload":null}])").value());
+  EXPECT_EQ(a[9]["value"], json::parse(R"([{"event":"workspace-window-navigate","payload":"/x"},{"event":"desktop-did-wake","payload":null}])").value());
+  EXPECT_TRUE(a[10]["ok"].get<bool>());
+  ASSERT_EQ(a[11]["value"].size(), 79u);
+  int sync = 0;
+  for (auto& c : a[11]["value"]) sync += c["mode"] == "sync";
+  EXPECT_EQ(sync, 33);
+  EXPECT_EQ(a[12]["error"], "check_cli_status is not available in this build");
+}
+
+TEST(HeadlessDriver, BadRequestLinesAreAnsweredNotFatal) {
+  testing::TempHome home;
+  auto run = drive(home, {"not json", R"({"op":"nope"})", R"({"op":"exit"})", R"({"op":"windows"})"});
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
+  ASSERT_EQ(run.answers.size(), 3u);
+  EXPECT_FALSE(run.answers[0]["ok"].get<bool>());
+  EXPECT_EQ(run.answers[1]["error"], "unknown op `nope`");
+  EXPECT_TRUE(run.answers[2]["ok"].get<bool>());  // exit answers, and nothing after it runs
+}
+
+}  // namespace
+}  // namespace tarvels
