@@ -88,6 +88,11 @@ std::optional<AsyncMutex::Guard> AsyncMutex::try_lock() {
   return Guard(this);
 }
 
+std::size_t AsyncMutex::queued() {
+  std::unique_lock lock(mutex_);
+  return static_cast<std::size_t>(next_ticket_ - serving_);
+}
+
 void AsyncMutex::unlock() {
   {
     std::unique_lock lock(mutex_);

@@ -97,6 +97,8 @@ class AsyncMutex {
   Guard lock();
   // Answers a guard only when nobody holds or waits for the mutex.
   std::optional<Guard> try_lock();
+  // Holder and waiters together.
+  std::size_t queued();
 
  private:
   void unlock();

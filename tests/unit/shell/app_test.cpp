@@ -164,13 +164,13 @@ TEST(Runtime, AsyncMutexServesInArrivalOrder) {
   std::vector<std::thread> threads;
   for (int i = 0; i < 4; ++i) {
     threads.emplace_back([&, i] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5 * i));
       auto g = m.lock();
       std::lock_guard l(om);
       order.push_back(i);
     });
+    // The next waiter arrives only once this one is queued.
+    while (m.queued() < static_cast<std::size_t>(i) + 2) std::this_thread::yield();
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
   EXPECT_FALSE(m.try_lock().has_value());
   { auto release = std::move(first); }
   for (auto& t : threads) t.join();
