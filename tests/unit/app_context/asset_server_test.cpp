@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -87,10 +86,10 @@ bool has_header(const AssetResponse& r, std::string_view name) {
 
 std::map<std::string, std::vector<std::string>> directives(std::string_view policy) {
   std::map<std::string, std::vector<std::string>> out;
-  std::string text(policy);
-  std::regex sep("; ");
-  for (std::sregex_token_iterator it(text.begin(), text.end(), sep, -1), end; it != end; ++it) {
-    std::istringstream words(it->str());
+  while (!policy.empty()) {
+    auto cut = policy.find("; ");
+    std::istringstream words{std::string(policy.substr(0, cut))};
+    policy = cut == std::string_view::npos ? std::string_view() : policy.substr(cut + 2);
     std::string name, w;
     words >> name;
     EXPECT_FALSE(out.count(name)) << "directive written twice: " << name;
@@ -208,10 +207,15 @@ TEST(AssetServer, NoncesAreFreshPerOccurrenceAndPerRequest) {
   auto second = serve_asset(table, kOrigin, csp, "tarvels-asset://localhost/");
   EXPECT_NE(first.body, second.body);
 
-  std::regex nonce_attr("nonce=\"([0-9]+)\"");
   std::vector<std::string> nonces;
-  for (std::sregex_iterator it(first.body.begin(), first.body.end(), nonce_attr), end; it != end; ++it)
-    nonces.push_back((*it)[1]);
+  const std::string_view attr = "nonce=\"";
+  for (auto at = first.body.find(attr); at != std::string::npos; at = first.body.find(attr, at)) {
+    at += attr.size();
+    auto digits = first.body.find_first_not_of("0123456789", at);
+    nonces.push_back(first.body.substr(at, digits - at));
+    EXPECT_FALSE(nonces.back().empty());
+    EXPECT_EQ(first.body[digits], '"');
+  }
   ASSERT_EQ(nonces.size(), 3u);
   EXPECT_EQ(std::set<std::string>(nonces.begin(), nonces.end()).size(), 3u);
   EXPECT_EQ(first.body.find("__TARVELS_"), std::string::npos);
