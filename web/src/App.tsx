@@ -1,0 +1,41 @@
+import { useEffect, useState } from 'react';
+import { bridge } from './bridge.ts';
+
+// A read-only command without arguments: its answer shows that the page
+// reaches the shell over the bridge.
+export const BRIDGE_CHECK_COMMAND = 'get_system_idle_state';
+
+type Answer = { ok: boolean; text: string };
+
+function describe(value: unknown): string {
+  if (typeof value === 'string') return value;
+  return JSON.stringify(value) ?? String(value);
+}
+
+export function App() {
+  const [answer, setAnswer] = useState<Answer | null>(null);
+
+  useEffect(() => {
+    const shell = bridge();
+    if (!shell) return;
+    let current = true;
+    shell.invoke(BRIDGE_CHECK_COMMAND, {}).then(
+      (value) => current && setAnswer({ ok: true, text: describe(value) }),
+      (error) => current && setAnswer({ ok: false, text: describe(error) }),
+    );
+    return () => {
+      current = false;
+    };
+  }, []);
+
+  return (
+    <main className="app">
+      <h1>Tarvels</h1>
+      {answer && (
+        <p id="bridge-answer" data-ok={String(answer.ok)}>
+          {answer.text}
+        </p>
+      )}
+    </main>
+  );
+}

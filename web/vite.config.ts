@@ -1,0 +1,27 @@
+import { fileURLToPath } from 'node:url';
+import { defineConfig } from 'vite';
+import { favicon } from './build/favicon.ts';
+
+// The platform probe page is packed only into test builds.
+const withProbe = process.env.TARVELS_PROBE === '1';
+const page = (name: string) => fileURLToPath(new URL(name, import.meta.url));
+
+export default defineConfig({
+  esbuild: { jsx: 'automatic' },
+  plugins: [favicon()],
+  server: { host: 'localhost', port: 5173, strictPort: true },
+  worker: { format: 'es' },
+  build: {
+    outDir: 'dist',
+    emptyOutDir: true,
+    // Every asset stays a file of its own: the policy allows scripts only
+    // from the asset origin, and the shell hashes each script file.
+    assetsInlineLimit: 0,
+    rollupOptions: {
+      input: {
+        index: page('./index.html'),
+        ...(withProbe ? { probe: page('./probe.html') } : {}),
+      },
+    },
+  },
+});
