@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "app_context/assets.h"
 #include "app_context/hosts.h"
 #include "common/text.h"
 
@@ -128,6 +129,7 @@ AppContext build_app_context() {
   c.updater.pubkey = hosts::kUpdaterPubkey;
   c.updater.windows_install_mode = "passive";
   c.dev_url = hosts::kDevServerUrl;
+  c.assets = &embedded_assets();
 
   // Everything below is parsed so that a broken build stops here, before any
   // window exists.
