@@ -43,8 +43,9 @@ std::size_t jwt_end(std::string_view s, std::size_t i) {
   return run_of(s, payload + 1, base64url_char);
 }
 
-// "bearer" (any letter case) followed by blanks and a token: the end of the
-// blanks, or npos.
+// "bearer" (any letter case) followed by blanks and a token-like run of at
+// least 8 characters (so that prose such as "bearer of" stays): where the
+// run begins, or npos.
 std::size_t bearer_token_start(std::string_view s, std::size_t i) {
   static constexpr std::string_view word = "bearer";
   if (s.size() - i < word.size() + 2) return std::string_view::npos;
@@ -54,7 +55,7 @@ std::size_t bearer_token_start(std::string_view s, std::size_t i) {
   auto j = i + word.size();
   if (s[j] != ' ' && s[j] != '\t') return std::string_view::npos;
   while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
-  if (j >= s.size() || !token_char(s[j])) return std::string_view::npos;
+  if (run_of(s, j, token_char) - j < 8) return std::string_view::npos;
   return j;
 }
 
