@@ -1,0 +1,149 @@
+// "plugin:webview|…": web views, one per window with the window's label.
+//
+//   create_webview_window {options: {label, url?, title?, width?, height?,
+//       minWidth?, minHeight?, center?, visible?, focus?, resizable?,
+//       decorations?, titleBarStyle?: "visible"|"transparent"|"overlay",
+//       hiddenTitle?, dragDropEnabled?, zoomHotkeysEnabled?}} → null once
+//       the window exists. `label`: not empty, ASCII letters, digits, "-",
+//       "/", ":", "_"; a label in use is refused. `url`: a page of the
+//       application ("index.html", "/settings"; the default "index.html"),
+//       an address of the application's own origin, or an http(s) address.
+//       Absent values take the shell's window defaults (800×600, visible,
+//       focused, resizable, decorated).
+//   get_all_webviews → [{label, windowLabel}, …]
+#include <cmath>
+
+#include "shell/facilities/facility.h"
+
+namespace tarvels::shell::facilities {
+namespace {
+
+class OptionReader {
+ public:
+  OptionReader(const Args& args, const Json& options) : args_(args), options_(options) {}
+
+  const Json* find(const char* key) const {
+    auto it = options_.find(key);
+    return it == options_.end() || it->is_null() ? nullptr : &*it;
+  }
+  Status text(const char* key, std::string& out) const {
+    if (const Json* v = find(key)) {
+      auto s = json::as_string(*v);
+      if (!s) return fail(key, s.error());
+      out = std::move(s).value();
+    }
+    return {};
+  }
+  Status flag(const char* key, bool& out) const {
+    if (const Json* v = find(key)) {
+      auto b = json::as_bool(*v);
+      if (!b) return fail(key, b.error());
+      out = *b;
+    }
+    return {};
+  }
+  Status size(const char* key, double& out) const {
+    if (const Json* v = find(key)) {
+      auto n = json::as_f64(*v);
+      if (!n) return fail(key, n.error());
+      if (!std::isfinite(*n) || *n < 1 || *n > 1'000'000) return fail(key, "must be between 1 and 1000000");
+      out = *n;
+    }
+    return {};
+  }
+  Status optional_size(const char* key, std::optional<double>& out) const {
+    if (!find(key)) return {};
+    double d = 0;
+    if (auto st = size(key, d); !st) return st;
+    out = d;
+    return {};
+  }
+  Status fail(const char* key, std::string_view reason) const {
+    return err(args_.invalid("options", "`" + std::string(key) + "`: " + std::string(reason)));
+  }
+
+ private:
+  const Args& args_;
+  const Json& options_;
+};
+
+bool allowed_window_url(std::string_view url) {
+  if (url.find("://") == std::string_view::npos) return true;  // a page of the application
+  return url.starts_with("http://") || url.starts_with("https://") || is_local_origin(url);
+}
+
+Result<WindowConfig> read_config(const Args& args) {
+  auto options = args.object("options");
+  if (!options) return err(std::move(options).error());
+  OptionReader r(args, **options);
+  WindowConfig c;
+  const Json* label = r.find("label");
+  if (!label) return err(args.invalid("options", "missing field `label`"));
+  if (auto st = r.text("label", c.label); !st) return err(st.error());
+  if (!is_valid_name(c.label))
+    return err("invalid window label `" + c.label +
+               "`: a label is not empty and holds only ASCII letters, digits, `-`, `/`, `:` and `_`");
+  if (auto st = r.text("url", c.url); !st) return err(st.error());
+  if (c.url.empty()) c.url = "index.html";
+  if (!allowed_window_url(c.url))
+    return err("invalid window url `" + c.url +
+               "`: a window shows a page of the application or an http(s) address");
+  std::string style = "visible";
+  bool hidden_title = c.hidden_title;
+  Status steps[] = {
+      r.text("title", c.title),
+      r.size("width", c.width),
+      r.size("height", c.height),
+      r.optional_size("minWidth", c.min_width),
+      r.optional_size("minHeight", c.min_height),
+      r.flag("center", c.center),
+      r.flag("visible", c.visible),
+      r.flag("focus", c.focused),
+      r.flag("resizable", c.resizable),
+      r.flag("decorations", c.decorations),
+      r.text("titleBarStyle", style),
+      r.flag("hiddenTitle", hidden_title),
+      r.flag("dragDropEnabled", c.drag_drop),
+      r.flag("zoomHotkeysEnabled", c.zoom_hotkeys),
+  };
+  for (auto& st : steps)
+    if (!st) return err(st.error());
+  if (style != "visible" && style != "transparent" && style != "overlay")
+    return err(r.fail("titleBarStyle", "expected \"visible\", \"transparent\" or \"overlay\"").error());
+  c.title_bar_overlay = style == "overlay";
+  c.hidden_title = hidden_title;
+  return c;
+}
+
+class WebviewFacility final : public Facility {
+ public:
+  WebviewFacility() : Facility("webview", "webview") {
+    command_async("create_webview_window", [](App& app, const Invoke& invoke, const Args& args) {
+      auto config = read_config(args);
+      if (!config) {
+        invoke.resolver.reject(config.error());
+        return;
+      }
+      // Windows are made on the main thread only.
+      app.run_on_main_thread([&app, config = std::move(config).value(), resolver = invoke.resolver] {
+        auto made = app.create_window(config);
+        if (made) {
+          resolver.resolve(Json(nullptr));
+        } else {
+          resolver.reject(made.error());
+        }
+      });
+    });
+    command("get_all_webviews", [](App& app, const Invoke&, const Args&) -> Answer {
+      Json list = Json::array();
+      for (auto& w : app.windows()) list.push_back({{"label", w->label()}, {"windowLabel", w->label()}});
+      return list;
+    });
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Plugin> make_webview_facility() { return std::make_unique<WebviewFacility>(); }
+
+}  // namespace tarvels::shell::facilities
