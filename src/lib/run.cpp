@@ -11,6 +11,8 @@
 #include "common/json.h"
 #include "common/runtime.h"
 #include "lib/commands.h"
+#include "platform/opener.h"
+#include "shell/facilities/facilities.h"
 #include "shell/log.h"
 #include "shell/window_state.h"
 
@@ -57,6 +59,9 @@ class LogFacility final : public shell::Plugin {
   void on_run_event(shell::App&, const shell::RunEvent& event) override {
     if (event.kind == shell::RunEventKind::Exit) log::reset();
   }
+  bool handle_command(shell::App& app, std::string_view command, const shell::Invoke& invoke) override {
+    return shell::facilities::handle_log_command(app, command, invoke);
+  }
 };
 
 void start_detached(const char* what, std::function<void()> body) {
@@ -76,16 +81,19 @@ std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   p.push_back(std::make_unique<shell::WindowStatePlugin>(std::set<std::string>{"sync-host"}));
   p.push_back(std::make_unique<NamedFacility>("app-reopen-lifecycle", ""));
   p.push_back(std::make_unique<WindowSessionLifecycle>());
-  p.push_back(std::make_unique<NamedFacility>("store", "store"));
-  p.push_back(std::make_unique<NamedFacility>("opener", "opener"));
-  p.push_back(std::make_unique<NamedFacility>("notification", "notification"));
-  p.push_back(std::make_unique<NamedFacility>("updater", "updater"));
-  p.push_back(std::make_unique<NamedFacility>("deep-link", "deep-link"));
+  p.push_back(shell::facilities::make_store_facility());
+  p.push_back(shell::facilities::make_opener_facility(std::make_shared<platform::LinuxOpener>()));
+  p.push_back(shell::facilities::make_notification_facility());
+  p.push_back(shell::facilities::make_updater_facility());
+  p.push_back(shell::facilities::make_deep_link_facility());
   p.push_back(std::make_unique<NamedFacility>("launch-deep-links", ""));
-  p.push_back(std::make_unique<NamedFacility>("dialog", "dialog"));
+  p.push_back(shell::facilities::make_dialog_facility());
   p.push_back(std::make_unique<NamedFacility>("clipboard", "clipboard"));
-  p.push_back(std::make_unique<NamedFacility>("window-decoration", "decoration"));
+  p.push_back(shell::facilities::make_window_decoration_facility());
   p.push_back(std::make_unique<LogFacility>());
+  // The shell's own command groups (windows, events, web views, …) come
+  // after the registered facilities; their order does not matter.
+  for (auto& f : shell::facilities::make_core_facilities()) p.push_back(std::move(f));
   return p;
 }
 

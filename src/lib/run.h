@@ -47,7 +47,8 @@ struct Services {
 
 Services default_services();
 
-// The fourteen facilities, in registration order.
+// The fourteen facilities, in registration order, then the shell's own
+// command groups.
 std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services& services);
 
 // The set-up step (main thread, once).

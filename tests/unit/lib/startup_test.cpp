@@ -14,6 +14,7 @@ TEST(Startup, RegistersTheFourteenFacilitiesInOrder) {
   auto facilities = make_facilities(default_services());
   std::vector<std::string> names;
   for (auto& f : facilities) names.emplace_back(f->name());
+  names.resize(14);
   EXPECT_EQ(names, (std::vector<std::string>{"single-instance", "window-state", "app-reopen-lifecycle",
                                              "window-session-lifecycle", "store", "opener", "notification",
                                              "updater", "deep-link", "launch-deep-links", "dialog", "clipboard",

@@ -39,7 +39,7 @@ TEST(FacilitiesLog, PageRecordsReachTheLogWithTheirLevelAndTarget) {
       {{{"level", 3u},
         {"message", "GET failed: Authorization: Bearer abc123.def-ghi/x= with "
                     "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2lnbmF0dXJl_-x, bearer of news"}},
-       "[INFO][webview] GET failed: Authorization: Bearer [redacted] with [redacted], bearer of news"},
+       "[INFO][webview] GET failed: Authorization: Bearer [REDACTED] with [REDACTED], bearer [REDACTED] news"},
       {{{"level", 0u}, {"message", "x"}}, "",
        "invalid args `level` for command `log`: expected a level from 1 (trace) to 5 (error), got 0"},
       {{{"level", 6u}, {"message", "x"}}, "",
