@@ -40,8 +40,8 @@ SyncLaneChange change_number(std::uint64_t k) {
 // the storage has answered success. Entered from a static initializer of the
 // test program started again with the variable set, so that the child runs
 // in a fresh process rather than a fork of the threaded test runner.
-[[noreturn]] void run_writer(const char* spec) {
-  std::string s = spec;
+[[noreturn]] void run_writer(const char* setting) {
+  std::string s = setting;
   auto bar = s.rfind('|');
   std::string path = s.substr(0, bar);
   std::uint64_t k = std::stoull(s.substr(bar + 1));
@@ -54,7 +54,7 @@ SyncLaneChange change_number(std::uint64_t k) {
 }
 
 const bool kIsWriter = [] {
-  if (const char* spec = std::getenv(kChildVariable)) run_writer(spec);
+  if (const char* setting = std::getenv(kChildVariable)) run_writer(setting);
   return false;
 }();
 
