@@ -43,6 +43,9 @@ struct WindowConfig {
   bool hidden_title = false;
   bool zoom_hotkeys = false;
   bool drag_drop = false;
+  // false: the page keeps full speed while hidden (no process suppression,
+  // no timer throttling), as far as the web engine allows it.
+  bool throttle_when_hidden = true;
 };
 
 struct Geometry {
