@@ -1,5 +1,7 @@
+#include "cli_login_request.h"
 #include "common/json.h"
 #include "lib/commands.h"
+#include "sync_storage/commands.h"
 
 namespace tarvels::lib {
 namespace {
@@ -20,6 +22,8 @@ void install_shell_handlers(CommandTable& t) {
 std::shared_ptr<CommandTable> make_command_table() {
   auto t = std::make_shared<CommandTable>();
   install_shell_handlers(*t);
+  sync_storage::install_sync_storage_commands(*t);
+  cli_login_request::install_cli_login_request_commands(*t);
   return t;
 }
 

@@ -31,7 +31,10 @@ Status check_type(const ArgSpec& a, const Json& v) {
       return r ? Status{} : Status{err(r.error())};
     }
     case ArgType::Any: return {};
-    case ArgType::Record: return json::expect_object(v, "struct " + std::string(a.record));
+    // A record may also come as the list of its field values.
+    case ArgType::Record:
+      if (v.is_array()) return {};
+      return json::expect_object(v, "struct " + std::string(a.record));
   }
   return {};
 }

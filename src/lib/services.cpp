@@ -1,4 +1,6 @@
 #include "lib/run.h"
+#include "sync_host.h"
+#include "sync_storage/sync_storage.h"
 
 namespace tarvels::lib {
 
@@ -8,7 +10,7 @@ Services default_services() {
   Services s;
   s.configure_dev_build = [](shell::App&) {};
   s.open_auth_vault = [](shell::App&) -> Status { return {}; };
-  s.open_sync_storage = [](shell::App&) {};
+  s.open_sync_storage = sync_storage::open_sync_storage;
   s.build_menu = [](shell::App&) -> Status { return {}; };
   s.install_click_delegate = [](shell::App&) -> Status { return {}; };
   // Linux has no process activity to begin; it never keeps the computer awake.
@@ -21,12 +23,12 @@ Services default_services() {
   };
   s.ensure_cli_current = [](shell::App&, bool) -> Status { return {}; };
   s.set_cli_automatic_install_error = [](std::string) {};
-  s.ensure_sync_host = [](shell::App&) {};
+  s.ensure_sync_host = sync_host::ensure_sync_host;
   s.start_agent_serve = [](shell::App&) {};
   s.note_close_requested = [](const std::string&) {};
   s.forget_badge_window = [](const std::string&) {};
   s.forget_destroyed_window = [](const std::string&) {};
-  s.handle_window_destroyed = [](shell::App&, const std::string&, bool) {};
+  s.handle_window_destroyed = sync_host::handle_window_destroyed;
   return s;
 }
 

@@ -50,7 +50,7 @@ TEST(HeadlessDriver, SpeaksTheProtocol) {
                              R"({"id":"m","op":"invoke","cmd":"show_app_menu","args":{}})",
                              R"({"op":"invoke","cmd":"report_app_badge_count","args":{"count":-1}})",
                              R"({"op":"open_window","label":"settings"})",
-                             R"({"op":"open_window","label":"sync-host"})",
+                             R"({"op":"open_window","label":"meeting-1"})",
                              R"({"op":"emit","window":"settings","event":"workspace-window-navigate","payload":"/x"})",
                              R"({"op":"emit","event":"desktop-did-wake","payload":null})",
                              R"({"op":"events","window":"main"})",
@@ -62,7 +62,17 @@ TEST(HeadlessDriver, SpeaksTheProtocol) {
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.other_lines;
   ASSERT_EQ(run.answers.size(), 13u) << run.other_lines;
   auto& a = run.answers;
-  EXPECT_EQ(a[0], json::parse(R"({"ok":true,"value":[{"label":"main","visible":true,"focused":true}]})").value());
+  // Log records forwarded to the windows are not what this test is about.
+  for (auto& answer : a) {
+    if (!answer["value"].is_array()) continue;
+    Json kept = Json::array();
+    for (auto& e : answer["value"])
+      if (!(e.is_object() && e.contains("event") && e["event"] == "log://log")) kept.push_back(e);
+    answer["value"] = kept;
+  }
+  EXPECT_EQ(a[0], json::parse(R"({"ok":true,"value":[{"label":"main","visible":true,"focused":true},)"
+                              R"({"label":"sync-host","visible":false,"focused":false}]})")
+                      .value());
   EXPECT_EQ(a[1], json::parse(R"({"ok":false,"error":"Command Show_App_Menu not found"})").value());
   EXPECT_EQ(a[2], json::parse(R"({"id":"m","ok":true,"value":null})").value());
   EXPECT_EQ(a[3]["error"], "invalid args `count` for command `report_app_badge_count`: invalid value: integer `-1`, expected u32");
