@@ -64,7 +64,7 @@ TEST(HeadlessDriver, SpeaksTheProtocol) {
   auto& a = run.answers;
   // Log records forwarded to the windows are not what this test is about.
   for (auto& answer : a) {
-    if (!answer["value"].is_array()) continue;
+    if (!answer.contains("value") || !answer["value"].is_array()) continue;
     Json kept = Json::array();
     for (auto& e : answer["value"])
       if (!(e.is_object() && e.contains("event") && e["event"] == "log://log")) kept.push_back(e);
