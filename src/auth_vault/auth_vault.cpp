@@ -109,14 +109,16 @@ Result<std::uint64_t> unsigned_field(const Json& obj, const char* name, std::uin
 Result<std::string> text_field(const Json& obj, const char* name) {
   auto it = obj.find(name);
   if (it == obj.end()) return err(fmt::format("missing field `{}`", name));
-  if (!it->is_string()) return err(fmt::format("invalid type for field `{}`: {}, expected a string", name, json_kind(*it)));
+  if (!it->is_string())
+    return err(fmt::format("invalid type for field `{}`: {}, expected a string", name, json_kind(*it)));
   return it->get<std::string>();
 }
 
 Result<std::optional<std::string>> optional_text_field(const Json& obj, const char* name) {
   auto it = obj.find(name);
   if (it == obj.end() || it->is_null()) return std::optional<std::string>{};
-  if (!it->is_string()) return err(fmt::format("invalid type for field `{}`: {}, expected a string", name, json_kind(*it)));
+  if (!it->is_string())
+    return err(fmt::format("invalid type for field `{}`: {}, expected a string", name, json_kind(*it)));
   return std::optional<std::string>(it->get<std::string>());
 }
 
@@ -142,7 +144,8 @@ Result<StoredAuthVaultState> decode_tagged(const Json& v) {
     return err(fmt::format("invalid type: {}, expected internally tagged enum StoredAuthVaultState", json_kind(v)));
   auto kind = v.find("kind");
   if (kind == v.end()) return err("missing field `kind`");
-  if (!kind->is_string()) return err(fmt::format("invalid type for field `kind`: {}, expected a string", json_kind(*kind)));
+  if (!kind->is_string())
+    return err(fmt::format("invalid type for field `kind`: {}, expected a string", json_kind(*kind)));
   StoredAuthVaultState s;
   const auto& k = kind->get_ref<const std::string&>();
   if (k == "credentials") {
@@ -175,9 +178,11 @@ bool valid(const StoredAuthVaultState& s) {
 
 Result<StoredAuthVaultState, AuthVaultFailure> decode_stored_state(std::string_view text) {
   auto parsed = json::parse(text);
-  Result<StoredAuthVaultState> tagged = parsed ? decode_tagged(*parsed) : Result<StoredAuthVaultState>(err(redact_parse_error(parsed.error())));
+  Result<StoredAuthVaultState> tagged =
+      parsed ? decode_tagged(*parsed) : Result<StoredAuthVaultState>(err(redact_parse_error(parsed.error())));
   if (!tagged) {
-    auto legacy = parsed ? decode_legacy(*parsed) : Result<StoredAuthVaultState>(err(redact_parse_error(parsed.error())));
+    auto legacy =
+        parsed ? decode_legacy(*parsed) : Result<StoredAuthVaultState>(err(redact_parse_error(parsed.error())));
     if (!legacy)
       return failure(AuthVaultErrorCode::CORRUPT_CREDENTIALS,
                      fmt::format("failed to decode authentication vault state: {}; legacy decode failed: {}",

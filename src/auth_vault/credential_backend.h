@@ -53,8 +53,7 @@ class CredentialBackend {
  public:
   virtual ~CredentialBackend() = default;
   // The stored text; nothing when no item exists.
-  virtual Result<std::optional<std::string>, AuthVaultFailure> read(std::string_view service,
-                                                                   std::string_view key) = 0;
+  virtual Result<std::optional<std::string>, AuthVaultFailure> read(std::string_view service, std::string_view key) = 0;
   // Succeeds only when a fresh read answers exactly the bytes written.
   virtual BackendStatus write_verified(std::string_view service, std::string_view key, std::string_view value) = 0;
   // Succeeds only when a fresh read finds no item; a missing item is fine.

@@ -25,8 +25,7 @@ bool guest_suffix_ok(std::string_view s) {
 
 Result<void, AuthVaultFailure> AuthVault::validate_secret_key(std::string_view key) {
   if (key == kAccessTokenKey || key == kRefreshTokenKey || key == kDeviceRefreshSecretKey) return {};
-  if (key.substr(0, kGuestPrefix.size()) == kGuestPrefix && guest_suffix_ok(key.substr(kGuestPrefix.size())))
-    return {};
+  if (key.substr(0, kGuestPrefix.size()) == kGuestPrefix && guest_suffix_ok(key.substr(kGuestPrefix.size()))) return {};
   return failure(AuthVaultErrorCode::INVALID_SECRET_KEY, "unsupported authentication secret key");
 }
 
@@ -79,7 +78,8 @@ Result<std::string, AuthVaultMutationError> AuthVault::rotate_device_refresh_sec
   const std::optional<std::string>& previous = *current;
   if (previous) {
     // A malformed secret is never rotated here; it stays for a person to look at.
-    if (!is_well_formed_secret(*previous)) return err_value(E::unavailable(mark, AuthVaultErrorCode::CORRUPT_CREDENTIALS));
+    if (!is_well_formed_secret(*previous))
+      return err_value(E::unavailable(mark, AuthVaultErrorCode::CORRUPT_CREDENTIALS));
     // Someone else rotated it already: hand out the replacement.
     if (*previous != input.rejected_secret) return *previous;
   }

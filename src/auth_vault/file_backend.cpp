@@ -65,8 +65,7 @@ std::string redact_parse_error(std::string reason) {
 
 Result<CredentialMap, AuthVaultFailure> FileCredentialBackend::load(const std::filesystem::path& path) {
   auto read = read_whole(path);
-  if (!read)
-    return failure(AuthVaultErrorCode::READ_FAILED, "failed to read the dev credential file: " + read.error());
+  if (!read) return failure(AuthVaultErrorCode::READ_FAILED, "failed to read the dev credential file: " + read.error());
   if (!read->has_value()) return CredentialMap{};
   const std::string& bytes = **read;
   if (!text::is_valid_utf8(bytes))
@@ -79,14 +78,13 @@ Result<CredentialMap, AuthVaultFailure> FileCredentialBackend::load(const std::f
   auto parsed = json::parse(bytes);
   if (!parsed) return unreadable(redact_parse_error(parsed.error()));
   const Json& top = *parsed;
-  if (!top.is_object())
-    return unreadable(fmt::format("invalid type: {}, expected a map of services", json_kind(top)));
+  if (!top.is_object()) return unreadable(fmt::format("invalid type: {}, expected a map of services", json_kind(top)));
   CredentialMap map;
   std::size_t service_index = 0;
   for (auto it = top.begin(); it != top.end(); ++it, ++service_index) {
     if (!it->is_object())
-      return unreadable(fmt::format("invalid type: {}, expected a map of keys (service {})", json_kind(*it),
-                                    service_index + 1));
+      return unreadable(
+          fmt::format("invalid type: {}, expected a map of keys (service {})", json_kind(*it), service_index + 1));
     auto& keys = map[it.key()];
     std::size_t key_index = 0;
     for (auto kv = it->begin(); kv != it->end(); ++kv, ++key_index) {
@@ -126,7 +124,7 @@ BackendStatus FileCredentialBackend::store(const std::filesystem::path& path, co
 }
 
 Result<std::optional<std::string>, AuthVaultFailure> FileCredentialBackend::read_value(std::string_view service,
-                                                                                      std::string_view key) {
+                                                                                       std::string_view key) {
   auto map = load(path_);
   if (!map) return err_value(std::move(map).error());
   auto s = map->find(std::string(service));
@@ -137,7 +135,7 @@ Result<std::optional<std::string>, AuthVaultFailure> FileCredentialBackend::read
 }
 
 Result<std::optional<std::string>, AuthVaultFailure> FileCredentialBackend::read(std::string_view service,
-                                                                                std::string_view key) {
+                                                                                 std::string_view key) {
   return read_value(service, key);
 }
 
@@ -150,7 +148,8 @@ BackendStatus FileCredentialBackend::write_verified(std::string_view service, st
   auto back = read_value(service, key);
   if (!back) return err_value(std::move(back).error());
   if (!*back || **back != value)
-    return failure(AuthVaultErrorCode::READBACK_FAILED, fmt::format("dev credential readback did not match for key {}", key));
+    return failure(AuthVaultErrorCode::READBACK_FAILED,
+                   fmt::format("dev credential readback did not match for key {}", key));
   return {};
 }
 
@@ -169,7 +168,8 @@ BackendStatus FileCredentialBackend::delete_verified(std::string_view service, s
   auto back = read_value(service, key);
   if (!back) return err_value(std::move(back).error());
   if (*back)
-    return failure(AuthVaultErrorCode::READBACK_FAILED, fmt::format("dev credential for key {} remained after deletion", key));
+    return failure(AuthVaultErrorCode::READBACK_FAILED,
+                   fmt::format("dev credential for key {} remained after deletion", key));
   return {};
 }
 

@@ -43,7 +43,7 @@ KeyringCredentialBackend::KeyringCredentialBackend(std::shared_ptr<platform::Key
     : keychain_(std::move(keychain)) {}
 
 Result<std::optional<std::string>, AuthVaultFailure> KeyringCredentialBackend::read(std::string_view service,
-                                                                                   std::string_view key) {
+                                                                                    std::string_view key) {
   if (auto f = open_entry(*keychain_, key)) return err_value(std::move(*f));
   auto r = read_item(*keychain_, service, key);
   if (r.error)
@@ -77,7 +77,8 @@ BackendStatus KeyringCredentialBackend::write_verified(std::string_view service,
     return failure(AuthVaultErrorCode::READBACK_FAILED,
                    fmt::format("credential readback failed for key {}: {}", key, "the item could not be found"));
   if (back.value->size() != value.size() || *back.value != value)
-    return failure(AuthVaultErrorCode::READBACK_FAILED, fmt::format("credential readback did not match for key {}", key));
+    return failure(AuthVaultErrorCode::READBACK_FAILED,
+                   fmt::format("credential readback did not match for key {}", key));
   return {};
 }
 

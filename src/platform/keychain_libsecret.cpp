@@ -16,15 +16,21 @@ namespace {
 const SecretSchema* schema() {
   // Matched by attributes only, like generic passwords, so items stored by
   // other tools under the same service and account are the same items.
-  static const SecretSchema s = {
-      "app.tarvels.GenericPassword",
-      SECRET_SCHEMA_DONT_MATCH_NAME,
-      {
-          {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
-          {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
-          {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-      },
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  static const SecretSchema s = {"app.tarvels.GenericPassword",
+                                 SECRET_SCHEMA_DONT_MATCH_NAME,
+                                 {
+                                     {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                     {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                     {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                 },
+                                 0,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr};
   return &s;
 }
 
@@ -170,9 +176,9 @@ class SecretServiceKeychain final : public Keychain {
     std::string s(service), a(account);
     CallLimit limit(limit_);
     ErrorHolder e;
-    GList* items = secret_password_search_sync(
-        schema(), static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK), limit.get(), e.out(),
-        "service", s.c_str(), "account", a.c_str(), nullptr);
+    GList* items =
+        secret_password_search_sync(schema(), static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK),
+                                    limit.get(), e.out(), "service", s.c_str(), "account", a.c_str(), nullptr);
     if (e.error) return err_value(from_gerror(e.error, limit, limit_));
     if (!items) return err_value(KeychainError{KeychainStatus::ItemNotFound, "the item could not be found"});
     KeychainResult<void> result;
@@ -222,9 +228,9 @@ class SecretServiceKeychain final : public Keychain {
     CallLimit limit(limit_);
     ErrorHolder e;
     SecretValue* value = secret_value_new(data.data(), static_cast<gssize>(data.size()), "text/plain");
-    gboolean ok = secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value,
-                                                    limit.get(), e.out(), "service", s.c_str(), "account",
-                                                    a.c_str(), nullptr);
+    gboolean ok =
+        secret_password_store_binary_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value, limit.get(),
+                                          e.out(), "service", s.c_str(), "account", a.c_str(), nullptr);
     secret_value_unref(value);
     if (!ok) return err_value(from_gerror(e.error, limit, limit_));
     return {};

@@ -13,8 +13,8 @@
 namespace tarvels {
 namespace {
 
-using platform::KeychainStatus;
 using auth_vault::AuthVaultErrorCode;
+using platform::KeychainStatus;
 
 constexpr const char* kService = "app.tarvels.desktop";
 
@@ -100,10 +100,13 @@ TEST(SecretServiceDeathTest, NoServiceIsReportedNotAwaited) {
         auto found = chain->find_generic_password(kService, "k");
         auth_vault::KeyringCredentialBackend b(chain);
         auto r = b.read(kService, "k");
-        bool ok = !found && found.error().status == KeychainStatus::NotAvailable && !r &&
-                  (r.error().code == AuthVaultErrorCode::OPEN_FAILED || r.error().code == AuthVaultErrorCode::READ_FAILED);
-        std::fprintf(stderr, "status %s: %s\n", std::string(platform::keychain_status_name(found ? KeychainStatus::Failed : found.error().status)).c_str(),
-                     r ? "read succeeded" : r.error().message.c_str());
+        bool ok =
+            !found && found.error().status == KeychainStatus::NotAvailable && !r &&
+            (r.error().code == AuthVaultErrorCode::OPEN_FAILED || r.error().code == AuthVaultErrorCode::READ_FAILED);
+        std::fprintf(
+            stderr, "status %s: %s\n",
+            std::string(platform::keychain_status_name(found ? KeychainStatus::Failed : found.error().status)).c_str(),
+            r ? "read succeeded" : r.error().message.c_str());
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "status keychain not available: ");

@@ -88,7 +88,8 @@ class HeadlessApp {
 std::string text(const Answer& a) { return (a.ok ? "ok " : "rejected ") + a.value.dump(); }
 
 Json write_args(std::uint64_t expected, const char* reason = "login") {
-  return {{"input", {{"accessToken", "at"}, {"refreshToken", "rt"}, {"expectedRevision", expected}, {"reason", reason}}}};
+  return {
+      {"input", {{"accessToken", "at"}, {"refreshToken", "rt"}, {"expectedRevision", expected}, {"reason", reason}}}};
 }
 
 class AuthCommandsTest : public VaultTest {
@@ -117,18 +118,21 @@ TEST_F(AuthCommandsTest, WritesAreAnnouncedToEveryWindow) {
             R"(ok {"status":"present","accessToken":"at","refreshToken":"rt","revision":1})");
 
   EXPECT_EQ(text(app.invoke("settings", "write_auth_credentials", write_args(1, "refresh"))), R"(ok {"revision":2})");
-  EXPECT_EQ(app.events("main"),
-            std::vector<std::string>{
-                R"(desktop-auth-credentials-changed {"kind":"changed","revision":2,"reason":"refresh","origin":"settings"})"});
+  EXPECT_EQ(
+      app.events("main"),
+      std::vector<std::string>{
+          R"(desktop-auth-credentials-changed {"kind":"changed","revision":2,"reason":"refresh","origin":"settings"})"});
 
   EXPECT_EQ(text(app.invoke("settings", "clear_auth_credentials",
                             {{"input", {{"expectedRevision", 2}, {"reason", "userReset"}}}})),
             R"(ok {"revision":3})");
   const std::string cleared =
       R"(desktop-auth-credentials-changed {"kind":"cleared","revision":3,"reason":"userReset","origin":"settings"})";
-  EXPECT_EQ(app.events("settings"), (std::vector<std::string>{
-                                        R"(desktop-auth-credentials-changed {"kind":"changed","revision":2,"reason":"refresh","origin":"settings"})",
-                                        cleared}));
+  EXPECT_EQ(
+      app.events("settings"),
+      (std::vector<std::string>{
+          R"(desktop-auth-credentials-changed {"kind":"changed","revision":2,"reason":"refresh","origin":"settings"})",
+          cleared}));
   EXPECT_EQ(app.events("main"), std::vector<std::string>{cleared});
   EXPECT_EQ(text(app.invoke("main", "read_auth_credentials")), R"(ok {"status":"missing","revision":3})");
 }

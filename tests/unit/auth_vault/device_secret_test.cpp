@@ -70,7 +70,7 @@ TEST_F(VaultTest, RotationWithNothingStoredCreatesASecret) {
 }
 
 TEST_F(VaultTest, RejectedSecretMustBeWellFormed) {
-  const std::string refused[] = {std::string(42, 'a'), std::string(129, 'a'), std::string(42, 'a') + "=",
+  const std::string refused[] = {std::string(42, 'a'),       std::string(129, 'a'),      std::string(42, 'a') + "=",
                                  std::string(42, 'a') + "+", std::string(42, 'a') + " ", ""};
   for (const auto& r : refused) {
     SCOPED_TRACE(r);
@@ -174,7 +174,9 @@ TEST_F(VaultTest, ARotationThatDoesNotStickPutsTheOldSecretBack) {
     if (c.rollback_fails) on(Op::Modify, kDeviceRefreshSecretKey, Action::fail(KeychainStatus::Failed), 1);
     EXPECT_EQ(dumped(vault->rotate_device_refresh_secret(rotate_input(0, old))),
               fmt::format(R"({{"status":"unavailable","revision":0,"errorCode":"{}"}})", c.code));
-    if (!c.rollback_fails) EXPECT_EQ(item(kDeviceRefreshSecretKey), old);
+    if (!c.rollback_fails) {
+      EXPECT_EQ(item(kDeviceRefreshSecretKey), old);
+    }
   }
 }
 
@@ -218,9 +220,9 @@ TEST_F(VaultTest, LegacyKeysFollowTheAllowList) {
       EXPECT_TRUE(read && write && del);
       continue;
     }
-    for (auto code : {read ? AuthVaultErrorCode::READ_FAILED : read.error(),
-                      write ? AuthVaultErrorCode::READ_FAILED : write.error(),
-                      del ? AuthVaultErrorCode::READ_FAILED : del.error()})
+    for (auto code :
+         {read ? AuthVaultErrorCode::READ_FAILED : read.error(),
+          write ? AuthVaultErrorCode::READ_FAILED : write.error(), del ? AuthVaultErrorCode::READ_FAILED : del.error()})
       EXPECT_EQ(code, AuthVaultErrorCode::INVALID_SECRET_KEY);
     EXPECT_TRUE(keychain->calls().empty());
   }
@@ -272,7 +274,9 @@ TEST_F(VaultTest, AFailedLegacyWriteRestoresThePreviousValue) {
     auto r = vault->write_legacy_secret("app_guest_x", "new");
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), c.code);
-    if (!c.restore_fails) EXPECT_EQ(item("app_guest_x"), c.stored_before ? std::optional<std::string>("old") : std::nullopt);
+    if (!c.restore_fails) {
+      EXPECT_EQ(item("app_guest_x"), c.stored_before ? std::optional<std::string>("old") : std::nullopt);
+    }
   }
   // A previous value that cannot be read stops the write before it starts.
   clear_rules();

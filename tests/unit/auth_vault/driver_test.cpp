@@ -39,16 +39,17 @@ TEST(AuthVaultDriver, DevelopmentBuildKeepsTheSessionInItsFile) {
   const std::string write =
       R"({"op":"invoke","window":"main","cmd":"write_auth_credentials","args":{"input":{"accessToken":"at","expectedRevision":0,"reason":"login"}}})";
   auto answers = run_driver(
-      home, {
-                R"({"op":"open_window","label":"settings"})",
-                write,
-                write,
-                R"({"op":"invoke","window":"main","cmd":"read_auth_credentials","args":{}})",
-                R"({"op":"events","window":"settings"})",
-                R"({"op":"invoke","window":"settings","cmd":"clear_auth_credentials","args":{"input":{"expectedRevision":1,"reason":"explicitLogout"}}})",
-                R"({"op":"invoke","window":"main","cmd":"read_auth_credentials","args":{}})",
-                R"({"op":"events","window":"main"})",
-            });
+      home,
+      {
+          R"({"op":"open_window","label":"settings"})",
+          write,
+          write,
+          R"({"op":"invoke","window":"main","cmd":"read_auth_credentials","args":{}})",
+          R"({"op":"events","window":"settings"})",
+          R"({"op":"invoke","window":"settings","cmd":"clear_auth_credentials","args":{"input":{"expectedRevision":1,"reason":"explicitLogout"}}})",
+          R"({"op":"invoke","window":"main","cmd":"read_auth_credentials","args":{}})",
+          R"({"op":"events","window":"main"})",
+      });
   ASSERT_EQ(answers.size(), 8u);
   if (answers[1].value("error", Json()).dump().find("is not available in this build") != std::string::npos)
     GTEST_SKIP() << "the authentication commands are not wired into the command table of this build";
@@ -56,13 +57,15 @@ TEST(AuthVaultDriver, DevelopmentBuildKeepsTheSessionInItsFile) {
   EXPECT_EQ(answers[2].dump(), R"({"ok":false,"error":{"status":"conflict","revision":1}})");
   EXPECT_EQ(answers[3].dump(),
             R"({"ok":true,"value":{"status":"present","accessToken":"at","refreshToken":null,"revision":1}})");
-  EXPECT_EQ(answers[4].dump(),
-            R"({"ok":true,"value":[{"event":"desktop-auth-credentials-changed","payload":{"kind":"changed","revision":1,"reason":"login","origin":"main"}}]})");
+  EXPECT_EQ(
+      answers[4].dump(),
+      R"({"ok":true,"value":[{"event":"desktop-auth-credentials-changed","payload":{"kind":"changed","revision":1,"reason":"login","origin":"main"}}]})");
   EXPECT_EQ(answers[5].dump(), R"({"ok":true,"value":{"revision":2}})");
   EXPECT_EQ(answers[6].dump(), R"({"ok":true,"value":{"status":"missing","revision":2}})");
-  EXPECT_EQ(answers[7].dump(),
-            R"({"ok":true,"value":[{"event":"desktop-auth-credentials-changed","payload":{"kind":"changed","revision":1,"reason":"login","origin":"main"}},)"
-            R"({"event":"desktop-auth-credentials-changed","payload":{"kind":"cleared","revision":2,"reason":"explicitLogout","origin":"settings"}}]})");
+  EXPECT_EQ(
+      answers[7].dump(),
+      R"({"ok":true,"value":[{"event":"desktop-auth-credentials-changed","payload":{"kind":"changed","revision":1,"reason":"login","origin":"main"}},)"
+      R"({"event":"desktop-auth-credentials-changed","payload":{"kind":"cleared","revision":2,"reason":"explicitLogout","origin":"settings"}}]})");
 
   auto data = home.path() / "data" / "app.tarvels.desktop.dev";
   struct stat st {};
@@ -72,7 +75,8 @@ TEST(AuthVaultDriver, DevelopmentBuildKeepsTheSessionInItsFile) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   auto stored = FileCredentialBackend::load(data / "dev-credentials.json");
   ASSERT_TRUE(stored);
-  EXPECT_EQ((*stored)["app.tarvels.desktop.dev"]["auth_credentials_v1"], R"({"kind":"tombstone","version":1,"revision":2})");
+  EXPECT_EQ((*stored)["app.tarvels.desktop.dev"]["auth_credentials_v1"],
+            R"({"kind":"tombstone","version":1,"revision":2})");
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST_F(FileBackendTest, AFileThatCannotBeReadOrWrittenIsReported) {
 
   // A file where the folder should be: nothing can be written under it.
   write_raw(dir.path() / "plain-file", "x");
-  auto write = FileCredentialBackend::store(dir.path() / "plain-file" / "dev-credentials.json", {{"svc", {{"k", "v"}}}});
+  auto write =
+      FileCredentialBackend::store(dir.path() / "plain-file" / "dev-credentials.json", {{"svc", {{"k", "v"}}}});
   ASSERT_FALSE(write);
   EXPECT_EQ(write.error().code, AuthVaultErrorCode::WRITE_FAILED);
   EXPECT_EQ(write.error().message.rfind("failed to write the dev credential file: ", 0), 0u);

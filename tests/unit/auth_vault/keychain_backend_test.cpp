@@ -33,8 +33,8 @@ TEST_F(KeychainBackendTest, DataThatIsNotTextIsAReadError) {
 TEST_F(KeychainBackendTest, FailuresNameTheStepAndTheKey) {
   struct Case {
     const char* name;
-    bool stored;       // an item exists before
-    bool deleting;     // delete_verified rather than write_verified
+    bool stored;    // an item exists before
+    bool deleting;  // delete_verified rather than write_verified
     Op op;
     long n;
     Action action;

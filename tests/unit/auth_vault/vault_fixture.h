@@ -74,7 +74,9 @@ class VaultTest : public ::testing::Test {
   std::unique_ptr<AuthVault> make_vault(RandomSource random = counter_random()) {
     return std::make_unique<AuthVault>(kService, std::make_unique<KeyringCredentialBackend>(keychain), random);
   }
-  std::optional<std::string> item(std::string_view key = kCredentialsKey) const { return keychain->item(kService, key); }
+  std::optional<std::string> item(std::string_view key = kCredentialsKey) const {
+    return keychain->item(kService, key);
+  }
   void put(std::string_view key, std::string value) { keychain->put_item(kService, key, std::move(value)); }
   // Fails calls of `op` on `key`: every one, or only the n-th (from 0) of them.
   void fail(Op op, std::string_view key, KeychainStatus status = KeychainStatus::Failed, long n = -1) {

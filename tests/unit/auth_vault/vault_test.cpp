@@ -57,7 +57,8 @@ TEST_F(VaultTest, TokensAreCheckedForBlanknessAndStoredUnchanged) {
     auto mark = vault->read_credentials().revision;
     auto r = vault->write_credentials(write_input(mark, c.access, c.refresh));
     if (!c.accepted) {
-      EXPECT_EQ(dumped(r), fmt::format(R"({{"status":"unavailable","revision":{},"errorCode":"INVALID_INPUT"}})", mark));
+      EXPECT_EQ(dumped(r),
+                fmt::format(R"({{"status":"unavailable","revision":{},"errorCode":"INVALID_INPUT"}})", mark));
       continue;
     }
     ASSERT_TRUE(r);
@@ -103,7 +104,8 @@ TEST_F(VaultTest, OlderUntaggedRecordsReadAsCredentials) {
     SCOPED_TRACE(record);
     put(kCredentialsKey, record);
     auto v = make_vault();
-    EXPECT_EQ(dumped(v->read_credentials()), R"({"status":"present","accessToken":"a","refreshToken":null,"revision":4})");
+    EXPECT_EQ(dumped(v->read_credentials()),
+              R"({"status":"present","accessToken":"a","refreshToken":null,"revision":4})");
   }
   ASSERT_TRUE(make_vault()->write_credentials(write_input(4, "b")));
   EXPECT_EQ(item(), R"({"kind":"credentials","version":1,"revision":5,"accessToken":"b","refreshToken":null})");
@@ -231,7 +233,8 @@ TEST_F(VaultTest, FailedWritesAreRolledBack) {
         mark = 1;
       }
       on(c.op, kCredentialsKey, c.action, 0);
-      auto r = clearing ? vault->clear_credentials(clear_input(mark)) : vault->write_credentials(write_input(mark, "new"));
+      auto r =
+          clearing ? vault->clear_credentials(clear_input(mark)) : vault->write_credentials(write_input(mark, "new"));
       EXPECT_EQ(dumped(r), fmt::format(R"({{"status":"unavailable","revision":{},"errorCode":"{}"}})", mark, c.code));
       if (c.stored_before) {
         EXPECT_EQ(item(), kRecord1);
@@ -401,7 +404,8 @@ TEST(AuthVaultForConfig, ChoosesTheBackendByIdentifier) {
   }
   // Only ".dev" at the very end, by exact bytes, makes a development build.
   EXPECT_TRUE(dynamic_cast<FileCredentialBackend*>(&(*AuthVault::for_config(".dev", dir.path(), factory))->backend()));
-  EXPECT_FALSE(dynamic_cast<FileCredentialBackend*>(&(*AuthVault::for_config("a.DEV", dir.path(), factory))->backend()));
+  EXPECT_FALSE(
+      dynamic_cast<FileCredentialBackend*>(&(*AuthVault::for_config("a.DEV", dir.path(), factory))->backend()));
 
   fake->set_persistence(platform::KeychainPersistence::ProcessOnly);
   ::testing::internal::CaptureStdout();
