@@ -46,6 +46,16 @@ TEST_F(FileBackendTest, TheFirstWriteCreatesAPrivateFolderAndFile) {
   EXPECT_EQ(*backend.read("svc", "k"), "v\u00fc");
   // Nothing but the file is left in the folder.
   EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 1);
+
+  // A change replaces the file whole (a new file moved over the old one),
+  // so a reader sees the old or the new content, never a mix.
+  struct stat before {}, after {};
+  ::stat(file.c_str(), &before);
+  ASSERT_TRUE(backend.write_verified("svc", "k2", "w"));
+  ::stat(file.c_str(), &after);
+  EXPECT_NE(before.st_ino, after.st_ino);
+  EXPECT_EQ(mode_of(file), 0600u);
+  EXPECT_EQ(std::distance(stdfs::directory_iterator(folder), stdfs::directory_iterator()), 1);
 }
 
 TEST_F(FileBackendTest, KeysAndServicesAreWrittenInByteOrder) {
