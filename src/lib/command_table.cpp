@@ -1,3 +1,4 @@
+#include "auth_vault/auth_vault.h"
 #include "cli_login_request.h"
 #include "common/json.h"
 #include "lib/commands.h"
@@ -22,6 +23,7 @@ void install_shell_handlers(CommandTable& t) {
 std::shared_ptr<CommandTable> make_command_table() {
   auto t = std::make_shared<CommandTable>();
   install_shell_handlers(*t);
+  auth_vault::install_auth_commands(*t);
   sync_storage::install_sync_storage_commands(*t);
   cli_login_request::install_cli_login_request_commands(*t);
   return t;

@@ -1,3 +1,4 @@
+#include "auth_vault/auth_vault.h"
 #include "lib/run.h"
 #include "sync_host.h"
 #include "sync_storage/sync_storage.h"
@@ -9,7 +10,7 @@ namespace tarvels::lib {
 Services default_services() {
   Services s;
   s.configure_dev_build = [](shell::App&) {};
-  s.open_auth_vault = [](shell::App&) -> Status { return {}; };
+  s.open_auth_vault = auth_vault::open_auth_vault;
   s.open_sync_storage = sync_storage::open_sync_storage;
   s.build_menu = [](shell::App&) -> Status { return {}; };
   s.install_click_delegate = [](shell::App&) -> Status { return {}; };
