@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -241,6 +242,10 @@ TEST(GtkWindows, MainWindowMapsTitledAtItsSizeCentredAndKeepsItsMinimum) {
     ASSERT_TRUE(main);
     EXPECT_FALSE(main->is_visible());
     EXPECT_EQ(xid_of(s, "main"), 0u) << "a hidden window is not on the screen";
+    // Its page runs all the same (the hidden sync window relies on it).
+    auto outcome = s.wait_for("main", "window.__pageOutcome");
+    ASSERT_TRUE(outcome) << outcome.error();
+    EXPECT_EQ(outcome->at("ok"), Json(true));
 
     main->show();
     unsigned long xid = 0;
@@ -371,6 +376,16 @@ TEST(GtkBridge, PagesOfTheAssetSchemeCallCommandsAndGetOneAnswerEach) {
                               "return typeof window.__TARVELS__.invoke; })()"),
               Json("function"));
     EXPECT_EQ(*s.eval("main", "typeof window.__TARVELS_IPC__"), Json("undefined"));
+
+    // A page's serialisation hooks see the arguments, never the window's key.
+    auto hooked = s.settle("main",
+                           "(Object.prototype.toJSON = function () { (window.__hooked = window.__hooked || [])"
+                           ".push(Object.keys(this).join()); return Object.assign({}, this); },"
+                           " __TARVELS__.invoke('fixture_echo', { a: 1 }).finally(function () {"
+                           " delete Object.prototype.toJSON; }))");
+    ASSERT_TRUE(hooked) << hooked.error();
+    EXPECT_EQ(unordered(*hooked), unordered(R"({"ok":true,"value":{"a":1}})"));
+    EXPECT_EQ(unordered(*s.eval("main", "window.__hooked")), unordered(R"(["a"])"));
 
     // Posting to the handler directly, without the page's key, is refused.
     auto direct = s.settle("main",
@@ -541,6 +556,18 @@ TEST(GtkWindows, OperationsReachTheWebViewAndTheWindow) {
     main->set_focus();
     ASSERT_TRUE(s.wait_until([&] { return xwininfo("-id " + hex(xid)).viewable; }));
     EXPECT_TRUE(main->is_visible());
+    ASSERT_TRUE(s.wait_until([&] { return main->is_focused(); }));
+    bool heard_focus = false;
+    for (auto& e : s.window_events()) heard_focus |= e.label == "main" && e.kind == WindowEventKind::Focused;
+    EXPECT_TRUE(heard_focus);
+
+    // The pages' storage lives in private folders under the data folder.
+    auto data = s.app().paths().data;
+    for (const auto& dir : {data, data / "webview", data / "webview" / "data", data / "webview" / "cache"}) {
+      struct stat st {};
+      ASSERT_EQ(::stat(dir.c_str(), &st), 0) << dir;
+      EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
+    }
   });
 }
 

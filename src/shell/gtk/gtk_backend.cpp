@@ -131,10 +131,15 @@ std::string random_token() {
 }
 
 // The transport that the global interface takes over (see bridge_script.h).
-// The key in each message tells calls of the window's own top frame from
-// posts of framed pages: the message handler is reachable from every frame,
-// while this script and its key exist only in the top frame, and only the top
-// frame's address is known on this side.
+// Each message carries two things the page cannot forge, held in this
+// closure from before the page's first script:
+// - the window's key: the message handler is reachable from every frame,
+//   while this script and its key exist only in the top frame, and only the
+//   top frame's address is known on this side;
+// - the address of the document that sends it, so that a page that is being
+//   navigated away from never counts as the page that replaces it.
+// The message text is assembled around the key rather than serialised with
+// it, so that no hook of the page (toJSON) ever sees the key.
 std::string transport_script(const std::string& label, const std::string& token) {
   std::string s = R"JS((function () {
   'use strict';
@@ -146,13 +151,14 @@ std::string transport_script(const std::string& label, const std::string& token)
   var send = handler.postMessage.bind(handler);
   var stringify = JSON.stringify;
   var parse = JSON.parse;
-  var token = )JS";
+  var head = '{"token":' + stringify()JS";
   s += js_literal(Json(token));
-  s += R"JS(;
+  s += R"JS() + ',"url":' + stringify(String(location.href)) + ',"cmd":';
   function post(cmd, args) {
     var message;
     try {
-      message = stringify({ token: token, cmd: cmd, args: args });
+      var argsText = stringify(args);
+      message = head + stringify(String(cmd)) + ',"args":' + (argsText === undefined ? 'null' : argsText) + '}';
     } catch (e) {
       return Promise.reject(String(e && e.message || e));
     }
@@ -175,6 +181,13 @@ std::string transport_script(const std::string& label, const std::string& token)
 })();
 )JS";
   return s;
+}
+
+// The application's own pages, as the permission check tells them.
+bool is_asset_page(std::string_view url) {
+  std::string_view origin = kAssetOrigin;
+  if (url.substr(0, origin.size()) != origin) return false;
+  return url.size() == origin.size() || std::string_view("/?#").find(url[origin.size()]) != std::string_view::npos;
 }
 
 struct SchemeHandler {
@@ -527,6 +540,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
       answer_now(false, Json("the bridge takes only its own messages"));
       return;
     }
+    auto sender = message->find("url");
+    if (sender == message->end() || !sender->is_string()) {
+      answer_now(false, Json("the bridge takes only its own messages"));
+      return;
+    }
     std::string command = cmd->get<std::string>();
     auto args = message->find("args");
     if (args != message->end() && !args->is_object() && !args->is_null()) {
@@ -540,7 +558,10 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     invoke.window_label = label();
     invoke.webview_label = label();
     const char* uri = webkit_web_view_get_uri(web_view());
-    invoke.origin = uri ? uri : "";
+    // The view's address, unless the sending document was not one of the
+    // application's pages: then the view has begun to show another page.
+    std::string document = sender->get<std::string>();
+    invoke.origin = is_asset_page(document) ? (uri ? uri : "") : document;
     invoke.resolver = Resolver([queue = queue_, answer_now](bool ok, const Json& v) {
       if (on_gtk_thread()) {
         answer_now(ok, v);
