@@ -240,8 +240,6 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
   });
 }
 
-class GtkBackend;
-
 // The answer channel of one bridge call; like ObjectRef, let go of on the
 // GTK thread.
 class PendingReply {
