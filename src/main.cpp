@@ -2,10 +2,12 @@
 #include <cstdlib>
 
 #include "lib/run.h"
+#include "shell/gtk/gtk_backend.h"
 
 int main(int argc, char** argv) {
   tarvels::lib::RunOptions options;
   for (int i = 1; i < argc; ++i) options.args.emplace_back(argv[i]);
+  options.backend = [] { return tarvels::shell::gtk::make_default_gtk_backend(); };
   int status = tarvels::lib::run(std::move(options));
   std::fflush(stdout);
   std::fflush(stderr);

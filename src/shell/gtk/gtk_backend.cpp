@@ -1,0 +1,824 @@
+#include "shell/gtk/gtk_backend.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "app_context/context.h"
+#include "common/fs.h"
+#include "common/json.h"
+#include "common/runtime.h"
+#include "shell/bridge_script.h"
+#include "shell/log.h"
+
+namespace tarvels::shell::gtk {
+namespace {
+
+constexpr std::string_view kTarget = "tarvels_desktop_lib::shell";
+// The name under window.webkit.messageHandlers.
+constexpr const char* kHandlerName = "tarvels";
+
+// The thread that owns GTK: the one running the loop.
+std::atomic<std::thread::id> GTK_THREAD{};
+
+bool on_gtk_thread() { return std::this_thread::get_id() == GTK_THREAD.load(); }
+
+gboolean unref_later(gpointer object) {
+  g_object_unref(object);
+  return G_SOURCE_REMOVE;
+}
+
+// A strong reference to a GObject that may be dropped on any thread: WebKit
+// objects must be finalized on the GTK thread, so a reference released
+// elsewhere is handed to it.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  explicit ObjectRef(gpointer object) : object_(object ? g_object_ref(object) : nullptr) {}
+  ObjectRef(const ObjectRef& o) : ObjectRef(o.object_) {}
+  ObjectRef& operator=(const ObjectRef&) = delete;
+  ~ObjectRef() {
+    if (!object_) return;
+    if (on_gtk_thread()) {
+      g_object_unref(object_);
+    } else {
+      g_idle_add(unref_later, object_);
+    }
+  }
+  template <class T>
+  T* get() const {
+    return static_cast<T*>(object_);
+  }
+
+ private:
+  gpointer object_ = nullptr;
+};
+
+// Work handed to the loop from any thread. Shared with whatever can outlive
+// the backend (answers of calls, asset requests in flight), which then find
+// it closed and drop their work.
+struct TaskQueue {
+  std::mutex mutex;
+  std::deque<std::function<void()>> tasks;
+  bool scheduled = false;
+  bool closed = false;
+
+  bool is_closed() {
+    std::lock_guard l(mutex);
+    return closed;
+  }
+};
+
+void run_task(std::function<void()>& task) {
+  try {
+    task();
+  } catch (const std::exception& e) {
+    log::error(kTarget, "a main-thread task failed: {}", e.what());
+  } catch (...) {
+    log::error(kTarget, "a main-thread task failed");
+  }
+}
+
+gboolean drain_queue(gpointer data) {
+  auto& queue = *static_cast<std::shared_ptr<TaskQueue>*>(data);
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard l(queue->mutex);
+    batch.swap(queue->tasks);
+  }
+  // Only what was queued before this round runs now, so that tasks which
+  // post tasks cannot starve the window system's events.
+  for (auto& task : batch) run_task(task);
+  batch.clear();
+  std::lock_guard l(queue->mutex);
+  if (queue->tasks.empty() || queue->closed) {
+    queue->scheduled = false;
+    return G_SOURCE_REMOVE;
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+void post_task(const std::shared_ptr<TaskQueue>& queue, std::function<void()> task) {
+  {
+    std::lock_guard l(queue->mutex);
+    if (queue->closed) return;
+    queue->tasks.push_back(std::move(task));
+    if (queue->scheduled) return;
+    queue->scheduled = true;
+  }
+  g_idle_add_full(G_PRIORITY_DEFAULT, drain_queue, new std::shared_ptr<TaskQueue>(queue),
+                  [](gpointer p) { delete static_cast<std::shared_ptr<TaskQueue>*>(p); });
+}
+
+std::string random_token() {
+  std::random_device rd;
+  std::string token;
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 4; ++i) {
+    auto word = rd();
+    for (int j = 0; j < 8; ++j) token += kHex[(word >> (4 * j)) & 0xF];
+  }
+  return token;
+}
+
+// The transport that the global interface takes over (see bridge_script.h).
+// Each message carries two things the page cannot forge, held in this
+// closure from before the page's first script:
+// - the window's key: the message handler is reachable from every frame,
+//   while this script and its key exist only in the top frame, and only the
+//   top frame's address is known on this side;
+// - the address of the document that sends it, so that a page that is being
+//   navigated away from never counts as the page that replaces it.
+// The message text is assembled around the key rather than serialised with
+// it, so that no hook of the page (toJSON) ever sees the key.
+std::string transport_script(const std::string& label, const std::string& token) {
+  std::string s = R"JS((function () {
+  'use strict';
+  var handlers = window.webkit && window.webkit.messageHandlers;
+  var handler = handlers && handlers.)JS";
+  s += kHandlerName;
+  s += R"JS(;
+  if (!handler) return;
+  var send = handler.postMessage.bind(handler);
+  var stringify = JSON.stringify;
+  var parse = JSON.parse;
+  var head = '{"token":' + stringify()JS";
+  s += js_literal(Json(token));
+  s += R"JS() + ',"url":' + stringify(String(location.href)) + ',"cmd":';
+  function post(cmd, args) {
+    var message;
+    try {
+      var argsText = stringify(args);
+      message = head + stringify(String(cmd)) + ',"args":' + (argsText === undefined ? 'null' : argsText) + '}';
+    } catch (e) {
+      return Promise.reject(String(e && e.message || e));
+    }
+    return send(message).then(function (reply) {
+      var answer = parse(reply);
+      if (answer.ok) return answer.value;
+      throw answer.error;
+    }, function (e) {
+      throw String(e && e.message || e);
+    });
+  }
+  Object.defineProperty(window, ')JS";
+  s += kBridgeTransport;
+  s += R"JS(', {
+    value: Object.freeze({ post: post, label: )JS";
+  s += js_literal(Json(label));
+  s += R"JS( }),
+    configurable: true
+  });
+})();
+)JS";
+  return s;
+}
+
+// The application's own pages, as the permission check tells them.
+bool is_asset_page(std::string_view url) {
+  std::string_view origin = kAssetOrigin;
+  if (url.substr(0, origin.size()) != origin) return false;
+  return url.size() == origin.size() || std::string_view("/?#").find(url[origin.size()]) != std::string_view::npos;
+}
+
+struct SchemeHandler {
+  App* app;
+  AssetServe serve;
+  std::shared_ptr<TaskQueue> queue;
+};
+
+void finish_asset_request(WebKitURISchemeRequest* request, const AssetResponse& response) {
+  GBytes* bytes = g_bytes_new(response.body.data(), response.body.size());
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  WebKitURISchemeResponse* answer =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(response.body.size()));
+  g_object_unref(stream);
+  webkit_uri_scheme_response_set_status(answer, static_cast<guint>(response.status), nullptr);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : response.headers) {
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+    if (g_ascii_strcasecmp(name.c_str(), "Content-Type") == 0)
+      webkit_uri_scheme_response_set_content_type(answer, value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(answer, headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, answer);
+  g_object_unref(answer);
+}
+
+void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
+  auto* handler = static_cast<SchemeHandler*>(data);
+  if (handler->queue->is_closed()) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CLOSED, "the application is closing");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  std::string url = webkit_uri_scheme_request_get_uri(request);
+  const AppContext* context = &handler->app->context();
+  handler->app->runtime().spawn([serve = handler->serve, queue = handler->queue, context, url,
+                                 held = ObjectRef(request)] {
+    AssetResponse response;
+    try {
+      response = serve(*context, url);
+    } catch (const std::exception& e) {
+      log::error(kTarget, "serving {} failed: {}", url, e.what());
+      response = AssetResponse{500, {{"Content-Type", "text/plain"}}, std::string("asset serving failed: ") + e.what()};
+    }
+    post_task(queue, [held, response = std::move(response)] {
+      finish_asset_request(held.get<WebKitURISchemeRequest>(), response);
+    });
+  });
+}
+
+// The answer channel of one bridge call; like ObjectRef, let go of on the
+// GTK thread.
+class PendingReply {
+ public:
+  explicit PendingReply(WebKitScriptMessageReply* reply) : reply_(webkit_script_message_reply_ref(reply)) {}
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+  ~PendingReply() {
+    if (on_gtk_thread()) {
+      webkit_script_message_reply_unref(reply_);
+    } else {
+      g_idle_add(
+          [](gpointer reply) {
+            webkit_script_message_reply_unref(static_cast<WebKitScriptMessageReply*>(reply));
+            return G_SOURCE_REMOVE;
+          },
+          reply_);
+    }
+  }
+
+  void send(const std::string& envelope) const {
+    // The values of received messages come without a script context on this
+    // side, so answers are made in one of our own.
+    static JSCContext* const context = jsc_context_new();
+    JSCValue* value = jsc_value_new_string(context, envelope.c_str());
+    webkit_script_message_reply_return_value(reply_, value);
+    g_object_unref(value);
+  }
+
+ private:
+  WebKitScriptMessageReply* reply_;
+};
+
+class GtkShellWindow final : public Window, public std::enable_shared_from_this<GtkShellWindow> {
+ public:
+  GtkShellWindow(App& app, std::shared_ptr<TaskQueue> queue, const WindowConfig& config)
+      : Window(config.label), app_(app), queue_(std::move(queue)), config_(config), token_(random_token()) {
+    title_ = config.title;
+    url_ = app_page_url(config.url);
+    geometry_.width = static_cast<int>(config.width);
+    geometry_.height = static_cast<int>(config.height);
+  }
+
+  ~GtkShellWindow() override {
+    if (!window_) return;
+    GtkWidget* widget = window_;
+    disconnect();
+    if (on_gtk_thread()) {
+      gtk_widget_destroy(widget);
+    } else {
+      g_idle_add(
+          [](gpointer w) {
+            gtk_widget_destroy(GTK_WIDGET(w));
+            return G_SOURCE_REMOVE;
+          },
+          widget);
+    }
+  }
+
+  void build(WebKitWebContext* context) {
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* w = GTK_WINDOW(window_);
+    gtk_window_set_title(w, config_.title.c_str());
+    gtk_window_set_default_size(w, static_cast<int>(config_.width), static_cast<int>(config_.height));
+    if (config_.min_width || config_.min_height) {
+      GdkGeometry hints{};
+      hints.min_width = static_cast<int>(config_.min_width.value_or(0));
+      hints.min_height = static_cast<int>(config_.min_height.value_or(0));
+      gtk_window_set_geometry_hints(w, nullptr, &hints, GDK_HINT_MIN_SIZE);
+    }
+    gtk_window_set_resizable(w, config_.resizable);
+    gtk_window_set_decorated(w, config_.decorations);
+    if (config_.center) gtk_window_set_position(w, GTK_WIN_POS_CENTER);
+
+    content_ = webkit_user_content_manager_new();
+    add_user_script(transport_script(label(), token_));
+    for (const auto& script : app_.context().global_scripts) add_user_script(script);
+    std::string detailed = std::string("script-message-with-reply-received::") + kHandlerName;
+    g_signal_connect(content_, detailed.c_str(), G_CALLBACK(on_script_message), this);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName, nullptr);
+
+    view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_,
+                                    nullptr));
+    gtk_container_add(GTK_CONTAINER(window_), view_);
+
+    g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+    g_signal_connect(window_, "notify::is-active", G_CALLBACK(on_active_changed), this);
+    g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
+    g_signal_connect(window_, "show", G_CALLBACK(on_shown), this);
+    g_signal_connect(window_, "hide", G_CALLBACK(on_hidden), this);
+    g_signal_connect(view_, "notify::uri", G_CALLBACK(on_uri_changed), this);
+
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), url_.c_str());
+    gtk_widget_show(view_);
+    if (config_.visible) {
+      if (config_.focused) {
+        gtk_window_present(w);
+      } else {
+        gtk_widget_show(window_);
+      }
+    }
+  }
+
+  GtkWidget* widget() const { return window_; }
+  WebKitWebView* web_view() const { return view_ ? WEBKIT_WEB_VIEW(view_) : nullptr; }
+
+  // ---- Window ----
+
+  bool is_visible() const override {
+    std::lock_guard l(m_);
+    return visible_;
+  }
+  bool is_focused() const override {
+    std::lock_guard l(m_);
+    return focused_;
+  }
+  bool is_minimized() const override {
+    std::lock_guard l(m_);
+    return minimized_;
+  }
+  void show() override {
+    on_main([](GtkShellWindow& self) { gtk_widget_show(self.window_); });
+  }
+  void hide() override {
+    on_main([](GtkShellWindow& self) { gtk_widget_hide(self.window_); });
+  }
+  void set_focus() override {
+    on_main([](GtkShellWindow& self) { gtk_window_present(GTK_WINDOW(self.window_)); });
+  }
+  void unminimize() override {
+    on_main([](GtkShellWindow& self) { gtk_window_deiconify(GTK_WINDOW(self.window_)); });
+  }
+  void set_title(std::string title) override {
+    {
+      std::lock_guard l(m_);
+      title_ = title;
+    }
+    on_main([title = std::move(title)](GtkShellWindow& self) {
+      gtk_window_set_title(GTK_WINDOW(self.window_), title.c_str());
+    });
+  }
+  std::string title() const override {
+    std::lock_guard l(m_);
+    return title_;
+  }
+  void close() override {
+    on_main([](GtkShellWindow& self) { self.request_close(); });
+  }
+  void destroy() override {
+    on_main([](GtkShellWindow& self) { gtk_widget_destroy(self.window_); });
+  }
+  Geometry geometry() const override {
+    std::lock_guard l(m_);
+    return geometry_;
+  }
+  void set_geometry(const Geometry& g) override {
+    on_main([g](GtkShellWindow& self) {
+      GtkWindow* w = GTK_WINDOW(self.window_);
+      if (g.fullscreen) {
+        gtk_window_fullscreen(w);
+      } else {
+        gtk_window_unfullscreen(w);
+      }
+      if (g.maximized) {
+        gtk_window_maximize(w);
+      } else {
+        gtk_window_unmaximize(w);
+      }
+      gtk_window_move(w, g.x, g.y);
+      // The size hints bound this from below.
+      if (g.width > 0 && g.height > 0) gtk_window_resize(w, g.width, g.height);
+    });
+  }
+  void center() override {
+    on_main([](GtkShellWindow& self) {
+      GtkWindow* w = GTK_WINDOW(self.window_);
+      GdkDisplay* display = gtk_widget_get_display(self.window_);
+      GdkWindow* native = gtk_widget_get_window(self.window_);
+      GdkMonitor* monitor = native ? gdk_display_get_monitor_at_window(display, native)
+                                   : gdk_display_get_primary_monitor(display);
+      if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+      if (!monitor) return;
+      GdkRectangle area;
+      gdk_monitor_get_workarea(monitor, &area);
+      int width = 0, height = 0;
+      gtk_window_get_size(w, &width, &height);
+      gtk_window_move(w, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
+    });
+  }
+  void eval(std::string script) override {
+    on_main([script = std::move(script)](GtkShellWindow& self) {
+      webkit_web_view_evaluate_javascript(self.web_view(), script.c_str(), static_cast<gssize>(script.size()),
+                                          nullptr, nullptr, nullptr, nullptr, nullptr);
+    });
+  }
+  Status set_zoom(double factor) override {
+    if (!std::isfinite(factor) || factor <= 0) return err("invalid zoom factor " + std::to_string(factor));
+    {
+      std::lock_guard l(m_);
+      zoom_ = factor;
+    }
+    on_main([factor](GtkShellWindow& self) { webkit_web_view_set_zoom_level(self.web_view(), factor); });
+    return {};
+  }
+  double zoom() const override {
+    std::lock_guard l(m_);
+    return zoom_;
+  }
+  std::string url() const override {
+    std::lock_guard l(m_);
+    return url_;
+  }
+  void navigate(std::string url) override {
+    on_main([url = app_page_url(url)](GtkShellWindow& self) {
+      webkit_web_view_load_uri(self.web_view(), url.c_str());
+    });
+  }
+
+ private:
+  // Runs `task` on the GTK thread while the widgets exist.
+  template <class F>
+  void on_main(F task) {
+    app_.run_on_main_thread([weak = weak_from_this(), task = std::move(task)]() mutable {
+      auto self = weak.lock();
+      if (self && self->window_) task(*self);
+    });
+  }
+
+  void add_user_script(const std::string& source) {
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content_, script);
+    webkit_user_script_unref(script);
+  }
+
+  void disconnect() {
+    if (view_) g_signal_handlers_disconnect_by_data(view_, this);
+    if (window_) g_signal_handlers_disconnect_by_data(window_, this);
+    if (content_) {
+      g_signal_handlers_disconnect_by_data(content_, this);
+      g_object_unref(content_);
+      content_ = nullptr;
+    }
+  }
+
+  void request_close() {
+    app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::CloseRequested});
+    if (window_) gtk_widget_destroy(window_);
+  }
+
+  void destroyed() {
+    // The App drops its handle while it hears of the destruction.
+    auto keep = weak_from_this().lock();
+    disconnect();
+    window_ = nullptr;
+    view_ = nullptr;
+    {
+      std::lock_guard l(m_);
+      visible_ = false;
+      focused_ = false;
+    }
+    app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Destroyed});
+  }
+
+  void bridge_message(JSCValue* value, WebKitScriptMessageReply* reply) {
+    auto pending = std::make_shared<PendingReply>(reply);
+    auto answer_now = [pending](bool ok, const Json& v) {
+      Json envelope = Json::object();
+      envelope["ok"] = ok;
+      envelope[ok ? "value" : "error"] = v;
+      pending->send(json::dump(envelope));
+    };
+    if (!jsc_value_is_string(value)) {
+      answer_now(false, Json("the bridge takes only its own messages"));
+      return;
+    }
+    char* raw = jsc_value_to_string(value);
+    std::string text = raw ? raw : "";
+    g_free(raw);
+    auto message = json::parse(text);
+    if (!message || !message->is_object()) {
+      answer_now(false, Json("the bridge takes only its own messages"));
+      return;
+    }
+    auto token = message->find("token");
+    if (token == message->end() || !token->is_string() || token->get<std::string>() != token_) {
+      log::warn(kTarget, "refused a bridge message to `{}` that did not come from its top frame", label());
+      answer_now(false, Json("the bridge takes calls only from the window's top frame"));
+      return;
+    }
+    auto cmd = message->find("cmd");
+    if (cmd == message->end() || !cmd->is_string()) {
+      answer_now(false, Json("the bridge takes only its own messages"));
+      return;
+    }
+    auto sender = message->find("url");
+    if (sender == message->end() || !sender->is_string()) {
+      answer_now(false, Json("the bridge takes only its own messages"));
+      return;
+    }
+    std::string command = cmd->get<std::string>();
+    auto args = message->find("args");
+    if (args != message->end() && !args->is_object() && !args->is_null()) {
+      answer_now(false, Json("the arguments of command " + command + " must be an object"));
+      return;
+    }
+
+    Invoke invoke;
+    invoke.command = std::move(command);
+    invoke.args = std::make_shared<Json>(args != message->end() && args->is_object() ? *args : Json::object());
+    invoke.window_label = label();
+    invoke.webview_label = label();
+    const char* uri = webkit_web_view_get_uri(web_view());
+    // The view's address, unless the sending document was not one of the
+    // application's pages: then the view has begun to show another page.
+    std::string document = sender->get<std::string>();
+    invoke.origin = is_asset_page(document) ? (uri ? uri : "") : document;
+    invoke.resolver = Resolver([queue = queue_, answer_now](bool ok, const Json& v) {
+      if (on_gtk_thread()) {
+        answer_now(ok, v);
+      } else {
+        post_task(queue, [answer_now, ok, v = std::make_shared<Json>(v)] { answer_now(ok, *v); });
+      }
+    });
+    app_.handle_invoke(std::move(invoke));
+  }
+
+  void update_focus(bool focused) {
+    {
+      std::lock_guard l(m_);
+      if (focused_ == focused) return;
+      focused_ = focused;
+    }
+    app_.dispatch_window_event(label(),
+                               WindowEvent{focused ? WindowEventKind::Focused : WindowEventKind::Unfocused});
+  }
+
+  void update_geometry() {
+    int x = 0, y = 0, width = 0, height = 0;
+    gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
+    gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
+    bool moved, resized;
+    {
+      std::lock_guard l(m_);
+      moved = geometry_.x != x || geometry_.y != y;
+      resized = geometry_.width != width || geometry_.height != height;
+      geometry_.x = x;
+      geometry_.y = y;
+      geometry_.width = width;
+      geometry_.height = height;
+    }
+    if (moved) app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Moved});
+    if (resized) app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Resized});
+  }
+
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+    static_cast<GtkShellWindow*>(self)->request_close();
+    return TRUE;
+  }
+  static void on_destroy(GtkWidget*, gpointer self) { static_cast<GtkShellWindow*>(self)->destroyed(); }
+  static void on_active_changed(GObject*, GParamSpec*, gpointer self) {
+    auto* w = static_cast<GtkShellWindow*>(self);
+    w->update_focus(gtk_window_is_active(GTK_WINDOW(w->window_)));
+  }
+  static gboolean on_configure(GtkWidget*, GdkEvent*, gpointer self) {
+    static_cast<GtkShellWindow*>(self)->update_geometry();
+    return FALSE;
+  }
+  static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+    auto* w = static_cast<GtkShellWindow*>(self);
+    std::lock_guard l(w->m_);
+    w->geometry_.maximized = event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED;
+    w->geometry_.fullscreen = event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN;
+    w->minimized_ = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
+    return FALSE;
+  }
+  static void on_shown(GtkWidget*, gpointer self) {
+    auto* w = static_cast<GtkShellWindow*>(self);
+    std::lock_guard l(w->m_);
+    w->visible_ = true;
+  }
+  static void on_hidden(GtkWidget*, gpointer self) {
+    auto* w = static_cast<GtkShellWindow*>(self);
+    {
+      std::lock_guard l(w->m_);
+      w->visible_ = false;
+    }
+  }
+  static void on_uri_changed(GObject*, GParamSpec*, gpointer self) {
+    auto* w = static_cast<GtkShellWindow*>(self);
+    const char* uri = webkit_web_view_get_uri(w->web_view());
+    std::lock_guard l(w->m_);
+    w->url_ = uri ? uri : "";
+  }
+  static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                    gpointer self) {
+    static_cast<GtkShellWindow*>(self)->bridge_message(value, reply);
+    return TRUE;
+  }
+
+  App& app_;
+  std::shared_ptr<TaskQueue> queue_;
+  WindowConfig config_;
+  const std::string token_;
+  GtkWidget* window_ = nullptr;
+  GtkWidget* view_ = nullptr;
+  WebKitUserContentManager* content_ = nullptr;
+
+  mutable std::mutex m_;
+  std::string title_, url_;
+  Geometry geometry_;
+  bool visible_ = false, focused_ = false, minimized_ = false;
+  double zoom_ = 1.0;
+};
+
+gboolean on_exit_signal(gpointer app) {
+  static_cast<App*>(app)->request_exit(0);
+  return G_SOURCE_CONTINUE;
+}
+
+class GtkBackend final : public Backend {
+ public:
+  explicit GtkBackend(GtkBackendOptions options)
+      : options_(std::move(options)), queue_(std::make_shared<TaskQueue>()), main_thread_(std::this_thread::get_id()) {}
+
+  ~GtkBackend() override {
+    std::deque<std::function<void()>> dropped;
+    {
+      std::lock_guard l(queue_->mutex);
+      queue_->closed = true;
+      dropped.swap(queue_->tasks);
+    }
+    dropped.clear();
+    if (context_) g_object_unref(context_);
+  }
+
+  std::string_view name() const override { return "gtk"; }
+
+  Result<std::shared_ptr<Window>> create_window(App& app, const WindowConfig& config) override {
+    if (config.label.empty()) return err("a window needs a label");
+    if (!gtk_ready_) return err("the window system is not open");
+    auto context = web_context(app);
+    if (!context) return err(std::move(context).error());
+    auto window = std::make_shared<GtkShellWindow>(app, queue_, config);
+    window->build(*context);
+    return std::shared_ptr<Window>(std::move(window));
+  }
+
+  int run(App& app, std::function<void()> ready) override {
+    main_thread_.store(std::this_thread::get_id());
+    GTK_THREAD.store(std::this_thread::get_id());
+    if (!open_display()) {
+      std::fprintf(stderr, "cannot open the display; set DISPLAY to an X display\n");
+      std::fflush(stderr);
+      return 1;
+    }
+    {
+      std::lock_guard l(quit_mutex_);
+      loop_ = g_main_loop_new(nullptr, FALSE);
+    }
+    // Signals end the application the way a quit does, so windows are saved
+    // and closed normally.
+    guint term = g_unix_signal_add(SIGTERM, on_exit_signal, &app);
+    guint intr = g_unix_signal_add(SIGINT, on_exit_signal, &app);
+    ready();
+    bool quit_early;
+    {
+      std::lock_guard l(quit_mutex_);
+      quit_early = quitting_;
+    }
+    if (!quit_early) g_main_loop_run(loop_);
+    g_source_remove(term);
+    g_source_remove(intr);
+    std::lock_guard l(quit_mutex_);
+    g_main_loop_unref(loop_);
+    loop_ = nullptr;
+    return exit_code_;
+  }
+
+  void post(std::function<void()> task) override { post_task(queue_, std::move(task)); }
+
+  bool on_main_thread() const override { return std::this_thread::get_id() == main_thread_.load(); }
+
+  void quit(int exit_code) override {
+    std::lock_guard l(quit_mutex_);
+    if (!quitting_) exit_code_ = exit_code;
+    quitting_ = true;
+    if (loop_) g_main_loop_quit(loop_);
+  }
+
+  void deliver_event(Window& window, const std::string& event, const Json& payload) override {
+    window.eval(event_delivery_script(event, payload));
+  }
+
+ private:
+  bool open_display() {
+    static bool opened = gtk_init_check(nullptr, nullptr);
+    gtk_ready_ = opened;
+    return opened;
+  }
+
+  Result<WebKitWebContext*> web_context(App& app) {
+    if (context_) return context_;
+    // Cookies, local storage and caches of the pages stay across runs, in
+    // private folders under the data folder.
+    auto base = app.paths().data / "webview";
+    for (const auto& dir : {app.paths().data, base, base / "data", base / "cache"}) {
+      if (auto st = fs::ensure_private_dir(dir); !st) return err("the web view's data folder: " + st.error());
+    }
+    WebKitWebsiteDataManager* data =
+        webkit_website_data_manager_new("base-data-directory", (base / "data").c_str(), "base-cache-directory",
+                                        (base / "cache").c_str(), nullptr);
+    context_ = webkit_web_context_new_with_website_data_manager(data);
+    g_object_unref(data);
+
+    AssetServe serve = options_.serve;
+    if (!serve) {
+      serve = [](const AppContext&, std::string_view) {
+        return AssetResponse{500, {{"Content-Type", "text/plain"}}, "asset serving is not set up"};
+      };
+    }
+    webkit_web_context_register_uri_scheme(
+        context_, kAssetScheme, on_asset_request, new SchemeHandler{&app, std::move(serve), queue_},
+        [](gpointer p) { delete static_cast<SchemeHandler*>(p); });
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
+    webkit_security_manager_register_uri_scheme_as_secure(security, kAssetScheme);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAssetScheme);
+    return context_;
+  }
+
+  GtkBackendOptions options_;
+  std::shared_ptr<TaskQueue> queue_;
+  std::atomic<std::thread::id> main_thread_;
+  bool gtk_ready_ = false;
+  WebKitWebContext* context_ = nullptr;
+
+  std::mutex quit_mutex_;
+  GMainLoop* loop_ = nullptr;
+  bool quitting_ = false;
+  int exit_code_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_gtk_backend(GtkBackendOptions options) {
+  return std::make_unique<GtkBackend>(std::move(options));
+}
+
+GtkWidget* native_window(Window& window) { return static_cast<GtkShellWindow&>(window).widget(); }
+
+void evaluate_json(Window& window, std::string script, std::function<void(Result<std::string>)> done) {
+  WebKitWebView* view = static_cast<GtkShellWindow&>(window).web_view();
+  if (!view) {
+    done(err("the window is destroyed"));
+    return;
+  }
+  using Done = std::function<void(Result<std::string>)>;
+  webkit_web_view_evaluate_javascript(
+      view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<Done> done(static_cast<Done*>(data));
+        GError* error = nullptr;
+        JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        if (!value) {
+          std::string message = error ? error->message : "evaluation failed";
+          if (error) g_error_free(error);
+          (*done)(err(std::move(message)));
+          return;
+        }
+        char* text = jsc_value_is_undefined(value) ? nullptr : jsc_value_to_json(value, 0);
+        std::string json_text = text ? text : "null";
+        g_free(text);
+        g_object_unref(value);
+        (*done)(std::move(json_text));
+      },
+      new Done(std::move(done)));
+}
+
+}  // namespace tarvels::shell::gtk
