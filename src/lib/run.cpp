@@ -7,12 +7,16 @@
 
 #include <pthread.h>
 
+#include "app_reopen/app_reopen.h"
 #include "common/fs.h"
 #include "common/json.h"
 #include "common/runtime.h"
 #include "lib/commands.h"
+#include "lib/launch_deep_links.h"
 #include "shell/log.h"
+#include "shell/single_instance.h"
 #include "shell/window_state.h"
+#include "window_session/window_session.h"
 
 namespace tarvels::lib {
 
@@ -32,14 +36,6 @@ class NamedFacility final : public shell::Plugin {
 
  private:
   std::string name_, key_;
-};
-
-class WindowSessionLifecycle final : public shell::Plugin {
- public:
-  std::string_view name() const override { return "window-session-lifecycle"; }
-  void on_run_event(shell::App&, const shell::RunEvent& event) override {
-    if (event.kind == shell::RunEventKind::ExitRequested) APP_EXITING.store(true);
-  }
 };
 
 class LogFacility final : public shell::Plugin {
@@ -72,16 +68,16 @@ void start_detached(const char* what, std::function<void()> body) {
 
 std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   std::vector<std::unique_ptr<shell::Plugin>> p;
-  p.push_back(std::make_unique<NamedFacility>("single-instance", ""));
+  p.push_back(std::make_unique<shell::SingleInstancePlugin>(app_reopen::on_second_launch));
   p.push_back(std::make_unique<shell::WindowStatePlugin>(std::set<std::string>{"sync-host"}));
-  p.push_back(std::make_unique<NamedFacility>("app-reopen-lifecycle", ""));
-  p.push_back(std::make_unique<WindowSessionLifecycle>());
+  p.push_back(app_reopen::lifecycle_plugin());
+  p.push_back(window_session::lifecycle_plugin());
   p.push_back(std::make_unique<NamedFacility>("store", "store"));
   p.push_back(std::make_unique<NamedFacility>("opener", "opener"));
   p.push_back(std::make_unique<NamedFacility>("notification", "notification"));
   p.push_back(std::make_unique<NamedFacility>("updater", "updater"));
   p.push_back(std::make_unique<NamedFacility>("deep-link", "deep-link"));
-  p.push_back(std::make_unique<NamedFacility>("launch-deep-links", ""));
+  p.push_back(launch_deep_links::lifecycle_plugin({launch_deep_links::launch_argument_links(), nullptr}));
   p.push_back(std::make_unique<NamedFacility>("dialog", "dialog"));
   p.push_back(std::make_unique<NamedFacility>("clipboard", "clipboard"));
   p.push_back(std::make_unique<NamedFacility>("window-decoration", "decoration"));

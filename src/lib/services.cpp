@@ -1,12 +1,15 @@
 #include "lib/run.h"
 
+#include "dev_build/dev_build.h"
+#include "window_session/window_session.h"
+
 namespace tarvels::lib {
 
 // What start-up calls of each subsystem. An entry that only succeeds stands
 // in for a subsystem that this build does not have yet.
 Services default_services() {
   Services s;
-  s.configure_dev_build = [](shell::App&) {};
+  s.configure_dev_build = [](shell::App& app) { dev_build::configure(app); };
   s.open_auth_vault = [](shell::App&) -> Status { return {}; };
   s.open_sync_storage = [](shell::App&) {};
   s.build_menu = [](shell::App&) -> Status { return {}; };
@@ -23,9 +26,9 @@ Services default_services() {
   s.set_cli_automatic_install_error = [](std::string) {};
   s.ensure_sync_host = [](shell::App&) {};
   s.start_agent_serve = [](shell::App&) {};
-  s.note_close_requested = [](const std::string&) {};
+  s.note_close_requested = [](const std::string& label) { window_session::note_close_requested(label); };
   s.forget_badge_window = [](const std::string&) {};
-  s.forget_destroyed_window = [](const std::string&) {};
+  s.forget_destroyed_window = [](const std::string& label) { window_session::forget_destroyed_window(label); };
   s.handle_window_destroyed = [](shell::App&, const std::string&, bool) {};
   return s;
 }
