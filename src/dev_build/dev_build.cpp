@@ -13,7 +13,7 @@ constexpr std::string_view kTarget = "tarvels_desktop_lib::dev_build";
 std::string path_text(const std::filesystem::path& p) { return text::lossy_utf8(p.native()); }
 }  // namespace
 
-SetOnceEnvironment DEV_CLI_ENVIRONMENT;
+SetOnceEnvironment& DEV_CLI_ENVIRONMENT = *new SetOnceEnvironment;
 
 bool is_dev_build(std::string_view identifier) { return identifier.size() > 3 && identifier.ends_with(".dev"); }
 

@@ -29,6 +29,7 @@ std::optional<Environment> dev_cli_environment_for(std::string_view identifier,
 class SetOnceEnvironment {
  public:
   SetOnceEnvironment() = default;
+  ~SetOnceEnvironment() { delete value_.load(); }
   SetOnceEnvironment(const SetOnceEnvironment&) = delete;
   SetOnceEnvironment& operator=(const SetOnceEnvironment&) = delete;
   // False (and the value unchanged) when it was set before.
@@ -36,12 +37,12 @@ class SetOnceEnvironment {
   const Environment* get() const { return value_.load(std::memory_order_acquire); }
 
  private:
-  // Never freed: readers may hold it for the life of the process.
   std::atomic<const Environment*> value_{nullptr};
 };
 
 // The process's value, read by everything that starts a child process.
-extern SetOnceEnvironment DEV_CLI_ENVIRONMENT;
+// Never destroyed, so that threads still running at exit can read it.
+extern SetOnceEnvironment& DEV_CLI_ENVIRONMENT;
 
 // The value of DEV_CLI_ENVIRONMENT, or nothing while it is unset.
 std::optional<Environment> dev_cli_environment();

@@ -1,6 +1,7 @@
 #include "lib/launch_deep_links.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 

@@ -1,5 +1,7 @@
 #include "shell/single_instance.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>

@@ -90,9 +90,11 @@ struct ClaimError {
 
 // Becomes the instance for `dir`, or forwards `message` to the one running.
 // Retries until `bound` runs out while the lock holder is starting or ending.
+// The default outlasts the running instance's own wait for its callback, so
+// a slow activation still gets its acknowledgement through.
 Result<InstanceClaim, ClaimError> claim_instance(const std::filesystem::path& dir, const InstanceMessage& message,
-                                     InstanceHandler handler,
-                                     std::chrono::milliseconds bound = std::chrono::seconds(5));
+                                                 InstanceHandler handler,
+                                                 std::chrono::milliseconds bound = std::chrono::seconds(12));
 
 // The folder of the guard for an application identifier:
 // $XDG_RUNTIME_DIR/<identifier>, or a folder of this user under /tmp when

@@ -114,6 +114,29 @@ TEST(SingleInstance, TwoLaunchesRacingOverAStaleSocketMakeOneInstance) {
   (&instance == &a ? b : a).reaped();
 }
 
+TEST(SingleInstance, DriverOpsForLaunchesReopensAndOpenedLinks) {
+  testing::TempHome home;
+  DriverProcess d;
+  wait_ready(d);
+  EXPECT_EQ(d.request(R"({"op":"launch","args":["tarvels://one"]})"),
+            json::parse(R"({"ok":true,"value":{"status":0}})").value());
+  EXPECT_EQ(d.request(R"({"op":"open_urls","urls":["tarvels://two","tarvels://one"]})")["ok"], true);
+  EXPECT_EQ(d.request(R"({"op":"open_urls","urls":"tarvels://x"})")["ok"], false);
+  EXPECT_EQ(d.request(R"({"op":"deep_link_queue"})")["value"]["links"],
+            json::parse(R"(["tarvels://one","tarvels://two"])").value());
+
+  d.request(R"({"op":"close","label":"main"})");
+  EXPECT_EQ(d.request(R"({"op":"reopen"})")["ok"], true);
+  // The reopen comes back to the main thread as a task of its own.
+  Json main;
+  for (int i = 0; i < 10000 && main.is_null(); ++i) {
+    main = main_window(d);
+    if (main.is_null()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(main, json::parse(R"({"label":"main","visible":true,"focused":true})").value());
+  EXPECT_EQ(d.finish(), 0);
+}
+
 // ---- the guard's parts ----
 
 class ScratchDir {
