@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lib/app_relaunch.h"
 #include "lib/run.h"
 #include "shell/gtk/gtk_backend.h"
 
 int main(int argc, char** argv) {
+  if (tarvels::app_relaunch::run_macos_relaunch_helper_if_requested(argc, argv)) return 0;
   tarvels::lib::RunOptions options;
   for (int i = 1; i < argc; ++i) options.args.emplace_back(argv[i]);
   options.backend = [] { return tarvels::shell::gtk::make_default_gtk_backend(); };

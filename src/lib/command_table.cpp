@@ -1,8 +1,11 @@
 #include "auth_vault/auth_vault.h"
 #include "cli_login_request.h"
 #include "common/json.h"
+#include "lib/app_relaunch.h"
 #include "lib/commands.h"
+#include "lib/launch_deep_links.h"
 #include "sync_storage/commands.h"
+#include "window_session/window_session.h"
 
 namespace tarvels::lib {
 namespace {
@@ -24,6 +27,9 @@ std::shared_ptr<CommandTable> make_command_table() {
   auto t = std::make_shared<CommandTable>();
   install_shell_handlers(*t);
   auth_vault::install_auth_commands(*t);
+  window_session::install_commands(*t);
+  launch_deep_links::install_commands(*t);
+  app_relaunch::install_commands(*t);
   sync_storage::install_sync_storage_commands(*t);
   cli_login_request::install_cli_login_request_commands(*t);
   return t;

@@ -7,14 +7,19 @@
 
 #include <pthread.h>
 
+#include "app_reopen/app_reopen.h"
 #include "common/fs.h"
 #include "common/json.h"
 #include "common/runtime.h"
 #include "lib/commands.h"
 #include "platform/opener.h"
+#include "shell/facilities/deep_link.h"
 #include "shell/facilities/facilities.h"
+#include "lib/launch_deep_links.h"
 #include "shell/log.h"
+#include "shell/single_instance.h"
 #include "shell/window_state.h"
+#include "window_session/window_session.h"
 
 namespace tarvels::lib {
 
@@ -34,14 +39,6 @@ class NamedFacility final : public shell::Plugin {
 
  private:
   std::string name_, key_;
-};
-
-class WindowSessionLifecycle final : public shell::Plugin {
- public:
-  std::string_view name() const override { return "window-session-lifecycle"; }
-  void on_run_event(shell::App&, const shell::RunEvent& event) override {
-    if (event.kind == shell::RunEventKind::ExitRequested) APP_EXITING.store(true);
-  }
 };
 
 class LogFacility final : public shell::Plugin {
@@ -73,20 +70,31 @@ void start_detached(const char* what, std::function<void()> body) {
   }
 }
 
+// The links this process was started with; the deep-link receiver answers
+// them to pages as its current links.
+launch_deep_links::CurrentUrls launch_links_of_this_launch() {
+  return [from_arguments = launch_deep_links::launch_argument_links()](shell::App& app) {
+    auto links = from_arguments(app);
+    auto state = app.try_state<shell::facilities::DeepLinkState>();
+    if (links && state && !links->empty()) state->set_current(*links);
+    return links;
+  };
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   std::vector<std::unique_ptr<shell::Plugin>> p;
-  p.push_back(std::make_unique<NamedFacility>("single-instance", ""));
+  p.push_back(std::make_unique<shell::SingleInstancePlugin>(app_reopen::on_second_launch));
   p.push_back(std::make_unique<shell::WindowStatePlugin>(std::set<std::string>{"sync-host"}));
-  p.push_back(std::make_unique<NamedFacility>("app-reopen-lifecycle", ""));
-  p.push_back(std::make_unique<WindowSessionLifecycle>());
+  p.push_back(app_reopen::lifecycle_plugin());
+  p.push_back(window_session::lifecycle_plugin());
   p.push_back(shell::facilities::make_store_facility());
   p.push_back(shell::facilities::make_opener_facility(std::make_shared<platform::LinuxOpener>()));
   p.push_back(shell::facilities::make_notification_facility());
   p.push_back(shell::facilities::make_updater_facility());
   p.push_back(shell::facilities::make_deep_link_facility());
-  p.push_back(std::make_unique<NamedFacility>("launch-deep-links", ""));
+  p.push_back(launch_deep_links::lifecycle_plugin({launch_links_of_this_launch(), nullptr}));
   p.push_back(shell::facilities::make_dialog_facility());
   p.push_back(std::make_unique<NamedFacility>("clipboard", "clipboard"));
   p.push_back(shell::facilities::make_window_decoration_facility());

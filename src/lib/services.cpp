@@ -3,13 +3,16 @@
 #include "sync_host.h"
 #include "sync_storage/sync_storage.h"
 
+#include "dev_build/dev_build.h"
+#include "window_session/window_session.h"
+
 namespace tarvels::lib {
 
 // What start-up calls of each subsystem. An entry that only succeeds stands
 // in for a subsystem that this build does not have yet.
 Services default_services() {
   Services s;
-  s.configure_dev_build = [](shell::App&) {};
+  s.configure_dev_build = [](shell::App& app) { dev_build::configure(app); };
   s.open_auth_vault = auth_vault::open_auth_vault;
   s.open_sync_storage = sync_storage::open_sync_storage;
   s.build_menu = [](shell::App&) -> Status { return {}; };
@@ -26,9 +29,9 @@ Services default_services() {
   s.set_cli_automatic_install_error = [](std::string) {};
   s.ensure_sync_host = sync_host::ensure_sync_host;
   s.start_agent_serve = [](shell::App&) {};
-  s.note_close_requested = [](const std::string&) {};
+  s.note_close_requested = [](const std::string& label) { window_session::note_close_requested(label); };
   s.forget_badge_window = [](const std::string&) {};
-  s.forget_destroyed_window = [](const std::string&) {};
+  s.forget_destroyed_window = [](const std::string& label) { window_session::forget_destroyed_window(label); };
   s.handle_window_destroyed = sync_host::handle_window_destroyed;
   return s;
 }

@@ -1,18 +1,29 @@
 // tarvels-desktop-headless: the application on the headless backend, driven
 // by one JSON request per line on standard input (see the README's testing
 // section for the protocol).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "app_context/context.h"
 #include "common/json.h"
+#include "lib/app_relaunch.h"
 #include "lib/commands.h"
+#include "lib/launch_deep_links.h"
 #include "lib/run.h"
 #include "shell/headless.h"
+
+extern char** environ;
 
 using tarvels::Json;
 namespace shell = tarvels::shell;
@@ -115,6 +126,33 @@ void handle(shell::App& app, const Json& r, const std::function<void(Json)>& don
     done(answer(r, true, list));
     return;
   }
+  if (op == "reopen") {
+    app.dispatch_run_event(shell::RunEvent{shell::RunEventKind::Reopen, 0, {}});
+    done(answer(r, true, nullptr));
+    return;
+  }
+  if (op == "open_urls") {
+    auto urls = r.find("urls");
+    auto list = urls != r.end() ? json::as_string_list(*urls) : tarvels::Result<std::vector<std::string>>(
+                                                                      tarvels::err("missing field `urls`"));
+    if (!list) {
+      done(answer(r, false, list.error()));
+      return;
+    }
+    app.dispatch_run_event(shell::RunEvent{shell::RunEventKind::Opened, 0, *list});
+    done(answer(r, true, nullptr));
+    return;
+  }
+  if (op == "deep_link_queue") {
+    auto links = app.try_state<tarvels::launch_deep_links::LaunchDeepLinks>();
+    if (!links) {
+      done(answer(r, false, "LaunchDeepLinks is not registered"));
+      return;
+    }
+    auto snap = links->snapshot();
+    done(answer(r, true, Json{{"links", snap.links}, {"taken", snap.taken}}));
+    return;
+  }
   if (op == "exit") {
     // Marked exiting before the answer, so the reader stops at this line.
     app.request_exit(0);
@@ -122,6 +160,39 @@ void handle(shell::App& app, const Json& r, const std::function<void(Json)>& don
     return;
   }
   done(answer(r, false, "unknown op `" + op + "`"));
+}
+
+// A second launch: this same program started again with `args`, as the
+// desktop would start it. Answers its exit status (128 + the signal when a
+// signal ended it).
+Json second_launch(const Json& r) {
+  auto args = r.find("args");
+  auto list = args != r.end() ? json::as_string_list(*args)
+                              : tarvels::Result<std::vector<std::string>>(std::vector<std::string>{});
+  if (!list) return answer(r, false, list.error());
+  char exe[4096];
+  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n < 0) return answer(r, false, "could not find this program");
+  exe[n] = '\0';
+  std::vector<std::string> owned{exe};
+  owned.insert(owned.end(), list->begin(), list->end());
+  std::vector<char*> argv;
+  for (auto& a : owned) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  // Its output must not mix with this driver's answers.
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = ::posix_spawn(&pid, exe, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return answer(r, false, std::string("could not start: ") + std::strerror(rc));
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return answer(r, true, Json{{"status", code}});
 }
 
 void read_requests(shell::App& app) {
@@ -134,6 +205,11 @@ void read_requests(shell::App& app) {
       continue;
     }
     Json request = std::move(parsed).value();
+    if (str(request, "op") == "launch") {
+      // Off the main thread: the running instance answers the launch there.
+      write_line(second_launch(request));
+      continue;
+    }
     bool wait = !(str(request, "op") == "invoke" && request.value("async", false));
     auto answered = std::make_shared<std::promise<void>>();
     auto finished = answered->get_future();
@@ -152,6 +228,7 @@ void read_requests(shell::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (tarvels::app_relaunch::run_macos_relaunch_helper_if_requested(argc, argv)) return 0;
   tarvels::lib::RunOptions options;
   std::string identifier;
   for (int i = 1; i < argc; ++i) {

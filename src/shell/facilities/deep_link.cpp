@@ -4,8 +4,8 @@
 //                 with, or null when it was opened without any
 //
 // Addresses that the system hands to the running application (the Opened
-// run event) become the current ones and go to every window as
-// "deep-link://new-url" with the list as payload.
+// run event) become the current ones; the launch-deep-links hook, which
+// comes after this facility, queues them and sends them to the windows.
 #include "shell/facilities/deep_link.h"
 
 #include "shell/facilities/facilities.h"
@@ -41,12 +41,9 @@ class DeepLinkFacility final : public Facility {
   // Hooks set up after this one find the state by type.
   void setup(App& app) override { app.manage(state_); }
 
-  void on_run_event(App& app, const RunEvent& event) override {
+  void on_run_event(App&, const RunEvent& event) override {
     if (event.kind != RunEventKind::Opened || event.urls.empty()) return;
     state_->set_current(event.urls);
-    Json list = Json::array();
-    for (auto& u : event.urls) list.push_back(u);
-    app.emit(kDeepLinkNewUrlEvent, list);
   }
 
  private:

@@ -21,8 +21,4 @@ class DeepLinkState {
   std::optional<std::vector<std::string>> current_;
 };
 
-// The event that carries newly opened addresses to every window (payload:
-// the list of address texts).
-inline constexpr const char* kDeepLinkNewUrlEvent = "deep-link://new-url";
-
 }  // namespace tarvels::shell::facilities
