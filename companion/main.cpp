@@ -320,7 +320,13 @@ std::optional<stdfs::path> config_dir() {
   return stdfs::path(*home) / "Library" / "Application Support" / "tarvels";
 }
 
-stdfs::path registry_path(const stdfs::path& dir) { return dir / "local-roots.json"; }
+// The registry stays where the desktop reads it, under HOME, also when a
+// development build moves the rest of the configuration elsewhere.
+stdfs::path registry_path(const stdfs::path& dir) {
+  if (auto home = env("HOME"); home && !home->empty())
+    return stdfs::path(*home) / "Library" / "Application Support" / "tarvels" / "local-roots.json";
+  return dir / "local-roots.json";
+}
 
 Json read_registry(const stdfs::path& dir) {
   auto j = read_json(registry_path(dir));
@@ -561,7 +567,8 @@ int uninit_command(const Args& args, const stdfs::path& dir) {
 
 int doctor_command(const Args& args, const stdfs::path& dir) {
   Json roots = Json::array();
-  for (const auto& e : read_registry(dir)["roots"]) {
+  Json registry = read_registry(dir);
+  for (const auto& e : registry["roots"]) {
     Json r;
     r["rootDir"] = e.value("rootDir", std::string());
     r["issues"] = Json::array();

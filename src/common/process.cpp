@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/text.h"
+
 extern char** environ;
 
 namespace tarvels {
@@ -327,7 +329,7 @@ Result<Child> Command::spawn() {
   const std::optional<Stdio>* slots[3] = {&stdin_, &stdout_, &stderr_};
   int source[3] = {-1, -1, -1};
   for (int i = 0; i < 3; ++i) {
-    StdioKind kind = *slots[i] ? (*slots[i])->kind() : StdioKind::Inherit;
+    StdioKind kind = *slots[i] ? (*slots[i])->kind() : (i == 0 ? StdioKind::Null : StdioKind::Inherit);
     switch (kind) {
       case StdioKind::Inherit: break;
       case StdioKind::Null:
@@ -479,6 +481,30 @@ Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit) {
 Command& add_dev_cli_environment(Command& command) {
   if (DEV_CLI_ENVIRONMENT.is_set()) command.envs(DEV_CLI_ENVIRONMENT.pairs());
   return command;
+}
+
+std::string output_for_log(std::string_view bytes, std::size_t max_chars) {
+  std::string valid = text::lossy_utf8(bytes);
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < valid.size();) {
+    auto c = static_cast<unsigned char>(valid[i]);
+    std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    std::string_view ch(valid.data() + i, std::min(len, valid.size() - i));
+    i += ch.size();
+    if (c == '\n' || c == '\r' || c == '\t') {
+      ch = " ";
+    } else if (c < 0x20 || c == 0x7F || (c == 0xC2 && ch.size() == 2 && static_cast<unsigned char>(ch[1]) < 0xA0)) {
+      continue;  // C0, DEL and C1 controls
+    }
+    if (chars == max_chars) {
+      out += "\u2026";
+      break;
+    }
+    out += ch;
+    ++chars;
+  }
+  return out;
 }
 
 }  // namespace process

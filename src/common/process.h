@@ -126,7 +126,8 @@ class Stdio {
 
 // A started child. Its process id stays valid (and its process group id
 // cannot be handed to another process) until it is reaped by `wait` or by
-// `try_wait` seeing it exit; `peek_exit` looks without reaping.
+// `try_wait` seeing it exit; `peek_exit` looks without reaping. A child that
+// is dropped unreaped stays a zombie until the application ends.
 class Child {
  public:
   Child(Child&&) noexcept = default;
@@ -169,9 +170,10 @@ struct Output {
   std::string stderr_bytes;
 };
 
-// A child process description. Unless told otherwise `spawn` inherits all
-// three streams; `output` gives the child an empty standard input and
-// collects the other two.
+// A child process description. Unless told otherwise the child's standard
+// input is empty (in a process group of its own it could never read a
+// terminal anyway: it would be stopped) and `spawn` lets it inherit the two
+// output streams, which `output` collects instead.
 class Command {
  public:
   explicit Command(std::string program);
@@ -210,6 +212,12 @@ class Command {
 
 // Adds the development build's pairs, when they are set.
 Command& add_dev_cli_environment(Command& command);
+
+// A program's output made fit for a log line: invalid UTF-8 replaced, line
+// breaks and tabs shown as spaces, other control characters (terminal
+// escapes among them) dropped, and cut after `max_chars` characters with
+// "…", since a program may print much, or things that are nobody's business.
+std::string output_for_log(std::string_view bytes, std::size_t max_chars = 200);
 
 }  // namespace process
 }  // namespace tarvels

@@ -17,6 +17,7 @@ using ai_tool_setup_process::StopTimings;
 
 // The runner's waits, shortened; the rules are the same.
 constexpr StopTimings kFast{200ms, 200ms, 5ms};
+constexpr StopTimings kPatient{60s, 2s, 5ms};
 constexpr ai_tool_setup_process::RunLimits kFastRun{60s, kFast};
 
 class StandIn : public testing::CliFixture {
@@ -197,9 +198,10 @@ TEST_F(StandIn, ScriptedBehaviourUnderTheRunner) {
     std::chrono::milliseconds timeout;
     bool success, timed_out, finished;
     const char* stdout_text;
+    StopTimings stop = kFast;
   } cases[] = {
       {"honours cancel", R"({"delay_ms":30000,"cancel":"honour"})", 1ms, false, true, true,
-       "{\"ok\":false,\"error\":\"cancelled\"}\n"},
+       "{\"ok\":false,\"error\":\"cancelled\"}\n", kPatient},
       {"ignores cancel", R"({"delay_ms":30000,"stdout":"never"})", 1ms, false, true, true, ""},
       {"grandchild holds the output", R"({"stdout":"x","grandchild_ms":30000})", 60s, true, false, true, "x"},
       {"closes its output early", R"({"stdout":"y","close_stdout":true,"linger_ms":20})", 60s, true, false, true, "y"},
@@ -213,7 +215,7 @@ TEST_F(StandIn, ScriptedBehaviourUnderTheRunner) {
     inv.stdout_cap = 1024;
     inv.stderr_cap = 1024;
     inv.timeout = c.timeout;
-    auto r = ai_tool_setup_process::run_invocation(inv, new_cancel_flag(), kFast);
+    auto r = ai_tool_setup_process::run_invocation(inv, new_cancel_flag(), c.stop);
     ASSERT_TRUE(r.ok()) << c.name << ": " << r.error();
     EXPECT_EQ(r->success, c.success) << c.name;
     EXPECT_EQ(r->timed_out, c.timed_out) << c.name;

@@ -146,6 +146,38 @@ TEST(ProcessCommand, OutputWithinALimitKillsTheGroupWhenItPasses) {
   EXPECT_EQ(q->stdout_bytes, "hi\n");
 }
 
+TEST(ProcessCommand, SpawnedChildrenGetAnEmptyInputUnlessTold) {
+  Command c("/bin/sh");
+  c.arg("-c").arg("cat; echo \"end $?\"").set_stdout(Stdio::piped());
+  auto spawned = c.spawn();
+  ASSERT_TRUE(spawned.ok());
+  Child child = std::move(spawned).value();
+  EXPECT_FALSE(child.stdin_pipe.valid());
+  std::string got;
+  char buf[64];
+  for (ssize_t n; (n = ::read(child.stdout_pipe.get(), buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  EXPECT_EQ(got, "end 0\n");
+  ASSERT_TRUE(child.wait().ok());
+}
+
+TEST(ProcessOutputForLog, CutShortAndFreeOfControls) {
+  struct Case {
+    std::string bytes;
+    std::size_t max;
+    std::string logged;
+  } cases[] = {
+      {"plain", 200, "plain"},
+      {"two\nlines\r\n\tend", 200, "two lines   end"},
+      {"\x1b[31mred\x1b[0m\x07\x7f", 200, "[31mred[0m"},
+      {"c1 \xC2\x9B here", 200, "c1  here"},
+      {"caf\xC3\xA9 \xFF", 200, "caf\xC3\xA9 \xEF\xBF\xBD"},
+      {"abcdef", 3, "abc\xE2\x80\xA6"},
+      {"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9\xE2\x80\xA6"},
+      {"abc", 3, "abc"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(output_for_log(c.bytes, c.max), c.logged) << c.bytes;
+}
+
 TEST(ProcessWriteAll, AGoneReaderIsAnErrorNotASignal) {
   int fds[2];
   ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);

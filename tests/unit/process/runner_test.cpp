@@ -17,8 +17,11 @@ namespace {
 using namespace std::chrono_literals;
 using testing::TempDir;
 
-// The runner's waits, shortened; the rules are the same.
+// The runner's waits, shortened; the rules are the same. Runs whose child
+// stops when asked get a long kill delay, so that a slow machine cannot turn
+// them into kills; they end as soon as the child does.
 constexpr StopTimings kFast{200ms, 200ms, 5ms};
+constexpr StopTimings kPatient{60s, 2s, 5ms};
 
 ProcessInvocation shell(const std::string& script, std::size_t cap = 65536, milliseconds timeout = 60s) {
   ProcessInvocation inv;
@@ -150,7 +153,7 @@ TEST(SupervisedRunner, CancelHonouredByTheChild) {
   m->marker = "ready";
   m->on_hit = [flag] { flag->store(true); };
   auto inv = shell("echo ready; read line; echo \"got $line\"; exit 0");
-  auto out = must(run_streamed(inv, watch_for(m), flag, CleanupMode::AtEnd, kFast));
+  auto out = must(run_streamed(inv, watch_for(m), flag, CleanupMode::AtEnd, kPatient));
   EXPECT_TRUE(out.success);
   EXPECT_FALSE(out.timed_out);
   EXPECT_TRUE(out.finished);
@@ -161,12 +164,12 @@ TEST(SupervisedRunner, TimeOutAsksFirstAndStaysSet) {
   // The child stops when asked, with exit code 0: still a time-out, and so
   // no success for `run`.
   auto inv = shell("read line; echo \"got $line\"", 65536, 1ms);
-  auto out = must(run_invocation(inv, new_cancel_flag(), kFast));
+  auto out = must(run_invocation(inv, new_cancel_flag(), kPatient));
   EXPECT_TRUE(out.timed_out);
   EXPECT_TRUE(out.success);
   EXPECT_EQ(out.stdout_text, "got cancel\n");
 
-  auto r = run("/bin/sh", {"-c", "read line; echo \"got $line\""}, new_cancel_flag(), RunLimits{1ms, kFast});
+  auto r = run("/bin/sh", {"-c", "read line; echo \"got $line\""}, new_cancel_flag(), RunLimits{1ms, kPatient});
   ASSERT_TRUE(r.ok()) << r.error();
   EXPECT_EQ(r->stdout_text, "got cancel\n");
   EXPECT_FALSE(r->success);
