@@ -13,8 +13,6 @@ constexpr std::string_view kTarget = "tarvels_desktop_lib::dev_build";
 std::string path_text(const std::filesystem::path& p) { return text::lossy_utf8(p.native()); }
 }  // namespace
 
-SetOnceEnvironment& DEV_CLI_ENVIRONMENT = *new SetOnceEnvironment;
-
 bool is_dev_build(std::string_view identifier) { return identifier.size() > 3 && identifier.ends_with(".dev"); }
 
 std::optional<Environment> dev_cli_environment_for(std::string_view identifier,
@@ -25,20 +23,12 @@ std::optional<Environment> dev_cli_environment_for(std::string_view identifier,
                      {"TARVELS_NATIVE_VAULT", "off"}};
 }
 
-bool SetOnceEnvironment::set(Environment value) {
-  auto* fresh = new Environment(std::move(value));
-  const Environment* expected = nullptr;
-  if (value_.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) return true;
-  delete fresh;
-  return false;
-}
-
 std::optional<Environment> dev_cli_environment() {
-  if (const auto* v = DEV_CLI_ENVIRONMENT.get()) return *v;
-  return std::nullopt;
+  if (!tarvels::DEV_CLI_ENVIRONMENT.is_set()) return std::nullopt;
+  return tarvels::DEV_CLI_ENVIRONMENT.pairs();
 }
 
-void configure_into(shell::App& app, SetOnceEnvironment& target) {
+void configure_into(shell::App& app, DevCliEnvironment& target) {
   const std::string& identifier = app.context().identifier;
   if (!is_dev_build(identifier)) return;
   const auto& data = app.paths().data;
@@ -58,7 +48,7 @@ void configure_into(shell::App& app, SetOnceEnvironment& target) {
   if (auto env = dev_cli_environment_for(identifier, data)) target.set(std::move(*env));
 }
 
-void configure(shell::App& app) { configure_into(app, DEV_CLI_ENVIRONMENT); }
+void configure(shell::App& app) { configure_into(app, tarvels::DEV_CLI_ENVIRONMENT); }
 
 Json cli_status(const std::optional<std::filesystem::path>& program, const std::optional<std::string>& version,
                 const std::string& desktop_version) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/json_fwd.h"
+#include "common/process.h"
 #include "shell/shell.h"
 
 namespace tarvels::dev_build {
@@ -25,24 +26,8 @@ bool is_dev_build(std::string_view identifier);
 std::optional<Environment> dev_cli_environment_for(std::string_view identifier,
                                                    const std::filesystem::path& data_dir);
 
-// A value that is set at most once and then read from any thread without a lock.
-class SetOnceEnvironment {
- public:
-  SetOnceEnvironment() = default;
-  ~SetOnceEnvironment() { delete value_.load(); }
-  SetOnceEnvironment(const SetOnceEnvironment&) = delete;
-  SetOnceEnvironment& operator=(const SetOnceEnvironment&) = delete;
-  // False (and the value unchanged) when it was set before.
-  bool set(Environment value);
-  const Environment* get() const { return value_.load(std::memory_order_acquire); }
-
- private:
-  std::atomic<const Environment*> value_{nullptr};
-};
-
-// The process's value, read by everything that starts a child process.
-// Never destroyed, so that threads still running at exit can read it.
-extern SetOnceEnvironment& DEV_CLI_ENVIRONMENT;
+// The process's value, read by everything that starts a child process, is
+// DEV_CLI_ENVIRONMENT of common/process.h; configure sets it.
 
 // The value of DEV_CLI_ENVIRONMENT, or nothing while it is unset.
 std::optional<Environment> dev_cli_environment();
@@ -51,7 +36,7 @@ std::optional<Environment> dev_cli_environment();
 // "cli" folder and sets the environment. Never fails.
 void configure(shell::App& app);
 // The same, into another value (tests).
-void configure_into(shell::App& app, SetOnceEnvironment& target);
+void configure_into(shell::App& app, DevCliEnvironment& target);
 
 // The CliStatus record of a development build, in which nothing is linked
 // onto the PATH: fields in the record's order, absent values null.

@@ -56,10 +56,10 @@ Configured configure_as(const std::string& identifier) {
   testing::HeadlessApp::Options o;
   o.edit_context = [identifier](AppContext& c) { c.identifier = identifier; };
   testing::HeadlessApp h(std::move(o));
-  dev_build::SetOnceEnvironment target;
+  DevCliEnvironment target;
   h.on_main([&] { dev_build::configure_into(h.app(), target); });
   Configured out;
-  if (auto* v = target.get()) out.env = *v;
+  if (target.is_set()) out.env = target.pairs();
   struct stat st {};
   auto cli = h.app().paths().data / "cli";
   out.cli_private = ::stat(cli.c_str(), &st) == 0 && (st.st_mode & 07777) == 0700;
@@ -81,11 +81,11 @@ TEST(DevBuild, ConfigureSetsTheEnvironmentOfADevelopmentBuildOnly) {
 }
 
 TEST(DevBuild, TheEnvironmentIsSetOnce) {
-  dev_build::SetOnceEnvironment env;
-  EXPECT_EQ(env.get(), nullptr);
+  DevCliEnvironment env;
+  EXPECT_FALSE(env.is_set());
   EXPECT_TRUE(env.set({{"A", "1"}}));
   EXPECT_FALSE(env.set({{"B", "2"}}));
-  EXPECT_EQ(*env.get(), (Environment{{"A", "1"}}));
+  EXPECT_EQ(env.pairs(), (Environment{{"A", "1"}}));
 }
 
 TEST(DevBuild, CliStatusOfADevelopmentBuild) {
