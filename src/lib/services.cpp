@@ -1,9 +1,8 @@
 #include "auth_vault/auth_vault.h"
+#include "dev_build/dev_build.h"
 #include "lib/run.h"
 #include "sync_host.h"
 #include "sync_storage/sync_storage.h"
-
-#include "dev_build/dev_build.h"
 #include "window_session/window_session.h"
 
 namespace tarvels::lib {
