@@ -15,6 +15,7 @@
 #include "auth_vault/keychain_backend.h"
 #include "common/json.h"
 #include "platform/keychain.h"
+#include "support/temp_dir.h"
 
 namespace tarvels::auth_vault::testing {
 
@@ -33,21 +34,7 @@ inline RandomSource failing_random() {
   return [](std::array<std::uint8_t, 32>&) -> Status { return err("entropy source unavailable"); };
 }
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvels-vault-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::tarvels::testing::TempDir;
 
 using Op = platform::FakeKeychain::Op;
 using Action = platform::FakeKeychain::Action;

@@ -11,6 +11,7 @@
 
 #include "lifecycle/driver_process.h"
 #include "shell/single_instance.h"
+#include "support/temp_dir.h"
 #include "support/temp_home.h"
 
 namespace tarvels {
@@ -147,22 +148,7 @@ TEST(SingleInstance, DriverOpsForLaunchesReopensAndOpenedLinks) {
 
 // ---- the guard's parts ----
 
-class ScratchDir {
- public:
-  explicit ScratchDir(mode_t mode) {
-    char tmpl[] = "/tmp/tarvels-guard-XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-    ::chmod(path_.c_str(), mode);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ScratchDir = testing::TempDir;
 
 constexpr uid_t kNobody = 65534;
 

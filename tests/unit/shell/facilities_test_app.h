@@ -15,25 +15,11 @@
 #include "common/json.h"
 #include "shell/headless.h"
 #include "shell/shell.h"
+#include "support/temp_dir.h"
 
 namespace tarvels::shell::facilities::test {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvels-facilities-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::tarvels::testing::TempDir;
 
 struct Reply {
   bool ok = false;

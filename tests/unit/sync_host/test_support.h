@@ -21,71 +21,16 @@
 #include "lib/commands.h"
 #include "shell/headless.h"
 #include "shell/shell.h"
+#include "support/temp_dir.h"
+#include "support/temp_home.h"
 
 namespace tarvels::test_support {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tarvels-test-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+using ::tarvels::testing::TempDir;
 
- private:
-  std::filesystem::path path_;
-};
-
-// Sets (or, with nothing, unsets) variables until the end of the scope.
-class ScopedEnv {
- public:
-  ScopedEnv& set(const std::string& name, const std::optional<std::string>& value) {
-    if (!saved_.count(name)) {
-      const char* old = std::getenv(name.c_str());
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value) {
-      ::setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      ::unsetenv(name.c_str());
-    }
-    return *this;
-  }
-  ~ScopedEnv() {
-    for (auto& [name, value] : saved_) {
-      if (value) {
-        ::setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        ::unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
-
+using ::tarvels::testing::ScopedEnv;
 // A home and XDG folders of its own.
-struct TestHome {
-  TempDir dir;
-  ScopedEnv env;
-  TestHome() {
-    for (const char* sub : {"home", "data", "config", "state", "runtime"}) std::filesystem::create_directories(dir / sub);
-    env.set("HOME", (dir / "home").string())
-        .set("XDG_DATA_HOME", (dir / "data").string())
-        .set("XDG_CONFIG_HOME", (dir / "config").string())
-        .set("XDG_STATE_HOME", (dir / "state").string())
-        .set("XDG_RUNTIME_DIR", (dir / "runtime").string());
-  }
-};
+using TestHome = ::tarvels::testing::TempHome;
 
 class HeadlessApp {
  public:
