@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app_context/context.h"
@@ -31,6 +32,8 @@ class HeadlessApp {
     std::function<void(AppContext&)> edit_context;
     // False: use the folders the test already set (to run twice on one home).
     bool own_home = true;
+    // The application's folders, when not those of the (temporary) home.
+    std::optional<shell::AppPaths> paths;
   };
 
   HeadlessApp();
@@ -38,7 +41,7 @@ class HeadlessApp {
     if (options.own_home) home_ = std::make_unique<TempHome>();
     auto context = std::make_shared<AppContext>(build_app_context());
     if (options.edit_context) options.edit_context(*context);
-    auto paths = lib::app_paths(*context);
+    auto paths = options.paths ? *options.paths : lib::app_paths(*context);
     app_ = std::make_unique<shell::App>(std::make_unique<shell::HeadlessBackend>(), context, paths,
                                         std::move(options.plugins), std::move(options.invoke),
                                         std::move(options.window_events), std::move(options.setup));
@@ -52,7 +55,11 @@ class HeadlessApp {
     started.wait();
   }
 
-  ~HeadlessApp() {
+  ~HeadlessApp() { exit_and_wait(); }
+
+  // Asks the application to exit and waits until its loop has ended.
+  void exit_and_wait() {
+    if (!thread_.joinable()) return;
     app_->request_exit(0);
     thread_.join();
   }
