@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "auth_vault/file_backend.h"
+#include "support/window_events.h"
 #include "unit/auth_vault/vault_fixture.h"
 
 namespace tarvels::auth_vault::testing {
@@ -51,13 +52,8 @@ TEST(AuthVaultDriver, DevelopmentBuildKeepsTheSessionInItsFile) {
           R"({"op":"events","window":"main"})",
       });
   ASSERT_EQ(answers.size(), 8u);
-  // Start-up log records forwarded to the windows are not what this test is about.
-  for (auto* events : {&answers[4], &answers[7]}) {
-    Json kept = Json::array();
-    for (auto& e : (*events)["value"])
-      if (e["event"] != "log://log") kept.push_back(e);
-    (*events)["value"] = kept;
-  }
+  for (auto* events : {&answers[4], &answers[7]})
+    (*events)["value"] = ::tarvels::testing::without_log_records((*events)["value"]);
   if (answers[1].value("error", Json()).dump().find("is not available in this build") != std::string::npos)
     GTEST_SKIP() << "the authentication commands are not wired into the command table of this build";
   EXPECT_EQ(answers[1].dump(), R"({"ok":true,"value":{"revision":1}})");

@@ -13,17 +13,12 @@
 #include "shell/single_instance.h"
 #include "support/temp_dir.h"
 #include "support/temp_home.h"
+#include "support/window_events.h"
 
 namespace tarvels {
 namespace {
 
-// Start-up log records forwarded to the windows are not what these tests are about.
-Json without_log_records(const Json& events) {
-  Json kept = Json::array();
-  for (const auto& e : events)
-    if (e.value("event", "") != "log://log") kept.push_back(e);
-  return kept;
-}
+using testing::without_log_records;
 
 using testing::DriverProcess;
 using testing::launch_to_end;

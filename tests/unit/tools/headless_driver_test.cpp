@@ -7,6 +7,7 @@
 
 #include "common/json.h"
 #include "support/temp_home.h"
+#include "support/window_events.h"
 
 namespace tarvels {
 namespace {
@@ -62,14 +63,9 @@ TEST(HeadlessDriver, SpeaksTheProtocol) {
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.other_lines;
   ASSERT_EQ(run.answers.size(), 13u) << run.other_lines;
   auto& a = run.answers;
-  // Log records forwarded to the windows are not what this test is about.
-  for (auto& answer : a) {
-    if (!answer.contains("value") || !answer["value"].is_array()) continue;
-    Json kept = Json::array();
-    for (auto& e : answer["value"])
-      if (!(e.is_object() && e.contains("event") && e["event"] == "log://log")) kept.push_back(e);
-    answer["value"] = kept;
-  }
+  for (auto& answer : a)
+    if (answer.contains("value") && answer["value"].is_array())
+      answer["value"] = testing::without_log_records(answer["value"]);
   EXPECT_EQ(a[0], json::parse(R"({"ok":true,"value":[{"label":"main","visible":true,"focused":true},)"
                               R"({"label":"sync-host","visible":false,"focused":false}]})")
                       .value());
