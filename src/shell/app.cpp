@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app_context/context.h"
 #include "common/json.h"
@@ -20,6 +21,11 @@ bool is_local_page(std::string_view url) {
          url[origin.size()] == '#';
 }
 }  // namespace
+
+Status check_zoom_factor(double factor) {
+  if (!std::isfinite(factor) || factor <= 0) return err("invalid zoom factor " + std::to_string(factor));
+  return {};
+}
 
 std::string app_page_url(std::string_view page) {
   if (page.find("://") != std::string_view::npos) return std::string(page);

@@ -102,6 +102,7 @@ class HeadlessWindow final : public Window {
   }
   void eval(std::string) override {}
   Status set_zoom(double factor) override {
+    if (auto valid = check_zoom_factor(factor); !valid) return valid;
     std::lock_guard l(m_);
     zoom_ = factor;
     return {};

@@ -274,6 +274,9 @@ class App {
   std::atomic<bool> exiting_{false};
 };
 
+// A zoom factor a web view can take: finite and above zero.
+Status check_zoom_factor(double factor);
+
 // Resolves an "index.html" or "/route" page to the address that windows load.
 std::string app_page_url(std::string_view page);
 // The application's own asset origin, whose pages may call commands.

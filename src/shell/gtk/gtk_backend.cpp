@@ -438,7 +438,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     });
   }
   Status set_zoom(double factor) override {
-    if (!std::isfinite(factor) || factor <= 0) return err("invalid zoom factor " + std::to_string(factor));
+    if (auto valid = check_zoom_factor(factor); !valid) return valid;
     {
       std::lock_guard l(m_);
       zoom_ = factor;

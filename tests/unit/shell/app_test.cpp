@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 #include "common/fs.h"
@@ -176,6 +178,32 @@ TEST(Runtime, AsyncMutexServesInArrivalOrder) {
   for (auto& t : threads) t.join();
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_TRUE(m.try_lock().has_value());
+}
+
+}  // namespace
+}  // namespace tarvels::shell
+
+namespace tarvels::shell {
+namespace {
+
+TEST(Shell, ZoomFactorsAreCheckedTheSameOnEveryBackend) {
+  testing::HeadlessApp h;
+  struct Case {
+    double factor;
+    bool ok;
+  };
+  const Case cases[] = {{1.5, true}, {0.25, true}, {0, false}, {-1, false},
+                        {std::numeric_limits<double>::quiet_NaN(), false},
+                        {std::numeric_limits<double>::infinity(), false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(check_zoom_factor(c.factor).ok(), c.ok) << c.factor;
+    h.on_main([&] {
+      auto main = h.app().get_window("main");
+      double before = main->zoom();
+      EXPECT_EQ(main->set_zoom(c.factor).ok(), c.ok) << c.factor;
+      EXPECT_EQ(main->zoom(), c.ok ? c.factor : before) << c.factor;
+    });
+  }
 }
 
 }  // namespace
