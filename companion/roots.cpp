@@ -1,0 +1,261 @@
+// The roots registry and the folder commands: roots, init, uninit, doctor,
+// folder candidates.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+
+
+
+#include "standin.h"
+
+namespace standin {
+
+int roots_command(const Args& args, const stdfs::path& dir) {
+  std::string form = args.size() > 1 ? args[1] : "list";
+  Json registry = read_registry(dir);
+  if (form == "list" || form.rfind("-", 0) == 0) {
+    bool sync = has_flag(args, "--sync");
+    if (sync && !session_present()) return fail("Sign in to Tarvels to sync your coding folders.");
+    Json roots = Json::array();
+    for (const auto& e : registry["roots"]) {
+      Json r = e;
+      auto root = e.value("rootDir", std::string());
+      r["exists"] = path_exists(root);
+      if (has_flag(args, "--hook-health")) {
+        Json health;
+        health["codex"] = path_exists(stdfs::path(root) / ".codex" / "hooks.json") ? "ok" : "missing";
+        r["hookHealth"] = health;
+      }
+      roots.push_back(r);
+    }
+    Json j;
+    j["ok"] = true;
+    j["roots"] = roots;
+    j["synced"] = sync;
+    return answer(j);
+  }
+  if (form == "inspect") {
+    auto root = option(args, "--root");
+    if (!root) return fail("roots inspect needs --root.", 2);
+    Json info;
+    info["rootDir"] = *root;
+    info["exists"] = path_exists(*root);
+    info["configured"] = path_exists(root_config(*root));
+    info["registered"] = false;
+    for (const auto& e : registry["roots"]) {
+      if (e.value("rootDir", std::string()) != *root) continue;
+      info["registered"] = true;
+      if (e.contains("tarvelId")) info["tarvelId"] = e["tarvelId"];
+    }
+    Json j;
+    j["ok"] = true;
+    j["root"] = info;
+    return answer(j);
+  }
+  if (form == "context") {
+    Json roots = Json::array();
+    for (const auto& e : registry["roots"]) roots.push_back(e.value("rootDir", std::string()));
+    Json j;
+    j["ok"] = true;
+    j["cwd"] = cwd_text();
+    j["roots"] = roots;
+    return answer(j);
+  }
+  if (form == "relocate") {
+    auto from = option(args, "--from");
+    auto to = option(args, "--to");
+    if (!from || !to) return fail("roots relocate needs --from and --to.", 2);
+    bool plan = has_flag(args, "--plan");
+    Json* entry = nullptr;
+    for (auto& e : registry["roots"])
+      if (e.value("rootDir", std::string()) == *from) entry = &e;
+    if (!entry) return fail_with_code("not_linked", "That folder is not linked to a Tarvel.");
+    if (!path_exists(*to)) return fail_with_code("folder_unavailable", "The new folder is no longer there.");
+    if (!plan) {
+      (*entry)["rootDir"] = *to;
+      (*entry)["displayName"] = stdfs::path(*to).filename().string();
+      (*entry)["configPath"] = root_config(*to).string();
+      if (!write_registry(dir, registry)) return fail("Could not update the local roots registry.");
+    }
+    Json j;
+    j["ok"] = true;
+    j["from"] = *from;
+    j["to"] = *to;
+    j["planned"] = plan;
+    return answer(j);
+  }
+  if (form == "disable-codex") {
+    auto root = option(args, "--root");
+    if (!root) return fail("roots disable-codex needs --root.", 2);
+    Json result;
+    result["rootDir"] = *root;
+    result["error"] = nullptr;
+    if (!path_exists(*root)) {
+      result["error"] = "The folder is no longer there.";
+    } else {
+      auto config = read_json(root_config(*root)).value_or(Json::object());
+      if (!config.is_object()) config = Json::object();
+      config["integrations"]["codex"] = false;
+      if (!write_file(root_config(*root), config.dump(2) + "\n")) result["error"] = "Could not write the configuration.";
+    }
+    Json j;
+    j["ok"] = true;
+    j["results"] = Json::array({result});
+    return answer(j);
+  }
+  return fail("Unknown roots command: " + form, 2);
+}
+
+Json changes_for(const std::string& root, const char* action) {
+  Json change;
+  change["action"] = action;
+  change["path"] = (stdfs::path(".tarvels") / "config.json").string();
+  change["scope"] = "repository";
+  (void)root;
+  return Json::array({change});
+}
+
+Json repository_answer(const std::string& root, Json changes) {
+  Json j;
+  j["ok"] = true;
+  j["root"] = root;
+  j["changes"] = std::move(changes);
+  j["warnings"] = Json::array();
+  j["profile"] = nullptr;
+  j["workspace"] = optional_text(env("TARVELS_DESKTOP_WORKSPACE"));
+  return j;
+}
+
+int init_command(const Args& args, const stdfs::path& dir) {
+  std::string root = cwd_text();
+  bool apply = has_flag(args, "--yes");
+  if (option(args, "--auth") == std::optional<std::string>("desktop") && !session_present())
+    return fail_with_code("not_signed_in", "Sign in to Tarvels again.");
+  const char* action = path_exists(root_config(root)) ? "update" : "create";
+  Json config = read_json(root_config(root)).value_or(Json::object());
+  if (!config.is_object()) config = Json::object();
+  Json fields;
+  fields["workspace"] = optional_text(env("TARVELS_DESKTOP_WORKSPACE"));
+  Json extra;
+
+  if (auto answers = option(args, "--answers-json")) {
+    try {
+      config["answers"] = Json::parse(*answers);
+    } catch (...) {
+      return fail("--answers-json is not valid JSON.", 2);
+    }
+  } else if (auto tarvel = option(args, "--tarvel")) {
+    config["tarvelId"] = *tarvel;
+    config["tools"] = option(args, "--tools").value_or("");
+    config["repository"] = option(args, "--repository").value_or("none");
+    fields["tarvelId"] = *tarvel;
+    extra["tarvelId"] = *tarvel;
+  } else if (has_flag(args, "--new-tarvel")) {
+    auto name = option(args, "--name");
+    if (!name || name->empty()) return fail_with_code("invalid_name", "A Tarvel's name has 1 to 80 characters.", 2);
+    std::string id = "tarvel_" + random_hex(8);
+    config["tarvelId"] = id;
+    config["name"] = *name;
+    fields["tarvelId"] = id;
+    fields["displayName"] = *name;
+    Json tarvel;
+    tarvel["id"] = id;
+    tarvel["name"] = *name;
+    tarvel["visibility"] = option(args, "--visibility").value_or("private");
+    extra["tarvel"] = tarvel;
+  } else {
+    return fail("init needs --answers-json, --tarvel or --new-tarvel.", 2);
+  }
+
+  if (apply) {
+    if (!write_file(root_config(root), config.dump(2) + "\n"))
+      return fail_with_code("write_failed", "Could not write the tarvel configuration.");
+    Json registry = read_registry(dir);
+    register_root(registry, root, fields);
+    if (!write_registry(dir, registry)) return fail("Could not update the local roots registry.");
+  }
+  Json j = repository_answer(root, changes_for(root, action));
+  j["applied"] = apply;
+  for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
+  return answer(j);
+}
+
+int uninit_command(const Args& args, const stdfs::path& dir) {
+  auto root = option(args, "--root");
+  if (!root) return fail("uninit needs --root.", 2);
+  bool apply = has_flag(args, "--yes");
+  Json changes = path_exists(root_config(*root)) ? changes_for(*root, "remove") : Json::array();
+  if (apply) {
+    std::error_code ec;
+    stdfs::remove(root_config(*root), ec);
+    Json registry = read_registry(dir);
+    Json kept = Json::array();
+    for (const auto& e : registry["roots"])
+      if (e.value("rootDir", std::string()) != *root) kept.push_back(e);
+    registry["roots"] = kept;
+    if (!write_registry(dir, registry)) return fail("Could not update the local roots registry.");
+  }
+  Json j = repository_answer(*root, changes);
+  j["applied"] = apply;
+  return answer(j);
+}
+
+int doctor_command(const Args& args, const stdfs::path& dir) {
+  Json roots = Json::array();
+  Json registry = read_registry(dir);
+  for (const auto& e : registry["roots"]) {
+    Json r;
+    r["rootDir"] = e.value("rootDir", std::string());
+    r["issues"] = Json::array();
+    roots.push_back(r);
+  }
+  Json j;
+  j["ok"] = true;
+  j["roots"] = roots;
+  j["fixed"] = has_flag(args, "--fix");
+  j["tool"] = optional_text(option(args, "--tool"));
+  j["code"] = optional_text(option(args, "--code"));
+  j["reported"] = !has_flag(args, "--no-report");
+  j["cwd"] = cwd_text();
+  return answer(j);
+}
+
+
+int folder_candidates() {
+  Json candidates = Json::array();
+  if (auto home = env("HOME"); home && !home->empty()) {
+    std::error_code ec;
+    for (const auto& entry : stdfs::directory_iterator(*home, ec)) {
+      auto name = entry.path().filename().string();
+      if (name.empty() || name[0] == '.' || !entry.is_directory(ec)) continue;
+      if (!path_exists(entry.path() / ".git")) continue;
+      Json c;
+      c["path"] = entry.path().string();
+      c["name"] = name;
+      candidates.push_back(c);
+    }
+  }
+  Json j;
+  j["ok"] = true;
+  j["candidates"] = candidates;
+  return answer(j);
+}
+
+
+}  // namespace standin
