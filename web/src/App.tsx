@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { bridge } from './bridge.ts';
+import { invoke, isDesktop } from './platform/index.ts';
 
 // A read-only command without arguments: its answer shows that the page
 // reaches the shell over the bridge.
@@ -16,12 +16,11 @@ export function App() {
   const [answer, setAnswer] = useState<Answer | null>(null);
 
   useEffect(() => {
-    const shell = bridge();
-    if (!shell) return;
+    if (!isDesktop()) return;
     let current = true;
-    shell.invoke(BRIDGE_CHECK_COMMAND, {}).then(
+    invoke(BRIDGE_CHECK_COMMAND, {}).then(
       (value) => current && setAnswer({ ok: true, text: describe(value) }),
-      (error) => current && setAnswer({ ok: false, text: describe(error) }),
+      (error: unknown) => current && setAnswer({ ok: false, text: describe(error) }),
     );
     return () => {
       current = false;
