@@ -37,8 +37,10 @@ Result<Json> run_cli_json_at(const std::optional<std::filesystem::path>& program
   if (cwd) command.current_dir(*cwd);
   auto run = command.output();
   if (!run) return err("Failed to run the bundled CLI: " + run.error());
-  const auto& out = *run;
+  return read_cli_answer(*run, args);
+}
 
+Result<Json> read_cli_answer(const process::Output& out, const std::vector<std::string>& args) {
   if (!text::is_valid_utf8(out.stdout_bytes)) return err("Bundled CLI returned non-UTF-8 output.");
   auto stdout_text = text::trim(out.stdout_bytes);
 

@@ -39,6 +39,10 @@ Result<Json> run_bundled_cli_json(const shell::App& app, const std::vector<std::
 Result<Json> run_cli_json_at(const std::optional<std::filesystem::path>& program, const std::vector<std::string>& args,
                              const std::vector<EnvPair>& env, const std::optional<std::filesystem::path>& cwd);
 
+// What a finished run of the program answers: its checked object, or the
+// error text for its exit, its output or its shape.
+Result<Json> read_cli_answer(const process::Output& out, const std::vector<std::string>& args);
+
 // Runs `run_bundled_cli_json` on the blocking pool; a worker that fails
 // answers "Bundled CLI task failed: {}".
 std::future<Result<Json>> run_bundled_cli_json_async(shell::App& app, std::vector<std::string> args,
