@@ -1,0 +1,20 @@
+// tarvels_bench [assets|ipc|startup|all]: each prints its table and its
+// ratio line. BENCH_QUICK=1 runs a few rounds only.
+#include <cstdio>
+#include <string>
+
+#include "benches.h"
+
+int main(int argc, char** argv) {
+  using namespace tarvels::bench;
+  std::string which = argc > 1 ? argv[1] : "all";
+  int status = 0;
+  if (which == "assets" || which == "all") status |= assets_bench();
+  if (which == "ipc" || which == "all") status |= ipc_bench();
+  if (which == "startup" || which == "all") status |= startup_bench();
+  if (which != "assets" && which != "ipc" && which != "startup" && which != "all") {
+    std::fprintf(stderr, "usage: tarvels_bench [assets|ipc|startup|all]\n");
+    return 2;
+  }
+  return status;
+}
