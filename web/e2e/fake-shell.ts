@@ -138,14 +138,15 @@ export class FakeShell {
     this.facilities = this.facilityCommands();
   }
 
-  static async start(browser: Browser, origin: string, init?: () => void): Promise<FakeShell> {
+  // `init` scripts run in every page of the application before its own.
+  static async start(browser: Browser, origin: string, init: string[] = []): Promise<FakeShell> {
     const context = await browser.newContext();
     const shell = new FakeShell(context, origin);
     await context.exposeBinding('__fakeShellPost', async ({ page }, command: string, args: Record<string, unknown>) => {
       const label = shell.labelOf(page);
       return label === undefined ? { ok: false, error: 'no such window' } : shell.handle(label, command, args);
     });
-    if (init) await context.addInitScript(init);
+    for (const content of init) await context.addInitScript({ content });
     return shell;
   }
 

@@ -39,7 +39,7 @@ describe('auxiliary kind of a route', () => {
 
 describe('route validation', () => {
   const long = '/alpha/' + 'x'.repeat(4096 - 7);
-  const cases: [string, unknown, string, WindowRole, string | null][] = [
+  const cases: [string, unknown, unknown, WindowRole, string | null][] = [
     ['a workspace route', '/alpha/tarvels/x', 'alpha', 'workspace', '/alpha/tarvels/x'],
     ['query and fragment kept', '/alpha/tarvels/x?tab=chat#m1', 'alpha', 'workspace', '/alpha/tarvels/x?tab=chat#m1'],
     ['dot segments normalized', '/alpha/a/../tarvels/x', 'alpha', 'workspace', '/alpha/tarvels/x'],
