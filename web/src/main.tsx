@@ -8,7 +8,7 @@ import { preloadRecordCache } from './boot/preload.ts';
 import { restoreMainWindowRoute } from './boot/route-restore.ts';
 import { applyStoredAppearance } from './boot/theme.ts';
 import { SYNC_HOST_LABEL, windowKind } from './boot/window-kind.ts';
-import { currentWindowLabel } from './platform/index.ts';
+import { currentWindowLabel, LogLevel, nativeLog } from './platform/index.ts';
 import './index.css';
 
 async function boot(): Promise<void> {
@@ -42,6 +42,17 @@ async function boot(): Promise<void> {
     </StrictMode>,
   );
   console.info(`[boot] ${windowKind(label)} window started`);
+  reportFirstFrame();
+}
+
+// The second animation frame after the first render is the first one the
+// user sees; its time goes to the log, where start-up is measured.
+function reportFirstFrame(): void {
+  requestAnimationFrame(() =>
+    requestAnimationFrame(() => {
+      nativeLog(LogLevel.Info, `Interface painted its first frame (epoch ms ${Date.now()})`).catch(() => {});
+    }),
+  );
 }
 
 void boot();
