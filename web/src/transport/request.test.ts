@@ -4,7 +4,7 @@ import { createDesktopFetch } from './desktopFetch.ts';
 import { GraphQLNetworkError, GraphQLRequestError } from './errors.ts';
 import type { LogLevel } from './nativeLog.ts';
 import { createRateLimitGate } from './rateLimitGate.ts';
-import { createGraphQLRequestFunction, type AuthContext, type GraphQLRequestOptions } from './request.ts';
+import { createGraphQLRequestFunction, type AuthContext, type AuthRecoveryOutcome, type GraphQLRequestOptions } from './request.ts';
 import { startStandin, type RunningStandin } from './standin.testkit.ts';
 
 const ME = { me: { id: 'u1', displayName: 'Ada', account: { id: 'a1', workspace: 'acme' } } };
@@ -41,7 +41,7 @@ function harness(options: Partial<GraphQLRequestOptions> = {}) {
     customFetch: createDesktopFetch({ log: (level, message) => logs.push([level, message]), route: () => '/w/acme' }),
     rateLimitGate: createRateLimitGate({ now: () => 1_000_000, sleep: async (ms) => void gateWaits.push(ms), random: () => 0.999 }),
     sleep: async (ms) => void admissionWaits.push(ms),
-    recoverAuthFailure: async (error) => {
+    recoverAuthFailure: async (error): Promise<AuthRecoveryOutcome> => {
       recoveries.push(error);
       return 'unavailable';
     },
@@ -211,7 +211,7 @@ describe('an authentication failure', () => {
   it('is retried once after a recovery', async () => {
     await standin.control('POST', 'failures', { kind: 'unauthenticated', times: 2 });
     let outcomes = 0;
-    const { execute } = harness({ recoverAuthFailure: async () => (outcomes++, 'recovered') });
+    const { execute } = harness({ recoverAuthFailure: async (): Promise<AuthRecoveryOutcome> => (outcomes++, 'recovered') });
     const error = await caught(execute(AuthContextMeQuery));
     // The retry's own rejection goes to recovery again (which may then end
     // the session), but the request is not sent a third time.

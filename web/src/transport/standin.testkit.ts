@@ -2,9 +2,11 @@
 // control API.
 import { spawn, type ChildProcess } from 'node:child_process';
 import { createInterface } from 'node:readline';
+import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const STANDIN_DIR = fileURLToPath(new URL('../../../tools/service-standin/', import.meta.url));
+// A path, not a URL object: a page-like test environment has its own URL class.
+const STANDIN_DIR = resolve(dirname(fileURLToPath(import.meta.url)), '../../../tools/service-standin');
 
 export interface RunningStandin {
   url: string;
