@@ -23,9 +23,10 @@ function params(name: string, operationKind: 'query' | 'subscription', text: str
 let standin: RunningStandin;
 let client: Client | undefined;
 
+// Starting the stand-in compiles it first, which takes a while on a busy machine.
 beforeAll(async () => {
   standin = await startStandin();
-});
+}, 60_000);
 
 afterAll(async () => {
   await client?.dispose();

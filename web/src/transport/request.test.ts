@@ -13,9 +13,10 @@ const SIGNED_IN: AuthContext = { headers: { Authorization: 'Bearer token-1' }, c
 
 let standin: RunningStandin;
 
+// Starting the stand-in compiles it first, which takes a while on a busy machine.
 beforeAll(async () => {
   standin = await startStandin();
-});
+}, 60_000);
 
 afterAll(async () => {
   await standin?.stop();
