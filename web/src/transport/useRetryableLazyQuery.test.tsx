@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
-import { act, Suspense } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
+import { act, Component, Suspense, type ReactNode } from 'react';
+import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { graphql } from 'relay-runtime';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -46,43 +46,55 @@ async function settle(check: () => boolean, rounds = 200): Promise<void> {
   }
 }
 
+class Boundary extends Component<{ children: ReactNode }, { failed: boolean }> {
+  state = { failed: false };
+  static getDerivedStateFromError() {
+    return { failed: true };
+  }
+  render() {
+    return this.state.failed ? 'failed' : this.props.children;
+  }
+}
+
 describe('a retryable query', () => {
   it('fetches again when the error boundary above it retries', async () => {
-    const seed = (displayName: string) =>
-      standin.control('POST', 'fixtures', { operationName: 'useRetryableLazyQueryTestQuery', data: { me: { id: 'u1', displayName } } });
-    await seed('Ada');
+    await standin.control('POST', 'fixtures', { operationName: 'useRetryableLazyQueryTestQuery', data: { me: { id: 'u1', displayName: 'Ada' } } });
+    await standin.control('POST', 'failures', { kind: 'non_json', operationName: 'useRetryableLazyQueryTestQuery', times: 1 });
     const { environment } = createGraphQLEnvironment({ graphqlUrl: standin.graphqlUrl });
     const container = document.createElement('div');
-    let root: Root | undefined;
+    const root = createRoot(container);
+    // An error boundary retries by mounting its children anew under a new key.
     const render = (retryKey: number) =>
       act(() => {
-        root ??= createRoot(container);
         root.render(
           <RelayEnvironmentProvider environment={environment}>
             <RetryKeyContext.Provider value={retryKey}>
-              <Suspense fallback="loading">
-                <Me />
-              </Suspense>
+              <Boundary key={retryKey}>
+                <Suspense fallback="loading">
+                  <Me />
+                </Suspense>
+              </Boundary>
             </RetryKeyContext.Provider>
           </RelayEnvironmentProvider>,
         );
       });
     const queries = async () => (await standin.requests()).filter((r) => r.operationName === 'useRetryableLazyQueryTestQuery').length;
 
-    await render(0);
-    await settle(() => container.textContent === 'Ada');
-    expect(container.textContent).toBe('Ada');
-
-    await seed('Grace');
-    await render(0);
-    await settle(() => false, 5);
-    expect(container.textContent).toBe('Ada');
+    const quiet = console.error;
+    console.error = () => undefined;
+    try {
+      await render(0);
+      await settle(() => container.textContent === 'failed');
+    } finally {
+      console.error = quiet;
+    }
+    expect(container.textContent).toBe('failed');
     expect(await queries()).toBe(1);
 
     await render(1);
-    await settle(() => container.textContent === 'Grace');
-    expect(container.textContent).toBe('Grace');
+    await settle(() => container.textContent === 'Ada');
+    expect(container.textContent).toBe('Ada');
     expect(await queries()).toBe(2);
-    await act(() => root?.unmount());
+    await act(() => root.unmount());
   });
 });
