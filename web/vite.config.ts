@@ -22,6 +22,13 @@ export default defineConfig({
         index: page('./index.html'),
         ...(withProbe ? { probe: page('./probe.html') } : {}),
       },
+      output: {
+        // The console forwarder tells its own stack frames from the
+        // caller's by this chunk name.
+        manualChunks(id) {
+          return id.includes('/src/boot/error-logger') ? 'error-logger' : undefined;
+        },
+      },
     },
   },
 });

@@ -1,5 +1,7 @@
 import { useEffect, useState } from 'react';
+import { BrowserRouter, Route, Routes, useLocation } from 'react-router';
 import { invoke, isDesktop } from './platform/index.ts';
+import type { RecordCacheSnapshot } from './boot/preload.ts';
 
 // A read-only command without arguments: its answer shows that the page
 // reaches the shell over the bridge.
@@ -12,7 +14,8 @@ function describe(value: unknown): string {
   return JSON.stringify(value) ?? String(value);
 }
 
-export function App() {
+function Workspace() {
+  const location = useLocation();
   const [answer, setAnswer] = useState<Answer | null>(null);
 
   useEffect(() => {
@@ -30,11 +33,22 @@ export function App() {
   return (
     <main className="app">
       <h1>Tarvels</h1>
+      <p id="route">{location.pathname + location.search + location.hash}</p>
       {answer && (
         <p id="bridge-answer" data-ok={String(answer.ok)}>
           {answer.text}
         </p>
       )}
     </main>
+  );
+}
+
+export function App(_props: { recordCache: RecordCacheSnapshot | null }) {
+  return (
+    <BrowserRouter>
+      <Routes>
+        <Route path="*" element={<Workspace />} />
+      </Routes>
+    </BrowserRouter>
   );
 }

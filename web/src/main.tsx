@@ -1,13 +1,58 @@
+// The boot module of every window: what runs, and in which order, is
+// decided here once per page load.
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { App } from './App.tsx';
+import { installErrorReports, setupWebviewConsoleLogging } from './boot/error-logger.ts';
+import { installPasteMatchStyleBridge } from './boot/paste-bridge.ts';
+import { preloadRecordCache } from './boot/preload.ts';
+import { restoreMainWindowRoute } from './boot/route-restore.ts';
+import { applyStoredAppearance } from './boot/theme.ts';
+import { SYNC_HOST_LABEL, windowKind } from './boot/window-kind.ts';
+import { currentWindowLabel, LogLevel, nativeLog } from './platform/index.ts';
 import './index.css';
 
-const root = document.getElementById('root');
-if (root) {
-  createRoot(root).render(
+async function boot(): Promise<void> {
+  applyStoredAppearance();
+  installErrorReports();
+  setupWebviewConsoleLogging();
+
+  const label = currentWindowLabel();
+  if (label === SYNC_HOST_LABEL) {
+    try {
+      const { startSyncHost } = await import('./sync-host/host.ts');
+      startSyncHost();
+    } catch (error) {
+      console.error('[sync-host] failed to boot', error);
+    }
+    return;
+  }
+
+  const element = document.getElementById('root');
+  if (!element) return;
+  const root = createRoot(element);
+  installPasteMatchStyleBridge().catch(() => {});
+  const [recordCache] = await Promise.all([
+    preloadRecordCache(),
+    restoreMainWindowRoute(label).catch(() => null),
+  ]);
+  const { App } = await import('./App.tsx');
+  root.render(
     <StrictMode>
-      <App />
+      <App recordCache={recordCache} />
     </StrictMode>,
   );
+  console.info(`[boot] ${windowKind(label)} window started`);
+  reportFirstFrame();
 }
+
+// The second animation frame after the first render is the first one the
+// user sees; its time goes to the log, where start-up is measured.
+function reportFirstFrame(): void {
+  requestAnimationFrame(() =>
+    requestAnimationFrame(() => {
+      nativeLog(LogLevel.Info, `Interface painted its first frame (epoch ms ${Date.now()})`).catch(() => {});
+    }),
+  );
+}
+
+void boot();

@@ -60,3 +60,28 @@ export function emitTo(label: string, event: string, payload?: unknown): Promise
     return Promise.reject(e);
   }
 }
+
+// ---- facilities ------------------------------------------------------------
+
+// Levels of the native log as pages number them.
+export const LogLevel = { Trace: 1, Debug: 2, Info: 3, Warn: 4, Error: 5 } as const;
+export type LogLevel = (typeof LogLevel)[keyof typeof LogLevel];
+
+// One record to the native log. Without a location the record's target is
+// "webview"; the native side writes those records to their own file.
+export function nativeLog(level: LogLevel, message: string): Promise<void> {
+  return invoke<void>('plugin:log|log', { level, message });
+}
+
+// The labels of the application's open windows, in creation order.
+export function windowLabels(): Promise<string[]> {
+  return invoke<string[]>('plugin:window|get_all_windows', {});
+}
+
+// One value of a key-value store file in the application-data folder;
+// undefined when the key is absent.
+export async function storeValue(path: string, key: string): Promise<unknown> {
+  const rid = await invoke<number>('plugin:store|load', { path });
+  const [value, exists] = await invoke<[unknown, boolean]>('plugin:store|get', { rid, key });
+  return exists ? value : undefined;
+}

@@ -1,0 +1,38 @@
+// Loopback stand-in of the Tarvels service for tests; see README.md.
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { Standin } from './service.ts';
+
+function option(name: string, fallback: string): string {
+  const index = process.argv.indexOf('--' + name);
+  return index >= 0 && index + 1 < process.argv.length ? process.argv[index + 1] : fallback;
+}
+
+const defaultSchema = fileURLToPath(new URL('../../../web/src/graphql/schema.graphql', import.meta.url));
+const port = Number(option('port', '0'));
+const idleMs = Number(option('idle-ms', '120000'));
+if (!Number.isInteger(port) || port < 0 || port > 65535) {
+  console.error('--port must be a port number');
+  process.exit(2);
+}
+if (!Number.isFinite(idleMs) || idleMs < 0) {
+  console.error('--idle-ms must be a number of milliseconds');
+  process.exit(2);
+}
+
+const standin = new Standin({
+  schemaSdl: readFileSync(option('schema', defaultSchema), 'utf8'),
+  idleMs,
+  onIdle: () => process.exit(0),
+});
+const stop = () => void standin.close().then(() => process.exit(0));
+process.on('SIGTERM', stop);
+process.on('SIGINT', stop);
+
+standin.listen(port).then(
+  (bound) => process.stdout.write(JSON.stringify({ port: bound, url: 'http://localhost:' + bound }) + '\n'),
+  (error: unknown) => {
+    console.error('The stand-in could not listen: ' + String(error));
+    process.exit(1);
+  },
+);

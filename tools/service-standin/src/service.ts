@@ -1,0 +1,509 @@
+import { createServer, type IncomingMessage, type Server, type ServerResponse } from 'node:http';
+import type { AddressInfo } from 'node:net';
+import {
+  buildSchema,
+  execute,
+  GraphQLError,
+  parse,
+  validate,
+  type DocumentNode,
+  type ExecutionResult,
+  type GraphQLSchema,
+} from 'graphql';
+import { useServer } from 'graphql-ws/use/ws';
+import { WebSocketServer, type WebSocket } from 'ws';
+
+export interface Fixture {
+  data?: unknown;
+  errors?: unknown[];
+  status?: number;
+}
+
+export type FailureKind = 'rate_limit' | 'admission' | 'empty' | 'non_json' | 'unauthenticated' | 'no_request_id' | 'drop';
+
+export interface Failure {
+  kind: FailureKind;
+  operationName?: string;
+  times?: number;
+  status?: number;
+  retryAfter?: string;
+  bodyRetryAfter?: number;
+  body?: string;
+  echoRequestId?: boolean;
+}
+
+export interface LoggedRequest {
+  at: number;
+  channel: 'graphql' | 'rest' | 'subscribe';
+  method: string;
+  path: string;
+  operationName?: string;
+  variables?: unknown;
+  headers: Record<string, string>;
+  status?: number;
+  failure?: FailureKind;
+}
+
+interface LiveSubscription {
+  id: number;
+  operationName: string | undefined;
+  variables: Record<string, unknown> | undefined;
+  document: DocumentNode;
+  deliver(result: ExecutionResult): void;
+  end(): void;
+}
+
+export interface StandinOptions {
+  schemaSdl: string;
+  idleMs?: number;
+  onIdle?: () => void;
+}
+
+const CONTROL = '/__standin/';
+const EXPOSED_HEADERS = 'X-Tarvels-Request-Id, X-Tarvels-Error-Id, Retry-After, Content-Length';
+
+function corsHeaders(req: IncomingMessage): Record<string, string> {
+  return {
+    'Access-Control-Allow-Origin': typeof req.headers.origin === 'string' ? req.headers.origin : '*',
+    'Access-Control-Allow-Methods': 'GET, POST, PUT, DELETE, OPTIONS',
+    'Access-Control-Allow-Headers':
+      typeof req.headers['access-control-request-headers'] === 'string'
+        ? req.headers['access-control-request-headers']
+        : 'Content-Type, Authorization',
+    'Access-Control-Expose-Headers': EXPOSED_HEADERS,
+    'Access-Control-Max-Age': '600',
+    Vary: 'Origin',
+  };
+}
+
+function readBody(req: IncomingMessage): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const chunks: Buffer[] = [];
+    req.on('data', (c: Buffer) => chunks.push(c));
+    req.on('end', () => resolve(Buffer.concat(chunks).toString('utf8')));
+    req.on('error', reject);
+  });
+}
+
+function flatHeaders(req: IncomingMessage): Record<string, string> {
+  const out: Record<string, string> = {};
+  for (const [k, v] of Object.entries(req.headers)) if (v !== undefined) out[k] = Array.isArray(v) ? v.join(', ') : v;
+  return out;
+}
+
+// A queue that a graphql-ws subscription reads pushed results from.
+function resultQueue(onEnd: () => void) {
+  const waiting: ((r: IteratorResult<ExecutionResult>) => void)[] = [];
+  const queued: ExecutionResult[] = [];
+  let done = false;
+  const finish = () => {
+    if (done) return;
+    done = true;
+    onEnd();
+    for (const w of waiting.splice(0)) w({ value: undefined, done: true });
+  };
+  const iterator: AsyncGenerator<ExecutionResult> = {
+    next() {
+      if (queued.length > 0) return Promise.resolve({ value: queued.shift()!, done: false });
+      if (done) return Promise.resolve({ value: undefined, done: true });
+      return new Promise((resolve) => waiting.push(resolve));
+    },
+    return() {
+      finish();
+      return Promise.resolve({ value: undefined, done: true });
+    },
+    throw(error: unknown) {
+      finish();
+      return Promise.reject(error);
+    },
+    [Symbol.asyncIterator]() {
+      return iterator;
+    },
+  } as AsyncGenerator<ExecutionResult>;
+  return {
+    iterator,
+    push(result: ExecutionResult) {
+      if (done) return;
+      const w = waiting.shift();
+      if (w) w({ value: result, done: false });
+      else queued.push(result);
+    },
+    end: finish,
+  };
+}
+
+export class Standin {
+  readonly schema: GraphQLSchema;
+  private fixtures = new Map<string, Fixture>();
+  private rest = new Map<string, { status: number; body?: unknown }>();
+  private failures: Failure[] = [];
+  private requests: LoggedRequest[] = [];
+  private subscriptions = new Map<number, LiveSubscription>();
+  private nextSubscriptionId = 1;
+  private servers: Server[] = [];
+  private wss = new WebSocketServer({ noServer: true });
+  private sockets = new Set<WebSocket>();
+  private lastActivity = Date.now();
+  private idleTimer: NodeJS.Timeout | undefined;
+  port = 0;
+
+  constructor(private options: StandinOptions) {
+    this.schema = buildSchema(options.schemaSdl);
+    this.wss.on('connection', (socket) => {
+      this.sockets.add(socket);
+      this.touch();
+      socket.on('message', () => this.touch());
+      socket.on('close', () => {
+        this.sockets.delete(socket);
+        this.touch();
+      });
+    });
+    useServer(
+      {
+        schema: this.schema,
+        subscribe: (args) => {
+          const variables = (args.variableValues ?? undefined) as Record<string, unknown> | undefined;
+          const id = this.nextSubscriptionId++;
+          const queue = resultQueue(() => this.subscriptions.delete(id));
+          this.subscriptions.set(id, {
+            id,
+            operationName: args.operationName ?? undefined,
+            variables,
+            document: args.document,
+            deliver: queue.push,
+            end: queue.end,
+          });
+          this.log({ channel: 'subscribe', method: 'WS', path: '/graphql/ws', operationName: args.operationName ?? undefined, variables, headers: {} });
+          return queue.iterator;
+        },
+      },
+      this.wss,
+    );
+  }
+
+  private touch(): void {
+    this.lastActivity = Date.now();
+  }
+
+  private log(entry: Omit<LoggedRequest, 'at'>): LoggedRequest {
+    const logged = { at: Date.now(), ...entry };
+    this.requests.push(logged);
+    return logged;
+  }
+
+  reset(): void {
+    this.fixtures.clear();
+    this.rest.clear();
+    this.failures = [];
+    this.requests = [];
+  }
+
+  async listen(port = 0): Promise<number> {
+    const first = await this.listenOn('127.0.0.1', port);
+    this.port = first;
+    try {
+      await this.listenOn('::1', first);
+    } catch {
+      // A machine without IPv6 loopback still answers on 127.0.0.1.
+    }
+    if (this.options.idleMs && this.options.idleMs > 0) {
+      const idleMs = this.options.idleMs;
+      this.idleTimer = setInterval(() => {
+        if (this.sockets.size === 0 && Date.now() - this.lastActivity >= idleMs) {
+          void this.close().then(() => this.options.onIdle?.());
+        }
+      }, Math.min(idleMs, 1000));
+      this.idleTimer.unref();
+    }
+    return first;
+  }
+
+  private listenOn(host: string, port: number): Promise<number> {
+    const server = createServer((req, res) => {
+      this.touch();
+      this.handle(req, res).catch((error: unknown) => {
+        if (!res.headersSent) this.json(req, res, 500, { errors: [{ message: 'Stand-in failure: ' + String(error) }] });
+        else res.destroy();
+      });
+    });
+    server.on('upgrade', (req, socket, head) => {
+      this.touch();
+      const path = new URL(req.url ?? '/', 'http://localhost').pathname;
+      if (path !== '/graphql/ws') {
+        socket.destroy();
+        return;
+      }
+      this.wss.handleUpgrade(req, socket, head, (ws) => this.wss.emit('connection', ws, req));
+    });
+    return new Promise((resolve, reject) => {
+      server.once('error', reject);
+      server.listen({ host, port, exclusive: true }, () => {
+        server.off('error', reject);
+        this.servers.push(server);
+        resolve((server.address() as AddressInfo).port);
+      });
+    });
+  }
+
+  async close(): Promise<void> {
+    if (this.idleTimer) clearInterval(this.idleTimer);
+    this.idleTimer = undefined;
+    for (const sub of this.subscriptions.values()) sub.end();
+    for (const socket of this.sockets) socket.terminate();
+    this.wss.close();
+    await Promise.all(
+      this.servers.splice(0).map(
+        (s) =>
+          new Promise<void>((resolve) => {
+            s.close(() => resolve());
+            s.closeAllConnections();
+          }),
+      ),
+    );
+  }
+
+  private json(req: IncomingMessage, res: ServerResponse, status: number, body: unknown, extra: Record<string, string> = {}): void {
+    const text = JSON.stringify(body);
+    res.writeHead(status, { ...corsHeaders(req), 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(text), ...extra });
+    res.end(text);
+  }
+
+  private async handle(req: IncomingMessage, res: ServerResponse): Promise<void> {
+    const url = new URL(req.url ?? '/', 'http://localhost');
+    if (req.method === 'OPTIONS') {
+      res.writeHead(204, corsHeaders(req));
+      res.end();
+      return;
+    }
+    if (url.pathname.startsWith(CONTROL)) return this.control(req, res, url.pathname.slice(CONTROL.length));
+    if (url.pathname === '/graphql') {
+      if (req.method !== 'POST') return this.json(req, res, 405, { errors: [{ message: 'GraphQL is answered over POST' }] });
+      return this.graphql(req, res);
+    }
+    if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
+    this.json(req, res, 404, { error: 'not found' });
+  }
+
+  private takeFailure(operationName: string | undefined): Failure | undefined {
+    const index = this.failures.findIndex((f) => f.operationName === undefined || f.operationName === operationName);
+    if (index < 0) return undefined;
+    const failure = this.failures[index];
+    const times = (failure.times ?? 1) - 1;
+    if (times <= 0) this.failures.splice(index, 1);
+    else failure.times = times;
+    return failure;
+  }
+
+  private async graphql(req: IncomingMessage, res: ServerResponse): Promise<void> {
+    const text = await readBody(req);
+    const headers = flatHeaders(req);
+    const echo: Record<string, string> = {};
+    if (headers['x-tarvels-request-id']) echo['X-Tarvels-Request-Id'] = headers['x-tarvels-request-id'];
+    if (headers['x-tarvels-error-id']) echo['X-Tarvels-Error-Id'] = headers['x-tarvels-error-id'];
+    let body: { operationName?: unknown; query?: unknown; variables?: unknown };
+    try {
+      body = JSON.parse(text) as typeof body;
+    } catch {
+      this.log({ channel: 'graphql', method: 'POST', path: '/graphql', headers, status: 400 });
+      return this.json(req, res, 400, { errors: [{ message: 'The request body is not JSON' }] }, echo);
+    }
+    const operationName = typeof body.operationName === 'string' ? body.operationName : undefined;
+    const variables = typeof body.variables === 'object' && body.variables !== null ? (body.variables as Record<string, unknown>) : {};
+    const entry = this.log({ channel: 'graphql', method: 'POST', path: '/graphql', operationName, variables, headers });
+
+    const failure = this.takeFailure(operationName);
+    if (failure) {
+      entry.failure = failure.kind;
+      if (failure.echoRequestId === false || failure.kind === 'no_request_id') delete echo['X-Tarvels-Request-Id'];
+      if (failure.kind === 'drop') {
+        entry.status = 0;
+        req.socket.destroy();
+        return;
+      }
+      if (failure.kind !== 'no_request_id') return this.scripted(req, res, failure, entry, echo);
+    }
+
+    const answer = this.answer(operationName, body.query, variables);
+    entry.status = answer.status;
+    this.json(req, res, answer.status, answer.body, echo);
+  }
+
+  private scripted(req: IncomingMessage, res: ServerResponse, failure: Failure, entry: LoggedRequest, echo: Record<string, string>): void {
+    const extra = { ...echo, ...(failure.retryAfter !== undefined ? { 'Retry-After': failure.retryAfter } : {}) };
+    const send = (status: number, body: unknown) => {
+      entry.status = status;
+      this.json(req, res, status, body, extra);
+    };
+    const raw = (status: number, text: string, type: string) => {
+      entry.status = status;
+      res.writeHead(status, { ...corsHeaders(req), 'Content-Type': type, 'Content-Length': Buffer.byteLength(text), ...extra });
+      res.end(text);
+    };
+    switch (failure.kind) {
+      case 'rate_limit':
+        return send(failure.status ?? 429, {
+          errors: [{ message: 'Too many requests', extensions: { code: 'RATE_LIMITED' } }],
+          ...(failure.bodyRetryAfter !== undefined ? { retryAfter: failure.bodyRetryAfter } : {}),
+        });
+      case 'admission':
+        return send(failure.status ?? 503, {
+          error: 'AUTH_ADMISSION_UNAVAILABLE',
+          errors: [{ message: 'Authentication is temporarily unavailable', extensions: { code: 'AUTH_ADMISSION_UNAVAILABLE' } }],
+        });
+      case 'unauthenticated':
+        return send(failure.status ?? 200, {
+          data: null,
+          errors: [{ message: 'Not authenticated', extensions: { code: 'UNAUTHENTICATED' } }],
+        });
+      case 'empty':
+        return raw(failure.status ?? 502, '', 'text/plain');
+      case 'non_json':
+        return raw(failure.status ?? 502, failure.body ?? '<html><body>Bad gateway</body></html>', 'text/html');
+      default:
+        return send(500, { errors: [{ message: 'Unknown scripted failure ' + String(failure.kind) }] });
+    }
+  }
+
+  // Answers come from the seeded fixture, run through the schema, so a
+  // fixture that does not fit the schema shows as an error, not as data.
+  answer(operationName: string | undefined, query: unknown, variables: Record<string, unknown>): { status: number; body: unknown } {
+    if (typeof query !== 'string' || query.trim() === '') {
+      return { status: 400, body: { errors: [{ message: 'The request has no query' }] } };
+    }
+    let document: DocumentNode;
+    try {
+      document = parse(query);
+    } catch (error) {
+      return { status: 400, body: { errors: [{ message: (error as GraphQLError).message }] } };
+    }
+    const invalid = validate(this.schema, document);
+    if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
+    const fixture = operationName !== undefined ? this.fixtures.get(operationName) : undefined;
+    if (!fixture) {
+      return {
+        status: 200,
+        body: { errors: [{ message: 'Unknown operation ' + (operationName ?? '(unnamed)'), extensions: { code: 'UNKNOWN_OPERATION' } }] },
+      };
+    }
+    const fixtureErrors = fixture.errors ?? [];
+    if (fixture.data === null || fixture.data === undefined) {
+      return { status: fixture.status ?? 200, body: { data: null, errors: fixtureErrors } };
+    }
+    const result = execute({ schema: this.schema, document, rootValue: fixture.data, variableValues: variables, operationName }) as ExecutionResult;
+    if (result.errors && result.errors.length > 0) {
+      return {
+        status: 500,
+        body: { errors: result.errors.map((e) => ({ message: 'Fixture for ' + operationName + ' does not fit the schema: ' + e.message })) },
+      };
+    }
+    const body: Record<string, unknown> = { data: result.data };
+    if (fixtureErrors.length > 0) body.errors = fixtureErrors;
+    return { status: fixture.status ?? 200, body };
+  }
+
+  private async restCall(req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
+    const text = await readBody(req);
+    let parsed: unknown = text;
+    try {
+      parsed = text === '' ? undefined : JSON.parse(text);
+    } catch {
+      // kept as text
+    }
+    const method = req.method ?? 'GET';
+    const seeded = this.rest.get(method + ' ' + path);
+    const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
+    entry.status = seeded?.status ?? 204;
+    if (!seeded || seeded.body === undefined) {
+      res.writeHead(entry.status, corsHeaders(req));
+      res.end();
+      return;
+    }
+    this.json(req, res, entry.status, seeded.body);
+  }
+
+  push(operationName: string, data: unknown): number {
+    let delivered = 0;
+    for (const sub of this.subscriptions.values()) {
+      if (sub.operationName !== operationName) continue;
+      const result = execute({
+        schema: this.schema,
+        document: sub.document,
+        rootValue: data,
+        variableValues: sub.variables,
+        operationName,
+      }) as ExecutionResult;
+      sub.deliver(result);
+      delivered += 1;
+    }
+    return delivered;
+  }
+
+  private async control(req: IncomingMessage, res: ServerResponse, route: string): Promise<void> {
+    const method = req.method ?? 'GET';
+    const text = method === 'GET' || method === 'DELETE' ? '' : await readBody(req);
+    let body: Record<string, unknown> = {};
+    if (text !== '') {
+      try {
+        body = JSON.parse(text) as Record<string, unknown>;
+      } catch {
+        return this.json(req, res, 400, { error: 'The control request body is not JSON' });
+      }
+    }
+    const ok = (value: unknown = true) => this.json(req, res, 200, { ok: true, value });
+    const bad = (message: string) => this.json(req, res, 400, { ok: false, error: message });
+    const key = method + ' ' + route;
+    switch (key) {
+      case 'GET health':
+        return ok({ port: this.port });
+      case 'POST reset':
+        this.reset();
+        return ok();
+      case 'POST fixtures': {
+        if (typeof body.operationName !== 'string') return bad('operationName must be a text');
+        this.fixtures.set(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
+        return ok();
+      }
+      case 'POST rest': {
+        if (typeof body.method !== 'string' || typeof body.path !== 'string') return bad('method and path must be texts');
+        this.rest.set(body.method.toUpperCase() + ' ' + body.path, { status: typeof body.status === 'number' ? body.status : 200, body: body.body });
+        return ok();
+      }
+      case 'POST failures': {
+        const kinds: FailureKind[] = ['rate_limit', 'admission', 'empty', 'non_json', 'unauthenticated', 'no_request_id', 'drop'];
+        if (!kinds.includes(body.kind as FailureKind)) return bad('kind must be one of ' + kinds.join(', '));
+        this.failures.push(body as unknown as Failure);
+        return ok();
+      }
+      case 'GET requests':
+        return ok(this.requests);
+      case 'DELETE requests':
+        this.requests = [];
+        return ok();
+      case 'GET subscriptions':
+        return ok([...this.subscriptions.values()].map((s) => ({ id: s.id, operationName: s.operationName, variables: s.variables })));
+      case 'POST push': {
+        if (typeof body.operationName !== 'string') return bad('operationName must be a text');
+        return ok({ delivered: this.push(body.operationName, body.data) });
+      }
+      case 'POST complete': {
+        let ended = 0;
+        for (const sub of [...this.subscriptions.values()]) {
+          if (body.operationName === undefined || sub.operationName === body.operationName) {
+            sub.end();
+            ended += 1;
+          }
+        }
+        return ok({ ended });
+      }
+      case 'POST close-sockets': {
+        const code = typeof body.code === 'number' ? body.code : 4400;
+        const reason = typeof body.reason === 'string' ? body.reason : 'Closed by the stand-in';
+        const count = this.sockets.size;
+        for (const socket of this.sockets) socket.close(code, reason);
+        return ok({ closed: count });
+      }
+      default:
+        return this.json(req, res, 404, { ok: false, error: 'Unknown control request ' + key });
+    }
+  }
+}

@@ -1,0 +1,61 @@
+// Serves the built interface on loopback the way the shell serves its
+// assets: files as they are, every other path the application page, and
+// pages under a policy without eval (no 'unsafe-eval', no
+// 'wasm-unsafe-eval'), as the application's is.
+import { createServer, type Server } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, sep } from 'node:path';
+import type { AddressInfo } from 'node:net';
+
+export const POLICY = [
+  "default-src 'self'",
+  "connect-src 'self' http://localhost:* ws://localhost:*",
+  "font-src 'self' data:",
+  "style-src 'self' 'unsafe-inline'",
+  "img-src 'self' data: blob:",
+  "script-src 'self' blob:",
+  "worker-src 'self' blob:",
+].join('; ');
+
+const TYPES: Record<string, string> = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.json': 'application/json',
+  '.wasm': 'application/wasm',
+};
+
+export interface AssetServer {
+  origin: string;
+  close(): Promise<void>;
+}
+
+export async function serveAssets(root: string): Promise<AssetServer> {
+  const server: Server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url ?? '/', 'http://localhost').pathname);
+    const file = normalize(join(root, path));
+    let body: Buffer | undefined;
+    let type = TYPES['.html'];
+    if (file.startsWith(root + sep) && extname(file) !== '') {
+      body = await readFile(file).catch(() => undefined);
+      type = TYPES[extname(file)] ?? 'application/octet-stream';
+      if (!body) {
+        res.writeHead(404).end();
+        return;
+      }
+    } else {
+      body = await readFile(join(root, 'index.html'));
+    }
+    const headers: Record<string, string> = { 'content-type': type, 'cache-control': 'no-store' };
+    if (type === TYPES['.html']) headers['content-security-policy'] = POLICY;
+    res.writeHead(200, headers).end(body);
+  });
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address() as AddressInfo;
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    close: () => new Promise<void>((resolve) => server.close(() => resolve())),
+  };
+}

@@ -1,0 +1,25 @@
+export * from './config.ts';
+export * from './endpoints.ts';
+export * from './ids.ts';
+export * from './errors.ts';
+export * from './rateLimitGate.ts';
+export * from './operation.ts';
+export * from './receipts.ts';
+export * from './request.ts';
+export * from './desktopFetch.ts';
+export * from './identity.ts';
+export * from './environment.ts';
+export * from './rest.ts';
+export * from './useRetryableLazyQuery.ts';
+export {
+  executeGraphQLRequest,
+  getGraphQLEnvironment,
+  installDesktopRecordCacheHooks,
+  installDesktopSessionHooks,
+  installDesktopSubscriptionHooks,
+  reportPushFocus,
+  reportSyncLatency,
+  type DesktopRecordCacheHooks,
+  type DesktopSessionHooks,
+  type DesktopSubscriptionHooks,
+} from './desktop.ts';
