@@ -1,4 +1,5 @@
 #include "auth_vault/auth_vault.h"
+#include "cli_install/cli_install.h"
 #include "cli_login_request.h"
 #include "common/json.h"
 #include "lib/app_relaunch.h"
@@ -32,6 +33,7 @@ std::shared_ptr<CommandTable> make_command_table() {
   app_relaunch::install_commands(*t);
   sync_storage::install_sync_storage_commands(*t);
   cli_login_request::install_cli_login_request_commands(*t);
+  cli_install::install_cli_commands(*t);
   return t;
 }
 

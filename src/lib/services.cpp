@@ -1,4 +1,5 @@
 #include "auth_vault/auth_vault.h"
+#include "cli_install/cli_install.h"
 #include "dev_build/dev_build.h"
 #include "lib/run.h"
 #include "sync_host.h"
@@ -24,8 +25,12 @@ Services default_services() {
   s.cleanup_retired_automations = [](shell::App&) -> Result<std::pair<std::uint64_t, std::uint64_t>> {
     return std::pair<std::uint64_t, std::uint64_t>{0, 0};
   };
-  s.ensure_cli_current = [](shell::App&, bool) -> Status { return {}; };
-  s.set_cli_automatic_install_error = [](std::string) {};
+  // Reconciliation records its own failures in the status it leaves behind.
+  s.ensure_cli_current = [](shell::App& app, bool allow_admin) -> Status {
+    (void)cli_install::ensure_cli_current_impl(app, allow_admin);
+    return {};
+  };
+  s.set_cli_automatic_install_error = [](std::string e) { cli_install::set_cli_automatic_install_error(std::move(e)); };
   s.ensure_sync_host = sync_host::ensure_sync_host;
   s.start_agent_serve = [](shell::App&) {};
   s.note_close_requested = [](const std::string& label) { window_session::note_close_requested(label); };

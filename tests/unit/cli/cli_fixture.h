@@ -16,7 +16,7 @@
 namespace tarvels::testing {
 
 class CliFixture : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     home_ = root_.path() / "home";
     resources_ = root_.path() / "Resources";

@@ -9,7 +9,9 @@
 #include "cli_install/cli_paths.h"
 #include "common/clock.h"
 #include "common/json.h"
+#include "common/process.h"
 #include "lib/commands.h"
+#include "support/headless_app.h"
 #include "unit/cli/cli_fixture.h"
 
 namespace tarvels::cli_install {
@@ -44,7 +46,7 @@ class SteppedClock final : public Clock {
 };
 
 class CliInstall : public testing::CliFixture {
- protected:
+ public:
   void SetUp() override {
     CliFixture::SetUp();
     apps_ = root_.path() / "Applications";

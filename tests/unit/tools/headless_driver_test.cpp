@@ -79,7 +79,9 @@ TEST(HeadlessDriver, SpeaksTheProtocol) {
   int sync = 0;
   for (auto& c : a[11]["value"]) sync += c["mode"] == "sync";
   EXPECT_EQ(sync, 33);
-  EXPECT_EQ(a[12]["error"], "check_cli_status is not available in this build");
+  // An async call's answer line comes when the command finishes.
+  EXPECT_TRUE(a[12]["ok"].get<bool>()) << a[12];
+  EXPECT_TRUE(a[12]["value"].contains("installState")) << a[12];
 }
 
 TEST(HeadlessDriver, BadRequestLinesAreAnsweredNotFatal) {
