@@ -207,7 +207,8 @@ TEST(Zoom, Steps) {
     const char* direction;
     double to;
   } cases[] = {{1.0, "in", 1.1},    {1.1, "in", 1.25},  {2.0, "in", 2.0},   {1.75, "in", 2.0},   {0.67, "out", 0.67},
-               {1.05, "out", 1.0},  {1.0, "out", 0.9},  {0.75, "out", 0.67}, {1.999, "in", 2.0}, {1.25, "reset", 1.0},
+               {1.05, "out", 1.0},  {1.0, "out", 0.9},  {0.75, "out", 0.67}, {1.0995, "in", 1.25}, {1.1005, "out", 1.0},
+               {1.25, "reset", 1.0},
                {1.25, "sideways", 1.0}, {0.5, "in", 0.67}, {3.0, "out", 2.0}};
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(app_menu::zoom_step(c.from, c.direction), c.to) << c.from << " " << c.direction;

@@ -150,7 +150,9 @@ TEST(Notifications, TheRequestRecordIsReadStrictly) {
   for (const auto& c : cases) {
     auto r = platform::read_desktop_notification_request(c.value);
     EXPECT_EQ(r.ok(), c.ok) << c.value;
-    if (!c.ok) EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+    if (!c.ok) {
+      EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+    }
   }
 }
 
