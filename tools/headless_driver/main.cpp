@@ -167,7 +167,8 @@ void handle(shell::App& app, const Json& r, const std::function<void(Json)>& don
       auto menu = app.menu();
       done(menu ? answer(r, true, shell::menu_to_json(*menu)) : answer(r, false, "no menu is shown"));
     } else if (op == "menu_click") {
-      auto st = backend->click_menu_item(app, str(r, "id"));
+      // "item", not "id": a request's own "id" is echoed in its answer.
+      auto st = backend->click_menu_item(app, str(r, "item"));
       done(st ? answer(r, true, nullptr) : answer(r, false, st.error()));
     } else if (op == "set_clipboard") {
       auto text = r.find("text");
