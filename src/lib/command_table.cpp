@@ -1,3 +1,4 @@
+#include "app_menu/install.h"
 #include "auth_vault/auth_vault.h"
 #include "cli_install/cli_install.h"
 #include "cli_login_request.h"
@@ -9,24 +10,10 @@
 #include "window_session/window_session.h"
 
 namespace tarvels::lib {
-namespace {
-
-// The popup-menu state that show_app_menu works on. Start-up never
-// registers it, so the command answers null without showing anything.
-struct AppMenu {};
-
-void install_shell_handlers(CommandTable& t) {
-  t.set_handler("show_app_menu", [](const CommandCall& call) -> CommandResult {
-    (void)call.app().try_state<AppMenu>();
-    return Json(nullptr);
-  });
-}
-
-}  // namespace
 
 std::shared_ptr<CommandTable> make_command_table() {
   auto t = std::make_shared<CommandTable>();
-  install_shell_handlers(*t);
+  app_menu::install_commands(*t);
   auth_vault::install_auth_commands(*t);
   window_session::install_commands(*t);
   launch_deep_links::install_commands(*t);

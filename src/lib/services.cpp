@@ -1,7 +1,11 @@
+#include "app_menu/desktop_chrome.h"
+#include "app_menu/install.h"
 #include "auth_vault/auth_vault.h"
 #include "cli_install/cli_install.h"
 #include "dev_build/dev_build.h"
 #include "lib/run.h"
+#include "platform/badge.h"
+#include "platform/notifications.h"
 #include "sync_host.h"
 #include "sync_storage/sync_storage.h"
 #include "window_session/window_session.h"
@@ -15,13 +19,11 @@ Services default_services() {
   s.configure_dev_build = [](shell::App& app) { dev_build::configure(app); };
   s.open_auth_vault = auth_vault::open_auth_vault;
   s.open_sync_storage = sync_storage::open_sync_storage;
-  s.build_menu = [](shell::App&) -> Status { return {}; };
-  s.install_click_delegate = [](shell::App&) -> Status { return {}; };
-  // Linux has no process activity to begin; it never keeps the computer awake.
-  s.begin_realtime_activity = [](shell::App&) -> Status { return {}; };
-  s.set_app_menu = [](shell::App&) -> Status { return {}; };
-  // Linux windows have no traffic-light buttons to inset.
-  s.inset_traffic_lights = [](shell::App&, shell::Window&, double, double) -> Status { return {}; };
+  s.build_menu = app_menu::build_and_install_menu;
+  s.install_click_delegate = [](shell::App& app) { return platform::desktop_notifications().install_click_delegate(app); };
+  s.begin_realtime_activity = desktop_chrome::begin_realtime_activity;
+  s.set_app_menu = app_menu::set_app_menu;
+  s.inset_traffic_lights = desktop_chrome::inset_traffic_lights;
   s.cleanup_retired_automations = [](shell::App&) -> Result<std::pair<std::uint64_t, std::uint64_t>> {
     return std::pair<std::uint64_t, std::uint64_t>{0, 0};
   };
@@ -34,7 +36,7 @@ Services default_services() {
   s.ensure_sync_host = sync_host::ensure_sync_host;
   s.start_agent_serve = [](shell::App&) {};
   s.note_close_requested = [](const std::string& label) { window_session::note_close_requested(label); };
-  s.forget_badge_window = [](const std::string&) {};
+  s.forget_badge_window = app_badge::forget_window;
   s.forget_destroyed_window = [](const std::string& label) { window_session::forget_destroyed_window(label); };
   s.handle_window_destroyed = sync_host::handle_window_destroyed;
   return s;

@@ -199,6 +199,41 @@ void App::run_on_main_thread(std::function<void()> task) {
   }
 }
 
+Status App::set_menu(std::shared_ptr<Menu> menu) {
+  if (auto st = backend_->set_menu(*this, menu); !st) return st;
+  std::lock_guard l(menu_mutex_);
+  menu_ = std::move(menu);
+  return {};
+}
+
+std::shared_ptr<Menu> App::menu() const {
+  std::lock_guard l(menu_mutex_);
+  return menu_;
+}
+
+void App::menu_changed() {
+  if (menu()) backend_->menu_changed(*this);
+}
+
+void App::on_menu_event(MenuHandler handler) {
+  std::lock_guard l(menu_mutex_);
+  menu_handler_ = std::move(handler);
+}
+
+void App::dispatch_menu_event(const std::string& id) {
+  MenuHandler handler;
+  {
+    std::lock_guard l(menu_mutex_);
+    handler = menu_handler_;
+  }
+  if (!handler) return;
+  try {
+    handler(*this, id);
+  } catch (const std::exception& e) {
+    log::error(kTarget, "the menu item `{}` failed: {}", id, e.what());
+  }
+}
+
 void App::request_exit(int code) {
   run_on_main_thread([this, code] {
     if (exiting_.exchange(true)) return;

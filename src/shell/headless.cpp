@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/json.h"
+#include "shell/menu.h"
 
 namespace tarvels::shell {
 
@@ -212,6 +213,48 @@ void HeadlessBackend::quit(int exit_code) {
 
 void HeadlessBackend::deliver_event(Window& window, const std::string& event, const Json& payload) {
   static_cast<HeadlessWindow&>(window).record(event, payload);
+}
+
+Status HeadlessBackend::set_menu(App&, const std::shared_ptr<Menu>& menu) {
+  std::lock_guard l(mutex_);
+  menu_ = menu;
+  return {};
+}
+
+void HeadlessBackend::menu_changed(App&) {}
+
+Result<std::string> HeadlessBackend::read_clipboard_text() {
+  std::lock_guard l(mutex_);
+  if (!clipboard_) return err("The clipboard contents were not available in the requested format or the clipboard is empty.");
+  return *clipboard_;
+}
+
+std::optional<double> HeadlessBackend::system_idle_seconds() {
+  std::lock_guard l(mutex_);
+  return idle_seconds_;
+}
+
+Status HeadlessBackend::click_menu_item(App& app, const std::string& id) {
+  std::shared_ptr<MenuItem> item;
+  {
+    std::lock_guard l(mutex_);
+    if (!menu_) return err("no menu is shown");
+    item = menu_->find(id);
+  }
+  if (!item) return err("the menu has no item `" + id + "`");
+  if (!item->enabled()) return err("the menu item `" + id + "` is disabled");
+  app.dispatch_menu_event(id);
+  return {};
+}
+
+void HeadlessBackend::set_clipboard_text(std::optional<std::string> text) {
+  std::lock_guard l(mutex_);
+  clipboard_ = std::move(text);
+}
+
+void HeadlessBackend::set_idle_seconds(std::optional<double> seconds) {
+  std::lock_guard l(mutex_);
+  idle_seconds_ = seconds;
 }
 
 std::vector<HeadlessEvent> HeadlessBackend::take_events(Window& window) {

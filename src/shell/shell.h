@@ -26,6 +26,7 @@ namespace tarvels::shell {
 
 class App;
 class Window;
+struct Menu;
 
 struct WindowConfig {
   std::string label;
@@ -140,6 +141,8 @@ using InvokeHandler = std::function<bool(App&, const Invoke&)>;
 using WindowEventHandler = std::function<void(App&, Window&, const WindowEvent&)>;
 using SetupHandler = std::function<Status(App&)>;
 using EventListener = std::function<void(const std::string& event, const Json& payload)>;
+// A click on a program item of the application menu, with the item's id.
+using MenuHandler = std::function<void(App&, const std::string& id)>;
 
 // A shell facility ("plugin"). Facilities see lifecycle events in the order
 // in which they were registered.
@@ -174,6 +177,15 @@ class Backend {
   virtual void quit(int exit_code) = 0;
   // Hands an event to a window's page (main thread).
   virtual void deliver_event(Window& window, const std::string& event, const Json& payload) = 0;
+  // Shows the application menu (main thread); windows made later get it too.
+  virtual Status set_menu(App&, const std::shared_ptr<Menu>&) { return {}; }
+  // The menu's items or entries changed (main thread).
+  virtual void menu_changed(App&) {}
+  // The text on the clipboard, or why there is none.
+  virtual Result<std::string> read_clipboard_text() { return err("the clipboard is not available"); }
+  // Seconds since the last input on the whole computer, as the system
+  // answers it; nothing when the system cannot tell.
+  virtual std::optional<double> system_idle_seconds() { return std::nullopt; }
 };
 
 struct AppPaths {
@@ -231,6 +243,15 @@ class App {
     return std::static_pointer_cast<T>(state_any(std::type_index(typeid(T))));
   }
 
+  // The application menu (main thread). Replaces any earlier one.
+  Status set_menu(std::shared_ptr<Menu> menu);
+  std::shared_ptr<Menu> menu() const;
+  // Tells the backend that the menu's items or entries changed.
+  void menu_changed();
+  void on_menu_event(MenuHandler handler);
+  // Called by the backends on the main thread for a program item's click.
+  void dispatch_menu_event(const std::string& id);
+
   // Runs on the main thread (at once when already there).
   void run_on_main_thread(std::function<void()> task);
   bool on_main_thread() const { return backend_->on_main_thread(); }
@@ -272,6 +293,10 @@ class App {
   std::size_t next_listener_ = 1;
 
   std::atomic<bool> exiting_{false};
+
+  mutable std::mutex menu_mutex_;
+  std::shared_ptr<Menu> menu_;
+  MenuHandler menu_handler_;
 };
 
 // A zoom factor a web view can take: finite and above zero.

@@ -12,8 +12,10 @@
 #include <csignal>
 #include <regex>
 
+#include "app_menu/app_menu.h"
 #include "common/runtime.h"
 #include "harness.h"
+#include "shell/menu.h"
 
 namespace tarvels::gtk_test {
 namespace {
@@ -568,6 +570,80 @@ TEST(GtkWindows, OperationsReachTheWebViewAndTheWindow) {
       ASSERT_EQ(::stat(dir.c_str(), &st), 0) << dir;
       EXPECT_EQ(st.st_mode & 0777, 0700u) << dir;
     }
+  });
+}
+
+// The labels of a menu shell's items, in order ("-" for a separator).
+std::vector<std::string> labels_of(GtkWidget* shell) {
+  std::vector<std::string> out;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+  for (GList* c = children; c; c = c->next) {
+    if (GTK_IS_SEPARATOR_MENU_ITEM(c->data)) {
+      out.push_back("-");
+    } else {
+      const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(c->data));
+      // A label read as a mnemonic is marked, so that the test sees it.
+      std::string text = label ? label : "";
+      if (gtk_menu_item_get_use_underline(GTK_MENU_ITEM(c->data))) text = "mnemonic:" + text;
+      out.push_back(text);
+    }
+  }
+  g_list_free(children);
+  return out;
+}
+
+GtkWidget* submenu_titled(GtkWidget* bar, const std::string& title) {
+  GtkWidget* found = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
+  for (GList* c = children; c; c = c->next) {
+    const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(c->data));
+    if (label && title == label) found = gtk_menu_item_get_submenu(GTK_MENU_ITEM(c->data));
+  }
+  g_list_free(children);
+  return found;
+}
+
+TEST(GtkMenu, TheMenuBarShowsTheMenuAndItsAcceleratorsReachTheHandler) {
+  TARVELS_REQUIRE_DISPLAY();
+  FixtureCommands commands;
+  run_app(bridge_spec(bridge_pages(), commands), [&](Session& s) {
+    ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
+    auto clicked = std::make_shared<std::vector<std::string>>();
+    ASSERT_TRUE(s.on_main([&] {
+      auto menu = app_menu::build_menu(s.app());
+      if (!menu) return false;
+      s.app().on_menu_event([clicked](shell::App&, const std::string& id) { clicked->push_back(id); });
+      return s.app().set_menu(*menu).ok();
+    }));
+    auto main = s.window("main");
+    auto bar_labels = s.on_main([&] { return labels_of(shell::gtk::native_menu_bar(*main)); });
+    EXPECT_EQ(bar_labels, (std::vector<std::string>{"Tarvels", "File", "Edit", "View", "Go", "Window", "Help"}));
+
+    // A title with an underscore is shown as it is, not as a mnemonic.
+    app_menu::WorkspaceMenuStateInput state;
+    state.enabled = {{"go-home", true}};
+    state.tarvels = {"A_b", "C"};
+    ASSERT_TRUE(s.on_main([&] { return app_menu::set_workspace_menu_state(s.app(), state).ok(); }));
+    auto go = s.on_main([&] { return labels_of(submenu_titled(shell::gtk::native_menu_bar(*main), "Go")); });
+    ASSERT_EQ(go.size(), 18u);
+    EXPECT_EQ(go[16], "A_b");
+    EXPECT_EQ(go[17], "C");
+
+    // Accelerators of enabled items reach the handler; a disabled item's do not.
+    s.on_main([&] {
+      GObject* window = G_OBJECT(shell::gtk::native_window(*main));
+      gtk_accel_groups_activate(window, GDK_KEY_n, GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+      gtk_accel_groups_activate(window, GDK_KEY_h, GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+      gtk_accel_groups_activate(window, GDK_KEY_2, GDK_CONTROL_MASK);
+      gtk_accel_groups_activate(window, GDK_KEY_j, GDK_CONTROL_MASK);
+    });
+    EXPECT_EQ(*clicked, (std::vector<std::string>{"new-window", "go-home", "tarvel-2"}));
+
+    // A window made later gets the menu bar too.
+    shell::WindowConfig second;
+    second.label = "workspace-2";
+    ASSERT_TRUE(s.on_main([&] { return s.app().create_window(second).ok(); }));
+    EXPECT_TRUE(s.on_main([&] { return shell::gtk::native_menu_bar(*s.window("workspace-2")) != nullptr; }));
   });
 }
 

@@ -21,7 +21,10 @@
 #include "lib/commands.h"
 #include "lib/launch_deep_links.h"
 #include "lib/run.h"
+#include "platform/badge.h"
+#include "platform/notifications.h"
 #include "shell/headless.h"
+#include "shell/menu.h"
 
 extern char** environ;
 
@@ -32,6 +35,11 @@ namespace json = tarvels::json;
 namespace {
 
 std::mutex out_mutex;
+
+// What the desktop would show, kept for the requests that read it.
+auto NOTIFICATIONS = std::make_shared<tarvels::platform::FakeNotificationCenter>();
+std::mutex badge_mutex;
+std::vector<Json> badge_calls;
 
 void write_line(const Json& answer) {
   std::string line = json::dump(answer) + "\n";
@@ -153,6 +161,45 @@ void handle(shell::App& app, const Json& r, const std::function<void(Json)>& don
     done(answer(r, true, Json{{"links", snap.links}, {"taken", snap.taken}}));
     return;
   }
+  if (op == "menu" || op == "menu_click" || op == "set_clipboard" || op == "set_idle") {
+    auto* backend = dynamic_cast<shell::HeadlessBackend*>(&app.backend());
+    if (op == "menu") {
+      auto menu = app.menu();
+      done(menu ? answer(r, true, shell::menu_to_json(*menu)) : answer(r, false, "no menu is shown"));
+    } else if (op == "menu_click") {
+      // "item", not "id": a request's own "id" is echoed in its answer.
+      auto st = backend->click_menu_item(app, str(r, "item"));
+      done(st ? answer(r, true, nullptr) : answer(r, false, st.error()));
+    } else if (op == "set_clipboard") {
+      auto text = r.find("text");
+      backend->set_clipboard_text(text != r.end() && text->is_string() ? std::optional(text->get<std::string>())
+                                                                        : std::nullopt);
+      done(answer(r, true, nullptr));
+    } else {
+      auto seconds = r.find("seconds");
+      backend->set_idle_seconds(seconds != r.end() && seconds->is_number() ? std::optional(seconds->get<double>())
+                                                                           : std::nullopt);
+      done(answer(r, true, nullptr));
+    }
+    return;
+  }
+  if (op == "notifications") {
+    Json list = Json::array();
+    for (const auto& n : NOTIFICATIONS->shown())
+      list.push_back({{"identifier", n.identifier}, {"title", n.title}, {"body", n.body ? Json(*n.body) : Json(nullptr)}});
+    done(answer(r, true, list));
+    return;
+  }
+  if (op == "notification_click") {
+    bool clicked = NOTIFICATIONS->click(str(r, "identifier"));
+    done(clicked ? answer(r, true, nullptr) : answer(r, false, "notification clicks are not installed"));
+    return;
+  }
+  if (op == "badge_calls") {
+    std::lock_guard l(badge_mutex);
+    done(answer(r, true, Json(std::exchange(badge_calls, {}))));
+    return;
+  }
   if (op == "exit") {
     // Marked exiting before the answer, so the reader stops at this line.
     app.request_exit(0);
@@ -247,6 +294,16 @@ int main(int argc, char** argv) {
     };
   }
   options.backend = [] { return std::make_unique<shell::HeadlessBackend>(); };
+  // The desktop's notification service and launcher are not part of a test
+  // run: what they would show is kept for the requests above.
+  tarvels::platform::configure_desktop_notifications({NOTIFICATIONS, nullptr});
+  tarvels::app_badge::configure_badge({nullptr,
+                                       [](tarvels::app_badge::BadgeValue v) -> tarvels::Status {
+                                         std::lock_guard l(badge_mutex);
+                                         badge_calls.push_back(Json{{"count", v ? Json(*v) : Json(nullptr)}});
+                                         return {};
+                                       },
+                                       nullptr});
   options.on_ready = [](shell::App& app) { std::thread([&app] { read_requests(app); }).detach(); };
   int status = tarvels::lib::run(std::move(options));
   std::fflush(stdout);

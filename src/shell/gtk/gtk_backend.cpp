@@ -17,8 +17,10 @@
 #include "common/fs.h"
 #include "common/json.h"
 #include "common/runtime.h"
+#include "platform/idle.h"
 #include "shell/bridge_script.h"
 #include "shell/log.h"
+#include "shell/menu.h"
 
 namespace tarvels::shell::gtk {
 namespace {
@@ -273,6 +275,69 @@ class PendingReply {
   WebKitScriptMessageReply* reply_;
 };
 
+// The GDK key and modifiers of an accelerator; a zero key when it has none.
+std::pair<guint, GdkModifierType> gdk_accelerator(const std::optional<std::string>& text) {
+  if (!text) return {0, GdkModifierType(0)};
+  auto a = parse_accelerator(*text);
+  if (!a) return {0, GdkModifierType(0)};
+  guint mods = 0;
+  if (a->primary) mods |= GDK_CONTROL_MASK;
+  if (a->alt) mods |= GDK_MOD1_MASK;
+  if (a->shift) mods |= GDK_SHIFT_MASK;
+  guint key = 0;
+  if (a->key.size() == 1) {
+    key = gdk_keyval_to_lower(gdk_unicode_to_keyval(static_cast<unsigned char>(a->key[0])));
+  } else {
+    key = gdk_keyval_from_name(a->key.c_str());
+    if (key == GDK_KEY_VoidSymbol) key = 0;
+  }
+  return {key, GdkModifierType(mods)};
+}
+
+struct StandardRow {
+  const char* label;
+  const char* accelerator;
+};
+
+StandardRow standard_row(StandardItem item) {
+  switch (item) {
+    case StandardItem::About: return {"About Tarvels", nullptr};
+    case StandardItem::Hide: return {"Hide Tarvels", "CmdOrCtrl+H"};
+    case StandardItem::HideOthers: return {"Hide Others", "CmdOrCtrl+Alt+H"};
+    case StandardItem::ShowAll: return {"Show All", nullptr};
+    case StandardItem::Quit: return {"Quit Tarvels", "CmdOrCtrl+Q"};
+    case StandardItem::CloseWindow: return {"Close Window", "CmdOrCtrl+W"};
+    case StandardItem::Undo: return {"Undo", "CmdOrCtrl+Z"};
+    case StandardItem::Redo: return {"Redo", "CmdOrCtrl+Shift+Z"};
+    case StandardItem::Cut: return {"Cut", "CmdOrCtrl+X"};
+    case StandardItem::Copy: return {"Copy", "CmdOrCtrl+C"};
+    case StandardItem::Paste: return {"Paste", "CmdOrCtrl+V"};
+    case StandardItem::SelectAll: return {"Select All", "CmdOrCtrl+A"};
+    case StandardItem::Minimize: return {"Minimize", "CmdOrCtrl+M"};
+    case StandardItem::Maximize: return {"Zoom", nullptr};
+  }
+  return {"", nullptr};
+}
+
+// What identifies the menu's structure: the entries' objects, in order.
+void structure_key(const Submenu& submenu, std::string& key) {
+  key += "[";
+  for (const auto& e : submenu.entries()) {
+    key += std::to_string(static_cast<int>(e.kind)) + ":";
+    if (e.item) key += std::to_string(reinterpret_cast<std::uintptr_t>(e.item.get()));
+    if (e.kind == MenuEntry::Kind::Standard) key += std::to_string(static_cast<int>(e.standard));
+    if (e.submenu) structure_key(*e.submenu, key);
+    key += ",";
+  }
+  key += "]";
+}
+
+std::string structure_key(const Menu& menu) {
+  std::string key;
+  for (const auto& s : menu.submenus) structure_key(*s, key);
+  return key;
+}
+
 class GtkShellWindow final : public Window, public std::enable_shared_from_this<GtkShellWindow> {
  public:
   GtkShellWindow(App& app, std::shared_ptr<TaskQueue> queue, const WindowConfig& config)
@@ -323,7 +388,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
 
     view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_,
                                     nullptr));
-    gtk_container_add(GTK_CONTAINER(window_), view_);
+    // The menu bar, when there is one, sits above the page.
+    box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_box_pack_end(GTK_BOX(box_), view_, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(window_), box_);
+    gtk_widget_show(box_);
 
     g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
@@ -346,6 +415,39 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
 
   GtkWidget* widget() const { return window_; }
+  GtkWidget* menu_bar() const { return menu_bar_; }
+
+  // Shows `menu` as this window's menu bar (main thread); an unchanged
+  // structure only takes the items' enabled flags.
+  void show_menu(const std::shared_ptr<Menu>& menu) {
+    if (!window_) return;
+    std::string key = menu ? structure_key(*menu) : std::string();
+    if (menu && key == menu_key_ && menu_bar_) {
+      for (auto& [widget, item] : menu_items_) gtk_widget_set_sensitive(widget, item->enabled());
+      return;
+    }
+    if (menu_bar_) gtk_widget_destroy(menu_bar_);
+    menu_bar_ = nullptr;
+    menu_items_.clear();
+    if (accel_group_) {
+      gtk_window_remove_accel_group(GTK_WINDOW(window_), accel_group_);
+      g_object_unref(accel_group_);
+      accel_group_ = nullptr;
+    }
+    menu_key_ = key;
+    if (!menu) return;
+    accel_group_ = gtk_accel_group_new();
+    gtk_window_add_accel_group(GTK_WINDOW(window_), accel_group_);
+    menu_bar_ = gtk_menu_bar_new();
+    for (const auto& submenu : menu->submenus) {
+      // Titles and labels are shown as they are: no mnemonics.
+      GtkWidget* top = gtk_menu_item_new_with_label(submenu->title().c_str());
+      gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), build_submenu(*submenu));
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu_bar_), top);
+    }
+    gtk_box_pack_start(GTK_BOX(box_), menu_bar_, FALSE, FALSE, 0);
+    gtk_widget_show_all(menu_bar_);
+  }
   WebKitWebView* web_view() const { return view_ ? WEBKIT_WEB_VIEW(view_) : nullptr; }
 
   // ---- Window ----
@@ -470,6 +572,99 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     });
   }
 
+  GtkWidget* build_submenu(const Submenu& submenu) {
+    GtkWidget* menu = gtk_menu_new();
+    gtk_menu_set_accel_group(GTK_MENU(menu), accel_group_);
+    for (const auto& e : submenu.entries()) {
+      GtkWidget* entry = nullptr;
+      switch (e.kind) {
+        case MenuEntry::Kind::Separator: entry = gtk_separator_menu_item_new(); break;
+        case MenuEntry::Kind::Submenu:
+          entry = gtk_menu_item_new_with_label(e.submenu->title().c_str());
+          gtk_menu_item_set_submenu(GTK_MENU_ITEM(entry), build_submenu(*e.submenu));
+          break;
+        case MenuEntry::Kind::Item: {
+          entry = gtk_menu_item_new_with_label(e.item->label().c_str());
+          add_accelerator(entry, e.item->accelerator());
+          gtk_widget_set_sensitive(entry, e.item->enabled());
+          g_object_set_data_full(G_OBJECT(entry), "tarvels-menu-id", g_strdup(e.item->id().c_str()), g_free);
+          g_signal_connect(entry, "activate", G_CALLBACK(on_menu_item), this);
+          menu_items_.emplace_back(entry, e.item);
+          break;
+        }
+        case MenuEntry::Kind::Standard: {
+          auto row = standard_row(e.standard);
+          entry = gtk_menu_item_new_with_label(row.label);
+          if (row.accelerator) add_accelerator(entry, std::string(row.accelerator));
+          g_object_set_data(G_OBJECT(entry), "tarvels-standard", GINT_TO_POINTER(static_cast<int>(e.standard) + 1));
+          g_signal_connect(entry, "activate", G_CALLBACK(on_standard_item), this);
+          break;
+        }
+      }
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+    }
+    return menu;
+  }
+
+  void add_accelerator(GtkWidget* entry, const std::optional<std::string>& accelerator) {
+    auto [key, mods] = gdk_accelerator(accelerator);
+    if (key != 0) gtk_widget_add_accelerator(entry, "activate", accel_group_, key, mods, GTK_ACCEL_VISIBLE);
+  }
+
+  static void on_menu_item(GtkMenuItem* entry, gpointer self) {
+    const char* id = static_cast<const char*>(g_object_get_data(G_OBJECT(entry), "tarvels-menu-id"));
+    if (id) static_cast<GtkShellWindow*>(self)->app_.dispatch_menu_event(id);
+  }
+
+  static void on_standard_item(GtkMenuItem* entry, gpointer data) {
+    auto* self = static_cast<GtkShellWindow*>(data);
+    int code = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(entry), "tarvels-standard")) - 1;
+    if (code >= 0) self->perform(static_cast<StandardItem>(code));
+  }
+
+  void perform(StandardItem item) {
+    GtkWindow* w = GTK_WINDOW(window_);
+    auto editing = [this](const char* command) {
+      if (auto* view = web_view()) webkit_web_view_execute_editing_command(view, command);
+    };
+    switch (item) {
+      case StandardItem::About:
+        gtk_show_about_dialog(w, "program-name", "Tarvels", "version", TARVELS_VERSION, nullptr);
+        break;
+      case StandardItem::Hide:
+        for (auto& other : app_.windows()) static_cast<GtkShellWindow&>(*other).iconify();
+        break;
+      case StandardItem::HideOthers:
+        for (auto& other : app_.windows())
+          if (other.get() != this) static_cast<GtkShellWindow&>(*other).iconify();
+        break;
+      case StandardItem::ShowAll:
+        for (auto& other : app_.windows())
+          if (other->is_visible()) other->unminimize();
+        break;
+      case StandardItem::Quit: app_.request_exit(0); break;
+      case StandardItem::CloseWindow: request_close(); break;
+      case StandardItem::Undo: editing(WEBKIT_EDITING_COMMAND_UNDO); break;
+      case StandardItem::Redo: editing(WEBKIT_EDITING_COMMAND_REDO); break;
+      case StandardItem::Cut: editing(WEBKIT_EDITING_COMMAND_CUT); break;
+      case StandardItem::Copy: editing(WEBKIT_EDITING_COMMAND_COPY); break;
+      case StandardItem::Paste: editing(WEBKIT_EDITING_COMMAND_PASTE); break;
+      case StandardItem::SelectAll: editing(WEBKIT_EDITING_COMMAND_SELECT_ALL); break;
+      case StandardItem::Minimize: gtk_window_iconify(w); break;
+      case StandardItem::Maximize:
+        if (gtk_window_is_maximized(w)) {
+          gtk_window_unmaximize(w);
+        } else {
+          gtk_window_maximize(w);
+        }
+        break;
+    }
+  }
+
+  void iconify() {
+    if (window_ && gtk_widget_get_visible(window_)) gtk_window_iconify(GTK_WINDOW(window_));
+  }
+
   void add_user_script(const std::string& source) {
     WebKitUserScript* script =
         webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -499,6 +694,13 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     disconnect();
     window_ = nullptr;
     view_ = nullptr;
+    box_ = nullptr;
+    menu_bar_ = nullptr;
+    menu_items_.clear();
+    if (accel_group_) {
+      g_object_unref(accel_group_);
+      accel_group_ = nullptr;
+    }
     {
       std::lock_guard l(m_);
       visible_ = false;
@@ -649,6 +851,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   const std::string token_;
   GtkWidget* window_ = nullptr;
   GtkWidget* view_ = nullptr;
+  GtkWidget* box_ = nullptr;
+  GtkWidget* menu_bar_ = nullptr;
+  GtkAccelGroup* accel_group_ = nullptr;
+  std::string menu_key_;
+  std::vector<std::pair<GtkWidget*, std::shared_ptr<MenuItem>>> menu_items_;
   WebKitUserContentManager* content_ = nullptr;
 
   mutable std::mutex m_;
@@ -688,6 +895,7 @@ class GtkBackend final : public Backend {
     if (!context) return err(std::move(context).error());
     auto window = std::make_shared<GtkShellWindow>(app, queue_, config);
     window->build(*context);
+    if (menu_) window->show_menu(menu_);
     return std::shared_ptr<Window>(std::move(window));
   }
 
@@ -737,6 +945,27 @@ class GtkBackend final : public Backend {
     window.eval(event_delivery_script(event, payload));
   }
 
+  Status set_menu(App& app, const std::shared_ptr<Menu>& menu) override {
+    menu_ = menu;
+    for (auto& w : app.windows()) static_cast<GtkShellWindow&>(*w).show_menu(menu_);
+    return {};
+  }
+
+  void menu_changed(App& app) override {
+    for (auto& w : app.windows()) static_cast<GtkShellWindow&>(*w).show_menu(menu_);
+  }
+
+  Result<std::string> read_clipboard_text() override {
+    if (!gtk_ready_) return err("the window system is not open");
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (!text) return err("The clipboard contents were not available in the requested format or the clipboard is empty.");
+    std::string out = text;
+    g_free(text);
+    return out;
+  }
+
+  std::optional<double> system_idle_seconds() override { return platform::x11_idle_seconds(); }
+
  private:
   bool open_display() {
     static bool opened = gtk_init_check(nullptr, nullptr);
@@ -778,6 +1007,7 @@ class GtkBackend final : public Backend {
   std::atomic<std::thread::id> main_thread_;
   bool gtk_ready_ = false;
   WebKitWebContext* context_ = nullptr;
+  std::shared_ptr<Menu> menu_;
 
   std::mutex quit_mutex_;
   GMainLoop* loop_ = nullptr;
@@ -792,6 +1022,8 @@ std::unique_ptr<Backend> make_gtk_backend(GtkBackendOptions options) {
 }
 
 GtkWidget* native_window(Window& window) { return static_cast<GtkShellWindow&>(window).widget(); }
+
+GtkWidget* native_menu_bar(Window& window) { return static_cast<GtkShellWindow&>(window).menu_bar(); }
 
 void evaluate_json(Window& window, std::string script, std::function<void(Result<std::string>)> done) {
   WebKitWebView* view = static_cast<GtkShellWindow&>(window).web_view();

@@ -45,6 +45,8 @@ std::unique_ptr<Backend> make_default_gtk_backend(GtkBackendOptions options = {}
 // The window's top-level widget (a GtkWindow), or null once it is destroyed.
 // Main thread only; for diagnostics and tests.
 GtkWidget* native_window(Window& window);
+// The window's menu bar (a GtkMenuBar), or null when no menu is shown.
+GtkWidget* native_menu_bar(Window& window);
 
 // Evaluates `script` in the window's page and hands over the JSON text of
 // its value ("null" for undefined), or the script's error. Main thread only;
