@@ -12,6 +12,7 @@ namespace tarvels::shell {
 const char* const kAssetOrigin = "tarvels-asset://localhost";
 
 namespace {
+constexpr std::string_view kTarget = "tarvels_desktop_lib::shell";
 
 bool is_local_page(std::string_view url) {
   std::string_view origin = kAssetOrigin;
