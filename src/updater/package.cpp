@@ -60,17 +60,31 @@ struct EntryCheck {
 };
 
 // A symbolic link at `inside` (relative to the bundle) to `target` stays in
-// the bundle when its target, taken from the link's folder, never climbs
-// above the bundle.
+// the bundle when its target climbs from the link's folder first and never
+// above the bundle, then only descends. A ".." after a name is refused: the
+// name may itself be a link, and ".." then climbs from wherever that points.
 bool link_stays_inside(std::string_view inside, std::string_view target) {
   if (target.empty() || target.front() == '/') return false;
   long depth = static_cast<long>(components(inside).size()) - 1;
+  bool descended = false;
   for (auto p : components(target)) {
-    depth += p == ".." ? -1 : 1;
-    if (depth < 0) return false;
+    if (p != "..") {
+      descended = true;
+      continue;
+    }
+    if (descended || --depth < 0) return false;
   }
   return true;
 }
+
+// libarchive may have no text for a failure.
+std::string why(archive* a) {
+  const char* text = archive_error_string(a);
+  return text ? text : "unknown error";
+}
+
+std::string read_failed(archive* in) { return "The update package could not be read: " + why(in); }
+std::string unpack_failed(archive* out) { return "The update package could not be unpacked: " + why(out); }
 
 Status copy_data(archive* in, archive* out) {
   const void* block = nullptr;
@@ -79,9 +93,8 @@ Status copy_data(archive* in, archive* out) {
   while (true) {
     int rc = archive_read_data_block(in, &block, &size, &offset);
     if (rc == ARCHIVE_EOF) return {};
-    if (rc < ARCHIVE_OK) return err(std::string("The update package could not be read: ") + archive_error_string(in));
-    if (archive_write_data_block(out, block, size, offset) < ARCHIVE_OK)
-      return err(std::string("The update package could not be unpacked: ") + archive_error_string(out));
+    if (rc < ARCHIVE_OK) return err(read_failed(in));
+    if (archive_write_data_block(out, block, size, offset) < ARCHIVE_OK) return err(unpack_failed(out));
   }
 }
 
@@ -98,16 +111,16 @@ Status unpack_here(std::string_view bytes) {
                                                 ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                 ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
   if (archive_read_open_memory(in.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
-    return err(std::string("The update package is not a gzip-compressed tar archive: ") +
-               archive_error_string(in.get()));
+    return err("The update package is not a gzip-compressed tar archive: " + why(in.get()));
   EntryCheck check;
   bool any = false;
   while (true) {
     archive_entry* entry = nullptr;
     int rc = archive_read_next_header(in.get(), &entry);
     if (rc == ARCHIVE_EOF) break;
-    if (rc < ARCHIVE_WARN)
-      return err(std::string("The update package could not be read: ") + archive_error_string(in.get()));
+    // A warning or a header to retry means a damaged archive; its entry
+    // cannot be trusted, so the package is refused.
+    if (rc != ARCHIVE_OK) return err(read_failed(in.get()));
     const char* raw = archive_entry_pathname(entry);
     auto inside = check.inside(raw ? raw : "");
     if (!inside) return err(std::move(inside).error());
@@ -131,16 +144,16 @@ Status unpack_here(std::string_view bytes) {
     }
     archive_entry_set_pathname(entry, inside->c_str());
     if (archive_write_header(out.get(), entry) < ARCHIVE_OK)
-      return err(std::string("The update package could not be unpacked: ") + archive_error_string(out.get()));
+      return err(unpack_failed(out.get()));
     if (archive_entry_size(entry) > 0 && !hardlink)
       if (auto copied = copy_data(in.get(), out.get()); !copied) return copied;
     if (archive_write_finish_entry(out.get()) < ARCHIVE_OK)
-      return err(std::string("The update package could not be unpacked: ") + archive_error_string(out.get()));
+      return err(unpack_failed(out.get()));
     any = true;
   }
   if (!any) return err("The update package holds no bundle");
   if (archive_write_close(out.get()) < ARCHIVE_OK)
-    return err(std::string("The update package could not be unpacked: ") + archive_error_string(out.get()));
+    return err(unpack_failed(out.get()));
   return {};
 }
 

@@ -2,11 +2,14 @@
 // The signed fixtures and a small bundle on disk, for the updater tests.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tarvels::testing::updater_fixtures {
 

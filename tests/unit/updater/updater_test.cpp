@@ -200,6 +200,7 @@ TEST(UpdaterPackage, RefusesEntriesThatLeaveTheBundle) {
       {"dotdot.tar.gz", "The update package holds an entry outside the bundle: Tarvels.app/../x"},
       {"absolute.tar.gz", "The update package holds an entry outside the bundle: /tmp/tarvels-updater-fixture-absolute"},
       {"link-out.tar.gz", "The update package holds a link that leaves the bundle: Tarvels.app/Contents/escape"},
+      {"link-through-link.tar.gz", "The update package holds a link that leaves the bundle: Tarvels.app/Contents/escape"},
       {"hardlink-out.tar.gz", "The update package holds a link that leaves the bundle: Tarvels.app/Contents/passwd"},
       {"two-tops.tar.gz", "The update package holds more than one top-level folder: Other.app/x"},
       {"fifo.tar.gz", "The update package holds an entry that is no file, folder or link: Tarvels.app/Contents/pipe"},
