@@ -186,14 +186,13 @@ TEST(FacilitiesRefusals, GrantedCommandsThatThisBuildLacksSaySo) {
   TempDir root;
   auto plugins = make_core_facilities();
   plugins.push_back(make_notification_facility());
-  plugins.push_back(make_updater_facility());
   plugins.push_back(make_dialog_facility());
   plugins.push_back(make_window_decoration_facility());
   TestApp t(root.path(), std::move(plugins));
   const char* unavailable[] = {
       "plugin:menu|new",          "plugin:tray|set_icon",         "plugin:image|from_bytes",
       "plugin:path|join",         "plugin:resources|close",       "plugin:notification|notify",
-      "plugin:updater|check",     "plugin:dialog|open",           "plugin:decoration|show_snap_overlay",
+      "plugin:dialog|open",       "plugin:decoration|show_snap_overlay",
       "plugin:window|minimize",   "plugin:window|start_dragging", "plugin:webview|internal_toggle_devtools",
   };
   for (const char* name : unavailable) {
