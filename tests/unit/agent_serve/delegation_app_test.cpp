@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <thread>
 
 #include "agent_pane_device/agent_pane_device.h"
@@ -42,7 +43,7 @@ bool eventually(F&& f, std::chrono::seconds bound = 20s) {
 struct Options {
   std::string identifier = "app.tarvels.desktop";
   bool start_supervisor = false;
-  std::shared_ptr<launch_agent::BackgroundPlatform> platform;
+  std::shared_ptr<launch_agent::BackgroundPlatform> platform = nullptr;
 };
 
 class DelegationApp {
@@ -192,20 +193,26 @@ TEST(DelegationService, ServesTheSignedInSessionToOneChild) {
 }
 
 TEST(DelegationService, StaysOffWhenTheEnvironmentSaysSo) {
+  // Runtime workers log too, so the sink is written from several threads.
+  std::mutex logged_mutex;
   std::string logged;
   log::Settings s;
-  s.stdout_sink = [&](std::string_view text) { logged += text; };
+  s.stdout_sink = [&](std::string_view text) {
+    std::lock_guard l(logged_mutex);
+    logged += text;
+  };
   log::configure(s);
   {
     testing::ScopedEnv off("TARVELS_DELEGATION", " OFF \n");
     DelegationApp app({.start_supervisor = true});
     app.invoke("sync_tarvels_skills", {{"workspace", "ws"}, {"apiUrl", "http://localhost:9"}});
     app.sign_in(0, "token-1");
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_TRUE(app.calls_with({"agent", "serve"}).empty());
+    // No supervisor runs, so nothing can start a child later.
     EXPECT_FALSE(agent_serve::stop_agent_serve());
+    EXPECT_TRUE(app.calls_with({"agent", "serve"}).empty());
   }
   log::reset();
+  std::lock_guard l(logged_mutex);
   EXPECT_NE(logged.find("[INFO][tarvels_desktop_lib::agent_serve] Delegation service not started: TARVELS_DELEGATION is off"),
             std::string::npos)
       << logged;
@@ -241,7 +248,15 @@ TEST(SkillSync, PassesTheProgramsAnswerAndTheSession) {
   EXPECT_EQ(agent_serve::configured_session(), std::make_pair(std::string("w0"), std::string("u0")));
 
   app.sign_in(0, "token-9");
-  Json answer = {{"ok", true}, {"builtIn", {{"installed", Json::array()}}}, {"extra", {{"z", 1}, {"a", 2}}}};
+  // The shape the runner checks, with members it does not look at.
+  auto shaped = [](Json extra) {
+    Json built_in = {{"dirs", {"/s"}}, {"installed", Json::array()}, {"unchanged", {"tarvels"}},
+                     {"removed", Json::array()}, {"preserved", Json::array()}};
+    Json a = {{"ok", true}, {"builtIn", built_in}, {"removed", Json::array()}, {"preserved", Json::array()}};
+    for (auto& [k, v] : extra.items()) a[k] = v;
+    return a;
+  };
+  Json answer = shaped({{"extra", {{"z", 1}, {"a", 2}}}});
   app.script({Json{{"args", Json::array({"skills", "sync"})}, {"delay_ms", 1500}, {"stdout_json", answer}}});
   auto first = std::async(std::launch::async,
                           [&] { return app.invoke("sync_tarvels_skills", {{"workspace", ""}, {"apiUrl", "http://a"}}); });
@@ -261,8 +276,8 @@ TEST(SkillSync, PassesTheProgramsAnswerAndTheSession) {
   EXPECT_EQ(call["env"]["TARVELS_DESKTOP_WORKSPACE"], "");
   EXPECT_EQ(call["env"]["TARVELS_DESKTOP_API_URL"], "http://a");
   // The permit came back.
-  app.script({Json{{"args", Json::array({"skills", "sync"})}, {"stdout_json", {{"ok", true}}}}});
-  EXPECT_EQ(app.invoke("sync_tarvels_skills", {{"workspace", "w"}, {"apiUrl", "u"}}).value, Json({{"ok", true}}));
+  app.script({Json{{"args", Json::array({"skills", "sync"})}, {"stdout_json", shaped(Json::object())}}});
+  EXPECT_EQ(app.invoke("sync_tarvels_skills", {{"workspace", "w"}, {"apiUrl", "u"}}).value, shaped(Json::object()));
 }
 
 TEST(SkillSync, ADevelopmentBuildSkipsButRecordsTheSession) {

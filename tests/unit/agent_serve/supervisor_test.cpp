@@ -112,6 +112,7 @@ class SupervisorTest : public ::testing::Test {
   void SetUp() override {
     clear_announcements();
     FALLBACK.store(false);
+    reconciles_ = 0;
     clock_ = std::make_shared<SleepClock>();
     script_.clock = clock_.get();
     script_.session = [] { return session(); };
