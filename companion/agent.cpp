@@ -58,6 +58,20 @@ int agent_serve(const Args& args, const stdfs::path& dir) {
   if (auto p = option(args, "--parent-pid")) parent = static_cast<pid_t>(std::atol(p->c_str()));
   std::fprintf(stderr, "agent serve: started (pid %d)\n", ::getpid());
 
+  if (!has_flag(args, "--desktop-session")) {
+    // Started at login as the background runner: serves until told to stop.
+    static volatile sig_atomic_t stop = 0;
+    struct sigaction sa {};
+    sa.sa_handler = [](int) { stop = 1; };
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+    while (!stop) ::pause();
+    std::error_code ec;
+    stdfs::remove(lock, ec);
+    std::fprintf(stderr, "agent serve: stopped\n");
+    return 0;
+  }
+
   std::string pending;
   for (;;) {
     pollfd p{0, POLLIN, 0};
