@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai_tools/ai_launch_urls.h"
+#include "common/text.h"
 #include "unit/ai_tools/app_support.h"
 
 namespace tarvels::ai_tools {
