@@ -1,3 +1,4 @@
+#include "ai_tools/commands.h"
 #include "auth_vault/auth_vault.h"
 #include "cli_login_request.h"
 #include "common/json.h"
@@ -5,6 +6,7 @@
 #include "lib/commands.h"
 #include "lib/launch_deep_links.h"
 #include "sync_storage/commands.h"
+#include "tarvels_roots/tarvels_roots.h"
 #include "window_session/window_session.h"
 
 namespace tarvels::lib {
@@ -32,6 +34,8 @@ std::shared_ptr<CommandTable> make_command_table() {
   app_relaunch::install_commands(*t);
   sync_storage::install_sync_storage_commands(*t);
   cli_login_request::install_cli_login_request_commands(*t);
+  tarvels_roots::install_tarvel_folder_commands(*t);
+  ai_tools::install_ai_tools_commands(*t);
   return t;
 }
 

@@ -82,16 +82,16 @@ TEST(AiToolsPreferences, Reading) {
        "invalid value: integer `4294967296`, expected u32 at line 1 column 21"},
       {"not an object", R"([1])", "invalid type: sequence, expected struct AiToolsPreferencesFile at line 1 column 1"},
       {"preferences null", R"({"version":1,"preferences":null})",
-       "invalid type: null, expected a sequence at line 1 column 32"},
+       "invalid type: null, expected a sequence at line 1 column 31"},
       {"preference without enabled", "{\"version\":1,\n\"preferences\":[{\"rootDir\":\"/a\",\"toolId\":\"cursor\"}]}",
-       "missing field `enabled` at line 2 column 45"},
+       "missing field `enabled` at line 2 column 49"},
       {"preference without anything", R"({"version":1,"preferences":[{}]})",
        "missing field `rootDir` at line 1 column 30"},
       {"preference not an object", R"({"version":1,"preferences":[5]})",
        "invalid type: integer `5`, expected struct AiToolPreference at line 1 column 29"},
       {"unknown tool", R"({"version":1,"preferences":[{"rootDir":"/a","toolId":"Cursor","enabled":true}]})",
        "unknown variant `Cursor`, expected one of `codex_desktop`, `claude_desktop`, `vs_code`, `cursor`, "
-       "`codex_cli`, `claude_cli` at line 1 column 59"},
+       "`codex_cli`, `claude_cli` at line 1 column 61"},
       {"scheduler preference with an unknown tool",
        R"({"version":1,"schedulerPreferences":[{"toolId":"codex","schedulerEnabled":true}]})",
        "unknown variant `codex`, expected one of `codex_desktop`, `claude_desktop`, `vs_code`, `cursor`, "
@@ -99,7 +99,7 @@ TEST(AiToolsPreferences, Reading) {
       {"scheduler preference without its flag", R"({"version":1,"schedulerPreferences":[{"toolId":"cursor"}]})",
        "missing field `schedulerEnabled` at line 1 column 56"},
       {"defaulted null", R"({"version":1,"preferences":[{"rootDir":"/a","toolId":"cursor","enabled":true,"defaulted":null}]})",
-       "invalid type: null, expected a boolean at line 1 column 88"},
+       "invalid type: null, expected a boolean at line 1 column 93"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -93,16 +93,15 @@ TEST_F(FolderRunEnvelope, SessionEnvironmentFollowsTheTokenRules) {
       {Session::Unavailable, nullptr},
   };
   for (const auto& c : cases) {
-    store_->items.clear();
-    store_->fail_reads = false;
-    sign(c.session);
+    SCOPED_TRACE(static_cast<int>(c.session));
+    start_over(c.session);
     auto env = bridge_environment(app_->app(), "", "");
     if (!c.token) {
       ASSERT_FALSE(env.ok());
       EXPECT_EQ(env.error(), "Sign in to Tarvels again.");
       continue;
     }
-    ASSERT_TRUE(env.ok());
+    ASSERT_TRUE(env.ok()) << env.error();
     EXPECT_EQ(*env, (std::vector<EnvPair>{{"TARVELS_DESKTOP_BRIDGE", "1"},
                                           {"TARVELS_DESKTOP_ACCESS_TOKEN", c.token},
                                           {"TARVELS_DESKTOP_WORKSPACE", ""},
@@ -184,9 +183,7 @@ TEST_F(FirstTarvels, AValidNameRunsTheNineteenArgumentsInTheFolder) {
 TEST_F(FirstTarvels, WithoutASessionNothingRuns) {
   auto project = folder("project");
   for (auto s : {Session::SignedOut, Session::SignedOutLegacyLeft, Session::Unavailable}) {
-    store_->items.clear();
-    store_->fail_reads = false;
-    sign(s);
+    start_over(s);
     auto a = invoke("first_tarvels_make",
                     {{"rootDir", project.string()}, {"name", "Notes"}, {"workspace", "ws"}, {"apiUrl", "u"}});
     ASSERT_TRUE(a.ok);

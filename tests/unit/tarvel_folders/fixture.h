@@ -75,7 +75,19 @@ class FolderApp : public ::testing::Test {
     for (const char* name : {"TARVELS_DESKTOP_BRIDGE", "TARVELS_DESKTOP_ACCESS_TOKEN", "TARVELS_DESKTOP_WORKSPACE",
                              "TARVELS_DESKTOP_API_URL", "TARVELS_CODEX_BINARY"})
       env_.set(name, std::nullopt);
+    start_app();
+  }
 
+  // The vault keeps its revision in memory, so a case that needs a session
+  // history of its own needs an application of its own.
+  void start_over(Session s) {
+    app_.reset();
+    store_ = std::make_shared<MemoryBackend::Store>();
+    start_app();
+    sign(s);
+  }
+
+  void start_app() {
     auto table = lib::make_command_table();
     tarvels_roots::install_tarvel_folder_commands(*table);
     HeadlessApp::Options options;

@@ -117,9 +117,7 @@ TEST_F(FolderLink, RefusedArgumentsAreRecordsAndRunNothing) {
 TEST_F(FolderLink, SignedOutIsRefusedAfterTheChecksWithoutARun) {
   auto dir = folder("project").string();
   for (auto s : {Session::SignedOut, Session::SignedOutLegacyLeft, Session::Unavailable}) {
-    store_->items.clear();
-    store_->fail_reads = false;
-    sign(s);
+    start_over(s);
     auto link = invoke("link_tarvel_folder", link_args_json(dir, "tarvel_a", Json::array(), "none"));
     ASSERT_FALSE(link.ok);
     EXPECT_EQ(json::dump(link.value), R"({"code":"not_signed_in","message":"Sign in to Tarvels again."})");

@@ -54,9 +54,7 @@ TEST_F(TarvelsRoots, ListingAsksToSyncOnlyWithATokenWorkspaceAndApiUrl) {
       {"vault unavailable", Session::Unavailable, "ws", "http://localhost:9", nullptr},
   };
   for (const auto& c : cases) {
-    store_->items.clear();
-    store_->fail_reads = false;
-    sign(c.session);
+    start_over(c.session);
     forget_calls();
     Json args = Json::object();
     if (std::string(c.name) != "signed in, workspace key missing") args["workspace"] = c.workspace;
@@ -152,9 +150,7 @@ TEST_F(TarvelsRoots, InitAndUninitNeedTheDesktopSessionInspectDoesNot) {
       {Session::LegacyOnly, nullptr, "legacy-token"},
   };
   for (const auto& c : cases) {
-    store_->items.clear();
-    store_->fail_reads = false;
-    sign(c.session);
+    start_over(c.session);
     forget_calls();
     for (const char* command : {"preview_tarvels_init", "apply_tarvels_init"}) {
       auto a = invoke(command, init_args(root));
@@ -167,7 +163,9 @@ TEST_F(TarvelsRoots, InitAndUninitNeedTheDesktopSessionInspectDoesNot) {
     }
     for (const char* command : {"preview_tarvels_uninit", "apply_tarvels_uninit"}) {
       auto a = invoke(command, session_args(root));
-      if (c.rejection) EXPECT_EQ(a.value, Json(c.rejection)) << command;
+      if (c.rejection) {
+        EXPECT_EQ(a.value, Json(c.rejection)) << command;
+      }
     }
     if (c.rejection) {
       EXPECT_TRUE(calls().empty());
