@@ -26,6 +26,30 @@
 
 namespace standin {
 
+namespace {
+
+// A folder's identity in the registry: its path without trailing slashes.
+std::string folder_key(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// The issues `doctor --fix` knows how to mend, per tool: the file each
+// writes into the folder.
+std::optional<stdfs::path> fix_file(const std::string& tool, const std::string& code) {
+  if (code == "hooks_missing") {
+    if (tool == "codex") return stdfs::path(".codex") / "hooks.json";
+    if (tool == "claude") return stdfs::path(".claude") / "settings.json";
+    if (tool == "cursor") return stdfs::path(".cursor") / "hooks.json";
+    if (tool == "copilot") return stdfs::path(".github") / "copilot-instructions.md";
+    if (tool == "gemini") return stdfs::path(".gemini") / "settings.json";
+  }
+  if (code == "guidance_missing") return stdfs::path("AGENTS.md");
+  return std::nullopt;
+}
+
+}  // namespace
+
 int roots_command(const Args& args, const stdfs::path& dir) {
   std::string form = args.size() > 1 ? args[1] : "list";
   Json registry = read_registry(dir);
@@ -82,11 +106,14 @@ int roots_command(const Args& args, const stdfs::path& dir) {
     auto to = option(args, "--to");
     if (!from || !to) return fail("roots relocate needs --from and --to.", 2);
     bool plan = has_flag(args, "--plan");
+    if (folder_key(*from) == folder_key(*to))
+      return fail_with_code("relocate_same_folder", "The folder is already there.");
     Json* entry = nullptr;
     for (auto& e : registry["roots"])
       if (e.value("rootDir", std::string()) == *from) entry = &e;
     if (!entry) return fail_with_code("not_linked", "That folder is not linked to a Tarvel.");
     if (!path_exists(*to)) return fail_with_code("folder_unavailable", "The new folder is no longer there.");
+    Json tarvel = entry->contains("tarvelId") ? (*entry)["tarvelId"] : Json(nullptr);
     if (!plan) {
       (*entry)["rootDir"] = *to;
       (*entry)["displayName"] = stdfs::path(*to).filename().string();
@@ -95,6 +122,9 @@ int roots_command(const Args& args, const stdfs::path& dir) {
     }
     Json j;
     j["ok"] = true;
+    j["tarvelId"] = tarvel;
+    j["fromFolderKey"] = folder_key(*from);
+    j["toFolderKey"] = folder_key(*to);
     j["from"] = *from;
     j["to"] = *to;
     j["planned"] = plan;
@@ -169,6 +199,14 @@ int init_command(const Args& args, const stdfs::path& dir) {
   } else if (has_flag(args, "--new-tarvel")) {
     auto name = option(args, "--name");
     if (!name || name->empty()) return fail_with_code("invalid_name", "A Tarvel's name has 1 to 80 characters.", 2);
+    if (config.contains("tarvelId")) {
+      Json j;
+      j["ok"] = false;
+      j["code"] = "already_in_tarvel";
+      j["message"] = "This folder already belongs to a Tarvel.";
+      j["details"] = {{"tarvelId", config["tarvelId"]}};
+      return answer(j, 1);
+    }
     std::string id = "tarvel_" + random_hex(8);
     config["tarvelId"] = id;
     config["name"] = *name;
@@ -179,6 +217,9 @@ int init_command(const Args& args, const stdfs::path& dir) {
     tarvel["name"] = *name;
     tarvel["visibility"] = option(args, "--visibility").value_or("private");
     extra["tarvel"] = tarvel;
+    extra["tarvelId"] = id;
+    extra["tarvelName"] = *name;
+    extra["webUrl"] = env("TARVELS_DESKTOP_API_URL").value_or("https://tarvels.app") + "/t/" + id;
   } else {
     return fail("init needs --answers-json, --tarvel or --new-tarvel.", 2);
   }
@@ -217,25 +258,52 @@ int uninit_command(const Args& args, const stdfs::path& dir) {
 }
 
 int doctor_command(const Args& args, const stdfs::path& dir) {
+  auto tool = option(args, "--tool");
+  auto code = option(args, "--code");
+  bool fix = has_flag(args, "--fix");
   Json roots = Json::array();
-  Json registry = read_registry(dir);
-  for (const auto& e : registry["roots"]) {
+  if (fix && tool && code) {
+    // One folder, the working one: it must be set up for Tarvels, and the
+    // issue must be one the stand-in can mend for that tool.
+    std::string root = cwd_text();
+    if (!path_exists(root_config(root))) return fail("This folder is not set up for Tarvels.");
+    auto file = fix_file(*tool, *code);
+    if (!file) return fail_with_code("unknown_issue", "Tarvels can't fix " + *code + " for " + *tool + ".");
+    auto path = stdfs::path(root) / *file;
+    Json files = Json::array();
+    if (!path_exists(path)) {
+      std::string body = file->extension() == ".json" ? "{}\n" : "# Tarvels\n";
+      if (!write_file(path, body)) return fail("Could not write " + file->string() + ".");
+      files.push_back(file->string());
+    }
+    Json fixed;
+    fixed["tool"] = *tool;
+    fixed["code"] = *code;
+    fixed["files"] = files;
     Json r;
-    r["rootDir"] = e.value("rootDir", std::string());
+    r["rootDir"] = root;
     r["issues"] = Json::array();
+    r["fixed"] = Json::array({fixed});
     roots.push_back(r);
+  } else {
+    Json registry = read_registry(dir);
+    for (const auto& e : registry["roots"]) {
+      Json r;
+      r["rootDir"] = e.value("rootDir", std::string());
+      r["issues"] = Json::array();
+      roots.push_back(r);
+    }
   }
   Json j;
   j["ok"] = true;
   j["roots"] = roots;
-  j["fixed"] = has_flag(args, "--fix");
-  j["tool"] = optional_text(option(args, "--tool"));
-  j["code"] = optional_text(option(args, "--code"));
+  j["fixed"] = fix;
+  j["tool"] = optional_text(tool);
+  j["code"] = optional_text(code);
   j["reported"] = !has_flag(args, "--no-report");
   j["cwd"] = cwd_text();
   return answer(j);
 }
-
 
 int folder_candidates() {
   Json candidates = Json::array();

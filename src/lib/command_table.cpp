@@ -1,12 +1,18 @@
+#include "agent_pane_device/agent_pane_device.h"
+#include "agent_serve/agent_serve.h"
+#include "ai_tools/commands.h"
 #include "app_menu/install.h"
 #include "auth_vault/auth_vault.h"
 #include "cli_install/cli_install.h"
 #include "cli_login_request.h"
 #include "common/json.h"
+#include "launch_agent/launch_agent.h"
 #include "lib/app_relaunch.h"
 #include "lib/commands.h"
 #include "lib/launch_deep_links.h"
+#include "skill_sync/skill_sync.h"
 #include "sync_storage/commands.h"
+#include "tarvels_roots/tarvels_roots.h"
 #include "window_session/window_session.h"
 
 namespace tarvels::lib {
@@ -21,6 +27,12 @@ std::shared_ptr<CommandTable> make_command_table() {
   sync_storage::install_sync_storage_commands(*t);
   cli_login_request::install_cli_login_request_commands(*t);
   cli_install::install_cli_commands(*t);
+  agent_serve::install_commands(*t);
+  agent_pane_device::install_commands(*t);
+  skill_sync::install_commands(*t);
+  launch_agent::install_commands(*t);
+  tarvels_roots::install_tarvel_folder_commands(*t);
+  ai_tools::install_ai_tools_commands(*t);
   return t;
 }
 

@@ -81,6 +81,13 @@ launch_deep_links::CurrentUrls launch_links_of_this_launch() {
   };
 }
 
+// The opener facility and the commands that open AI tool links hand their
+// targets to the same desktop handler.
+const std::shared_ptr<platform::Opener>& desktop_opener() {
+  static const std::shared_ptr<platform::Opener> opener = std::make_shared<platform::LinuxOpener>();
+  return opener;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
@@ -90,7 +97,7 @@ std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   p.push_back(app_reopen::lifecycle_plugin());
   p.push_back(window_session::lifecycle_plugin());
   p.push_back(shell::facilities::make_store_facility());
-  p.push_back(shell::facilities::make_opener_facility(std::make_shared<platform::LinuxOpener>()));
+  p.push_back(shell::facilities::make_opener_facility(desktop_opener()));
   p.push_back(shell::facilities::make_notification_facility());
   p.push_back(shell::facilities::make_updater_facility());
   p.push_back(shell::facilities::make_deep_link_facility());
@@ -118,6 +125,7 @@ bool wake_round(Clock& clock, const std::function<void()>& send) {
 }
 
 Status setup(shell::App& app, const Services& s) {
+  app.manage<platform::Opener>(desktop_opener());
   s.configure_dev_build(app);
   if (auto st = s.open_auth_vault(app); !st)
     return err("Failed to initialize the persistent authentication credential vault (" + st.error() + ")");

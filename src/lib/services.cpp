@@ -1,3 +1,4 @@
+#include "agent_serve/agent_serve.h"
 #include "app_menu/desktop_chrome.h"
 #include "app_menu/install.h"
 #include "auth_vault/auth_vault.h"
@@ -34,7 +35,7 @@ Services default_services() {
   };
   s.set_cli_automatic_install_error = [](std::string e) { cli_install::set_cli_automatic_install_error(std::move(e)); };
   s.ensure_sync_host = sync_host::ensure_sync_host;
-  s.start_agent_serve = [](shell::App&) {};
+  s.start_agent_serve = agent_serve::start_agent_serve;
   s.note_close_requested = [](const std::string& label) { window_session::note_close_requested(label); };
   s.forget_badge_window = app_badge::forget_window;
   s.forget_destroyed_window = [](const std::string& label) { window_session::forget_destroyed_window(label); };
