@@ -3,6 +3,7 @@
 #include "ai_tools/commands.h"
 #include "app_menu/install.h"
 #include "auth_vault/auth_vault.h"
+#include "cli_desktop_sign_in/cli_desktop_sign_in.h"
 #include "cli_install/cli_install.h"
 #include "cli_login_request.h"
 #include "common/json.h"
@@ -27,6 +28,7 @@ std::shared_ptr<CommandTable> make_command_table() {
   sync_storage::install_sync_storage_commands(*t);
   cli_login_request::install_cli_login_request_commands(*t);
   cli_install::install_cli_commands(*t);
+  cli_desktop_sign_in::install_commands(*t);
   agent_serve::install_commands(*t);
   agent_pane_device::install_commands(*t);
   skill_sync::install_commands(*t);
