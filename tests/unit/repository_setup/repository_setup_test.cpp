@@ -194,8 +194,10 @@ TEST(RepositoryCleanUp, AnEntryThatCannotGoLeavesTheOthersRemoved) {
   bool locked = false;
   if (::geteuid() == 0) {
     int fd = ::open(stuck.c_str(), O_RDONLY);
-    int flags = FS_IMMUTABLE_FL;
-    locked = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    int flags = 0;
+    locked = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags |= FS_IMMUTABLE_FL;
+    locked = locked && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     if (fd >= 0) ::close(fd);
   } else {
     locked = ::chmod((dest / "locked").c_str(), 0555) == 0;
@@ -205,6 +207,8 @@ TEST(RepositoryCleanUp, AnEntryThatCannotGoLeavesTheOthersRemoved) {
   if (::geteuid() == 0) {
     int fd = ::open(stuck.c_str(), O_RDONLY);
     int flags = 0;
+    (void)::ioctl(fd, FS_IOC_GETFLAGS, &flags);
+    flags &= ~FS_IMMUTABLE_FL;
     (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
     ::close(fd);
   } else {
