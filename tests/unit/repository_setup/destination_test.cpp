@@ -73,7 +73,9 @@ TEST_F(PreparedDestinations, ExistingFoldersAreTakenAndNewOnesMadeInsideAnExisti
     SCOPED_TRACE(c.path);
     auto prepared = prepare_destination(c.path);
     EXPECT_EQ(prepared ? prepared->path.string() : prepared.error(), c.answer);
-    if (prepared) EXPECT_EQ(prepared->empty, c.empty);
+    if (prepared) {
+      EXPECT_EQ(prepared->empty, c.empty);
+    }
   }
   EXPECT_TRUE(stdfs::is_directory(root / "new"));
   EXPECT_FALSE(stdfs::exists(root / "real" / "child"));

@@ -69,7 +69,7 @@ exec sh -c "$cmd"
     git(seed, {"add", "."});
     git(seed, {"-c", "user.name=Test", "-c", "user.email=test@example.test", "commit", "-q", "-m", "init"});
     stdfs::create_directories(dir_ / "remote" / "owner");
-    git(dir_, {"clone", "-q", "--bare", "--", seed.string(), (dir_ / "remote" / "owner" / "repo.git").string()});
+    git(dir_.path(), {"clone", "-q", "--bare", "--", seed.string(), (dir_ / "remote" / "owner" / "repo.git").string()});
   }
 
   // Runs git for the test itself; throws when it fails.
