@@ -219,9 +219,12 @@ std::string_view env_name(std::string_view entry) {
   return eq == std::string_view::npos ? entry : entry.substr(0, eq);
 }
 
-std::vector<std::string> build_environment(const std::vector<EnvPair>& extra) {
+std::vector<std::string> build_environment(const std::vector<EnvPair>& extra, const std::vector<std::string>& removed) {
   std::vector<std::string> env;
-  for (char** e = environ; e && *e; ++e) env.emplace_back(*e);
+  for (char** e = environ; e && *e; ++e) {
+    std::string_view name = env_name(*e);
+    if (std::find(removed.begin(), removed.end(), name) == removed.end()) env.emplace_back(*e);
+  }
   for (const auto& [name, value] : extra) {
     std::string entry = name + "=" + value;
     bool replaced = false;
@@ -299,6 +302,11 @@ Command& Command::envs(const std::vector<EnvPair>& pairs) {
   return *this;
 }
 
+Command& Command::env_remove(std::string name) {
+  removed_env_.push_back(std::move(name));
+  return *this;
+}
+
 Command& Command::current_dir(std::filesystem::path dir) {
   dir_ = std::move(dir);
   return *this;
@@ -318,7 +326,7 @@ Command& Command::set_stderr(Stdio s) {
 }
 
 Result<Child> Command::spawn() {
-  auto env = build_environment(env_);
+  auto env = build_environment(env_, removed_env_);
   auto resolved = resolve_program(program_, env);
   if (!resolved) return err(os_error_text(resolved.error()));
 

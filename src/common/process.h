@@ -183,6 +183,9 @@ class Command {
   // Adds to the inherited environment; a later pair of the same name wins.
   Command& env(std::string name, std::string value);
   Command& envs(const std::vector<EnvPair>& pairs);
+  // Leaves an inherited variable out of the child's environment (a pair
+  // given with `env` still sets it).
+  Command& env_remove(std::string name);
   Command& current_dir(std::filesystem::path dir);
   Command& set_stdin(Stdio s);
   Command& set_stdout(Stdio s);
@@ -206,6 +209,7 @@ class Command {
   std::string program_;
   std::vector<std::string> args_;
   std::vector<EnvPair> env_;
+  std::vector<std::string> removed_env_;
   std::optional<std::filesystem::path> dir_;
   std::optional<Stdio> stdin_, stdout_, stderr_;
 };

@@ -6,11 +6,14 @@
 #include "cli_desktop_sign_in/cli_desktop_sign_in.h"
 #include "cli_install/cli_install.h"
 #include "cli_login_request.h"
+#include "coding_folder_health/coding_folder_health.h"
 #include "common/json.h"
 #include "launch_agent/launch_agent.h"
 #include "lib/app_relaunch.h"
 #include "lib/commands.h"
 #include "lib/launch_deep_links.h"
+#include "repository_setup/repository_setup.h"
+#include "setup_folders/setup_folders.h"
 #include "skill_sync/skill_sync.h"
 #include "sync_storage/commands.h"
 #include "tarvels_roots/tarvels_roots.h"
@@ -35,6 +38,9 @@ std::shared_ptr<CommandTable> make_command_table() {
   launch_agent::install_commands(*t);
   tarvels_roots::install_tarvel_folder_commands(*t);
   ai_tools::install_ai_tools_commands(*t);
+  repository_setup::install_repository_commands(*t);
+  coding_folder_health::install_coding_folder_health_commands(*t);
+  setup_folders::install_setup_folder_commands(*t);
   return t;
 }
 
