@@ -44,7 +44,9 @@ Json change_of(std::size_t bytes) {
   std::size_t left = bytes, n = 0;
   while (left > 0) {
     std::size_t part = std::min<std::size_t>(left, 3'500'000);
-    put.push_back({{"key", "r" + std::to_string(n++)}, {"value", std::string(part, 'x')}});
+    std::string key = "r";
+    key += std::to_string(n++);
+    put.push_back({{"key", key}, {"value", std::string(part, 'x')}});
     left -= part;
   }
   return {{"replace", true}, {"put", put}};
