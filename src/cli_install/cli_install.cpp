@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <mutex>
 
 #include "bundled_cli/bundled_cli.h"
@@ -269,61 +270,51 @@ Result<CliStatus> reconciliation_outcome(const CliStatus& status) {
   return err("The Tarvels command-line tools were not changed.");
 }
 
+namespace {
+
+// Every command here does its file and process work as one blocking-pool
+// worker; a failed worker answers "<label> task failed: …".
+lib::CommandResult on_blocking_pool(shell::App& app, std::string label, std::function<Result<Json>()> work) {
+  auto r = app.runtime().spawn_blocking<Json>(std::move(label), std::move(work)).get();
+  if (!r) return lib::reject(r.error());
+  return *r;
+}
+
+Result<Json> as_answer(const Result<CliRepairResult>& r) {
+  if (!r) return err(r.error());
+  return r->to_json();
+}
+
+}  // namespace
+
 void install_cli_commands(lib::CommandTable& table) {
   table.set_handler("check_cli_status", [](const lib::CommandCall& call) -> lib::CommandResult {
     if (auto cached = cached_cli_status()) return cached->to_json();
     auto& app = call.app();
-    auto r = app.runtime()
-                 .spawn_blocking<Json>("CLI status",
-                                       [&app]() -> Result<Json> {
-                                         auto s = compute_cli_status(app);
-                                         store_cli_status(s);
-                                         return s.to_json();
-                                       })
-                 .get();
-    if (!r) return lib::reject(r.error());
-    return *r;
+    return on_blocking_pool(app, "CLI status", [&app]() -> Result<Json> {
+      auto s = compute_cli_status(app);
+      store_cli_status(s);
+      return s.to_json();
+    });
   });
   table.set_handler("retry_cli_reconciliation", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto& app = call.app();
-    auto r = app.runtime()
-                 .spawn_blocking<Json>("CLI reconciliation",
-                                       [&app]() -> Result<Json> {
-                                         auto outcome = reconciliation_outcome(ensure_cli_current_impl(app, true));
-                                         if (!outcome) return err(outcome.error());
-                                         return outcome->to_json();
-                                       })
-                 .get();
-    if (!r) return lib::reject(r.error());
-    return *r;
+    return on_blocking_pool(app, "CLI reconciliation", [&app]() -> Result<Json> {
+      auto outcome = reconciliation_outcome(ensure_cli_current_impl(app, true));
+      if (!outcome) return err(outcome.error());
+      return outcome->to_json();
+    });
   });
   table.set_handler("backup_and_replace_cli", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto& app = call.app();
     if (app.context().is_dev_build()) return lib::reject(kDevRefusal);
-    auto r = app.runtime()
-                 .spawn_blocking<Json>("CLI replacement",
-                                       [&app]() -> Result<Json> {
-                                         auto done = backup_and_replace_cli(app);
-                                         if (!done) return err(done.error());
-                                         return done->to_json();
-                                       })
-                 .get();
-    if (!r) return lib::reject(r.error());
-    return *r;
+    return on_blocking_pool(app, "CLI replacement", [&app] { return as_answer(backup_and_replace_cli(app)); });
   });
   table.set_handler("repair_cli_installation", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto& app = call.app();
     bool request_admin = call.boolean("requestAdmin");
-    auto r = app.runtime()
-                 .spawn_blocking<Json>("CLI repair",
-                                       [&app, request_admin]() -> Result<Json> {
-                                         auto done = repair_cli_installation(app, request_admin);
-                                         if (!done) return err(done.error());
-                                         return done->to_json();
-                                       })
-                 .get();
-    if (!r) return lib::reject(r.error());
-    return *r;
+    return on_blocking_pool(app, "CLI repair",
+                            [&app, request_admin] { return as_answer(repair_cli_installation(app, request_admin)); });
   });
 }
 
