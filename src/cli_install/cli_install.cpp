@@ -14,6 +14,7 @@
 #include "cli_install/cli_paths.h"
 #include "common/json.h"
 #include "common/process.h"
+#include "common/fs.h"
 #include "common/text.h"
 #include "lib/commands.h"
 #include "shell/log.h"
@@ -38,7 +39,6 @@ std::recursive_mutex CLI_INSTALL_LOCK;
 std::mutex prompt_mutex;
 std::shared_ptr<AdminPrompt> prompt = std::make_shared<RefusingAdminPrompt>();
 
-std::string text_of(const std::filesystem::path& p) { return text::lossy_utf8(p.native()); }
 
 IoError os_error(int e) { return IoError{e == EACCES || e == EPERM, process::os_error_text(e)}; }
 
@@ -61,9 +61,9 @@ std::optional<IoError> move_to_backup(const std::filesystem::path& target, std::
 void adopt_and_log(const std::filesystem::path& source, const std::filesystem::path& target, bool admin) {
   adopt_standalone_best_effort(source, target);
   if (admin)
-    log::info(kTarget, "CLI installed at {} (admin privileges)", text_of(target));
+    log::info(kTarget, "CLI installed at {} (admin privileges)", fs::path_text(target));
   else
-    log::info(kTarget, "CLI installed at {}", text_of(target));
+    log::info(kTarget, "CLI installed at {}", fs::path_text(target));
 }
 
 }  // namespace
@@ -119,16 +119,16 @@ Result<std::string> install_cli_with(const shell::App& app, bool allow_admin) {
   if (app.context().is_dev_build()) return err(kDevRefusal);
   auto source = bundled_cli::resolve_cli_binary(app);
   if (!source) return err(kNoProgram);
-  auto source_text = text_of(*source);
+  auto source_text = fs::path_text(*source);
   if (source_text.find("AppTranslocation") != std::string::npos || source_text.find("/Downloads/") != std::string::npos)
     return err("Move Tarvels.app to Applications before installing the CLI.");
   if (!production_cli_source_allowed(*source))
     return err("Move Tarvels.app to Applications before installing the production CLI.");
   auto target = cli_install_target();
   if (compute_cli_status(app).install_state == "unmanagedBinary")
-    return err("An unmanaged 'tarvels' command already exists at " + text_of(target) +
+    return err("An unmanaged 'tarvels' command already exists at " + fs::path_text(target) +
                ". Back it up before installing the bundled CLI.");
-  const std::string done = "CLI installed successfully at " + text_of(target);
+  const std::string done = "CLI installed successfully at " + fs::path_text(target);
   auto failed = relink_cli_symlink(*source, target, false);
   if (!failed) {
     adopt_and_log(*source, target, false);
@@ -136,11 +136,11 @@ Result<std::string> install_cli_with(const shell::App& app, bool allow_admin) {
   }
   if (!failed->permission_denied) return err("Failed to create symlink: " + failed->text);
   if (!allow_admin)
-    return err("Tarvels couldn't link its command at " + text_of(target) +
+    return err("Tarvels couldn't link its command at " + fs::path_text(target) +
                " without administrator permission. Choose Repair to try with permission.");
   if (relink_cli_symlink(*source, target, true))
     return err("Installation cancelled. To install manually, run:\n  sudo ln -sf '" + source_text + "' '" +
-               text_of(target) + "'");
+               fs::path_text(target) + "'");
   adopt_and_log(*source, target, true);
   return done;
 }
@@ -155,7 +155,7 @@ Result<CliRepairResult> backup_and_replace_cli(const shell::App& app) {
   std::filesystem::path backup;
   if (auto failed = move_to_backup(target, backup)) {
     if (!failed->permission_denied)
-      return err("Failed to back up the existing command at " + text_of(target) + ": " + failed->text);
+      return err("Failed to back up the existing command at " + fs::path_text(target) + ": " + failed->text);
     // An administrator's backup uses the name taken above; `mv -n` keeps an
     // earlier backup of the same second.
     auto script = admin_script("mv -n " + quote(target) + " " + quote(backup) + " && ln -s " + quote(*source) + " " +

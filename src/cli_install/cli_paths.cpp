@@ -32,7 +32,6 @@ constexpr std::size_t kShimRecordLimit = 64 * 1024;
 std::mutex places_mutex;
 CliPlaces places;
 
-std::string text_of(const std::filesystem::path& p) { return text::lossy_utf8(p.native()); }
 
 std::vector<std::string> components(const std::filesystem::path& p) {
   std::vector<std::string> out;
@@ -88,11 +87,11 @@ std::filesystem::path standalone_cli_root(const std::filesystem::path& home) {
 }
 
 bool is_tarvels_app_cli_binary(const std::filesystem::path& path) {
-  return text_of(path).find(kAppMarker) != std::string::npos;
+  return fs::path_text(path).find(kAppMarker) != std::string::npos;
 }
 
 bool is_local_dev_cli_binary(const std::filesystem::path& path) {
-  auto t = text_of(path);
+  auto t = fs::path_text(path);
   for (auto m : kLocalMarkers)
     if (t.find(m) != std::string::npos) return true;
   return false;
@@ -156,10 +155,10 @@ void remove_replaced_standalone_install_in(const std::filesystem::path& link, co
   // remove_all removes links as links and never follows them.
   std::filesystem::remove_all(root, ec);
   if (ec)
-    log::warn(kTarget, "Could not remove standalone tarvels CLI at {}: {}", text_of(root),
+    log::warn(kTarget, "Could not remove standalone tarvels CLI at {}: {}", fs::path_text(root),
               process::os_error_text(ec.value()));
   else
-    log::info(kTarget, "Removed standalone tarvels CLI at {} after desktop migration", text_of(root));
+    log::info(kTarget, "Removed standalone tarvels CLI at {} after desktop migration", fs::path_text(root));
 }
 
 int replace_with_link(const std::filesystem::path& source, const std::filesystem::path& target) {
@@ -183,7 +182,7 @@ void adopt_standalone_best_effort(const std::filesystem::path& source, const std
   if (!shim) return;
   if (int e = replace_with_link(source, *shim); e != 0) {
     log::warn(kTarget, "Deferred adopting the standalone tarvels CLI: {}",
-              "Could not replace the standalone tarvels shim at " + text_of(*shim) + ": " + process::os_error_text(e));
+              "Could not replace the standalone tarvels shim at " + fs::path_text(*shim) + ": " + process::os_error_text(e));
     return;
   }
   remove_replaced_standalone_install_in(*shim, root);
@@ -255,7 +254,7 @@ bool user_bin_on_login_path(const std::filesystem::path& home) {
     while (!s.empty() && s.back() == '/') s.pop_back();
     return s;
   };
-  std::string wanted = strip(text_of(home / ".local" / "bin"));
+  std::string wanted = strip(fs::path_text(home / ".local" / "bin"));
   std::size_t i = 0;
   while (i <= path->size()) {
     std::size_t j = path->find(':', i);

@@ -10,6 +10,7 @@
 #include "common/clock.h"
 #include "common/json.h"
 #include "common/poison_lock.h"
+#include "common/fs.h"
 #include "common/text.h"
 #include "dev_build/dev_build.h"
 #include "app_context/context.h"
@@ -38,7 +39,6 @@ std::optional<std::pair<std::chrono::steady_clock::time_point, CliStatus>> CLI_S
 std::mutex error_mutex;
 std::optional<std::string> CLI_AUTOMATIC_INSTALL_ERROR;
 
-std::string text_of(const std::filesystem::path& p) { return text::lossy_utf8(p.native()); }
 
 Json opt(const std::optional<std::string>& v) { return v ? Json(*v) : Json(nullptr); }
 
@@ -153,8 +153,8 @@ CliStatus compute_cli_status(const shell::App& app) {
   s.cli_available = program.has_value();
   s.cli_installed = exists;
   s.cli_broken = link && !exists;
-  const std::string t = text_of(target);
-  const std::string suffix = link ? " (" + text_of(*link) + ")" : "";
+  const std::string t = fs::path_text(target);
+  const std::string suffix = link ? " (" + fs::path_text(*link) + ")" : "";
   if (s.install_state == "broken") {
     s.warning = "The 'tarvels' CLI link at " + t + " is broken. It can be repaired to point at the bundled CLI.";
   } else if (s.install_state == "staleTarvelsBundle") {
@@ -172,10 +172,10 @@ CliStatus compute_cli_status(const shell::App& app) {
                 " but is not a Tarvels-managed symlink. It will not be replaced automatically.";
   }
   s.target_path = t;
-  if (program) s.source_path = text_of(*program);
+  if (program) s.source_path = fs::path_text(*program);
   s.bundled_version = bundled_version;
   s.installed_version = s.version = installed;
-  if (link) s.link_target = text_of(*link);
+  if (link) s.link_target = fs::path_text(*link);
   s.desktop_version = desktop_version;
   {
     std::lock_guard lock(error_mutex);

@@ -1,5 +1,7 @@
 #include "common/fs.h"
 
+#include "common/text.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -91,5 +93,7 @@ stdfs::path executable_dir() {
   if (ec) return stdfs::current_path();
   return exe.parent_path();
 }
+
+std::string path_text(const stdfs::path& p) { return text::lossy_utf8(p.native()); }
 
 }  // namespace tarvels::fs

@@ -30,4 +30,7 @@ std::filesystem::path xdg_state_home();
 // The folder of the running executable (from /proc/self/exe).
 std::filesystem::path executable_dir();
 
+// A path as text for answers and logs: its bytes, with invalid UTF-8 replaced.
+std::string path_text(const std::filesystem::path& p);
+
 }  // namespace tarvels::fs

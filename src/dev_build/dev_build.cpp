@@ -10,7 +10,6 @@ namespace tarvels::dev_build {
 namespace {
 constexpr std::string_view kTarget = "tarvels_desktop_lib::dev_build";
 
-std::string path_text(const std::filesystem::path& p) { return text::lossy_utf8(p.native()); }
 }  // namespace
 
 bool is_dev_build(std::string_view identifier) { return identifier.size() > 3 && identifier.ends_with(".dev"); }
@@ -18,8 +17,8 @@ bool is_dev_build(std::string_view identifier) { return identifier.size() > 3 &&
 std::optional<Environment> dev_cli_environment_for(std::string_view identifier,
                                                    const std::filesystem::path& data_dir) {
   if (!is_dev_build(identifier) || data_dir.empty()) return std::nullopt;
-  return Environment{{"TARVELS_CONFIG_DIR", path_text(data_dir / "cli")},
-                     {"TARVELS_DESKTOP_STORE_DIR", path_text(data_dir)},
+  return Environment{{"TARVELS_CONFIG_DIR", fs::path_text(data_dir / "cli")},
+                     {"TARVELS_DESKTOP_STORE_DIR", fs::path_text(data_dir)},
                      {"TARVELS_NATIVE_VAULT", "off"}};
 }
 
@@ -44,7 +43,7 @@ void configure_into(shell::App& app, DevCliEnvironment& target) {
   (void)fs::ensure_private_dir(cli);
   log::info(kTarget,
             "Tarvels Dev: the CLI link, login item, updater, and OS credential vault are off; the bundled CLI uses {}",
-            path_text(cli));
+            fs::path_text(cli));
   if (auto env = dev_cli_environment_for(identifier, data)) target.set(std::move(*env));
 }
 
@@ -58,8 +57,8 @@ Json cli_status(const std::optional<std::filesystem::path>& program, const std::
   s["cliAvailable"] = present;
   s["cliInstalled"] = present;
   s["cliBroken"] = false;
-  s["targetPath"] = present ? path_text(*program) : std::string();
-  s["sourcePath"] = present ? Json(path_text(*program)) : Json(nullptr);
+  s["targetPath"] = present ? fs::path_text(*program) : std::string();
+  s["sourcePath"] = present ? Json(fs::path_text(*program)) : Json(nullptr);
   s["bundledVersion"] = v;
   s["installedVersion"] = v;
   s["linkTarget"] = nullptr;

@@ -12,6 +12,7 @@
 #include "common/json.h"
 #include "common/process.h"
 #include "common/runtime.h"
+#include "common/fs.h"
 #include "common/text.h"
 #include "lib/commands.h"
 
@@ -22,7 +23,6 @@ namespace stdfs = std::filesystem;
 
 constexpr const char* kObsidianVaults = "Library/Mobile Documents/iCloud~md~obsidian/Documents";
 
-std::string path_text(const stdfs::path& p) { return text::lossy_utf8(p.native()); }
 
 bool is_folder(const stdfs::path& p) {
   struct stat st;
@@ -148,11 +148,11 @@ SetupFolderSuggestions suggest_in(const stdfs::path& home, std::string_view fold
     if (!real || !is_folder(*real)) continue;
     if (std::find(taken.begin(), taken.end(), *real) != taken.end()) continue;
     taken.push_back(*real);
-    if (auto count = count_markdown_files(*real); count > 0) out.notes.push_back(NotesFolderSuggestion{path_text(*real), count});
+    if (auto count = count_markdown_files(*real); count > 0) out.notes.push_back(NotesFolderSuggestion{fs::path_text(*real), count});
   }
   if (valid_folder_name(folder_name)) {
     auto path = home / "Tarvels" / std::string(folder_name);
-    out.new_folder = NewFolderSuggestion{path_text(path), is_folder(path)};
+    out.new_folder = NewFolderSuggestion{fs::path_text(path), is_folder(path)};
   }
   return out;
 }
@@ -167,9 +167,9 @@ Result<std::string> create_in(const stdfs::path& home, std::string_view folder_n
     if (::mkdir(step.c_str(), 0700) == 0) continue;
     int e = errno;
     if (e == EEXIST && is_folder(step)) continue;
-    return err("Couldn't create " + path_text(path) + ": " + process::os_error_text(e));
+    return err("Couldn't create " + fs::path_text(path) + ": " + process::os_error_text(e));
   }
-  return path_text(path);
+  return fs::path_text(path);
 }
 
 namespace {
