@@ -105,6 +105,8 @@ std::optional<double> reported_in_log(const std::filesystem::path& log) {
   return std::nullopt;
 }
 
+// Without the GTK backend there is nothing to start.
+#ifdef TARVELS_BENCH_GTK
 std::optional<Sample> run_application() {
   testing::TempHome home;
   auto log = home.state() / "app.tarvels.desktop" / "logs" / "webview.log";
@@ -149,6 +151,7 @@ std::optional<Sample> run_bare() {
   stop(*child);
   return out;
 }
+#endif
 
 }  // namespace
 
