@@ -26,6 +26,8 @@
 
 namespace tarvels::bench {
 
+// Without the GTK backend there is nothing to start.
+#ifdef TARVELS_BENCH_GTK
 namespace {
 
 constexpr const char* kMarker = "painted its first frame (epoch ms ";
@@ -105,8 +107,6 @@ std::optional<double> reported_in_log(const std::filesystem::path& log) {
   return std::nullopt;
 }
 
-// Without the GTK backend there is nothing to start.
-#ifdef TARVELS_BENCH_GTK
 std::optional<Sample> run_application() {
   testing::TempHome home;
   auto log = home.state() / "app.tarvels.desktop" / "logs" / "webview.log";
@@ -151,9 +151,9 @@ std::optional<Sample> run_bare() {
   stop(*child);
   return out;
 }
-#endif
 
 }  // namespace
+#endif
 
 int startup_bench() {
 #ifndef TARVELS_BENCH_GTK
