@@ -66,7 +66,7 @@ class Fd {
   int fd_;
 };
 
-Status os_failure(const stdfs::path& path, int error_number) {
+Err<std::string> os_failure(const stdfs::path& path, int error_number) {
   return err(path.string() + ": " + process::os_error_text(error_number));
 }
 

@@ -86,7 +86,7 @@ TEST(RetiredAutomationsCleanup, AMalformedManifestTouchesNothing) {
   const std::string prefs = R"({"version": 1, "schedulerPreferences": [{"toolId": "cursor", "schedulerEnabled": true}]})";
   write_text(t.config() / "ai-tools-preferences.json", prefs);
   for (const std::string& bad :
-       {"{\"entries\": [" + entry("codex_desktop", kCodexId) + "]}",
+       std::vector<std::string>{"{\"entries\": [" + entry("codex_desktop", kCodexId) + "]}",
         R"({"version": 1, "entries": null})",
         "{\"version\": 1, \"entries\": [" + entry("codex_desktop_app", kCodexId) + "]}"}) {
     write_text(t.manifest(), bad);
@@ -214,7 +214,9 @@ TEST(RetiredAutomationsClaude, OneTaskProfile) {
     stdfs::remove(file);
     if (c.before) write_text(file, *c.before);
     EXPECT_EQ(remove_retired_claude_task(dir.path(), id), c.outcome) << c.name;
-    if (c.before) EXPECT_EQ(read_text(file), c.after.value_or(*c.before)) << c.name;
+    if (c.before) {
+      EXPECT_EQ(read_text(file), c.after.value_or(*c.before)) << c.name;
+    }
   }
 }
 

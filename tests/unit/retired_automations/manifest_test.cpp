@@ -20,11 +20,11 @@ TEST(RetiredAutomationsManifest, MalformedManifestsAreRefusedWithTheReadersReaso
   const Case cases[] = {
       {R"({"entries": []})", "missing field `version`"},
       {R"({"version": 1.5})", "invalid type: floating point `1.5`, expected u32"},
-      {R"({"version": -1})", "invalid type: integer `-1`, expected u32"},
+      {R"({"version": -1})", "invalid value: integer `-1`, expected u32"},
       {R"({"version": 1, "entries": null})", "invalid type: null, expected a sequence"},
       {R"({"version": 1, "version": 2})", "duplicate field `version`"},
       {R"({"version": 1} x)", "trailing characters"},
-      {R"([1, []])", "invalid type: a sequence, expected struct AiToolsAutomationManifestFile"},
+      {R"([1, []])", "invalid type: sequence, expected struct AiToolsAutomationManifestFile"},
       {R"({"version": 1, "entries": [{"scopeKey":"s","toolId":"zed","eventId":"e","automationId":"a"}]})",
        "unknown variant `zed`, expected one of `codex_desktop`, `claude_desktop`, `vs_code`, `cursor`, "
        "`codex_cli`, `claude_cli`"},
