@@ -7,6 +7,7 @@
 #include "lib/run.h"
 #include "platform/badge.h"
 #include "platform/notifications.h"
+#include "retired_automations/retired_automations.h"
 #include "sync_host.h"
 #include "sync_storage/sync_storage.h"
 #include "window_session/window_session.h"
@@ -25,9 +26,7 @@ Services default_services() {
   s.begin_realtime_activity = desktop_chrome::begin_realtime_activity;
   s.set_app_menu = app_menu::set_app_menu;
   s.inset_traffic_lights = desktop_chrome::inset_traffic_lights;
-  s.cleanup_retired_automations = [](shell::App&) -> Result<std::pair<std::uint64_t, std::uint64_t>> {
-    return std::pair<std::uint64_t, std::uint64_t>{0, 0};
-  };
+  s.cleanup_retired_automations = retired_automations::cleanup_retired_ai_tool_scheduler_automations;
   // Reconciliation records its own failures in the status it leaves behind.
   s.ensure_cli_current = [](shell::App& app, bool allow_admin) -> Status {
     (void)cli_install::ensure_cli_current_impl(app, allow_admin);
