@@ -8,7 +8,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -92,6 +94,50 @@ stdfs::path executable_dir() {
   auto exe = stdfs::read_symlink("/proc/self/exe", ec);
   if (ec) return stdfs::current_path();
   return exe.parent_path();
+}
+
+// Opens `name` inside `dir` as a folder, refusing to pass through a link,
+// so that whatever replaced the folder since it was looked at is never
+// entered.
+static int open_folder_at(int dir, const char* name) {
+  return ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Removes one entry of the open folder.
+bool remove_entry_at(int dir_fd, const char* name) {
+  struct stat st;
+  bool is_dir = ::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+  if (!is_dir) return ::unlinkat(dir_fd, name, 0) == 0;
+  int sub = open_folder_at(dir_fd, name);
+  if (sub < 0) {
+    // Replaced by something that is not a folder since: removed as one entry.
+    if (errno == ELOOP || errno == ENOTDIR) return ::unlinkat(dir_fd, name, 0) == 0;
+    return false;
+  }
+  bool all = clear_directory_at(sub);
+  return ::unlinkat(dir_fd, name, AT_REMOVEDIR) == 0 && all;
+}
+
+// Clears the folder behind `dir_fd` (taking it over).
+bool clear_directory_at(int dir_fd) {
+  DIR* dir = ::fdopendir(dir_fd);
+  if (!dir) {
+    ::close(dir_fd);
+    return false;
+  }
+  // Names first: removing while reading could make the listing skip entries.
+  std::vector<std::string> names;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    names.emplace_back(name);
+  }
+  bool all = true;
+  for (const auto& name : names) {
+    if (!remove_entry_at(::dirfd(dir), name.c_str())) all = false;
+  }
+  ::closedir(dir);
+  return all;
 }
 
 std::string path_text(const stdfs::path& p) { return text::lossy_utf8(p.native()); }

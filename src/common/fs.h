@@ -30,6 +30,14 @@ std::filesystem::path xdg_state_home();
 // The folder of the running executable (from /proc/self/exe).
 std::filesystem::path executable_dir();
 
+// Removal that never follows a link: a link inside is removed as a link,
+// and a folder that is swapped for a link while the walk runs is not
+// entered. `remove_entry_at` removes one entry of the open folder `dir_fd`
+// (a folder with everything below it); `clear_directory_at` empties the
+// folder behind `dir_fd` and closes it. Both answer whether all went.
+bool remove_entry_at(int dir_fd, const char* name);
+bool clear_directory_at(int dir_fd);
+
 // A path as text for answers and logs: its bytes, with invalid UTF-8 replaced.
 std::string path_text(const std::filesystem::path& p);
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/text.h"
 
@@ -49,52 +50,6 @@ std::string first_chars(std::string s, std::size_t max) {
     ++count;
   }
   return s;
-}
-
-// Opens `name` inside `dir` as a folder, refusing to pass through a link,
-// so that whatever replaced the folder since it was looked at is never
-// entered.
-int open_folder_at(int dir, const char* name) {
-  return ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-bool clear_at(int dir_fd);
-
-// Removes one entry of the open folder.
-bool remove_entry_at(int dir_fd, const char* name) {
-  struct stat st;
-  bool is_dir = ::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-  if (!is_dir) return ::unlinkat(dir_fd, name, 0) == 0;
-  int sub = open_folder_at(dir_fd, name);
-  if (sub < 0) {
-    // Replaced by something that is not a folder since: removed as one entry.
-    if (errno == ELOOP || errno == ENOTDIR) return ::unlinkat(dir_fd, name, 0) == 0;
-    return false;
-  }
-  bool all = clear_at(sub);
-  return ::unlinkat(dir_fd, name, AT_REMOVEDIR) == 0 && all;
-}
-
-// Clears the folder behind `dir_fd` (taking it over).
-bool clear_at(int dir_fd) {
-  DIR* dir = ::fdopendir(dir_fd);
-  if (!dir) {
-    ::close(dir_fd);
-    return false;
-  }
-  // Names first: removing while reading could make the listing skip entries.
-  std::vector<std::string> names;
-  while (dirent* entry = ::readdir(dir)) {
-    std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    names.emplace_back(name);
-  }
-  bool all = true;
-  for (const auto& name : names) {
-    if (!remove_entry_at(::dirfd(dir), name.c_str())) all = false;
-  }
-  ::closedir(dir);
-  return all;
 }
 
 }  // namespace
@@ -148,7 +103,7 @@ RepositoryPreparationFailureCode classify_clone_failure(std::string_view error_o
 bool clear_directory_contents(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  return clear_at(fd);
+  return fs::clear_directory_at(fd);
 }
 
 }  // namespace tarvels::repository_setup

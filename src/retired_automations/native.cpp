@@ -18,7 +18,6 @@
 #include "common/fs.h"
 #include "common/process.h"
 #include "common/text.h"
-#include "repository_setup/failure.h"
 
 namespace tarvels::retired_automations {
 namespace {
@@ -181,13 +180,7 @@ Result<bool> remove_native_folder(const stdfs::path& path) {
     return true;
   }
   if (!S_ISDIR(st.st_mode)) return err(path.string() + ": not a folder");
-  Fd folder(::openat(parent_fd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (folder.get() < 0) return os_failure(path, errno);
-  // The descriptor's own name reaches exactly the folder opened above, never
-  // a link that took its place.
-  auto opened = "/proc/self/fd/" + std::to_string(folder.get());
-  if (!repository_setup::clear_directory_contents(opened)) return err(path.string() + ": could not remove everything in it");
-  if (::unlinkat(parent_fd.get(), name.c_str(), AT_REMOVEDIR) != 0) return os_failure(path, errno);
+  if (!fs::remove_entry_at(parent_fd.get(), name.c_str())) return err(path.string() + ": could not remove everything in it");
   return true;
 }
 
