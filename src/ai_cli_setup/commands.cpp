@@ -88,7 +88,8 @@ Json known_operations() {
     entry["tool"] = std::string(ai_cli_install::tool_name(operation->tool));
     entry["step"] = std::string(ai_cli_install::step_name(operation->step));
     entry["seq"] = operation->seq;
-    for (auto& [key, value] : to_json(*snap).items()) entry[key] = value;
+    const Json fields = to_json(*snap);
+    for (auto it = fields.begin(); it != fields.end(); ++it) entry[it.key()] = *it;
     out.push_back(std::move(entry));
   }
   return out;
