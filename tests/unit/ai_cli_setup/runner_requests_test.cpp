@@ -111,5 +111,13 @@ TEST_F(RunnerRequests, ReopenOpensOnlyAKnownSignInPage) {
   EXPECT_EQ(operation_status("reopen-test-1")["status"], "cancelled");
 }
 
+TEST(SetupCommands, OperationIdsAreEightToSixtyFourPlainCharacters) {
+  const std::vector<std::string> accepted = {"abcdefgh", std::string(64, 'Z'), "op-1234-09az"};
+  for (const auto& id : accepted) EXPECT_TRUE(is_operation_id(id)) << id;
+  const std::vector<std::string> refused = {"abcdefg",  std::string(65, 'a'), "op_12345",
+                                            "op.12345", "op 12345",           "op-\xc3\xa9" "12345"};
+  for (const auto& id : refused) EXPECT_FALSE(is_operation_id(id)) << id;
+}
+
 }  // namespace
 }  // namespace tarvels::ai_cli_setup
