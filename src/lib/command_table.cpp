@@ -1,6 +1,7 @@
 #include "agent_pane_device/agent_pane_device.h"
 #include "agent_serve/agent_serve.h"
 #include "ai_cli_setup/commands.h"
+#include "ai_tool_setup/commands.h"
 #include "ai_tools/commands.h"
 #include "app_menu/install.h"
 #include "auth_vault/auth_vault.h"
@@ -40,6 +41,7 @@ std::shared_ptr<CommandTable> make_command_table() {
   tarvels_roots::install_tarvel_folder_commands(*t);
   ai_tools::install_ai_tools_commands(*t);
   ai_cli_setup::install_ai_cli_setup_commands(*t);
+  ai_tool_setup::install_ai_tool_setup_commands(*t);
   repository_setup::install_repository_commands(*t);
   coding_folder_health::install_coding_folder_health_commands(*t);
   setup_folders::install_setup_folder_commands(*t);
