@@ -43,13 +43,16 @@ function external(url: string): void {
   openInBrowser(url).catch((error) => console.warn('[auth] Could not open ' + url + ': ' + String(error)));
 }
 
-export function LoginScreen() {
+// `inPlace`: shown at a route that needs a signed-in user, which is where a
+// sign-in returns to.
+export function LoginScreen({ inPlace = false }: { inPlace?: boolean }) {
   const auth = useDesktopAuth();
   const navigate = useNavigate();
   const location = useLocation();
   const [params] = useSearchParams();
   const navState = (location.state ?? {}) as NavState;
-  const redirectParam = params.get('redirect');
+  const here = location.pathname + location.search + location.hash;
+  const redirectParam = inPlace ? (location.pathname === '/' ? null : here) : params.get('redirect');
   const redirect = isLocalRedirect(redirectParam) ? redirectParam : null;
   const mode = params.get('mode');
   const errorParam = params.get('error');
