@@ -1,54 +1,72 @@
-import { useEffect, useState } from 'react';
-import { BrowserRouter, Route, Routes, useLocation } from 'react-router';
-import { invoke, isDesktop } from './platform/index.ts';
+import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
 import type { RecordCacheSnapshot } from './boot/preload.ts';
+import { CliAuthScreen } from './screens/CliAuth.tsx';
+import { LoginScreen } from './screens/LoginScreen.tsx';
+import { OfflineScreen } from './screens/OfflineScreen.tsx';
+import { ScreenFrame } from './screens/ScreenFrame.tsx';
+import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
+import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
 
-// A read-only command without arguments: its answer shows that the page
-// reaches the shell over the bridge.
-export const BRIDGE_CHECK_COMMAND = 'get_system_idle_state';
-
-type Answer = { ok: boolean; text: string };
-
-function describe(value: unknown): string {
-  if (typeof value === 'string') return value;
-  return JSON.stringify(value) ?? String(value);
+// The route as the window shows it; tests and diagnostics read it.
+function CurrentRoute() {
+  const location = useLocation();
+  return (
+    <p id="route" hidden>
+      {location.pathname + location.search + location.hash}
+    </p>
+  );
 }
 
-function Workspace() {
-  const location = useLocation();
-  const [answer, setAnswer] = useState<Answer | null>(null);
-
-  useEffect(() => {
-    if (!isDesktop()) return;
-    let current = true;
-    invoke(BRIDGE_CHECK_COMMAND, {}).then(
-      (value) => current && setAnswer({ ok: true, text: describe(value) }),
-      (error: unknown) => current && setAnswer({ ok: false, text: describe(error) }),
-    );
-    return () => {
-      current = false;
-    };
-  }, []);
-
+function Loading() {
   return (
-    <main className="app">
-      <h1>Tarvels</h1>
-      <p id="route">{location.pathname + location.search + location.hash}</p>
-      {answer && (
-        <p id="bridge-answer" data-ok={String(answer.ok)}>
-          {answer.text}
-        </p>
-      )}
-    </main>
+    <ScreenFrame>
+      <div className="skeleton" aria-busy="true" />
+    </ScreenFrame>
+  );
+}
+
+// Routes that need a signed-in user keep their address while nobody is: the
+// sign-in screen shows in place and returns here afterwards.
+function SignedIn({ children }: { children: React.ReactNode }) {
+  const auth = useDesktopAuth();
+  if (auth.isLoading && !auth.user) return <Loading />;
+  if (auth.authResolution === 'offline' && auth.offlineAuth) return <OfflineScreen />;
+  if (!auth.isAuthenticated) return <LoginScreen inPlace />;
+  return <>{children}</>;
+}
+
+function Landing() {
+  const auth = useDesktopAuth();
+  return (
+    <SignedIn>
+      {auth.workspace ? <Navigate to={'/' + auth.workspace} replace /> : <WorkspacePlaceholder />}
+    </SignedIn>
+  );
+}
+
+function WorkspaceRoute() {
+  const auth = useDesktopAuth();
+  const { workspace } = useParams();
+  return (
+    <SignedIn>
+      {auth.workspace && workspace !== auth.workspace ? <Navigate to={'/' + auth.workspace} replace /> : <WorkspacePlaceholder />}
+    </SignedIn>
   );
 }
 
 export function App(_props: { recordCache: RecordCacheSnapshot | null }) {
   return (
     <BrowserRouter>
-      <Routes>
-        <Route path="*" element={<Workspace />} />
-      </Routes>
+      <DesktopAuthProvider>
+        <CurrentRoute />
+        <Routes>
+          <Route path="/login" element={<LoginScreen />} />
+          <Route path="/offline" element={<OfflineScreen />} />
+          <Route path="/cli-auth" element={<CliAuthScreen />} />
+          <Route path="/" element={<Landing />} />
+          <Route path="/:workspace/*" element={<WorkspaceRoute />} />
+        </Routes>
+      </DesktopAuthProvider>
     </BrowserRouter>
   );
 }

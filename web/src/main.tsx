@@ -7,6 +7,7 @@ import { installPasteMatchStyleBridge } from './boot/paste-bridge.ts';
 import { preloadRecordCache } from './boot/preload.ts';
 import { restoreMainWindowRoute } from './boot/route-restore.ts';
 import { applyStoredAppearance } from './boot/theme.ts';
+import { installDesktopAuth } from './auth/index.ts';
 import { SYNC_HOST_LABEL, windowKind } from './boot/window-kind.ts';
 import { currentWindowLabel, LogLevel, nativeLog } from './platform/index.ts';
 import './index.css';
@@ -35,6 +36,12 @@ async function boot(): Promise<void> {
     preloadRecordCache(),
     restoreMainWindowRoute(label).catch(() => null),
   ]);
+  // The transport needs the session's hooks before the first request.
+  try {
+    installDesktopAuth();
+  } catch (error) {
+    console.error('[Auth] Failed to install the desktop session', error);
+  }
   const { App } = await import('./App.tsx');
   root.render(
     <StrictMode>

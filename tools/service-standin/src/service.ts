@@ -4,14 +4,17 @@ import {
   buildSchema,
   execute,
   GraphQLError,
+  Kind,
   parse,
   validate,
   type DocumentNode,
   type ExecutionResult,
   type GraphQLSchema,
+  type OperationDefinitionNode,
 } from 'graphql';
 import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
+import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
 
 export interface Fixture {
   data?: unknown;
@@ -132,11 +135,30 @@ function resultQueue(onEnd: () => void) {
   };
 }
 
+function soleOperationName(query: unknown): string | undefined {
+  if (typeof query !== 'string') return undefined;
+  try {
+    const operations = parse(query).definitions.filter((d): d is OperationDefinitionNode => d.kind === Kind.OPERATION_DEFINITION);
+    return operations.length === 1 ? operations[0].name?.value : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+function signInOnly(document: DocumentNode, operationName: string | undefined): boolean {
+  const operations = document.definitions.filter((d): d is OperationDefinitionNode => d.kind === Kind.OPERATION_DEFINITION);
+  const operation = operationName === undefined ? (operations.length === 1 ? operations[0] : undefined) : operations.find((o) => o.name?.value === operationName);
+  if (!operation || operation.operation === 'subscription') return false;
+  const fields = operation.selectionSet.selections;
+  return fields.length > 0 && fields.every((f) => f.kind === Kind.FIELD && SIGN_IN_FIELDS.has(f.name.value));
+}
+
 export class Standin {
   readonly schema: GraphQLSchema;
   private fixtures = new Map<string, Fixture>();
   private rest = new Map<string, { status: number; body?: unknown }>();
   private failures: Failure[] = [];
+  readonly signIn = new SignInMode();
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;
@@ -196,6 +218,7 @@ export class Standin {
     this.rest.clear();
     this.failures = [];
     this.requests = [];
+    this.signIn.reset();
   }
 
   async listen(port = 0): Promise<number> {
@@ -281,6 +304,11 @@ export class Standin {
       return this.graphql(req, res);
     }
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
+    if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
+      const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
+      entry.status = 200;
+      return this.json(req, res, 200, this.signIn.discover(url.searchParams.get('email')));
+    }
     this.json(req, res, 404, { error: 'not found' });
   }
 
@@ -307,7 +335,8 @@ export class Standin {
       this.log({ channel: 'graphql', method: 'POST', path: '/graphql', headers, status: 400 });
       return this.json(req, res, 400, { errors: [{ message: 'The request body is not JSON' }] }, echo);
     }
-    const operationName = typeof body.operationName === 'string' ? body.operationName : undefined;
+    // The session requests send no operation name; the document names it.
+    const operationName = typeof body.operationName === 'string' ? body.operationName : soleOperationName(body.query);
     const variables = typeof body.variables === 'object' && body.variables !== null ? (body.variables as Record<string, unknown>) : {};
     const entry = this.log({ channel: 'graphql', method: 'POST', path: '/graphql', operationName, variables, headers });
 
@@ -323,7 +352,7 @@ export class Standin {
       if (failure.kind !== 'no_request_id') return this.scripted(req, res, failure, entry, echo);
     }
 
-    const answer = this.answer(operationName, body.query, variables);
+    const answer = this.answer(operationName, body.query, variables, headers);
     entry.status = answer.status;
     this.json(req, res, answer.status, answer.body, echo);
   }
@@ -366,7 +395,12 @@ export class Standin {
 
   // Answers come from the seeded fixture, run through the schema, so a
   // fixture that does not fit the schema shows as an error, not as data.
-  answer(operationName: string | undefined, query: unknown, variables: Record<string, unknown>): { status: number; body: unknown } {
+  answer(
+    operationName: string | undefined,
+    query: unknown,
+    variables: Record<string, unknown>,
+    headers: Record<string, string> = {},
+  ): { status: number; body: unknown } {
     if (typeof query !== 'string' || query.trim() === '') {
       return { status: 400, body: { errors: [{ message: 'The request has no query' }] } };
     }
@@ -379,6 +413,7 @@ export class Standin {
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
     const fixture = operationName !== undefined ? this.fixtures.get(operationName) : undefined;
+    if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {
       return {
         status: 200,
@@ -399,6 +434,27 @@ export class Standin {
     const body: Record<string, unknown> = { data: result.data };
     if (fixtureErrors.length > 0) body.errors = fixtureErrors;
     return { status: fixture.status ?? 200, body };
+  }
+
+  // Sign-in operations without a seeded fixture are answered by the sign-in
+  // mode. Refusals it throws carry a code and reach the caller as errors;
+  // anything else that goes wrong is the stand-in's own fault.
+  private signInAnswer(
+    document: DocumentNode,
+    operationName: string | undefined,
+    variables: Record<string, unknown>,
+    headers: Record<string, string>,
+  ): { status: number; body: unknown } {
+    const auth = headers['authorization'];
+    const bearer = auth?.startsWith('Bearer ') ? auth.slice('Bearer '.length) : undefined;
+    const result = execute({ schema: this.schema, document, rootValue: this.signIn.resolvers(bearer), variableValues: variables, operationName }) as ExecutionResult;
+    const errors = result.errors ?? [];
+    if (errors.some((e) => typeof e.extensions?.code !== 'string')) {
+      return { status: 500, body: { errors: errors.map((e) => ({ message: 'Sign-in mode failed for ' + operationName + ': ' + e.message })) } };
+    }
+    const body: Record<string, unknown> = { data: result.data ?? null };
+    if (errors.length > 0) body.errors = errors.map((e) => ({ message: e.message, path: e.path, extensions: e.extensions }));
+    return { status: 200, body };
   }
 
   private async restCall(req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
@@ -495,6 +551,24 @@ export class Standin {
         }
         return ok({ ended });
       }
+      case 'POST accounts': {
+        const problem = this.signIn.seedAccount(body);
+        return problem ? bad(problem) : ok();
+      }
+      case 'POST token-ttl': {
+        const problem = this.signIn.setTokenTtl(body.seconds);
+        return problem ? bad(problem) : ok();
+      }
+      case 'POST refresh-failures': {
+        const problem = this.signIn.scriptRefreshFailure(body);
+        return problem ? bad(problem) : ok();
+      }
+      case 'POST discover': {
+        const problem = this.signIn.seedDiscovery(body);
+        return problem ? bad(problem) : ok();
+      }
+      case 'GET sessions':
+        return ok(this.signIn.listSessions());
       case 'POST close-sockets': {
         const code = typeof body.code === 'number' ? body.code : 4400;
         const reason = typeof body.reason === 'string' ? body.reason : 'Closed by the stand-in';

@@ -85,3 +85,26 @@ export async function storeValue(path: string, key: string): Promise<unknown> {
   const [value, exists] = await invoke<[unknown, boolean]>('plugin:store|get', { rid, key });
   return exists ? value : undefined;
 }
+
+async function openStore(path: string): Promise<number> {
+  return invoke<number>('plugin:store|load', { path });
+}
+
+// Sets one key and saves the file, so a value is on disk once this settles.
+export async function setStoreValue(path: string, key: string, value: unknown): Promise<void> {
+  const rid = await openStore(path);
+  await invoke('plugin:store|set', { rid, key, value });
+  await invoke('plugin:store|save', { rid });
+}
+
+// Deletes one key (an absent key is fine) and saves the file.
+export async function deleteStoreValue(path: string, key: string): Promise<void> {
+  const rid = await openStore(path);
+  await invoke('plugin:store|delete', { rid, key });
+  await invoke('plugin:store|save', { rid });
+}
+
+// The application's version as the shell reports it.
+export function appVersion(): Promise<string> {
+  return invoke<string>('plugin:app|version', {});
+}
