@@ -4,7 +4,10 @@
 // longer, and a fault ends it with what each side saw.
 import { spawn, execFile } from 'node:child_process';
 import { existsSync, readFileSync, statSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
 
 export const SKIP = 77;
 
@@ -210,6 +213,32 @@ export class Application {
     );
   }
 
+  // What each window's page shows, read over AT-SPI: [{window, texts}],
+  // without the hidden sync window.
+  async screens() {
+    const { stdout } = await run('/usr/bin/python3', [join(HERE, 'screen_text.py'), String(this.current.pid)], {
+      allowFailure: true,
+    });
+    return stdout
+      .split('\n')
+      .filter((line) => line.startsWith('{'))
+      .map((line) => JSON.parse(line))
+      .filter((screen) => screen.window !== 'Tarvels Sync');
+  }
+
+  // Waits until `count` windows show every one of `texts`.
+  async waitForScreens(what, texts, { count = 1, timeoutMs = 30000 } = {}) {
+    return waitFor(
+      what,
+      async () => {
+        if (!this.current.running()) throw new Failure(`${this.current.name} ended: ${JSON.stringify(this.current.exit)}`);
+        const showing = (await this.screens()).filter((screen) => texts.every((text) => screen.texts.includes(text)));
+        return showing.length >= count ? showing : undefined;
+      },
+      { timeoutMs, intervalMs: 250 },
+    );
+  }
+
   // The application's visible top-level X windows.
   async windows() {
     const { stdout } = await run('xdotool', ['search', '--onlyvisible', '--pid', String(this.current.pid)], {
@@ -247,4 +276,13 @@ export async function readKeychain(service, account) {
     allowFailure: true,
   });
   return status === 0 ? stdout : null;
+}
+
+// Every item of a service with its attributes, secret and times, as one
+// text: two equal dumps mean nothing was written in between.
+export async function dumpKeychain(service) {
+  const { stdout, stderr } = await run('secret-tool', ['search', '--all', '--unlock', 'service', service], {
+    allowFailure: true,
+  });
+  return stdout + stderr;
 }
