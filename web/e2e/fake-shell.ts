@@ -3,6 +3,29 @@
 // injected interface (the real interface script, over a transport that
 // reaches this process). Commands answer as the native side does, with the
 // same texts; tests/shared/command_cases.json holds both to that.
+//
+// What a test can see and set:
+// - `calls`, `logs`, `sessions`, `stores` (file name → key → value, e.g.
+//   `shell.stores.get('tarvels-auth.json')?.get('workspace')`; `seedStore`
+//   fills one before a window opens);
+// - `vault`: the credential vault behind the eight authentication commands:
+//   `revision`, `credentials` ({accessToken, refreshToken} or null),
+//   `secrets` (Map of "access_token", "refresh_token",
+//   "device_refresh_secret", "app_guest_…"). Writes and clears check the
+//   expected revision, answer conflicts as the native vault does, and send
+//   "desktop-auth-credentials-changed" {kind, revision, reason, origin: the
+//   writing window's label} to every window;
+// - `intercept(command, (call, next) => Answer)`: answer one command
+//   differently (a vault that reads back something else, a failing
+//   secret read); `next()` runs the normal handler. Answers the undo;
+// - `launchDeepLinks`: the URLs the application was started with, answered
+//   once by `take_launch_deep_links`; `openDeepLinks(urls)` delivers later
+//   ones as "deep-link://new-url" to every window, as the receiver does;
+// - `cliLoginRequest`: the command-line program's pending login request
+//   ({userCode, expiresAtMs} or null) read by `cli_login_request_is_local`
+//   and removed by `clear_cli_login_request`;
+// - `emit(event, payload, to?)`: any native event, e.g. "desktop-did-wake".
+import { randomBytes } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
@@ -112,6 +135,61 @@ interface Lane {
   meta: Map<string, string>;
 }
 
+export interface FakeVault {
+  revision: number;
+  credentials: { accessToken: string; refreshToken: string | null } | null;
+  secrets: Map<string, string>;
+}
+
+export type Interceptor = (call: Call, next: () => Answer) => Answer;
+
+// ---- vault records, read as the native side reads them ----------------------
+
+type FieldType = 'text' | 'u64' | 'textOrNull' | readonly string[];
+type FieldSpec = [key: string, type: FieldType, optional?: boolean];
+
+function fieldError(type: FieldType, v: unknown, recordType: string, key: string): string | undefined {
+  if (type === 'text') return typeof v === 'string' ? undefined : `invalid type: ${describe(v)}, expected a string`;
+  if (type === 'textOrNull') return v === null || typeof v === 'string' ? undefined : `invalid type: ${describe(v)}, expected a string`;
+  if (type === 'u64') {
+    if (typeof v === 'number' && Number.isInteger(v)) return v >= 0 ? undefined : `invalid value: integer \`${v}\`, expected u64`;
+    return `invalid type: ${describe(v)}, expected u64`;
+  }
+  const enumName = `${recordType.replace(/Input$/, '')}Reason`;
+  if (typeof v !== 'string') return `invalid type: ${describe(v)}, expected enum ${enumName}`;
+  if (type.includes(v)) return undefined;
+  void key;
+  return `unknown variant \`${v}\`, expected one of ${type.map((t) => `\`${t}\``).join(', ')}`;
+}
+
+// Fields are read in the order the page wrote them; then the first missing
+// required one, in declaration order.
+function readRecord(command: string, key: string, recordType: string, value: unknown, fields: readonly FieldSpec[]): Record<string, unknown> {
+  const bad = (text: string) => new Rejection(`invalid args \`${key}\` for command \`${command}\`: ${text}`);
+  if (typeof value !== 'object' || value === null || Array.isArray(value)) throw bad(`invalid type: ${describe(value)}, expected struct ${recordType}`);
+  const record = value as Record<string, unknown>;
+  for (const [k, v] of Object.entries(record)) {
+    const spec = fields.find((f) => f[0] === k);
+    if (!spec) continue;
+    const problem = fieldError(spec[1], v, recordType, k);
+    if (problem) throw bad(problem);
+  }
+  for (const [k, , optional] of fields) if (!optional && !(k in record)) throw bad(`missing field \`${k}\``);
+  return record;
+}
+
+const WRITE_REASONS = ['login', 'refresh', 'legacyMigration'] as const;
+const CLEAR_REASONS = ['explicitLogout', 'trustedInvalidation', 'userReset'] as const;
+const WELL_FORMED_SECRET = /^[A-Za-z0-9_-]{43,128}$/;
+
+function newDeviceSecret(): string {
+  return randomBytes(32).toString('base64url');
+}
+
+function userCodeOf(code: unknown): string {
+  return String(code ?? '').replace(/[^A-Za-z0-9]/g, '').toUpperCase();
+}
+
 export class FakeShell {
   readonly logs: LogRecord[] = [];
   readonly calls: Call[] = [];
@@ -120,6 +198,11 @@ export class FakeShell {
   readonly stores = new Map<string, Map<string, unknown>>();
   // The one menu command waiting for a window to claim it.
   pendingMenu: { event: string; payload: unknown } | null = null;
+  readonly vault: FakeVault = { revision: 0, credentials: null, secrets: new Map() };
+  launchDeepLinks: string[] = [];
+  private launchLinksTaken = false;
+  cliLoginRequest: { userCode: string; expiresAtMs: number } | null = null;
+  private readonly interceptors = new Map<string, Interceptor>();
 
   private readonly pages = new Map<string, Page>();
   private readonly listeners = new Map<string, Map<string, Set<number>>>();
@@ -208,14 +291,42 @@ export class FakeShell {
   handle(window: string, command: string, args: Record<string, unknown> | undefined): Answer {
     const call: Call = { window, command, args: args ?? {} };
     this.calls.push(call);
+    const next = (): Answer => {
+      try {
+        return { ok: true, value: this.run(call) ?? null };
+      } catch (e) {
+        if (e instanceof Rejection) return { ok: false, error: e.value };
+        throw e;
+      }
+    };
     try {
-      return { ok: true, value: this.run(call) ?? null };
-    } catch (e) {
-      if (e instanceof Rejection) return { ok: false, error: e.value };
-      throw e;
+      const intercept = this.interceptors.get(command);
+      return intercept ? intercept(call, next) : next();
     } finally {
       for (const wake of this.waiters.splice(0)) wake();
     }
+  }
+
+  intercept(command: string, interceptor: Interceptor): () => void {
+    this.interceptors.set(command, interceptor);
+    return () => {
+      if (this.interceptors.get(command) === interceptor) this.interceptors.delete(command);
+    };
+  }
+
+  // A store file as it is before any window opens.
+  seedStore(path: string, entries: Record<string, unknown>): void {
+    this.stores.set(path, new Map(Object.entries(entries)));
+  }
+
+  // URLs opened while the application runs, as the deep-link receiver sends them.
+  async openDeepLinks(urls: string[]): Promise<void> {
+    await this.emit('deep-link://new-url', urls);
+  }
+
+  // Calls of one command, optionally from one window.
+  callsOf(command: string, window?: string): Call[] {
+    return this.calls.filter((c) => c.command === command && (window === undefined || c.window === window));
   }
 
   private run(call: Call): unknown {
@@ -262,10 +373,124 @@ export class FakeShell {
       if (!SECRET_KEY.test(key)) throw new Rejection('Credential vault unavailable (INVALID_SECRET_KEY)');
       return key;
     };
-    const secrets = new Map<string, string>();
+    const vault = this.vault;
+    const changed = (kind: 'changed' | 'cleared', reason: unknown, origin: string) =>
+      void this.emit('desktop-auth-credentials-changed', { kind, revision: vault.revision, reason, origin });
+    const expected = (revision: unknown) => {
+      if (revision !== vault.revision) throw new Rejection({ status: 'conflict', revision: vault.revision });
+    };
+    const invalidInput = () => new Rejection({ status: 'unavailable', revision: vault.revision, errorCode: 'INVALID_INPUT' });
+    const blank = (v: unknown) => typeof v === 'string' && v.trim() === '';
     return {
-      read_auth_credentials: { args: [], run: () => ({ status: 'missing', revision: 0 }) },
-      get_auth_secret: { args: [['key', 'text']], run: (c) => secrets.get(secret(c)) ?? null },
+      read_auth_credentials: {
+        args: [],
+        run: () =>
+          vault.credentials
+            ? { status: 'present', accessToken: vault.credentials.accessToken, refreshToken: vault.credentials.refreshToken, revision: vault.revision }
+            : { status: 'missing', revision: vault.revision },
+      },
+      write_auth_credentials: {
+        args: [['input', { record: 'WriteAuthCredentialsInput' }]],
+        run: (c) => {
+          const input = readRecord(c.command, 'input', 'WriteAuthCredentialsInput', c.args.input, [
+            ['accessToken', 'text'],
+            ['refreshToken', 'textOrNull', true],
+            ['expectedRevision', 'u64'],
+            ['reason', WRITE_REASONS],
+          ]);
+          expected(input.expectedRevision);
+          if (blank(input.accessToken) || blank(input.refreshToken)) throw invalidInput();
+          vault.credentials = { accessToken: input.accessToken as string, refreshToken: (input.refreshToken as string | null | undefined) ?? null };
+          vault.revision += 1;
+          changed('changed', input.reason, c.window);
+          return { revision: vault.revision };
+        },
+      },
+      clear_auth_credentials: {
+        args: [['input', { record: 'ClearAuthCredentialsInput' }]],
+        run: (c) => {
+          const input = readRecord(c.command, 'input', 'ClearAuthCredentialsInput', c.args.input, [
+            ['expectedRevision', 'u64'],
+            ['reason', CLEAR_REASONS],
+          ]);
+          expected(input.expectedRevision);
+          vault.credentials = null;
+          vault.revision += 1;
+          vault.secrets.delete('access_token');
+          vault.secrets.delete('refresh_token');
+          vault.secrets.set('device_refresh_secret', newDeviceSecret());
+          changed('cleared', input.reason, c.window);
+          return { revision: vault.revision };
+        },
+      },
+      get_auth_secret: { args: [['key', 'text']], run: (c) => vault.secrets.get(secret(c)) ?? null },
+      set_auth_secret: {
+        args: [['key', 'text'], ['value', 'text']],
+        run: (c) => {
+          const key = secret(c);
+          if (c.args.value === '') throw new Rejection('Credential vault unavailable (INVALID_INPUT)');
+          vault.secrets.set(key, c.args.value as string);
+          return null;
+        },
+      },
+      delete_auth_secret: {
+        args: [['key', 'text']],
+        run: (c) => {
+          vault.secrets.delete(secret(c));
+          return null;
+        },
+      },
+      get_or_create_device_refresh_secret: {
+        args: [['input', { record: 'GetOrCreateDeviceRefreshSecretInput' }]],
+        run: (c) => {
+          const input = readRecord(c.command, 'input', 'GetOrCreateDeviceRefreshSecretInput', c.args.input, [['expectedRevision', 'u64']]);
+          expected(input.expectedRevision);
+          let current = vault.secrets.get('device_refresh_secret');
+          if (current === undefined) vault.secrets.set('device_refresh_secret', (current = newDeviceSecret()));
+          return current;
+        },
+      },
+      rotate_device_refresh_secret: {
+        args: [['input', { record: 'RotateDeviceRefreshSecretInput' }]],
+        run: (c) => {
+          const input = readRecord(c.command, 'input', 'RotateDeviceRefreshSecretInput', c.args.input, [
+            ['expectedRevision', 'u64'],
+            ['rejectedSecret', 'text'],
+          ]);
+          expected(input.expectedRevision);
+          if (!WELL_FORMED_SECRET.test(input.rejectedSecret as string)) throw invalidInput();
+          const current = vault.secrets.get('device_refresh_secret');
+          if (current !== undefined && current !== input.rejectedSecret) return current;
+          const fresh = newDeviceSecret();
+          vault.secrets.set('device_refresh_secret', fresh);
+          return fresh;
+        },
+      },
+      take_launch_deep_links: {
+        args: [],
+        run: () => {
+          if (this.launchLinksTaken) return [];
+          this.launchLinksTaken = true;
+          return this.launchDeepLinks.splice(0);
+        },
+      },
+      cli_login_request_is_local: {
+        args: [['userCode', 'text']],
+        run: (c) => {
+          const wanted = userCodeOf(c.args.userCode);
+          const request = this.cliLoginRequest;
+          return wanted !== '' && request !== null && userCodeOf(request.userCode) === wanted && request.expiresAtMs > Date.now();
+        },
+      },
+      clear_cli_login_request: {
+        args: [['userCode', 'text']],
+        run: (c) => {
+          const wanted = userCodeOf(c.args.userCode);
+          const request = this.cliLoginRequest;
+          if (wanted !== '' && request !== null && userCodeOf(request.userCode) === wanted && request.expiresAtMs > 0) this.cliLoginRequest = null;
+          return null;
+        },
+      },
       claim_pending_menu_command: {
         args: [['event', 'text']],
         run: (c) => {
@@ -429,10 +654,16 @@ export class FakeShell {
         s.set(args.key as string, args.value ?? null);
         return null;
       },
+      'plugin:store|delete': ({ args }) => {
+        const s = store(args);
+        checkArgs('delete', [['key', 'text']], args);
+        return s.delete(args.key as string);
+      },
       'plugin:store|save': ({ args }) => {
         store(args);
         return null;
       },
+      'plugin:app|version': () => '2.19.0',
     };
   }
 }

@@ -9,7 +9,7 @@ import {
   type SessionAnswer,
 } from './session.ts';
 import { resetAuthStateForTests } from './state.ts';
-import { installFakeVault, token, type FakeVault } from './testkit.ts';
+import { installFakeVault, token, type FakeVault } from './vault.testkit.ts';
 
 const NOW = 1_900_000_000_000;
 const expiringIn = (ms: number, extra: Record<string, unknown> = {}) =>

@@ -49,13 +49,13 @@ beforeEach(async () => {
 async function signInToken(password = ADA.password): Promise<Record<string, unknown>> {
   const answer = await send(AuthContextBeginPasswordLoginMutation.text, { input: { email: ' Ada@Example.test ', password, source: 'desktop' } });
   expect(answer.status).toBe('success');
-  return (answer as { data: { beginPasswordLogin: Record<string, unknown> } }).data.beginPasswordLogin;
+  return (answer as unknown as { data: { beginPasswordLogin: Record<string, unknown> } }).data.beginPasswordLogin;
 }
 
 async function desktopSession(): Promise<{ accessToken: string; refreshToken: string; session: { id: string } }> {
   const { token } = await signInToken();
   const answer = await send(CreateDesktopAuthSession.text, { input: DEVICE }, token as string);
-  return (answer as { data: { createDesktopAuthSession: { accessToken: string; refreshToken: string; session: { id: string } } } }).data.createDesktopAuthSession;
+  return (answer as unknown as { data: { createDesktopAuthSession: { accessToken: string; refreshToken: string; session: { id: string } } } }).data.createDesktopAuthSession;
 }
 
 const me = async (token: string) => send(AuthContextMeQuery.text, {}, token);

@@ -8,7 +8,7 @@ import {
   resetAuthStateForTests,
   subscribeCredentialChanges,
 } from './state.ts';
-import { installFakeVault } from './testkit.ts';
+import { installFakeVault } from './vault.testkit.ts';
 
 beforeEach(() => resetAuthStateForTests());
 

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { resetAuthStateForTests } from './state.ts';
-import { installFakeVault } from './testkit.ts';
+import { installFakeVault } from './vault.testkit.ts';
 import {
   AuthCredentialConflictError,
   AuthCredentialUnavailableError,

@@ -1,0 +1,200 @@
+// The sign-in road of the application in chromium: each page is a window of
+// a fake shell, the service is the loopback stand-in with a seeded account.
+// The interface is built here with its API origin at the stand-in.
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium, type Browser, type Page } from 'playwright-core';
+import { build } from 'vite';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { FakeShell } from './fake-shell.ts';
+import { serveAssets, type AssetServer } from './server.ts';
+
+const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
+const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+
+const ACCOUNT = {
+  email: 'ada@example.test',
+  password: 'correct horse battery',
+  workspace: 'acme',
+  user: { id: 'user_ada', displayName: 'Ada Lovelace' },
+  account: { id: 'acct_acme', kind: 'team' },
+};
+
+const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+let browser: Browser;
+let server: AssetServer;
+let standin: RunningStandin;
+let dist: string;
+const shells: FakeShell[] = [];
+
+beforeAll(async () => {
+  standin = await startStandin();
+  dist = mkdtempSync(join(tmpdir(), 'tarvels-signin-'));
+  const previous = process.env.VITE_TARVELS_API_ORIGIN;
+  process.env.VITE_TARVELS_API_ORIGIN = standin.url;
+  try {
+    await build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir: dist, emptyOutDir: true } });
+  } finally {
+    if (previous === undefined) delete process.env.VITE_TARVELS_API_ORIGIN;
+    else process.env.VITE_TARVELS_API_ORIGIN = previous;
+  }
+  if (!existsSync(join(dist, 'index.html'))) throw new Error('the interface was not built');
+  server = await serveAssets(dist);
+  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+}, 180_000);
+
+beforeEach(async () => {
+  await standin.control('POST', 'reset');
+  await standin.control('POST', 'accounts', ACCOUNT);
+});
+
+afterEach(async () => {
+  for (const shell of shells.splice(0)) await shell.close();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+  await standin?.stop();
+  if (dist) rmSync(dist, { recursive: true, force: true });
+});
+
+async function application(): Promise<FakeShell> {
+  const shell = await FakeShell.start(browser, server.origin);
+  shells.push(shell);
+  return shell;
+}
+
+const logLine = (shell: FakeShell, label: string, ending: string) =>
+  shell.until(() => shell.logs.find((r) => r.window === label && r.message.endsWith(ending)), `${label} to log ${ending}`);
+
+async function signedOutWindow(shell: FakeShell, label: string): Promise<Page> {
+  const page = await shell.open(label);
+  await logLine(shell, label, '[Auth] Not signed in');
+  return page;
+}
+
+// Types the address and the password, each step sent with Enter.
+async function signIn(page: Page, password: string): Promise<void> {
+  await page.locator('#login-tab-signin').click();
+  await page.locator('#login-email').fill(ACCOUNT.email);
+  await page.locator('#login-email').press('Enter');
+  await page.locator('#login-password').fill(password);
+  await page.locator('#login-password').press('Enter');
+}
+
+describe('a first start', () => {
+  it('shows the sign-in screen, on the create tab, with the e-mail field focused once signing in is chosen', async () => {
+    const shell = await application();
+    const page = await signedOutWindow(shell, 'main');
+    await page.locator('#login-tab-create[aria-selected="true"]').waitFor();
+    expect(await page.locator('h1').textContent()).toBe('Create your account');
+    await page.locator('#login-tab-signin').click();
+    await page.locator('#login-email').waitFor();
+    expect(await page.locator('h1').textContent()).toBe('Sign in to Tarvels');
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('login-email');
+    const init = shell.logs.find((r) => r.window === 'main' && r.message.includes('[Auth] Initializing. API: '));
+    expect(init?.message).toMatch(new RegExp('\\[Auth\\] Initializing\\. API: https?://\\S+, origin: ' + escape(server.origin) + ', platform: .+$'));
+  });
+});
+
+describe('signing in and out', () => {
+  it('the seeded account signs in: revision 1 in the vault and every window signed in', async () => {
+    const shell = await application();
+    const main = await signedOutWindow(shell, 'main');
+    const other = await signedOutWindow(shell, 'workspace-2');
+    await signIn(main, ACCOUNT.password);
+    for (const [label, page] of [['main', main], ['workspace-2', other]] as const) {
+      await logLine(shell, label, '[Auth] Signed in to workspace acme');
+      await page.locator('#workspace-user').waitFor();
+      expect(await page.locator('#workspace-user').textContent()).toBe('Ada Lovelace');
+      expect(await page.locator('#workspace-name').textContent()).toBe('acme');
+    }
+    expect(shell.vault.revision).toBe(1);
+    expect(shell.vault.credentials?.refreshToken).toMatch(/^drt_/);
+    expect(shell.stores.get('tarvels-auth.json')?.get('workspace')).toBe('acme');
+    expect(await main.evaluate(() => location.pathname)).toBe('/acme');
+    expect(await main.evaluate(() => localStorage.getItem('tarvels-desktop-signed-in-before'))).toBe('1');
+    // Neither the token nor the address reaches the log.
+    const token = shell.vault.credentials!.accessToken;
+    expect(shell.logs.some((r) => r.message.includes(token) || r.message.includes(ACCOUNT.email))).toBe(false);
+  });
+
+  it('a wrong password shows the refusal and writes nothing to the vault', async () => {
+    const shell = await application();
+    const page = await signedOutWindow(shell, 'main');
+    await signIn(page, 'not the password');
+    await page.locator('#login-error').waitFor();
+    expect(await page.locator('#login-error').textContent()).toBe('Invalid email or password');
+    expect(shell.vault.revision).toBe(0);
+    expect(shell.callsOf('write_auth_credentials')).toEqual([]);
+  });
+
+  it('signing out revokes the session at the service and leaves a tombstone in the vault', async () => {
+    const shell = await application();
+    const page = await signedOutWindow(shell, 'main');
+    await signIn(page, ACCOUNT.password);
+    await page.locator('#sign-out').waitFor();
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('sign-out');
+    await page.keyboard.press('Enter');
+    await page.locator('#login-screen').waitFor();
+    await logLine(shell, 'main', '[Auth] Not signed in');
+    const sessions = await standin.control<{ revoked: boolean }[]>('GET', 'sessions');
+    expect(sessions.map((s) => s.revoked)).toEqual([true]);
+    // The revoke refreshes the session first, so the clear replaces a later
+    // revision than the sign-in's.
+    const [clear] = shell.callsOf('clear_auth_credentials', 'main');
+    const input = clear.args.input as { expectedRevision: number; reason: string };
+    expect(input.reason).toBe('explicitLogout');
+    expect(shell.vault.credentials).toBeNull();
+    expect(shell.vault.revision).toBe(input.expectedRevision + 1);
+    expect(shell.callsOf('desktop_window_session_clear', 'main')).toHaveLength(1);
+  });
+});
+
+describe('sign-in links', () => {
+  it.each([
+    ['tarvels://auth/callback?code=c1', '/login?error=Sign%20in%20again%20from%20the%20app.', 'Sign in again from the app.'],
+    ['tarvels://auth/error?message=Access%20blocked', '/login?error=Access%20blocked', 'Access blocked'],
+    ['tarvels://cli-auth?code=WXYZ-1234', '/login?redirect=%2Fcli-auth%3Fcode%3DWXYZ-1234', null],
+  ])('signed out, %s leads to %s', async (link, path, shown) => {
+    const shell = await application();
+    const page = await signedOutWindow(shell, 'main');
+    await shell.openDeepLinks([link]);
+    await page.waitForFunction((p) => location.pathname + location.search === p, path);
+    if (shown) expect(await page.locator('#login-error').textContent()).toBe(shown);
+  });
+
+  it('a launch link is taken once, by the primary workspace window only', async () => {
+    const shell = await application();
+    shell.launchDeepLinks = ['tarvels://auth/error?message=Once'];
+    const main = await signedOutWindow(shell, 'main');
+    const other = await signedOutWindow(shell, 'workspace-2');
+    await main.waitForFunction(() => location.search === '?error=Once');
+    expect(shell.callsOf('take_launch_deep_links', 'workspace-2')).toEqual([]);
+    expect(await other.evaluate(() => location.pathname)).toBe('/');
+  });
+
+  it('signed in, a command-line sign-in link opens the approval over the workspace', async () => {
+    await standin.control('POST', 'fixtures', {
+      operationName: 'cliAuthDesktopRequestQuery',
+      data: {
+        cliDeviceAuthorization: { userCode: 'WXYZ-1234', status: 'PENDING', installationName: 'laptop', installationPlatform: 'linux', consentCatalogDigest: 'd1' },
+      },
+    });
+    const shell = await application();
+    shell.cliLoginRequest = { userCode: 'WXYZ-1234', expiresAtMs: Date.now() + 600_000 };
+    const page = await signedOutWindow(shell, 'main');
+    await signIn(page, ACCOUNT.password);
+    await page.locator('#sign-out').waitFor();
+    await shell.openDeepLinks(['tarvels://cli-auth?code=WXYZ-1234']);
+    await page.locator('#cli-auth-approve').waitFor();
+    expect(await page.locator('#cli-auth-dialog h1').textContent()).toBe('Sign in the Tarvels CLI?');
+    expect(await page.locator('#cli-auth-code').textContent()).toBe('WXYZ-1234');
+    expect(await page.evaluate(() => location.pathname)).toBe('/acme');
+  });
+});
