@@ -54,6 +54,12 @@ export async function haveCommand(name) {
   return status === 0;
 }
 
+export async function haveAtspi() {
+  const probe = "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi";
+  const { status } = await run('/usr/bin/python3', ['-c', probe], { allowFailure: true });
+  return status === 0;
+}
+
 // A child whose output is kept for the failure report.
 class Child {
   constructor(name, file, args, options) {

@@ -19,6 +19,7 @@ import {
   SKIP,
   Standin,
   dumpKeychain,
+  haveAtspi,
   haveCommand,
   keyboard,
   readKeychain,
@@ -58,6 +59,10 @@ for (const tool of ['xdotool', 'secret-tool', '/usr/bin/python3']) {
     console.log(`${tool} is not installed`);
     process.exit(SKIP);
   }
+}
+if (!(await haveAtspi())) {
+  console.log('the AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0) are not installed');
+  process.exit(SKIP);
 }
 
 const app = new Application(values.app);
@@ -172,8 +177,12 @@ async function restartSignedIn() {
   say(step);
 }
 
-// "Sign out" is focused on the signed-in screen; Enter presses it.
-async function signOut({ session, expectedRevision, windows = 1 }) {
+// "Sign out" is focused on the signed-in screen; Enter presses it. The
+// session may have been refreshed meanwhile, so the tombstone need only be
+// above the revision the keychain held before.
+async function signOut({ session, windows = 1 }) {
+  const held = await storedRecord();
+  check(held?.kind === 'credentials', `before signing out the keychain holds ${JSON.stringify(held?.kind ?? null)}`);
   const mark = app.logMark();
   await keyboard.focus(await mainWindow());
   await keyboard.key('Return');
@@ -187,7 +196,7 @@ async function signOut({ session, expectedRevision, windows = 1 }) {
     const r = await storedRecord();
     return r?.kind === 'tombstone' ? r : undefined;
   });
-  check(record.revision === expectedRevision, `the tombstone is at revision ${record.revision}, not ${expectedRevision}`);
+  check(record.revision > held.revision, `the tombstone is at revision ${record.revision}, not above ${held.revision}`);
   check(!('accessToken' in record) && !('refreshToken' in record), 'the tombstone still holds tokens');
   const legacy = [await readKeychain(SERVICE, 'access_token'), await readKeychain(SERVICE, 'refresh_token')];
   check(legacy.every((v) => v === null), 'a token is left in the keychain after signing out');
@@ -208,7 +217,7 @@ async function road() {
   await restartSignedIn();
 
   step = 'signing out revokes the session and leaves a tombstone';
-  await signOut({ session, expectedRevision: 2 });
+  await signOut({ session });
   say(step);
 }
 
@@ -238,7 +247,7 @@ async function twoWindows() {
   say(step);
 
   step = 'both windows follow a sign-out';
-  await signOut({ session: first.session, expectedRevision: 2, windows: 2 });
+  await signOut({ session: first.session, windows: 2 });
   say(step);
 
   step = 'both windows follow a sign-in made in the other one';
@@ -246,7 +255,8 @@ async function twoWindows() {
   await openSignInForm(other);
   await enterEmail();
   const changeMark = app.logMark();
-  await rightPassword({ expectedRevision: 3, windows: 2 });
+  const cleared = await storedRecord();
+  await rightPassword({ expectedRevision: cleared.revision + 1, windows: 2 });
   check(
     app.consoleLines('[Auth] Applying credential change from another window', changeMark).length >= 1,
     'the other window did not apply the credential change',
