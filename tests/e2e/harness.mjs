@@ -117,9 +117,10 @@ export class Standin {
     }
     const standin = new Standin();
     standin.port = port;
-    standin.child = new Child('the stand-in', process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '0'], {
-      cwd: dir,
-    });
+    // It ends by itself after the test's own time limit without requests,
+    // should this process be killed before it can stop it.
+    const args = ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '300000'];
+    standin.child = new Child('the stand-in', process.execPath, args, { cwd: dir });
     await waitFor(
       'the stand-in to listen',
       () => {
