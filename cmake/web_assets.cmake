@@ -8,6 +8,11 @@ set(TARVELS_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(TARVELS_WEB_OUT ${CMAKE_BINARY_DIR}/web)
 set(TARVELS_ASSETS_BLOB ${TARVELS_WEB_OUT}/assets.bin)
 
+# A test build points the interface at a loopback stand-in of the service
+# (e.g. "http://localhost:4517"); empty builds the deployed origins in.
+set(TARVELS_TEST_SERVICE_ORIGIN "" CACHE STRING
+    "Service origin (web and API) built into the interface for tests; empty for the deployed origins")
+
 find_program(TARVELS_NPM npm)
 if(NOT TARVELS_NPM)
   message(FATAL_ERROR "npm is needed to build the web interface: run scripts/setup")
@@ -23,7 +28,8 @@ list(APPEND TARVELS_WEB_SOURCES
 add_custom_command(
   OUTPUT ${TARVELS_WEB_OUT}/dist.stamp
   COMMAND ${CMAKE_COMMAND} -DWEB_DIR=${TARVELS_WEB_DIR} -DOUT_DIR=${TARVELS_WEB_OUT}/dist
-          -DNPM=${TARVELS_NPM} -DPROBE=${TARVELS_TEST_ASSETS} -P ${CMAKE_SOURCE_DIR}/cmake/npm_build.cmake
+          -DNPM=${TARVELS_NPM} -DPROBE=${TARVELS_TEST_ASSETS}
+          -DSERVICE_ORIGIN=${TARVELS_TEST_SERVICE_ORIGIN} -P ${CMAKE_SOURCE_DIR}/cmake/npm_build.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${TARVELS_WEB_OUT}/dist.stamp
   DEPENDS ${TARVELS_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/npm_build.cmake
   COMMENT "Building the web interface (npm run build)"

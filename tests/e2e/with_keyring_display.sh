@@ -1,0 +1,28 @@
+#!/bin/sh
+# Runs a command inside a private D-Bus session whose Secret Service is an
+# unlocked gnome-keyring, with HOME and the XDG folders in a temporary folder
+# that is removed afterwards. Unlike the keychain tests' wrapper it keeps the
+# X display, since the command runs real windows on it.
+set -eu
+for tool in dbus-run-session gnome-keyring-daemon; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed" >&2
+    exit 77
+  fi
+done
+[ -n "${DISPLAY:-}" ] || { echo "no display" >&2; exit 77; }
+home=$(mktemp -d "${TMPDIR:-/tmp}/tarvels-e2e.XXXXXX")
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/home" "$home/data" "$home/config" "$home/state" "$home/cache" "$home/run"
+chmod 700 "$home/run"
+export HOME="$home/home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
+  XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run"
+# The keyring must not be the machine's, nor a prompt on another screen.
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+status=0
+dbus-run-session -- sh -c '
+  # A fresh random password for a keyring that lives as long as this run
+  # (an empty one would make the daemon ask for one).
+  head -c 18 /dev/urandom | base64 | tr -d "\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  exec "$@"' sh "$@" || status=$?
+exit "$status"
