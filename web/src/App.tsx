@@ -1,4 +1,6 @@
+import { useEffect } from 'react';
 import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
+import { listenForNewWindow } from './boot/workspace-windows.ts';
 import type { RecordCacheSnapshot } from './boot/preload.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
@@ -54,12 +56,28 @@ function WorkspaceRoute() {
   );
 }
 
+// The shell loads the page as "/index.html"; that is the landing route, not
+// a workspace named "index.html".
+function IndexPage() {
+  const location = useLocation();
+  return <Navigate to={{ pathname: '/', search: location.search, hash: location.hash }} replace />;
+}
+
+function NewWindowItem() {
+  const auth = useDesktopAuth();
+  const workspace = auth.isAuthenticated ? auth.workspace : null;
+  useEffect(() => (workspace ? listenForNewWindow(workspace) : undefined), [workspace]);
+  return null;
+}
+
 export function App(_props: { recordCache: RecordCacheSnapshot | null }) {
   return (
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
+        <NewWindowItem />
         <Routes>
+          <Route path="/index.html" element={<IndexPage />} />
           <Route path="/login" element={<LoginScreen />} />
           <Route path="/offline" element={<OfflineScreen />} />
           <Route path="/cli-auth" element={<CliAuthScreen />} />

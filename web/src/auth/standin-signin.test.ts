@@ -73,7 +73,7 @@ describe('the stand-in sign-in mode', () => {
     const outcome = await signInToken();
     expect(outcome).toMatchObject({ status: 'account_selection_required', accounts: [{ id: 'acct_acme' }, { id: 'acct_beta', kind: 'personal' }] });
     const chosen = await send(AuthContextCompleteAccountSelectionMutation.text, {
-      input: { authenticationAttemptToken: outcome.authenticationAttemptToken, accountId: 'acct_beta' },
+      input: { authenticationAttemptToken: outcome.authenticationAttemptToken, selectedAccountId: 'acct_beta' },
     });
     expect(chosen).toMatchObject({ status: 'success', data: { completeAccountSelection: { status: 'authenticated', user: { account: { workspace: 'beta' } } } } });
   });
