@@ -16,6 +16,12 @@ namespace process = ai_tool_setup_process;
 PoisonLock<Registry>& OPERATIONS = *new PoisonLock<Registry>();
 std::atomic<std::uint64_t> NEXT_SEQ{1};
 
+void cancel_all_operations() {
+  auto registry = OPERATIONS.lock();
+  if (registry.was_poisoned()) return;
+  for (auto& [id, operation] : *registry) operation->cancel->store(true);
+}
+
 namespace {
 
 constexpr std::string_view kTarget = "tarvels_desktop_lib::ai_cli_setup";

@@ -75,6 +75,10 @@ extern std::atomic<std::uint64_t> NEXT_SEQ;
 // With the registry's lock held: refuses while any operation runs (or its
 // state is unknown); otherwise the operation replaces the finished one of
 // its tool and any under the same identifier.
+// Stops every running operation's program: the application is quitting,
+// and its blocking pool waits for them.
+void cancel_all_operations();
+
 std::optional<std::string> admit(Registry& registry, const std::string& id, std::shared_ptr<Operation> operation);
 
 ai_tool_setup_process::ChunkCallback install_tap(std::shared_ptr<Operation> operation);

@@ -183,6 +183,12 @@ Result<SetupResult> inspect_ai_tool_setup(shell::App& app, const SetupRequest& r
   });
 }
 
+void cancel_all_ai_tool_setups() {
+  auto operations = OPERATIONS.lock();
+  if (operations.was_poisoned()) return;
+  for (auto& [id, cancel] : *operations) cancel->store(true);
+}
+
 void cancel_ai_tool_setup(std::string_view operation_id) {
   auto operations = OPERATIONS.lock();
   if (operations.was_poisoned()) return;

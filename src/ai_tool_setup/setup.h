@@ -83,5 +83,7 @@ Result<SetupResult> inspect_ai_tool_setup(shell::App& app, const SetupRequest& r
 
 // Sets the cancel flag of the set-up registered under the id, if any.
 void cancel_ai_tool_setup(std::string_view operation_id);
+// Cancels whatever set-up runs: the application is quitting.
+void cancel_all_ai_tool_setups();
 
 }  // namespace tarvels::ai_tool_setup

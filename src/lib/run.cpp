@@ -7,6 +7,8 @@
 
 #include <pthread.h>
 
+#include "ai_cli_setup/operations.h"
+#include "ai_tool_setup/setup.h"
 #include "app_reopen/app_reopen.h"
 #include "common/fs.h"
 #include "common/json.h"
@@ -61,6 +63,18 @@ class LogFacility final : public shell::Plugin {
   }
 };
 
+// A set-up run may take many minutes, and the blocking pool is waited for
+// when the application ends: quitting stops those runs instead.
+class SetupRunsAtExit final : public shell::Plugin {
+ public:
+  std::string_view name() const override { return "setup-runs"; }
+  void on_run_event(shell::App&, const shell::RunEvent& event) override {
+    if (event.kind != shell::RunEventKind::Exit) return;
+    ai_cli_setup::cancel_all_operations();
+    ai_tool_setup::cancel_all_ai_tool_setups();
+  }
+};
+
 void start_detached(const char* what, std::function<void()> body) {
   try {
     std::thread(std::move(body)).detach();
@@ -106,6 +120,7 @@ std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   p.push_back(std::make_unique<NamedFacility>("clipboard", "clipboard"));
   p.push_back(shell::facilities::make_window_decoration_facility());
   p.push_back(std::make_unique<LogFacility>());
+  p.push_back(std::make_unique<SetupRunsAtExit>());
   // The shell's own command groups (windows, events, web views, …) come
   // after the registered facilities; their order does not matter.
   for (auto& f : shell::facilities::make_core_facilities()) p.push_back(std::move(f));

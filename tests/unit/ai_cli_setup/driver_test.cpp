@@ -203,5 +203,24 @@ TEST_F(SetupDriver, AnInstallACancelAndASignInFollowedToTheirEnd) {
   EXPECT_EQ(d.finish(), 0);
 }
 
+// An install may run for many minutes; quitting must not wait for it.
+TEST_F(SetupDriver, QuittingStopsARunningInstall) {
+  s_.add("brew", "echo '==> Downloading codex'; while :; do sleep 0.05; done");
+  DriverProcess d;
+  EXPECT_EQ(d.request(invoke("agent_tool_setup_start", {{"tool", "codex"}, {"step", "install"}, {"operationId", "install-codex-1"}})),
+            ok(1));
+  status_until(d, "install-codex-1", [](const Json& s) { return s.is_object() && !s["lines"].empty(); });
+  d.request(json::dump(Json{{"op", "exit"}}));
+  int status = -1;
+  for (int i = 0; i < 3000 && (status = tarvels::testing::wait_status(d.pid(), WNOHANG)) == -1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (status == -1) {
+    d.kill_hard();
+    FAIL() << "the application still waits for the install";
+  }
+  d.reaped();
+  EXPECT_EQ(status, 0);
+}
+
 }  // namespace
 }  // namespace tarvels::ai_cli_setup

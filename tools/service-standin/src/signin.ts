@@ -189,8 +189,8 @@ export class SignInMode {
         if (!accounts) return this.failed('Login attempt expired');
         return this.passwordSignIn({ email: accounts[0].email, password: accounts[0].password });
       },
-      completeAccountSelection: ({ input }: { input: { authenticationAttemptToken: string; accountId: string } }) => {
-        const account = this.attempts.get(input.authenticationAttemptToken)?.find((a) => a.account.id === input.accountId);
+      completeAccountSelection: ({ input }: { input: { authenticationAttemptToken: string; selectedAccountId: string } }) => {
+        const account = this.attempts.get(input.authenticationAttemptToken)?.find((a) => a.account.id === input.selectedAccountId);
         if (!account) return this.failed('Login attempt expired');
         this.attempts.delete(input.authenticationAttemptToken);
         return this.outcome(account);
