@@ -60,6 +60,14 @@ export async function haveAtspi() {
   return status === 0;
 }
 
+// Starts the session's accessibility bus and registry and waits for them.
+// An application that comes up before the registry may never appear in it,
+// and its windows could then not be read.
+export async function startAccessibility() {
+  const probe = "import gi; gi.require_version('Atspi', '2.0'); from gi.repository import Atspi; Atspi.get_desktop(0).get_child_count()";
+  await run('/usr/bin/python3', ['-c', probe]);
+}
+
 // A child whose output is kept for the failure report.
 class Child {
   constructor(name, file, args, options) {

@@ -20,6 +20,7 @@ import {
   Standin,
   dumpKeychain,
   haveAtspi,
+  startAccessibility,
   haveCommand,
   keyboard,
   readKeychain,
@@ -64,6 +65,7 @@ if (!(await haveAtspi())) {
   console.log('the AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0) are not installed');
   process.exit(SKIP);
 }
+await startAccessibility();
 
 const app = new Application(values.app);
 let standin;
