@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "ai_tools/bounded_file.h"
-#include "ai_tools/stored_json.h"
+#include "ai_tools/stored_json_read.h"
 #include "common/fs.h"
 #include "common/json.h"
 #include "common/process.h"
@@ -17,56 +17,7 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-template <class T>
-using Read = Result<T, JsonFault>;
-
-JsonFault fault_at(std::vector<JsonStep> path, std::string reason, FaultAnchor anchor = FaultAnchor::Value) {
-  return JsonFault{std::move(reason), std::move(path), anchor};
-}
-
-std::vector<JsonStep> child(const std::vector<JsonStep>& path, JsonStep step) {
-  auto out = path;
-  out.push_back(std::move(step));
-  return out;
-}
-
-// Wraps one of the reader's typed reads of a member value.
-template <class T>
-Read<T> typed(const Json& value, const std::vector<JsonStep>& path, Result<T> (*read)(const Json&)) {
-  auto r = read(value);
-  if (!r) return err_value(fault_at(path, r.error()));
-  return std::move(r).value();
-}
-
-Read<std::optional<std::string>> string_or_null(const Json& value, const std::vector<JsonStep>& path) {
-  if (value.is_null()) return std::optional<std::string>{};
-  auto s = typed<std::string>(value, path, json::as_string);
-  if (!s) return err_value(std::move(s).error());
-  return std::optional<std::string>(std::move(s).value());
-}
-
-Read<AiToolId> tool_id(const Json& value, const std::vector<JsonStep>& path) {
-  auto id = read_ai_tool_id(value);
-  if (id) return *id;
-  bool unknown_name = value.is_object() && value.size() == 1 && !ai_tool_from_name(value.begin().key());
-  return err_value(fault_at(path, id.error(), unknown_name ? FaultAnchor::MemberName : FaultAnchor::Value));
-}
-
-Status expect_struct(const Json& value, std::string_view name, const std::vector<JsonStep>& path,
-                     JsonFault& fault) {
-  if (value.is_object()) return {};
-  fault = fault_at(path, "invalid type: " + json::describe_unexpected(value) + ", expected struct " +
-                             std::string(name));
-  return err("");
-}
-
-// Checks one record's required members at its end, in declaration order.
-std::optional<JsonFault> missing(const std::vector<JsonStep>& path,
-                                 std::initializer_list<std::pair<const char*, bool>> required) {
-  for (auto [key, seen] : required)
-    if (!seen) return fault_at(path, std::string("missing field `") + key + "`", FaultAnchor::ObjectEnd);
-  return std::nullopt;
-}
+using namespace stored_json_read;
 
 #define TRY_READ(target, expression)              \
   do {                                            \
@@ -76,8 +27,7 @@ std::optional<JsonFault> missing(const std::vector<JsonStep>& path,
   } while (0)
 
 Read<AiToolPreference> read_preference(const Json& value, const std::vector<JsonStep>& path) {
-  JsonFault fault;
-  if (!expect_struct(value, "AiToolPreference", path, fault)) return err_value(fault);
+  if (auto f = not_struct(value, "AiToolPreference", path)) return err_value(*f);
   AiToolPreference p;
   bool root = false, tool = false, enabled = false;
   for (auto it = value.begin(); it != value.end(); ++it) {
@@ -102,8 +52,7 @@ Read<AiToolPreference> read_preference(const Json& value, const std::vector<Json
 }
 
 Read<AiToolSchedulerPreference> read_scheduler_preference(const Json& value, const std::vector<JsonStep>& path) {
-  JsonFault fault;
-  if (!expect_struct(value, "AiToolSchedulerPreference", path, fault)) return err_value(fault);
+  if (auto f = not_struct(value, "AiToolSchedulerPreference", path)) return err_value(*f);
   AiToolSchedulerPreference p;
   bool tool = false, enabled = false;
   for (auto it = value.begin(); it != value.end(); ++it) {
@@ -128,24 +77,8 @@ Read<AiToolSchedulerPreference> read_scheduler_preference(const Json& value, con
   return p;
 }
 
-template <class T>
-Read<std::vector<T>> read_list(const Json& value, const std::vector<JsonStep>& path,
-                               Read<T> (*read)(const Json&, const std::vector<JsonStep>&)) {
-  if (!value.is_array())
-    return err_value(fault_at(path, "invalid type: " + json::describe_unexpected(value) + ", expected a sequence"));
-  std::vector<T> out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    auto item = read(value[i], child(path, i));
-    if (!item) return err_value(std::move(item).error());
-    out.push_back(std::move(item).value());
-  }
-  return out;
-}
-
 Read<AiToolsPreferencesFile> read_file_record(const Json& value) {
-  JsonFault fault;
-  if (!expect_struct(value, "AiToolsPreferencesFile", {}, fault)) return err_value(fault);
+  if (auto f = not_struct(value, "AiToolsPreferencesFile", {})) return err_value(*f);
   AiToolsPreferencesFile f;
   bool version = false;
   for (auto it = value.begin(); it != value.end(); ++it) {
@@ -164,12 +97,6 @@ Read<AiToolsPreferencesFile> read_file_record(const Json& value) {
 }
 
 #undef TRY_READ
-
-std::string system_error_text(const std::error_code& ec) {
-  return ec.category() == std::system_category() || ec.category() == std::generic_category()
-             ? process::os_error_text(ec.value())
-             : ec.message();
-}
 
 Result<stdfs::path> path_in(const stdfs::path& config_dir) {
   if (config_dir.empty()) return err("Failed to resolve app config directory: unknown path");

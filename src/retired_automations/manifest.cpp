@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "ai_tools/bounded_file.h"
-#include "ai_tools/stored_json.h"
+#include "ai_tools/stored_json_read.h"
 #include "common/fs.h"
 #include "common/json.h"
 #include "common/process.h"
@@ -23,51 +23,7 @@ using ai_tools::FaultAnchor;
 using ai_tools::JsonFault;
 using ai_tools::JsonStep;
 
-template <class T>
-using Read = Result<T, JsonFault>;
-
-JsonFault fault_at(std::vector<JsonStep> path, std::string reason, FaultAnchor anchor = FaultAnchor::Value) {
-  return JsonFault{std::move(reason), std::move(path), anchor};
-}
-
-std::vector<JsonStep> child(const std::vector<JsonStep>& path, JsonStep step) {
-  auto out = path;
-  out.push_back(std::move(step));
-  return out;
-}
-
-template <class T>
-Read<T> typed(const Json& value, const std::vector<JsonStep>& path, Result<T> (*read)(const Json&)) {
-  auto r = read(value);
-  if (!r) return err_value(fault_at(path, r.error()));
-  return std::move(r).value();
-}
-
-Read<std::optional<std::string>> string_or_null(const Json& value, const std::vector<JsonStep>& path) {
-  if (value.is_null()) return std::optional<std::string>{};
-  auto s = typed<std::string>(value, path, json::as_string);
-  if (!s) return err_value(std::move(s).error());
-  return std::optional<std::string>(std::move(s).value());
-}
-
-Read<AiToolId> tool_id(const Json& value, const std::vector<JsonStep>& path) {
-  auto id = ai_tools::read_ai_tool_id(value);
-  if (id) return *id;
-  bool unknown_name = value.is_object() && value.size() == 1 && !ai_tools::ai_tool_from_name(value.begin().key());
-  return err_value(fault_at(path, id.error(), unknown_name ? FaultAnchor::MemberName : FaultAnchor::Value));
-}
-
-std::optional<JsonFault> not_struct(const Json& value, std::string_view name, const std::vector<JsonStep>& path) {
-  if (value.is_object()) return std::nullopt;
-  return fault_at(path, "invalid type: " + json::describe_unexpected(value) + ", expected struct " + std::string(name));
-}
-
-std::optional<JsonFault> missing(const std::vector<JsonStep>& path,
-                                 std::initializer_list<std::pair<const char*, bool>> required) {
-  for (auto [key, seen] : required)
-    if (!seen) return fault_at(path, std::string("missing field `") + key + "`", FaultAnchor::ObjectEnd);
-  return std::nullopt;
-}
+using namespace ai_tools::stored_json_read;
 
 #define TRY_READ(target, expression)                  \
   do {                                                \
@@ -113,14 +69,7 @@ Read<AiToolsAutomationManifestFile> read_record(const Json& value) {
       TRY_READ(m.version, typed<std::uint32_t>(*it, at, json::as_u32));
       version = true;
     } else if (it.key() == "entries") {
-      if (!it->is_array())
-        return err_value(fault_at(at, "invalid type: " + json::describe_unexpected(*it) + ", expected a sequence"));
-      m.entries.clear();
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        auto entry = read_entry((*it)[i], child(at, i));
-        if (!entry) return err_value(std::move(entry).error());
-        m.entries.push_back(std::move(entry).value());
-      }
+      TRY_READ(m.entries, read_list<AiToolManagedAutomationEntry>(*it, at, read_entry));
     }
   }
   if (auto f = missing({}, {{"version", version}})) return err_value(*f);
@@ -137,12 +86,6 @@ Json entry_to_json(const AiToolManagedAutomationEntry& e) {
   out["automationId"] = e.automation_id;
   if (e.path) out["path"] = *e.path;
   return out;
-}
-
-std::string system_error_text(const std::error_code& ec) {
-  return ec.category() == std::system_category() || ec.category() == std::generic_category()
-             ? process::os_error_text(ec.value())
-             : ec.message();
 }
 
 }  // namespace
