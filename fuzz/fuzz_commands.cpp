@@ -2,7 +2,7 @@
 // any of the application's windows, with any JSON arguments. Every call must
 // be answered exactly once, soon, without a crash. Commands whose job is to
 // hand something to another program of the desktop (the opener, a relaunch)
-// are left out; with no program on the PATH and no shipped program beside
+// or to install programs from the network are left out; with no program on the PATH and no shipped program beside
 // this binary, the others fail fast where they would start a child.
 #include <chrono>
 #include <cstdint>
@@ -27,7 +27,7 @@ using namespace tarvels;
 
 const std::set<std::string, std::less<>> kLeftOut = {
     "relaunch_after_update",  "open_app_log_file",     "open_login_items_settings", "open_ai_tool_url",
-    "send_workstream_to_ai_tool", "restart_ai_mcp_app", "agent_tool_setup_reopen",
+    "send_workstream_to_ai_tool", "restart_ai_mcp_app", "agent_tool_setup_reopen", "agent_tool_setup_start",
 };
 
 const char* const kWindows[] = {"main", "sync-host", "workspace-2", "settings", "meeting-1"};

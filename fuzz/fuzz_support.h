@@ -24,6 +24,8 @@ inline const std::filesystem::path& fuzz_home() {
     setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
     // No program can be found: commands that would run one fail at once.
     setenv("PATH", (root / "bin").c_str(), 1);
+    // Nor a login shell whose PATH would find them after all.
+    setenv("SHELL", (root / "bin" / "no-login-shell").c_str(), 1);
     unsetenv("TARVELS_DELEGATION");
     return root;
   }();
