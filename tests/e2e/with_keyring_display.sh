@@ -24,5 +24,10 @@ dbus-run-session -- sh -c '
   # A fresh random password for a keyring that lives as long as this run
   # (an empty one would make the daemon ask for one).
   head -c 18 /dev/urandom | base64 | tr -d "\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  # This session'"'"'s own accessibility bus, named outright: the display'"'"'s
+  # root window may still name the bus of an earlier session that has ended.
+  address=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+              --method org.a11y.Bus.GetAddress 2>/dev/null | sed -n "s/^(.\(.*\).,)\$/\1/p")
+  [ -n "$address" ] && export AT_SPI_BUS_ADDRESS="$address"
   exec "$@"' sh "$@" || status=$?
 exit "$status"
