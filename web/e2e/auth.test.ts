@@ -1,18 +1,14 @@
 // The sign-in session module in chromium: each page is a window of a fake
 // shell, the service is the loopback stand-in. The module runs on a test
 // page of its own (e2e/auth-page), built here against the stand-in.
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { build } from 'vite';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { FakeShell } from './fake-shell.ts';
-import { serveAssets, type AssetServer } from './server.ts';
+import { describe, expect, it } from 'vitest';
+import type { FakeShell } from './fake-shell.ts';
+import { useStandinApplication } from './standin-application.ts';
 
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 const PAGE_ROOT = fileURLToPath(new URL('./auth-page', import.meta.url));
 
 const ACCOUNT = {
@@ -36,55 +32,18 @@ type AuthPage = {
   me(): Promise<unknown>;
 };
 
-let browser: Browser;
-let server: AssetServer;
-let standin: RunningStandin;
-let dist: string;
-const shells: FakeShell[] = [];
-
-beforeAll(async () => {
-  standin = await startStandin();
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-auth-page-'));
-  const previous = process.env.VITE_TARVELS_API_ORIGIN;
-  process.env.VITE_TARVELS_API_ORIGIN = standin.url;
-  try {
-    await build({
+const env = useStandinApplication({
+  account: ACCOUNT,
+  build: (outDir) =>
+    build({
       configFile: false,
       root: PAGE_ROOT,
-      envDir: dist,
+      envDir: outDir,
       logLevel: 'warn',
-      build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
-    });
-  } finally {
-    if (previous === undefined) delete process.env.VITE_TARVELS_API_ORIGIN;
-    else process.env.VITE_TARVELS_API_ORIGIN = previous;
-  }
-  if (!existsSync(join(dist, 'index.html'))) throw new Error('the test page was not built');
-  server = await serveAssets(dist);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
-}, 120_000);
-
-beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  await standin.control('POST', 'accounts', ACCOUNT);
+      build: { outDir, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
+    }),
+  buildTimeoutMs: 120_000,
 });
-
-afterEach(async () => {
-  for (const shell of shells.splice(0)) await shell.close();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await standin?.stop();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
-
-async function application(): Promise<FakeShell> {
-  const shell = await FakeShell.start(browser, server.origin);
-  shells.push(shell);
-  return shell;
-}
 
 async function open(shell: FakeShell, label: string): Promise<Page> {
   const page = await shell.open(label, '/index.html');
@@ -113,7 +72,7 @@ function inPage<T>(page: Page, fn: (auth: AuthPage, arg: unknown) => Promise<T> 
 }
 
 async function graphql<T>(query: string, variables: Record<string, unknown>, token?: string): Promise<T> {
-  const response = await fetch(standin.graphqlUrl, {
+  const response = await fetch(env.standin.graphqlUrl, {
     method: 'POST',
     headers: { 'Content-Type': 'application/json', ...(token ? { Authorization: 'Bearer ' + token } : {}) },
     body: JSON.stringify({ query, variables }),
@@ -132,13 +91,13 @@ async function signInToken(): Promise<string> {
 // A desktop session made outside the windows, stored as if a window had
 // signed in; its access token lasts `seconds`, later ones an hour.
 async function storedSession(shell: FakeShell, seconds: number): Promise<string> {
-  await standin.control('POST', 'token-ttl', { seconds });
+  await env.standin.control('POST', 'token-ttl', { seconds });
   const data = await graphql<{ createDesktopAuthSession: { accessToken: string; refreshToken: string } }>(
     'mutation C($input: CreateDesktopAuthSessionInput!) { createDesktopAuthSession(input: $input) { accessToken refreshToken } }',
     { input: { deviceInstanceId: 'device_' + '0'.repeat(32), deviceName: 'Linux desktop', platform: 'Linux', appVersion: '2.19.0', refreshSecret: 'S'.repeat(43) } },
     await signInToken(),
   );
-  await standin.control('POST', 'token-ttl', { seconds: 3600 });
+  await env.standin.control('POST', 'token-ttl', { seconds: 3600 });
   shell.vault.credentials = { ...data.createDesktopAuthSession };
   shell.vault.revision = 1;
   return data.createDesktopAuthSession.accessToken;
@@ -165,7 +124,7 @@ interface Logged {
   at: number;
 }
 
-const logged = async (name: string) => ((await standin.requests()) as Logged[]).filter((r) => r.operationName === name);
+const logged = async (name: string) => ((await env.standin.requests()) as Logged[]).filter((r) => r.operationName === name);
 
 // The page holds no refresh lock and waits for none.
 const settled = (page: Page) =>
@@ -176,7 +135,7 @@ const settled = (page: Page) =>
 
 describe('legacy native secrets', () => {
   it('at revision 0 move into the vault once, and go only after the read-back matched', async () => {
-    const shell = await application();
+    const shell = await env.application();
     shell.vault.secrets.set('access_token', 'legacy-access');
     shell.vault.secrets.set('refresh_token', 'legacy-refresh');
     const other = await open(shell, 'settings');
@@ -196,7 +155,7 @@ describe('legacy native secrets', () => {
   });
 
   it('stay when the read-back differs', async () => {
-    const shell = await application();
+    const shell = await env.application();
     shell.vault.secrets.set('access_token', 'legacy-access');
     shell.vault.secrets.set('refresh_token', 'legacy-refresh');
     shell.intercept('read_auth_credentials', (_call, next) => {
@@ -211,7 +170,7 @@ describe('legacy native secrets', () => {
 });
 
 it('the device instance id is computed once and stays the same across reloads', async () => {
-  const shell = await application();
+  const shell = await env.application();
   const main = await open(shell, 'main');
   const ids = await inPage(main, (a) => Promise.all([a.getDeviceInstanceId(), a.getDeviceInstanceId(), a.getDeviceInstanceId()]));
   expect(ids[0]).toMatch(/^device_[0-9a-f]{32}$/);
@@ -228,7 +187,7 @@ describe('refreshing ahead of expiry', () => {
     ['four minutes is refreshed before the next request', 240, true],
     ['six minutes is sent as it is', 360, false],
   ])('a token expiring in %s', async (_name, seconds, refreshed) => {
-    const shell = await application();
+    const shell = await env.application();
     const stored = await storedSession(shell, seconds);
     const main = await open(shell, 'main');
     await install(shell, main);
@@ -247,7 +206,7 @@ describe('refreshing ahead of expiry', () => {
   });
 
   it('two windows whose timers fire together refresh once', async () => {
-    const shell = await application();
+    const shell = await env.application();
     // Both timers are due twelve seconds from now, once both windows are up.
     await storedSession(shell, 312);
     const main = await open(shell, 'main');
@@ -262,7 +221,7 @@ describe('refreshing ahead of expiry', () => {
       await page.waitForFunction(async () => (await (window as unknown as { __auth: AuthPage }).__auth.readAuthState({ fresh: true })).revision >= 2);
       await settled(page);
     }
-    const sessions = await standin.control<{ refreshCount: number }[]>('GET', 'sessions');
+    const sessions = await env.standin.control<{ refreshCount: number }[]>('GET', 'sessions');
     expect(sessions.map((s) => s.refreshCount)).toEqual([1]);
     expect(await logged('RefreshDesktopAuthSession')).toHaveLength(1);
     expect(shell.vault.revision).toBe(2);
@@ -271,11 +230,11 @@ describe('refreshing ahead of expiry', () => {
 
 describe('a refresh that fails', () => {
   it('with a terminal code reaches the failure listeners with the code', async () => {
-    const shell = await application();
+    const shell = await env.application();
     const main = await open(shell, 'main');
     await install(shell, main);
     await signIn(main);
-    await standin.control('POST', 'refresh-failures', { errorCode: 'USER_DISABLED' });
+    await env.standin.control('POST', 'refresh-failures', { errorCode: 'USER_DISABLED' });
     await shell.emit('desktop-did-wake', null);
     await main.waitForFunction(() => (window as unknown as { __auth: AuthPage }).__auth.recorded.failures.length > 0);
     expect(await inPage(main, (a) => a.recorded.failures)).toEqual([
@@ -284,12 +243,12 @@ describe('a refresh that fails', () => {
   });
 
   it('with an unknown code backs off and keeps the credentials', async () => {
-    const shell = await application();
+    const shell = await env.application();
     const main = await open(shell, 'main');
     await install(shell, main);
     const token = await signIn(main);
     // Three failures in a row: the third backs off for ten seconds.
-    await standin.control('POST', 'refresh-failures', { errorCode: 'SOMETHING_NEW', times: 3 });
+    await env.standin.control('POST', 'refresh-failures', { errorCode: 'SOMETHING_NEW', times: 3 });
     for (let n = 1; n <= 3; n += 1) {
       await shell.emit('desktop-did-wake', null);
       await eventually(async () => (await logged('RefreshDesktopAuthSession')).length === n, 'refresh ' + n);

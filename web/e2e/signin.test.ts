@@ -1,18 +1,14 @@
 // The sign-in road of the application in chromium: each page is a window of
 // a fake shell, the service is the loopback stand-in with a seeded account.
 // The interface is built here with its API origin at the stand-in.
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { build } from 'vite';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { FakeShell } from './fake-shell.ts';
-import { serveAssets, type AssetServer } from './server.ts';
+import { describe, expect, it } from 'vitest';
+import type { FakeShell } from './fake-shell.ts';
+import { useStandinApplication } from './standin-application.ts';
 
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
 
 const ACCOUNT = {
@@ -25,49 +21,11 @@ const ACCOUNT = {
 
 const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
-let browser: Browser;
-let server: AssetServer;
-let standin: RunningStandin;
-let dist: string;
-const shells: FakeShell[] = [];
-
-beforeAll(async () => {
-  standin = await startStandin();
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-signin-'));
-  const previous = process.env.VITE_TARVELS_API_ORIGIN;
-  process.env.VITE_TARVELS_API_ORIGIN = standin.url;
-  try {
-    await build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir: dist, emptyOutDir: true } });
-  } finally {
-    if (previous === undefined) delete process.env.VITE_TARVELS_API_ORIGIN;
-    else process.env.VITE_TARVELS_API_ORIGIN = previous;
-  }
-  if (!existsSync(join(dist, 'index.html'))) throw new Error('the interface was not built');
-  server = await serveAssets(dist);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
-}, 180_000);
-
-beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  await standin.control('POST', 'accounts', ACCOUNT);
+const env = useStandinApplication({
+  account: ACCOUNT,
+  build: (outDir) =>
+    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
 });
-
-afterEach(async () => {
-  for (const shell of shells.splice(0)) await shell.close();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  await standin?.stop();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
-
-async function application(): Promise<FakeShell> {
-  const shell = await FakeShell.start(browser, server.origin);
-  shells.push(shell);
-  return shell;
-}
 
 const logLine = (shell: FakeShell, label: string, ending: string) =>
   shell.until(() => shell.logs.find((r) => r.window === label && r.message.endsWith(ending)), `${label} to log ${ending}`);
@@ -89,7 +47,7 @@ async function signIn(page: Page, password: string): Promise<void> {
 
 describe('a first start', () => {
   it('shows the sign-in screen, on the create tab, with the e-mail field focused once signing in is chosen', async () => {
-    const shell = await application();
+    const shell = await env.application();
     const page = await signedOutWindow(shell, 'main');
     await page.locator('#login-tab-create[aria-selected="true"]').waitFor();
     expect(await page.locator('h1').textContent()).toBe('Create your account');
@@ -98,13 +56,13 @@ describe('a first start', () => {
     expect(await page.locator('h1').textContent()).toBe('Sign in to Tarvels');
     expect(await page.evaluate(() => document.activeElement?.id)).toBe('login-email');
     const init = shell.logs.find((r) => r.window === 'main' && r.message.includes('[Auth] Initializing. API: '));
-    expect(init?.message).toMatch(new RegExp('\\[Auth\\] Initializing\\. API: https?://\\S+, origin: ' + escape(server.origin) + ', platform: .+$'));
+    expect(init?.message).toMatch(new RegExp('\\[Auth\\] Initializing\\. API: https?://\\S+, origin: ' + escape(env.origin) + ', platform: .+$'));
   });
 });
 
 describe('signing in and out', () => {
   it('the seeded account signs in: revision 1 in the vault and every window signed in', async () => {
-    const shell = await application();
+    const shell = await env.application();
     const main = await signedOutWindow(shell, 'main');
     const other = await signedOutWindow(shell, 'workspace-2');
     await signIn(main, ACCOUNT.password);
@@ -125,7 +83,7 @@ describe('signing in and out', () => {
   });
 
   it('a wrong password shows the refusal and writes nothing to the vault', async () => {
-    const shell = await application();
+    const shell = await env.application();
     const page = await signedOutWindow(shell, 'main');
     await signIn(page, 'not the password');
     await page.locator('#login-error').waitFor();
@@ -135,7 +93,7 @@ describe('signing in and out', () => {
   });
 
   it('signing out revokes the session at the service and leaves a tombstone in the vault', async () => {
-    const shell = await application();
+    const shell = await env.application();
     const page = await signedOutWindow(shell, 'main');
     await signIn(page, ACCOUNT.password);
     await page.locator('#sign-out').waitFor();
@@ -143,7 +101,7 @@ describe('signing in and out', () => {
     await page.keyboard.press('Enter');
     await page.locator('#login-screen').waitFor();
     await logLine(shell, 'main', '[Auth] Not signed in');
-    const sessions = await standin.control<{ revoked: boolean }[]>('GET', 'sessions');
+    const sessions = await env.standin.control<{ revoked: boolean }[]>('GET', 'sessions');
     expect(sessions.map((s) => s.revoked)).toEqual([true]);
     // The revoke refreshes the session first, so the clear replaces a later
     // revision than the sign-in's.
@@ -162,7 +120,7 @@ describe('sign-in links', () => {
     ['tarvels://auth/error?message=Access%20blocked', '/login?error=Access%20blocked', 'Access blocked'],
     ['tarvels://cli-auth?code=WXYZ-1234', '/login?redirect=%2Fcli-auth%3Fcode%3DWXYZ-1234', null],
   ])('signed out, %s leads to %s', async (link, path, shown) => {
-    const shell = await application();
+    const shell = await env.application();
     const page = await signedOutWindow(shell, 'main');
     await shell.openDeepLinks([link]);
     await page.waitForFunction((p) => location.pathname + location.search === p, path);
@@ -170,7 +128,7 @@ describe('sign-in links', () => {
   });
 
   it('a launch link is taken once, by the primary workspace window only', async () => {
-    const shell = await application();
+    const shell = await env.application();
     shell.launchDeepLinks = ['tarvels://auth/error?message=Once'];
     const main = await signedOutWindow(shell, 'main');
     const other = await signedOutWindow(shell, 'workspace-2');
@@ -180,13 +138,13 @@ describe('sign-in links', () => {
   });
 
   it('signed in, a command-line sign-in link opens the approval over the workspace', async () => {
-    await standin.control('POST', 'fixtures', {
+    await env.standin.control('POST', 'fixtures', {
       operationName: 'cliAuthDesktopRequestQuery',
       data: {
         cliDeviceAuthorization: { userCode: 'WXYZ-1234', status: 'PENDING', installationName: 'laptop', installationPlatform: 'linux', consentCatalogDigest: 'd1' },
       },
     });
-    const shell = await application();
+    const shell = await env.application();
     shell.cliLoginRequest = { userCode: 'WXYZ-1234', expiresAtMs: Date.now() + 600_000 };
     const page = await signedOutWindow(shell, 'main');
     await signIn(page, ACCOUNT.password);

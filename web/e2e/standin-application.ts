@@ -1,0 +1,81 @@
+// Browser tests against the service stand-in: the pages are built with their
+// API origin at the stand-in, served from a folder of their own and opened
+// in chromium as the windows of fake shells. The stand-in is reset and
+// seeded with `account` before each test; shells close after each.
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium, type Browser } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
+import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { FakeShell } from './fake-shell.ts';
+import { serveAssets, type AssetServer } from './server.ts';
+
+const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
+
+export interface StandinApplication {
+  readonly standin: RunningStandin;
+  // The origin the pages are served from.
+  readonly origin: string;
+  // A new application: a fake shell whose windows load the built pages.
+  application(): Promise<FakeShell>;
+}
+
+export function useStandinApplication(options: {
+  account: unknown;
+  // Builds the pages into `outDir`; the stand-in's address is the API origin.
+  build(outDir: string): Promise<unknown>;
+  buildTimeoutMs?: number;
+}): StandinApplication {
+  let browser: Browser;
+  let server: AssetServer;
+  let standin: RunningStandin;
+  let dist: string | undefined;
+  const shells: FakeShell[] = [];
+
+  beforeAll(async () => {
+    standin = await startStandin();
+    dist = mkdtempSync(join(tmpdir(), 'tarvels-standin-app-'));
+    const previous = process.env.VITE_TARVELS_API_ORIGIN;
+    process.env.VITE_TARVELS_API_ORIGIN = standin.url;
+    try {
+      await options.build(dist);
+    } finally {
+      if (previous === undefined) delete process.env.VITE_TARVELS_API_ORIGIN;
+      else process.env.VITE_TARVELS_API_ORIGIN = previous;
+    }
+    if (!existsSync(join(dist, 'index.html'))) throw new Error('the pages were not built');
+    server = await serveAssets(dist);
+    browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  }, options.buildTimeoutMs ?? 180_000);
+
+  beforeEach(async () => {
+    await standin.control('POST', 'reset');
+    await standin.control('POST', 'accounts', options.account);
+  });
+
+  afterEach(async () => {
+    for (const shell of shells.splice(0)) await shell.close();
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+    await standin?.stop();
+    if (dist) rmSync(dist, { recursive: true, force: true });
+  });
+
+  return {
+    get standin() {
+      return standin;
+    },
+    get origin() {
+      return server.origin;
+    },
+    async application() {
+      const shell = await FakeShell.start(browser, server.origin);
+      shells.push(shell);
+      return shell;
+    },
+  };
+}
