@@ -49,21 +49,7 @@ stdfs::path folder_from(const char* variable, std::string_view fallback) {
   return bundled_cli::resolve_tilde_path(fallback);
 }
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Hands the descriptor over (to fdopendir).
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
+using Fd = process::UniqueFd;
 
 Err<std::string> os_failure(const stdfs::path& path, int error_number) {
   return err(path.string() + ": " + process::os_error_text(error_number));

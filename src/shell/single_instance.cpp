@@ -22,6 +22,7 @@
 
 #include "app_context/context.h"
 #include "common/json.h"
+#include "common/process.h"
 #include "common/runtime.h"
 #include "shell/log.h"
 
@@ -38,20 +39,7 @@ constexpr auto kCallbackBound = std::chrono::seconds(10);
 
 std::string errno_text(int e) { return std::strerror(e); }
 
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
+using Fd = process::UniqueFd;
 
 int remaining_ms(std::chrono::steady_clock::time_point deadline) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
