@@ -31,17 +31,6 @@ export interface WorkspaceWindowOptions {
   fallbackOnError?: boolean;
 }
 
-async function labelFor(options: WorkspaceWindowOptions): Promise<string> {
-  if (options.windowLabel?.startsWith(WORKSPACE_PREFIX)) return options.windowLabel;
-  let open: string[];
-  try {
-    open = await windowLabels();
-  } catch {
-    return WORKSPACE_PREFIX + 1;
-  }
-  return nextWorkspaceWindowLabel(open);
-}
-
 async function showExisting(label: string): Promise<void> {
   for (const cmd of ['show', 'unminimize', 'set_focus']) {
     try {
@@ -54,8 +43,9 @@ async function showExisting(label: string): Promise<void> {
 
 export async function openWorkspaceWindow(route: string, options: WorkspaceWindowOptions = {}): Promise<void> {
   try {
-    const label = await labelFor(options);
+    // When the open windows cannot be listed, the first number is taken.
     const open = await windowLabels().catch(() => [] as string[]);
+    const label = options.windowLabel?.startsWith(WORKSPACE_PREFIX) ? options.windowLabel : nextWorkspaceWindowLabel(open);
     if (open.includes(label)) {
       await showExisting(label);
       return;
