@@ -1,5 +1,6 @@
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
+import relay from 'vite-plugin-relay';
 import { favicon } from './build/favicon.ts';
 
 // The platform probe page is packed only into test builds.
@@ -8,7 +9,8 @@ const page = (name: string) => fileURLToPath(new URL(name, import.meta.url));
 
 export default defineConfig({
   esbuild: { jsx: 'automatic' },
-  plugins: [favicon()],
+  // Each `graphql` tag becomes its compiled artifact.
+  plugins: [favicon(), relay],
   server: { host: 'localhost', port: 5173, strictPort: true },
   worker: { format: 'es' },
   build: {

@@ -1,7 +1,8 @@
 // A page for the browser tests only: the sign-in session module on its own,
 // without the application around it, driven from the test through
 // `window.__auth`.
-import { AuthContextMeQuery } from '../../src/graphql/session.ts';
+// The compiled artifact itself: this page is built without the compiler's plugin.
+import AuthContextMeQuery from '../../src/session/__generated__/AuthContextMeQuery.graphql.ts';
 import { executeGraphQLRequest } from '../../src/transport/desktop.ts';
 import * as auth from '../../src/auth/index.ts';
 

@@ -2,14 +2,12 @@
 // The stand-in service's sign-in mode, spoken to by the session requests of
 // this module.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { CreateDesktopAuthSession, RefreshDesktopAuthSession, RevokeDesktopAuthSession } from '../graphql/session.ts';
 import {
   AuthContextBeginPasswordLoginMutation,
   AuthContextCompleteAccountSelectionMutation,
   AuthContextMeQuery,
-  CreateDesktopAuthSession,
-  RefreshDesktopAuthSession,
-  RevokeDesktopAuthSession,
-} from '../graphql/session.ts';
+} from '../session/AuthContext.ts';
 import { startStandin, type RunningStandin } from '../transport/standin.testkit.ts';
 import { createSessionTransport, decodeTokenClaims } from './session.ts';
 
@@ -47,7 +45,7 @@ beforeEach(async () => {
 });
 
 async function signInToken(password = ADA.password): Promise<Record<string, unknown>> {
-  const answer = await send(AuthContextBeginPasswordLoginMutation.text, { input: { email: ' Ada@Example.test ', password, source: 'desktop' } });
+  const answer = await send(AuthContextBeginPasswordLoginMutation.params.text!, { input: { email: ' Ada@Example.test ', password, source: 'desktop' } });
   expect(answer.status).toBe('success');
   return (answer as unknown as { data: { beginPasswordLogin: Record<string, unknown> } }).data.beginPasswordLogin;
 }
@@ -58,7 +56,7 @@ async function desktopSession(): Promise<{ accessToken: string; refreshToken: st
   return (answer as unknown as { data: { createDesktopAuthSession: { accessToken: string; refreshToken: string; session: { id: string } } } }).data.createDesktopAuthSession;
 }
 
-const me = async (token: string) => send(AuthContextMeQuery.text, {}, token);
+const me = async (token: string) => send(AuthContextMeQuery.params.text!, {}, token);
 
 describe('the stand-in sign-in mode', () => {
   it('signs in with the right password only', async () => {
@@ -72,7 +70,7 @@ describe('the stand-in sign-in mode', () => {
     await standin.control('POST', 'accounts', { ...ADA, workspace: 'beta', account: { id: 'acct_beta', kind: 'personal' } });
     const outcome = await signInToken();
     expect(outcome).toMatchObject({ status: 'account_selection_required', accounts: [{ id: 'acct_acme' }, { id: 'acct_beta', kind: 'personal' }] });
-    const chosen = await send(AuthContextCompleteAccountSelectionMutation.text, {
+    const chosen = await send(AuthContextCompleteAccountSelectionMutation.params.text!, {
       input: { authenticationAttemptToken: outcome.authenticationAttemptToken, selectedAccountId: 'acct_beta' },
     });
     expect(chosen).toMatchObject({ status: 'success', data: { completeAccountSelection: { status: 'authenticated', user: { account: { workspace: 'beta' } } } } });

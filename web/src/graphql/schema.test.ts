@@ -3,19 +3,19 @@ import { readFileSync } from 'node:fs';
 import { buildSchema, parse, validate } from 'graphql';
 import { describe, expect, it } from 'vitest';
 import { operationKindOf, operationNameOf } from '../transport/operation.ts';
-import { SESSION_DOCUMENTS } from './session.ts';
+import { DESKTOP_SESSION_REQUESTS } from './session.ts';
 
 const schema = buildSchema(readFileSync(new URL('./schema.graphql', import.meta.url), 'utf8'));
 
-describe('the sign-in documents', () => {
-  it.each(SESSION_DOCUMENTS.map((d) => [d.name, d] as const))('%s fits the schema and names itself', (name, document) => {
+describe('the desktop-session requests', () => {
+  it.each(DESKTOP_SESSION_REQUESTS.map((d) => [d.name, d] as const))('%s fits the schema and names itself', (name, document) => {
     expect(validate(schema, parse(document.text)).map((e) => e.message)).toEqual([]);
     expect(operationNameOf({ text: document.text })).toBe(name);
     expect(operationKindOf({ text: document.text })).toBe(document.operationKind);
   });
 
   it('never give one name two texts', () => {
-    const names = SESSION_DOCUMENTS.map((d) => d.name);
+    const names = DESKTOP_SESSION_REQUESTS.map((d) => d.name);
     expect(new Set(names).size).toBe(names.length);
   });
 });

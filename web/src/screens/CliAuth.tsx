@@ -2,7 +2,7 @@
 // application: "/cli-auth" hands the code over, the dialog decides.
 import { useCallback, useEffect, useState } from 'react';
 import { Navigate, useSearchParams } from 'react-router';
-import { cliAuthDesktopApproveMutation, cliAuthDesktopDenyMutation, cliAuthDesktopRequestQuery } from '../graphql/session.ts';
+import { cliAuthDesktopApproveMutation, cliAuthDesktopDenyMutation, cliAuthDesktopRequestQuery } from './cliAuthDesktop.ts';
 import { invoke } from '../platform/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { executeGraphQLRequest } from '../transport/index.ts';

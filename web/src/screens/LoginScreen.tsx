@@ -1,7 +1,7 @@
 // "/login": sign in, or create an account.
 import { useCallback, useEffect, useRef, useState, type FormEvent } from 'react';
 import { Navigate, useLocation, useNavigate, useSearchParams } from 'react-router';
-import { desktopAccountSignupEmailMutation } from '../graphql/session.ts';
+import { desktopAccountSignupEmailMutation } from './desktopAccountSignup.ts';
 import {
   googleSignInUrl,
   isLocalRedirect,

@@ -1,7 +1,7 @@
 // The service's answer on a workspace identifier that passed the local
 // rules, asked 300 ms after the last change; older answers are dropped.
 import { useEffect, useRef, useState } from 'react';
-import { desktopAccountSignupAvailabilityQuery } from '../graphql/session.ts';
+import { desktopAccountSignupAvailabilityQuery } from './desktopAccountSignup.ts';
 import { executeGraphQLRequest } from '../transport/index.ts';
 import { checkWorkspaceIdLocally, workspaceIdMessage, type Availability } from './workspace-id.ts';
 

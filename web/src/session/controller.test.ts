@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { SessionResult, StoredAuthCredentials } from '../auth/index.ts';
-import { GraphQLNetworkError, GraphQLRequestError, type GraphQLAnswer, type GraphQLOperation } from '../transport/index.ts';
+import { GraphQLNetworkError, GraphQLRequestError, type GraphQLAnswer, type OperationSource, operationOf } from '../transport/index.ts';
 import { SessionController, SIGNED_IN_BEFORE_KEY, type SessionDeps } from './controller.ts';
 import { NativeSignInStore } from './native-sign-in.ts';
 
@@ -59,8 +59,8 @@ function harness(options: { stored?: StoredAuthCredentials; answers?: Record<str
     setStoredWorkspace: vi.fn(async () => {}),
     dropCachedAuthState: vi.fn(),
     manager,
-    request: vi.fn(async (operation: GraphQLOperation, variables: Record<string, unknown> = {}) => {
-      const name = (operation as { name: string }).name;
+    request: vi.fn(async (operation: OperationSource, variables: Record<string, unknown> = {}) => {
+      const name = operationOf(operation).name!;
       requests.push({ name, variables });
       const answer = answers[name];
       if (!answer) throw new Error('no answer for ' + name);

@@ -12,8 +12,8 @@ import {
   AuthContextLoginMutation,
   AuthContextMeQuery,
   AuthContextRedeemNativeAuthenticationCodeMutation,
-} from '../graphql/session.ts';
-import { errorCategory, GraphQLNetworkError, type GraphQLAnswer, type GraphQLOperation, type Variables } from '../transport/index.ts';
+} from './AuthContext.ts';
+import { errorCategory, GraphQLNetworkError, type GraphQLAnswer, type OperationSource, type Variables } from '../transport/index.ts';
 import { createDeepLinkHandler, type RedeemAnswer, type RedeemInput } from './deep-links.ts';
 import { removeSignedInData, type SessionDataHooks } from './hooks.ts';
 import type { NativeSignInStore } from './native-sign-in.ts';
@@ -105,7 +105,7 @@ export interface SessionDeps {
     isTerminalAuthCode(code: string | null | undefined): boolean;
     decodeTokenClaims(token: string): TokenClaims | null;
   };
-  request(operation: GraphQLOperation, variables?: Variables): Promise<GraphQLAnswer>;
+  request(operation: OperationSource, variables?: Variables): Promise<GraphQLAnswer>;
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
   navigate(path: string, options?: { replace?: boolean }): void;
   currentPath(): string;

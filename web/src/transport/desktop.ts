@@ -11,7 +11,7 @@ import { createLazyGraphQLEnvironment, type GraphQLEnvironment, type Subscriptio
 import type { GraphQLRequestError } from './errors.ts';
 import { createIdentityCheck, type StoredCredentials } from './identity.ts';
 import { writeNativeLog } from './nativeLog.ts';
-import type { GraphQLOperation, OperationKind, Variables } from './operation.ts';
+import type { OperationKind, OperationSource, Variables } from './operation.ts';
 import type { AuthContext, AuthRecoveryOutcome, GraphQLAnswer } from './request.ts';
 import { createPushFocusReporter, createSyncLatencyReporter, type SyncLatencyObservation } from './rest.ts';
 
@@ -94,7 +94,7 @@ export const getGraphQLEnvironment: () => GraphQLEnvironment = createLazyGraphQL
   log: recordCache.log,
 }));
 
-export function executeGraphQLRequest(operation: GraphQLOperation, variables?: Variables): Promise<GraphQLAnswer> {
+export function executeGraphQLRequest(operation: OperationSource, variables?: Variables): Promise<GraphQLAnswer> {
   return getGraphQLEnvironment().executeGraphQLRequest(operation, variables);
 }
 

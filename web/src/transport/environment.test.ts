@@ -3,7 +3,7 @@ import { createClient, type Client } from 'graphql-ws';
 import type { GraphQLResponse, RequestParameters } from 'relay-runtime';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import WebSocket from 'ws';
-import { AuthContextMeQuery } from '../graphql/session.ts';
+import { AuthContextMeQuery } from '../session/AuthContext.ts';
 import { createGraphQLEnvironment } from './environment.ts';
 import { startStandin, type RunningStandin } from './standin.testkit.ts';
 
@@ -48,7 +48,7 @@ describe('the GraphQL environment', () => {
     const answer = await new Promise<GraphQLResponse>((resolve, reject) => {
       environment
         .getNetwork()
-        .execute(params(AuthContextMeQuery.name, 'query', AuthContextMeQuery.text), {}, {})
+        .execute(AuthContextMeQuery.params, {}, {})
         .subscribe({ next: resolve, error: reject });
     });
     expect(answer).toMatchObject({ data: { me: { id: 'u1', displayName: 'Ada' } } });

@@ -7,7 +7,15 @@ export interface GraphQLOperation {
   text?: string | null;
 }
 
+// A compiled artifact (a request node of the record-store compiler) carries
+// its operation under `params`; the transport takes either.
+export type OperationSource = GraphQLOperation | { readonly params: GraphQLOperation };
+
 export type Variables = Record<string, unknown>;
+
+export function operationOf(source: OperationSource): GraphQLOperation {
+  return 'params' in source && typeof source.params === 'object' && source.params !== null ? source.params : (source as GraphQLOperation);
+}
 
 const KEYWORD_NAME = /\b(query|mutation|subscription)\s+([_A-Za-z][_0-9A-Za-z]*)/;
 const KEYWORD = /\b(query|mutation|subscription)\b/;

@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { AuthContextLoginMutation, AuthContextMeQuery, cliAuthDesktopDenyMutation } from '../graphql/session.ts';
+import { cliAuthDesktopDenyMutation } from '../screens/cliAuthDesktop.ts';
+import { AuthContextLoginMutation, AuthContextMeQuery } from '../session/AuthContext.ts';
 import { createDesktopFetch } from './desktopFetch.ts';
 import { GraphQLNetworkError, GraphQLRequestError } from './errors.ts';
 import type { LogLevel } from './nativeLog.ts';

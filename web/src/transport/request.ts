@@ -1,6 +1,6 @@
 import { GraphQLNetworkError, GraphQLRequestError, type GraphQLErrorRecord } from './errors.ts';
 import { makeErrorId, makeRequestId } from './ids.ts';
-import { operationKindOf, operationNameOf, type GraphQLOperation, type OperationKind, type Variables } from './operation.ts';
+import { operationKindOf, operationNameOf, operationOf, type OperationKind, type OperationSource, type Variables } from './operation.ts';
 import { createRateLimitGate, isEphemeralOperation, rateLimitRetryDelayMs, sleep, type RateLimitGate } from './rateLimitGate.ts';
 import { receiptFor, type ReceiptProvider } from './receipts.ts';
 
@@ -32,7 +32,7 @@ export interface GraphQLRequestOptions {
   pageOrigin?: () => string | undefined;
 }
 
-export type ExecuteGraphQLRequest = (operation: GraphQLOperation, variables?: Variables) => Promise<GraphQLAnswer>;
+export type ExecuteGraphQLRequest = (operation: OperationSource, variables?: Variables) => Promise<GraphQLAnswer>;
 
 export interface GraphQLAnswer {
   data?: unknown;
@@ -148,7 +148,8 @@ export function createGraphQLRequestFunction(options: GraphQLRequestOptions): Ex
     return outcome;
   }
 
-  return async function executeGraphQLRequest(operation, variables = {}) {
+  return async function executeGraphQLRequest(source, variables = {}) {
+    const operation = operationOf(source);
     const endpoint = typeof options.graphqlUrl === 'function' ? options.graphqlUrl() : options.graphqlUrl;
     const operationName = operationNameOf(operation);
     const operationKind = operationKindOf(operation);

@@ -1,0 +1,251 @@
+/**
+ * @generated SignedSource<<bb88ac150f816131ce9bd155a6bf5bae>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type NativeSignInProofInput = {
+  codeVerifier: string;
+  state: string;
+};
+export type AuthContextAuthenticationAttemptOutcomeQuery$variables = {
+  authenticationAttemptToken: string;
+  nativeSignInProof?: NativeSignInProofInput | null | undefined;
+};
+export type AuthContextAuthenticationAttemptOutcomeQuery$data = {
+  readonly authenticationAttemptOutcome: {
+    readonly accounts: ReadonlyArray<{
+      readonly businessName: string | null | undefined;
+      readonly id: string;
+      readonly kind: string | null | undefined;
+      readonly logoUrl: string | null | undefined;
+      readonly workspace: string | null | undefined;
+    }> | null | undefined;
+    readonly authenticationAttemptToken: string | null | undefined;
+    readonly error: string | null | undefined;
+    readonly profile: {
+      readonly displayName: string | null | undefined;
+      readonly email: string | null | undefined;
+    } | null | undefined;
+    readonly status: string | null | undefined;
+    readonly success: boolean | null | undefined;
+    readonly token: string | null | undefined;
+    readonly user: {
+      readonly account: {
+        readonly id: string;
+        readonly workspace: string | null | undefined;
+      } | null | undefined;
+      readonly id: string;
+    } | null | undefined;
+  };
+};
+export type AuthContextAuthenticationAttemptOutcomeQuery = {
+  response: AuthContextAuthenticationAttemptOutcomeQuery$data;
+  variables: AuthContextAuthenticationAttemptOutcomeQuery$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = [
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "authenticationAttemptToken"
+  },
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "nativeSignInProof"
+  }
+],
+v1 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "id",
+  "storageKey": null
+},
+v2 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "workspace",
+  "storageKey": null
+},
+v3 = [
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "authenticationAttemptToken",
+        "variableName": "authenticationAttemptToken"
+      },
+      {
+        "kind": "Variable",
+        "name": "nativeSignInProof",
+        "variableName": "nativeSignInProof"
+      }
+    ],
+    "concreteType": "LoginOutcome",
+    "kind": "LinkedField",
+    "name": "authenticationAttemptOutcome",
+    "plural": false,
+    "selections": [
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "status",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "success",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "token",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "error",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "authenticationAttemptToken",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "LoginAccountOption",
+        "kind": "LinkedField",
+        "name": "accounts",
+        "plural": true,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "kind",
+            "storageKey": null
+          },
+          (v2/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "businessName",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "logoUrl",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "LoginProviderProfile",
+        "kind": "LinkedField",
+        "name": "profile",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "email",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "displayName",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "User",
+        "kind": "LinkedField",
+        "name": "user",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "Account",
+            "kind": "LinkedField",
+            "name": "account",
+            "plural": false,
+            "selections": [
+              (v2/*:: as any*/),
+              (v1/*:: as any*/)
+            ],
+            "storageKey": null
+          },
+          (v1/*:: as any*/)
+        ],
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "AuthContextAuthenticationAttemptOutcomeQuery",
+    "selections": (v3/*:: as any*/),
+    "type": "Query",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Operation",
+    "name": "AuthContextAuthenticationAttemptOutcomeQuery",
+    "selections": (v3/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "3ab39b3314082631a0d93b67f7bb3c61",
+    "id": null,
+    "metadata": {},
+    "name": "AuthContextAuthenticationAttemptOutcomeQuery",
+    "operationKind": "query",
+    "text": "query AuthContextAuthenticationAttemptOutcomeQuery(\n  $authenticationAttemptToken: String!\n  $nativeSignInProof: NativeSignInProofInput\n) {\n  authenticationAttemptOutcome(authenticationAttemptToken: $authenticationAttemptToken, nativeSignInProof: $nativeSignInProof) {\n    status\n    success\n    token\n    error\n    authenticationAttemptToken\n    accounts {\n      id\n      kind\n      workspace\n      businessName\n      logoUrl\n    }\n    profile {\n      email\n      displayName\n    }\n    user {\n      account {\n        workspace\n        id\n      }\n      id\n    }\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "c176dfa73d087694d2ec99751bf1a4ff";
+
+export default node;
