@@ -1,0 +1,138 @@
+// @vitest-environment node
+import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
+import { Kind, parse, print, type FragmentDefinitionNode, type OperationDefinitionNode, type SelectionSetNode } from 'graphql';
+import type { ConcreteRequest } from 'relay-runtime';
+import { describe, expect, it } from 'vitest';
+import * as activity from '../data/activitySyncAdapter.ts';
+import * as chat from '../data/chatSyncAdapter.ts';
+import * as sidebar from '../data/sidebarSyncAdapter.ts';
+import * as workspace from '../data/workspaceSyncAdapter.ts';
+import * as cli from '../screens/cliAuthDesktop.ts';
+import * as signup from '../screens/desktopAccountSignup.ts';
+import * as session from '../session/AuthContext.ts';
+import { catalogueKindOf } from './operation-names.ts';
+
+// A document as one line: the variables, then each field with the names of
+// its arguments (each passed the variable of its own name) and its selection,
+// fragments written out in place.
+function outline(text: string): string {
+  const document = parse(text);
+  const fragments = new Map(
+    document.definitions.filter((d): d is FragmentDefinitionNode => d.kind === Kind.FRAGMENT_DEFINITION).map((f) => [f.name.value, f]),
+  );
+  const selection = (set: SelectionSetNode): string =>
+    set.selections
+      .map((s) => {
+        if (s.kind === Kind.FRAGMENT_SPREAD) return selection(fragments.get(s.name.value)!.selectionSet);
+        if (s.kind === Kind.INLINE_FRAGMENT) return selection(s.selectionSet);
+        const args = (s.arguments ?? []).map((a) => (print(a.value) === '$' + a.name.value ? a.name.value : a.name.value + ': ' + print(a.value)));
+        return s.name.value + (args.length > 0 ? '(' + args.join(', ') + ')' : '') + (s.selectionSet ? ' { ' + selection(s.selectionSet) + ' }' : '');
+      })
+      .join(' ');
+  const operation = document.definitions.find((d): d is OperationDefinitionNode => d.kind === Kind.OPERATION_DEFINITION)!;
+  const variables = (operation.variableDefinitions ?? []).map((v) => '$' + v.variable.name.value + ': ' + print(v.type));
+  return (variables.length > 0 ? '(' + variables.join(', ') + ') ' : '') + selection(operation.selectionSet);
+}
+
+const OUTCOME =
+  'status success token error authenticationAttemptToken accounts { id kind workspace businessName logoUrl } ' +
+  'profile { email displayName } user { account { workspace id } id }';
+const R =
+  'accountId itemKind targetId tarvelId viewerCanManage viewerIsMember viewerCanManageSlack title metadata rankAt ' +
+  'sourceFreshnessAt rowVersion revision updatedAt deletedAt';
+const D = `rows { ${R} } membershipChanges { tarvelId change changedAt revision } serverTime revision resetRequired hasMore cursor`;
+const C =
+  'rows { tarvelId messageId sourceFreshnessAt createdAt parentMessageId payload rowVersion updatedAt deletedAt } serverTime hasMore cursor';
+const F =
+  'entries { accountId sourceId sourceFreshnessAt activityType tarvelId payload lastSignalAt lastUpdatedAt rowVersion updatedAt ' +
+  'deletedAt recentSignals unreadCountBaseline } readStates { sourceId activityType lastRead updatedAt } ' +
+  'membershipChanges { tarvelId change changedAt } resetRequired serverTime hasMore cursor';
+const A = 'userId displayName handle avatarUrl presenceStatus';
+const CARD =
+  `rootMessageId cardMetadata { title primaryActor { ${A} } participants { ${A} } participantMarks { kind user { ${A} } workstreamId ` +
+  'workstreamAvatar { workstreamClass touchedItemCount majorityItemKind originatingAi liveness activeUntil } ' +
+  `workstreamOwner { ${A} } } activityCount unreadCount chatMessageCount unreadChatMessageCount unreadAiMessageCount lastActivityAt ` +
+  `lastActivityPreview lastActivityActor { ${A} } container { kind name color icon iconReaction { kind emojiNative customReactionName ` +
+  'customReactionFileId customReactionImageUrl } visibility } attachedWorkstreamCount importedThread { providerType providerLabel ' +
+  'messageCount latestMessage { id senderLabel preview sentAt } } }';
+
+const GOLDEN: [ConcreteRequest, string][] = [
+  [
+    session.AuthContextMeQuery,
+    'me { id displayName avatarUrl bio isAdmin isSuperuser presenceStatus presenceMode timezone ' +
+      'slackTokenConnection { isConnected slackUserId slackName } account { id kind plan workspace businessName logoUrl ' +
+      'slackConnections { id } connections { id providerType status backfillSettings { configuredAt } } } }',
+  ],
+  [session.AuthContextBeginPasswordLoginMutation, `($input: BeginPasswordLoginInput!) beginPasswordLogin(input) { ${OUTCOME} }`],
+  [
+    session.AuthContextAuthenticationAttemptOutcomeQuery,
+    '($authenticationAttemptToken: String!, $nativeSignInProof: NativeSignInProofInput) ' +
+      `authenticationAttemptOutcome(authenticationAttemptToken, nativeSignInProof) { ${OUTCOME} }`,
+  ],
+  [session.AuthContextCompleteAccountSelectionMutation, `($input: CompleteAccountSelectionInput!) completeAccountSelection(input) { ${OUTCOME} }`],
+  [
+    session.AuthContextCreateAccountFromAuthenticationAttemptMutation,
+    `($input: CreateAccountFromAuthenticationAttemptInput!) createAccountFromAuthenticationAttempt(input) { ${OUTCOME} }`,
+  ],
+  [
+    session.AuthContextRedeemNativeAuthenticationCodeMutation,
+    '($input: RedeemNativeAuthenticationCodeInput!) redeemNativeAuthenticationCode(input) { status success token returnTo error ' +
+      'authenticationAttemptToken user { account { workspace id } id } }',
+  ],
+  [session.AuthContextLoginMutation, '($input: LoginInput!) login(input) { success token error }'],
+  [
+    cli.cliAuthDesktopRequestQuery,
+    '($userCode: String!) cliDeviceAuthorization(userCode) { userCode status installationName installationPlatform consentCatalogDigest }',
+  ],
+  [cli.cliAuthDesktopApproveMutation, '($input: ApproveCliDeviceAuthorizationInput!) approveCliDeviceAuthorization(input) { userCode status }'],
+  [cli.cliAuthDesktopDenyMutation, '($userCode: String!) denyCliDeviceAuthorization(userCode) { userCode status }'],
+  [signup.desktopAccountSignupAvailabilityQuery, '($workspace: String!) signupWorkspaceAvailability(workspace) { workspace available reason }'],
+  [signup.desktopAccountSignupEmailMutation, '($input: CreateAccountWithPasswordInput!) createAccountWithPassword(input) { accepted message }'],
+  [
+    sidebar.sidebarSyncAdapterInitialSnapshotQuery,
+    '($perTarvelFirst: Int!, $flatFirst: Int!) sidebarNavigationSnapshot(perTarvelFirst, flatFirst) { ' +
+      `tarvels { ${R} } threadGroups { tarvelId rows { ${R} } hasMore cursor } flatRows { ${R} } flatHasMore flatCursor asOf serverTime revision }`,
+  ],
+  [
+    sidebar.sidebarSyncAdapterChangesSinceQuery,
+    `($afterRevision: String, $cursor: String, $limit: Int) sidebarNavigationChangesSince(afterRevision, cursor, limit) { ${D} }`,
+  ],
+  [
+    sidebar.sidebarSyncAdapterHistoryQuery,
+    '($tarvelId: ID, $itemKinds: [SidebarNavigationItemKind!], $first: Int!, $after: String, $asOf: DateTime) ' +
+      `sidebarNavigationHistory(tarvelId, itemKinds, first, after, asOf) { rows { ${R} } hasMore cursor asOf }`,
+  ],
+  [sidebar.sidebarSyncAdapterTargetsQuery, `($targetIds: [ID!]!) sidebarNavigationTargets(targetIds) { ${R} }`],
+  [sidebar.sidebarSyncAdapterNavigationChangedSubscription, `($userId: ID!) sidebarNavigationChanged(userId) { ${D} }`],
+  [chat.chatSyncAdapterRecentWindowQuery, `($tarvelId: ID!, $limit: Int, $threadRootId: ID) tarvelChatRecentWindow(tarvelId, limit, threadRootId) { ${C} }`],
+  [
+    chat.chatSyncAdapterChangesSinceQuery,
+    `($tarvelId: ID!, $since: DateTime, $cursor: String, $threadRootId: ID) tarvelChatChangesSince(tarvelId, since, cursor, threadRootId) { ${C} }`,
+  ],
+  [chat.chatSyncAdapterRowChangedSubscription, `($tarvelId: ID!, $threadRootId: ID) tarvelChatRowChanged(tarvelId, threadRootId) { ${C} }`],
+  [activity.activitySyncAdapterChangesSinceQuery, `($since: DateTime, $cursor: String, $limit: Int) activityFeedChangesSince(since, cursor, limit) { ${F} }`],
+  [activity.activitySyncAdapterEntryChangedSubscription, `($userId: ID!) activityFeedEntryChanged(userId) { ${F} }`],
+  [workspace.workspaceSyncAdapterThreadCardsQuery, `($tarvelId: ID!, $rootMessageIds: [ID!]!) tarvelThreadCards(tarvelId, rootMessageIds) { ${CARD} }`],
+];
+
+const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
+  operations: { name: string; kind: string; id: string; text: string }[];
+};
+
+describe('the spelled-out documents', () => {
+  it.each(GOLDEN.map(([node, shape]) => [node.params.name, node, shape] as const))('%s', (name, node, shape) => {
+    const { text, operationKind } = node.params;
+    const { cacheID } = node.params as { cacheID: string };
+    expect(outline(text!)).toBe(shape);
+    expect(operationKind).toBe(catalogueKindOf(name));
+    expect(text!.startsWith(operationKind + ' ' + name)).toBe(true);
+    expect(cacheID).toBe(createHash('md5').update(text!).digest('hex'));
+    expect(manifest.operations.find((o) => o.name === name)).toEqual({ name, kind: operationKind, id: cacheID, text });
+  });
+
+  it('are all the manifest holds besides test documents', () => {
+    const shipped = manifest.operations.filter((o) => !('test' in o)).map((o) => o.name);
+    expect(shipped.sort()).toEqual(GOLDEN.map(([node]) => node.params.name).sort());
+  });
+});

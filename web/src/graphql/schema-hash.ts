@@ -1,0 +1,3 @@
+// Written by build/catalogue.ts from schema.graphql: the record cache drops
+// records kept under another schema.
+export const SCHEMA_HASH = '90c006a67988df59';
