@@ -1,6 +1,7 @@
 // Loopback stand-in of the Tarvels service for tests; see README.md.
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { Catalogue } from './manifest.ts';
 import { Standin } from './service.ts';
 
 function option(name: string, fallback: string): string {
@@ -9,6 +10,7 @@ function option(name: string, fallback: string): string {
 }
 
 const defaultSchema = fileURLToPath(new URL('../../../web/src/graphql/schema.graphql', import.meta.url));
+const defaultManifest = fileURLToPath(new URL('../../../web/src/graphql/operations.json', import.meta.url));
 const port = Number(option('port', '0'));
 const idleMs = Number(option('idle-ms', '120000'));
 if (!Number.isInteger(port) || port < 0 || port > 65535) {
@@ -20,8 +22,15 @@ if (!Number.isFinite(idleMs) || idleMs < 0) {
   process.exit(2);
 }
 
+const manifest = option('manifest', defaultManifest);
+if (!existsSync(manifest)) {
+  console.error('The operation manifest ' + manifest + ' is missing: run `npm run relay` in web/');
+  process.exit(2);
+}
+
 const standin = new Standin({
   schemaSdl: readFileSync(option('schema', defaultSchema), 'utf8'),
+  catalogue: new Catalogue(readFileSync(manifest, 'utf8')),
   idleMs,
   onIdle: () => process.exit(0),
 });

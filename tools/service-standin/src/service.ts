@@ -14,6 +14,7 @@ import {
 } from 'graphql';
 import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
+import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
 
 export interface Fixture {
@@ -45,6 +46,7 @@ export interface LoggedRequest {
   headers: Record<string, string>;
   status?: number;
   failure?: FailureKind;
+  problem?: string;
 }
 
 interface LiveSubscription {
@@ -58,6 +60,8 @@ interface LiveSubscription {
 
 export interface StandinOptions {
   schemaSdl: string;
+  // The interface's compiled operations; without it any text is taken.
+  catalogue?: Catalogue;
   idleMs?: number;
   onIdle?: () => void;
 }
@@ -339,6 +343,13 @@ export class Standin {
     const operationName = typeof body.operationName === 'string' ? body.operationName : soleOperationName(body.query);
     const variables = typeof body.variables === 'object' && body.variables !== null ? (body.variables as Record<string, unknown>) : {};
     const entry = this.log({ channel: 'graphql', method: 'POST', path: '/graphql', operationName, variables, headers });
+    const mismatch = this.options.catalogue?.textProblem(operationName, body.query);
+    if (mismatch) {
+      entry.status = 400;
+      entry.problem = mismatch;
+      console.error('[stand-in] ' + mismatch);
+      return this.json(req, res, 400, { errors: [{ message: mismatch, extensions: { code: 'DOCUMENT_MISMATCH' } }] }, echo);
+    }
 
     const failure = this.takeFailure(operationName);
     if (failure) {
@@ -516,6 +527,8 @@ export class Standin {
         return ok();
       case 'POST fixtures': {
         if (typeof body.operationName !== 'string') return bad('operationName must be a text');
+        const misfit = this.options.catalogue?.fixtureProblem(this.schema, body.operationName, body.data);
+        if (misfit) return bad(misfit);
         this.fixtures.set(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
         return ok();
       }

@@ -6,6 +6,7 @@ export * from './rateLimitGate.ts';
 export * from './operation.ts';
 export * from './receipts.ts';
 export * from './request.ts';
+export * from './mutation.ts';
 export * from './desktopFetch.ts';
 export * from './identity.ts';
 export * from './environment.ts';
