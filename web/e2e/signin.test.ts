@@ -1,6 +1,7 @@
 // The sign-in road of the application in chromium: each page is a window of
 // a fake shell, the service is the loopback stand-in with a seeded account.
 // The interface is built here with its API origin at the stand-in.
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
@@ -111,6 +112,25 @@ describe('signing in and out', () => {
     expect(shell.vault.credentials).toBeNull();
     expect(shell.vault.revision).toBe(input.expectedRevision + 1);
     expect(shell.callsOf('desktop_window_session_clear', 'main')).toHaveLength(1);
+  });
+});
+
+describe('the compiled documents', () => {
+  it('are what signing in sends, byte for byte, each request under its operation name', async () => {
+    const manifest = JSON.parse(readFileSync(join(WEB_ROOT, 'src/graphql/operations.json'), 'utf8')) as { operations: { name: string; text: string }[] };
+    const textOf = (name: string) => manifest.operations.find((o) => o.name === name)?.text;
+    const shell = await env.application();
+    const page = await signedOutWindow(shell, 'main');
+    await signIn(page, ACCOUNT.password);
+    await logLine(shell, 'main', '[Auth] Signed in to workspace acme');
+    const posts = (await env.standin.requests()).filter((r) => r.channel === 'graphql') as { operationName?: string; query?: string; status?: number }[];
+    for (const name of ['AuthContextBeginPasswordLoginMutation', 'AuthContextMeQuery']) {
+      const sent = posts.filter((r) => r.operationName === name);
+      expect(sent.length, name).toBeGreaterThan(0);
+      for (const request of sent) expect(request.query).toBe(textOf(name));
+    }
+    expect(posts.every((r) => typeof r.operationName === 'string' && r.operationName !== '')).toBe(true);
+    expect(posts.filter((r) => r.status === 400)).toEqual([]);
   });
 });
 

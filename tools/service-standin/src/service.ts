@@ -42,6 +42,8 @@ export interface LoggedRequest {
   method: string;
   path: string;
   operationName?: string;
+  // The document as sent (GraphQL requests over HTTP).
+  query?: string;
   variables?: unknown;
   headers: Record<string, string>;
   status?: number;
@@ -342,7 +344,8 @@ export class Standin {
     // The session requests send no operation name; the document names it.
     const operationName = typeof body.operationName === 'string' ? body.operationName : soleOperationName(body.query);
     const variables = typeof body.variables === 'object' && body.variables !== null ? (body.variables as Record<string, unknown>) : {};
-    const entry = this.log({ channel: 'graphql', method: 'POST', path: '/graphql', operationName, variables, headers });
+    const query = typeof body.query === 'string' ? body.query : undefined;
+    const entry = this.log({ channel: 'graphql', method: 'POST', path: '/graphql', operationName, query, variables, headers });
     const mismatch = this.options.catalogue?.textProblem(operationName, body.query);
     if (mismatch) {
       entry.status = 400;
