@@ -69,8 +69,9 @@ describe('the schema hash', () => {
   });
 });
 
-// The compiler itself, on a project of its own in a temporary folder.
-describe('the record-store compiler in the build', () => {
+// The compiler itself, on a project of its own in a temporary folder; each
+// case runs it up to three times, which takes a while on a busy machine.
+describe('the record-store compiler in the build', { timeout: 60_000 }, () => {
   let dir: string | undefined;
   afterEach(() => {
     if (dir) rmSync(dir, { recursive: true, force: true });
