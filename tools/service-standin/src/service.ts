@@ -213,6 +213,11 @@ export class Standin {
     return logged;
   }
 
+  // The answer for one operation, as `POST fixtures` seeds it.
+  seedFixture(operationName: string, fixture: Fixture): void {
+    this.fixtures.set(operationName, fixture);
+  }
+
   reset(): void {
     this.fixtures.clear();
     this.rest.clear();
@@ -516,7 +521,7 @@ export class Standin {
         return ok();
       case 'POST fixtures': {
         if (typeof body.operationName !== 'string') return bad('operationName must be a text');
-        this.fixtures.set(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
+        this.seedFixture(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
         return ok();
       }
       case 'POST rest': {
