@@ -11,3 +11,20 @@ target_link_libraries(tarvels_gtk PUBLIC tarvels_desktop_lib PkgConfig::GTK3 Pkg
 add_executable(tarvels-desktop ${CMAKE_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(tarvels-desktop PRIVATE tarvels_gtk tarvels_desktop_lib tarvels_assets)
 set_target_properties(tarvels-desktop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVELS_MACOS_DIR})
+
+# A development build of the application: TARVELS_DEV_IDENTIFIER (ending in
+# ".dev") replaces the released identifier, so the application keeps its own
+# folders, keeps its credentials in its data folder rather than the Secret
+# Service, and leaves the command-line link and the login item alone. Only
+# the entry point changes; the library is the same as a released build's.
+set(TARVELS_DEV_IDENTIFIER "" CACHE STRING
+    "Development identifier (ending in .dev) built into tarvels-desktop; empty for the released one")
+function(tarvels_use_dev_identifier target identifier)
+  if(NOT identifier MATCHES "^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*\\.dev$")
+    message(FATAL_ERROR "A development identifier is reverse-DNS and ends in \".dev\", not ${identifier}")
+  endif()
+  target_compile_definitions(${target} PRIVATE TARVELS_DEV_IDENTIFIER="${identifier}")
+endfunction()
+if(TARVELS_DEV_IDENTIFIER)
+  tarvels_use_dev_identifier(tarvels-desktop "${TARVELS_DEV_IDENTIFIER}")
+endif()

@@ -8,8 +8,9 @@ set(TARVELS_WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 set(TARVELS_WEB_OUT ${CMAKE_BINARY_DIR}/web)
 set(TARVELS_ASSETS_BLOB ${TARVELS_WEB_OUT}/assets.bin)
 
-# A test build points the interface at a loopback stand-in of the service
-# (e.g. "http://localhost:4517"); empty builds the deployed origins in.
+# A test build, and the demo build of scripts/demo, points the interface at a
+# loopback stand-in of the service (e.g. "http://localhost:4517"); empty
+# builds the deployed origins in.
 set(TARVELS_TEST_SERVICE_ORIGIN "" CACHE STRING
     "Service origin (web and API) built into the interface for tests; empty for the deployed origins")
 

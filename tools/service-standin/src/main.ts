@@ -1,7 +1,9 @@
 // Loopback stand-in of the Tarvels service for tests; see README.md.
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { endWithParent } from './lifetime.ts';
 import { Catalogue } from './manifest.ts';
+import { loadSeed, SeedError } from './seed.ts';
 import { Standin } from './service.ts';
 
 function option(name: string, fallback: string): string {
@@ -37,6 +39,24 @@ const standin = new Standin({
 const stop = () => void standin.close().then(() => process.exit(0));
 process.on('SIGTERM', stop);
 process.on('SIGINT', stop);
+
+const seedFile = option('seed', '');
+if (seedFile !== '') {
+  try {
+    loadSeed(standin, seedFile);
+  } catch (error) {
+    console.error(error instanceof SeedError ? error.message : 'The seed file could not be loaded: ' + String(error));
+    process.exit(2);
+  }
+}
+const parent = option('parent', '');
+if (parent !== '') {
+  if (!/^[1-9][0-9]*$/.test(parent)) {
+    console.error('--parent must be a process id');
+    process.exit(2);
+  }
+  endWithParent(Number(parent), stop);
+}
 
 standin.listen(port).then(
   (bound) => process.stdout.write(JSON.stringify({ port: bound, url: 'http://localhost:' + bound }) + '\n'),

@@ -219,6 +219,16 @@ export class Standin {
     return logged;
   }
 
+  // The answer for one operation, as `POST fixtures` seeds it.
+  // Answers the first way the fixture does not fit its compiled document, and
+  // then seeds nothing.
+  seedFixture(operationName: string, fixture: Fixture): string | undefined {
+    const misfit = this.options.catalogue?.fixtureProblem(this.schema, operationName, fixture.data);
+    if (misfit) return misfit;
+    this.fixtures.set(operationName, fixture);
+    return undefined;
+  }
+
   reset(): void {
     this.fixtures.clear();
     this.rest.clear();
@@ -530,9 +540,8 @@ export class Standin {
         return ok();
       case 'POST fixtures': {
         if (typeof body.operationName !== 'string') return bad('operationName must be a text');
-        const misfit = this.options.catalogue?.fixtureProblem(this.schema, body.operationName, body.data);
+        const misfit = this.seedFixture(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
         if (misfit) return bad(misfit);
-        this.fixtures.set(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
         return ok();
       }
       case 'POST rest': {

@@ -1,0 +1,124 @@
+// A seed file: what a test would seed through the control API, in one JSON
+// file that the stand-in loads before it listens (the demo's data). Every
+// value is held to the schema first; a file that does not fit is refused
+// whole, naming each value and the type its place needs.
+import { readFileSync } from 'node:fs';
+import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
+import type { Fixture, Standin } from './service.ts';
+
+export interface SeedAccount {
+  email: string;
+  password: string;
+  workspace: string;
+  user: Record<string, unknown> & { id: string };
+  account: Record<string, unknown> & { id: string };
+}
+
+export interface SeedFixture extends Fixture {
+  operationName: string;
+}
+
+export interface Seed {
+  accounts: SeedAccount[];
+  fixtures: SeedFixture[];
+}
+
+export class SeedError extends Error {
+  constructor(
+    readonly file: string,
+    readonly problems: string[],
+    heading = 'does not fit the schema',
+  ) {
+    super(`The seed file ${file} ${heading}:\n` + problems.map((p) => '  ' + p).join('\n'));
+  }
+}
+
+const SECTIONS = new Set(['accounts', 'fixtures']);
+const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
+const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+function unknownKeys(value: Record<string, unknown>, known: Set<string>, path: string, problems: string[]): void {
+  for (const key of Object.keys(value)) if (!known.has(key)) problems.push(`${path}.${key}: not part of a seed (${[...known].join(', ')})`);
+}
+
+function texts(value: Record<string, unknown>, keys: string[], path: string, problems: string[]): void {
+  for (const key of keys) if (typeof value[key] !== 'string' || value[key] === '') problems.push(`${path}.${key}: expected a text, found ${JSON.stringify(value[key] ?? null)}`);
+}
+
+// The problems of a parsed seed; none means it can be seeded as it is.
+export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
+  const problems: string[] = [];
+  const schemaProblems: FixtureProblem[] = [];
+  if (!isRecord(seed)) return ['the seed must be an object with "accounts" and "fixtures"'];
+  for (const key of Object.keys(seed)) if (!SECTIONS.has(key)) problems.push(`${key}: not a section of a seed (accounts, fixtures)`);
+  const list = (name: string): unknown[] => {
+    const value = seed[name] ?? [];
+    if (Array.isArray(value)) return value;
+    problems.push(`${name}: expected a list`);
+    return [];
+  };
+  list('accounts').forEach((account, i) => {
+    const path = `accounts[${i}]`;
+    if (!isRecord(account)) return void problems.push(`${path}: expected an object`);
+    unknownKeys(account, ACCOUNT_KEYS, path, problems);
+    texts(account, ['email', 'password', 'workspace'], path, problems);
+    for (const part of ['user', 'account'] as const) {
+      if (!isRecord(account[part])) problems.push(`${path}.${part}: expected an object`);
+    }
+    // The sign-in mode answers the user with its account; both are records
+    // of the schema's types, and both need their id.
+    if (isRecord(account.user)) {
+      if (account.user.id === undefined) problems.push(`${path}.user.id: expected ID!, found nothing`);
+      schemaProblems.push(...checker.checkRecord('User', account.user, `${path}.user`));
+    }
+    if (isRecord(account.account)) {
+      if (account.account.id === undefined) problems.push(`${path}.account.id: expected ID!, found nothing`);
+      schemaProblems.push(...checker.checkRecord('Account', account.account, `${path}.account`));
+    }
+  });
+  const names = new Set<string>();
+  list('fixtures').forEach((fixture, i) => {
+    const path = `fixtures[${i}]`;
+    if (!isRecord(fixture)) return void problems.push(`${path}: expected an object`);
+    unknownKeys(fixture, FIXTURE_KEYS, path, problems);
+    texts(fixture, ['operationName'], path, problems);
+    if (typeof fixture.operationName === 'string') {
+      if (names.has(fixture.operationName)) problems.push(`${path}.operationName: ${fixture.operationName} is seeded twice`);
+      names.add(fixture.operationName);
+    }
+    if (fixture.errors !== undefined && !Array.isArray(fixture.errors)) problems.push(`${path}.errors: expected a list`);
+    if (fixture.status !== undefined && !(Number.isInteger(fixture.status) && (fixture.status as number) >= 100 && (fixture.status as number) <= 599)) {
+      problems.push(`${path}.status: expected an HTTP status`);
+    }
+    if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
+  });
+  return [...problems, ...schemaProblems.map((p) => p.message)];
+}
+
+// Reads, checks and seeds the file; throws SeedError with every problem.
+export function loadSeed(standin: Standin, file: string): Seed {
+  let parsed: unknown;
+  try {
+    parsed = JSON.parse(readFileSync(file, 'utf8'));
+  } catch (error) {
+    throw new SeedError(file, [(error as Error).message], 'could not be read');
+  }
+  const problems = checkSeed(new FixtureChecker(standin.schema), parsed);
+  if (problems.length > 0) throw new SeedError(file, problems);
+  const seed = { accounts: [], fixtures: [], ...(parsed as Partial<Seed>) } as Seed;
+  for (const account of seed.accounts) {
+    const refused = standin.signIn.seedAccount({ ...account });
+    if (refused) throw new SeedError(file, [refused], 'was refused');
+  }
+  const misfits: string[] = [];
+  seed.fixtures.forEach(({ operationName, ...fixture }, i) => {
+    const misfit = standin.seedFixture(operationName, fixture);
+    if (misfit) misfits.push(`fixtures[${i}] (${operationName}): ${misfit}`);
+  });
+  if (misfits.length > 0) throw new SeedError(file, misfits, 'does not fit its documents');
+  return seed;
+}

@@ -1,0 +1,155 @@
+// The seed file: the demo's fixture fits the schema and signs in; values of
+// the wrong type are refused with their path and the type their place needs,
+// also by the stand-in's command, which then does not start.
+import assert from 'node:assert/strict';
+import { execFile, spawn } from 'node:child_process';
+import { readFileSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
+import { FixtureChecker } from '../src/fixture-check.ts';
+import { checkSeed, loadSeed } from '../src/seed.ts';
+import { Standin } from '../src/service.ts';
+
+const HERE = fileURLToPath(new URL('..', import.meta.url));
+const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
+const DEMO = join(HERE, 'fixtures/demo.json');
+const demo = () => JSON.parse(readFileSync(DEMO, 'utf8'));
+const checker = new FixtureChecker(new Standin({ schemaSdl: SCHEMA }).schema);
+
+test('the demo fixture fits the schema and its first account signs in', () => {
+  assert.deepEqual(checkSeed(checker, demo()), []);
+  const standin = new Standin({ schemaSdl: SCHEMA });
+  const seed = loadSeed(standin, DEMO);
+  assert.ok(seed.accounts.length >= 4, 'a handful of members');
+  const { email, password, workspace } = seed.accounts[0];
+  const signIn = standin.answer(
+    'SignIn',
+    'mutation SignIn($input: BeginPasswordLoginInput!) { beginPasswordLogin(input: $input) { status user { id displayName avatarUrl presenceStatus account { workspace businessName } } } }',
+    { input: { email, password } },
+  ).body as { data: { beginPasswordLogin: { status: string; user: { displayName: string; avatarUrl: string; account: { workspace: string } } } } };
+  const outcome = signIn.data.beginPasswordLogin;
+  assert.equal(outcome.status, 'authenticated');
+  assert.equal(outcome.user.account.workspace, workspace);
+  assert.match(outcome.user.avatarUrl, /^data:image\/svg\+xml,/);
+  const rows = standin.answer(
+    'SidebarNavigationChangesSinceQuery',
+    'query SidebarNavigationChangesSinceQuery { sidebarNavigationChangesSince { rows { itemKind title } } }',
+    {},
+  ).body as { data: { sidebarNavigationChangesSince: { rows: { itemKind: string }[] } } };
+  assert.ok(rows.data.sidebarNavigationChangesSince.rows.filter((r) => r.itemKind === 'tarvel').length >= 3, 'a few tarvels');
+});
+
+// Each case changes one value of the demo fixture; the refusal names it.
+const WRONG: { what: string; change: (seed: any) => void; message: string }[] = [
+  {
+    what: "a member's id as a number",
+    change: (s) => (s.accounts[2].user.id = 7),
+    message: 'accounts[2].user.id: expected ID! (a text), found the number 7',
+  },
+  {
+    what: 'null where the schema needs a value',
+    change: (s) => (s.fixtures[0].data.sidebarNavigationChangesSince.rows[0].targetId = null),
+    message: 'fixtures[0].data.sidebarNavigationChangesSince.rows[0].targetId: expected ID!, found null',
+  },
+  {
+    what: 'a field the type does not have',
+    change: (s) => (s.accounts[1].user.nickname = 'M'),
+    message: 'accounts[1].user.nickname: User has no field nickname',
+  },
+  {
+    what: 'a value outside the enumeration',
+    change: (s) => (s.fixtures[0].data.sidebarNavigationChangesSince.rows[1].itemKind = 'folder'),
+    message: 'fixtures[0].data.sidebarNavigationChangesSince.rows[1].itemKind: expected SidebarNavigationItemKind (one of tarvel, thread), found the text "folder"',
+  },
+  {
+    what: 'a time without a zone',
+    change: (s) => (s.fixtures[0].data.sidebarNavigationChangesSince.serverTime = '2025-03-03 09:00'),
+    message: 'fixtures[0].data.sidebarNavigationChangesSince.serverTime: expected DateTime (an ISO 8601 time with a zone), found the text "2025-03-03 09:00"',
+  },
+  {
+    what: 'a record where a list belongs',
+    change: (s) => (s.fixtures[0].data.sidebarNavigationChangesSince.membershipChanges = {}),
+    message: 'fixtures[0].data.sidebarNavigationChangesSince.membershipChanges: expected [SidebarNavigationMembershipChange!]!, found an object',
+  },
+  {
+    what: 'a text where a flag belongs',
+    change: (s) => (s.accounts[0].user.isAdmin = 'yes'),
+    message: 'accounts[0].user.isAdmin: expected Boolean (true or false), found the text "yes"',
+  },
+  {
+    what: 'a root field no root type has',
+    change: (s) => (s.fixtures[0].data = { workspaceMembers: [] }),
+    message: 'fixtures[0].data: no root type has the field(s) workspaceMembers',
+  },
+  {
+    what: 'an account without its id',
+    change: (s) => delete s.accounts[3].account.id,
+    message: 'accounts[3].account.id: expected ID!, found nothing',
+  },
+  {
+    what: 'a section a seed does not have',
+    change: (s) => (s.members = []),
+    message: 'members: not a section of a seed (accounts, fixtures)',
+  },
+];
+
+test('a value of the wrong type is refused with its path and expected type', async (t) => {
+  for (const c of WRONG) {
+    await t.test(c.what, () => {
+      const seed = demo();
+      c.change(seed);
+      assert.deepEqual(checkSeed(checker, seed), [c.message]);
+    });
+  }
+});
+
+function standinCommand(args: string[]): Promise<{ status: number | null; stdout: string; stderr: string }> {
+  return new Promise((resolve) => {
+    execFile(process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', '0', '--idle-ms', '5000', ...args], { cwd: HERE, timeout: 20000 }, (error, stdout, stderr) =>
+      resolve({ status: error ? (typeof error.code === 'number' ? error.code : null) : 0, stdout, stderr }),
+    );
+  });
+}
+
+test('the stand-in does not start with a seed that does not fit', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'standin-seed-'));
+  try {
+    const seed = demo();
+    seed.accounts[2].user.id = 7;
+    writeFileSync(join(dir, 'seed.json'), JSON.stringify(seed));
+    const { status, stdout, stderr } = await standinCommand(['--seed', join(dir, 'seed.json')]);
+    assert.equal(status, 2);
+    assert.equal(stdout, '', 'it never listened');
+    assert.match(stderr, /does not fit the schema/);
+    assert.match(stderr, /accounts\[2\]\.user\.id: expected ID! \(a text\), found the number 7/);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('a stand-in whose parent is gone ends by itself', async () => {
+  // The shell starts the stand-in in the background, names it, and ends.
+  const shell = spawn('sh', ['-c', `"${process.execPath}" --import tsx src/main.ts --port 0 --idle-ms 0 --parent $$ & echo $!; sleep 1`], {
+    cwd: HERE,
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  let out = '';
+  shell.stdout.on('data', (chunk: Buffer) => (out += chunk.toString()));
+  await new Promise((resolve) => shell.on('exit', resolve));
+  const pid = Number(out.split('\n')[0]);
+  assert.ok(pid > 0, `the shell named the stand-in: ${JSON.stringify(out)}`);
+  const alive = () => {
+    try {
+      process.kill(pid, 0);
+      return true;
+    } catch {
+      return false;
+    }
+  };
+  const deadline = Date.now() + 15000;
+  while (alive() && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
+  if (alive()) process.kill(pid, 'SIGKILL');
+  assert.equal(alive(), false, 'the stand-in outlived its parent');
+});
