@@ -142,6 +142,10 @@ bool wake_round(Clock& clock, const std::function<void()>& send) {
 Status setup(shell::App& app, const Services& s) {
   app.manage<platform::Opener>(desktop_opener());
   s.configure_dev_build(app);
+  // A run that was killed mid-write may have left temporaries (the
+  // development credential file's hold every token) in the folders the
+  // application writes its files to.
+  for (const auto& dir : {app.paths().data, app.paths().config}) fs::remove_atomic_leftovers_in(dir);
   if (auto st = s.open_auth_vault(app); !st)
     return err("Failed to initialize the persistent authentication credential vault (" + st.error() + ")");
   s.open_sync_storage(app);
