@@ -7,6 +7,7 @@
 
 #include <pthread.h>
 
+#include "agent_serve/agent_serve.h"
 #include "ai_cli_setup/operations.h"
 #include "ai_tool_setup/setup.h"
 #include "app_reopen/app_reopen.h"
@@ -121,6 +122,7 @@ std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   p.push_back(shell::facilities::make_window_decoration_facility());
   p.push_back(std::make_unique<LogFacility>());
   p.push_back(std::make_unique<SetupRunsAtExit>());
+  p.push_back(agent_serve::lifecycle_plugin());
   // The shell's own command groups (windows, events, web views, …) come
   // after the registered facilities; their order does not matter.
   for (auto& f : shell::facilities::make_core_facilities()) p.push_back(std::move(f));
