@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bundled_cli/bundled_cli.h"
 #include "coding_folders/mutation_lock.h"
 #include "tarvels_roots/member_order.h"
 #include "tarvels_roots/session.h"
@@ -348,6 +349,48 @@ TEST_F(FolderIssueRepair, ABatchHoldsTheLockFromBeforeItsChecks) {
   held.reset();
   EXPECT_EQ(waiting.get().value, Json("Choose at least one coding folder to repair."));
   EXPECT_EQ(lock.queued(), 0u);
+}
+
+// The runner's bounds, short for one test and put back after it.
+class ShortRunnerBounds {
+ public:
+  explicit ShortRunnerBounds(bundled_cli::RunnerSettings s) : saved_(bundled_cli::runner_settings()) {
+    bundled_cli::set_runner_settings(s);
+  }
+  ~ShortRunnerBounds() { bundled_cli::set_runner_settings(saved_); }
+
+ private:
+  bundled_cli::RunnerSettings saved_;
+};
+
+TEST_F(FolderIssueRepair, AProgramPastTheRunnersBoundsIsEndedAndTheLockGoesOn) {
+  ShortRunnerBounds bounds({.time_limit = std::chrono::milliseconds(300), .output_cap = 4096});
+  auto a = configured("a"), b = configured("b");
+  struct Case {
+    const char* name;
+    Json response;
+    const char* error;
+  } cases[] = {
+      {"a hang", {{"args", {"doctor"}}, {"delay_ms", 600000}, {"stdout_json", {{"ok", true}}}},
+       "Failed to run the bundled CLI: the program did not finish in time"},
+      {"a flood", {{"args", {"doctor"}}, {"flood_stdout", 100000}, {"linger_ms", 600000}},
+       "Failed to run the bundled CLI: the program printed more than 4096 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    script({c.response});
+    auto answer = repair({a.string()});
+    ASSERT_TRUE(answer.ok) << answer.value.dump();
+    EXPECT_EQ(answer.value["results"][0]["error"], c.error);
+    EXPECT_EQ(coding_folders::CODING_FOLDER_MUTATION_LOCK.queued(), 0u);
+    // The next folder command gets the lock and its program runs.
+    script({});
+    forget_calls();
+    auto next = repair({b.string()});
+    EXPECT_TRUE(next.value["ok"].get<bool>()) << next.value.dump();
+    EXPECT_EQ(next.value["results"][0]["error"], Json(nullptr));
+    EXPECT_EQ(calls().size(), 1u);
+  }
 }
 
 TEST(TarvelsRootsMemberOrder, ObjectsListTheirMembersByNameAtEveryDepth) {
