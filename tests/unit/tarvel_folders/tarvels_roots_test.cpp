@@ -393,6 +393,39 @@ TEST_F(FolderIssueRepair, AProgramPastTheRunnersBoundsIsEndedAndTheLockGoesOn) {
   }
 }
 
+TEST_F(FolderIssueRepair, FolderCommandsWaitingForTheLockDoNotHoldBackOtherCommands) {
+  auto a = configured("a");
+  auto& lock = coding_folders::CODING_FOLDER_MUTATION_LOCK;
+  // Declared before the guard: their ends wait for the lock to be let go.
+  std::vector<std::future<testing::Answer>> queued;
+  std::future<testing::Answer> status;
+  std::optional<AsyncMutex::Guard> held(lock.lock());
+  // More waiters than the runtime has workers.
+  const std::size_t waiters = std::max<std::size_t>(20, std::thread::hardware_concurrency() + 4);
+  for (std::size_t i = 0; i < waiters; ++i)
+    queued.push_back(std::async(std::launch::async, [&] { return repair({a.string()}); }));
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (lock.queued() < waiters + 1 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  ASSERT_EQ(lock.queued(), waiters + 1) << "the waiters took every worker";
+
+  status = std::async(std::launch::async, [&] { return invoke("check_cli_status"); });
+  // Bounded only so that a regression fails instead of hanging the suite.
+  ASSERT_EQ(status.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_TRUE(status.get().ok);
+  EXPECT_EQ(lock.queued(), waiters + 1);
+  auto repairs = [&] {
+    std::size_t n = 0;
+    for (const auto& call : calls()) n += args_of(call)[0] == "doctor";
+    return n;
+  };
+  EXPECT_EQ(repairs(), 0u);
+
+  held.reset();
+  for (auto& f : queued) EXPECT_TRUE(f.get().ok);
+  EXPECT_EQ(repairs(), waiters);
+  EXPECT_EQ(lock.queued(), 0u);
+}
+
 TEST(TarvelsRootsMemberOrder, ObjectsListTheirMembersByNameAtEveryDepth) {
   auto value = json::parse(R"({"b":[{"z":1,"Z":2}],"a":{"y":null,"x":{"d":1,"c":2}},"_":3})").value();
   EXPECT_EQ(json::dump(members_by_name(value)), R"({"_":3,"a":{"x":{"c":2,"d":1},"y":null},"b":[{"Z":2,"z":1}]})");
