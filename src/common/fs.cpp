@@ -25,10 +25,21 @@ namespace stdfs = std::filesystem;
 
 static std::string errno_text(int e) { return std::strerror(e); }
 
+std::error_code create_private_dirs(const stdfs::path& dir) {
+  stdfs::path at;
+  for (const auto& part : dir) {
+    at /= part;
+    if (::mkdir(at.c_str(), 0700) == 0) continue;
+    int e = errno;
+    struct stat st {};
+    if (e == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    return std::error_code(e == EEXIST ? ENOTDIR : e, std::generic_category());
+  }
+  return {};
+}
+
 Status ensure_private_dir(const stdfs::path& dir) {
-  std::error_code ec;
-  stdfs::create_directories(dir, ec);
-  if (ec) return err("could not create " + dir.string() + ": " + ec.message());
+  if (auto ec = create_private_dirs(dir)) return err("could not create " + dir.string() + ": " + ec.message());
   if (::chmod(dir.c_str(), 0700) != 0) return err("could not protect " + dir.string() + ": " + errno_text(errno));
   return {};
 }

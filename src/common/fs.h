@@ -10,7 +10,11 @@
 
 namespace tarvels::fs {
 
-// Creates the folder (and parents) and sets it to 0700.
+// Creates every missing folder of `dir`, parents first, each 0700 (the umask
+// can only narrow it); folders that exist are left as they are.
+std::error_code create_private_dirs(const std::filesystem::path& dir);
+
+// Creates the folder (and parents, each private) and sets it to 0700.
 Status ensure_private_dir(const std::filesystem::path& dir);
 
 // Writes to a temporary file beside `path` (mode `mode`), flushes it to disk

@@ -107,5 +107,23 @@ TEST_F(AtomicLeftovers, TheFolderSweepTakesEveryFilesLeftoversAndNothingElse) {
   fs::remove_atomic_leftovers(dir / "missing" / "f.json");
 }
 
+TEST(PrivateDirs, EveryFolderMadeIsPrivateAndThoseThatExistedKeepTheirMode) {
+  testing::TempDir dir(0755);
+  auto old_mask = ::umask(022);
+  auto made = fs::ensure_private_dir(dir / "a" / "b" / "c");
+  ::umask(old_mask);
+  ASSERT_TRUE(made) << made.error();
+  auto mode = [](const stdfs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  EXPECT_EQ(mode(dir.path()), 0755u);
+  for (auto p : {dir / "a", dir / "a" / "b", dir / "a" / "b" / "c"}) EXPECT_EQ(mode(p), 0700u) << p;
+  touch(dir / "file");
+  EXPECT_EQ(fs::create_private_dirs(dir / "file" / "x"), std::make_error_code(std::errc::not_a_directory));
+  EXPECT_EQ(fs::create_private_dirs(dir / "file"), std::make_error_code(std::errc::not_a_directory));
+}
+
 }  // namespace
 }  // namespace tarvels
