@@ -84,10 +84,16 @@ std::string random_hex(std::size_t bytes) {
   return hex;
 }
 
+// Every folder it makes is private, its parents included.
 bool make_private_dirs(const stdfs::path& dir) {
-  std::error_code ec;
-  stdfs::create_directories(dir, ec);
-  if (ec) return false;
+  stdfs::path at;
+  for (const auto& part : dir) {
+    at /= part;
+    if (::mkdir(at.c_str(), 0700) == 0) continue;
+    struct stat st {};
+    if (errno == EEXIST && ::stat(at.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+    return false;
+  }
   ::chmod(dir.c_str(), 0700);
   return true;
 }

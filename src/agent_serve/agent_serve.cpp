@@ -468,6 +468,18 @@ bool stop_agent_serve() {
   return true;
 }
 
+namespace {
+class AgentServeAtExit final : public shell::Plugin {
+ public:
+  std::string_view name() const override { return "agent-serve-lifecycle"; }
+  void on_run_event(shell::App&, const shell::RunEvent& event) override {
+    if (event.kind == shell::RunEventKind::Exit) (void)stop_agent_serve();
+  }
+};
+}  // namespace
+
+std::unique_ptr<shell::Plugin> lifecycle_plugin() { return std::make_unique<AgentServeAtExit>(); }
+
 void install_commands(lib::CommandTable& table) {
   table.set_handler("announce_agent_pane_run", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto run_id = call.text("runId");

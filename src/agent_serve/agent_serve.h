@@ -24,6 +24,7 @@
 
 namespace tarvels::shell {
 class App;
+class Plugin;
 }
 namespace tarvels::lib {
 class CommandTable;
@@ -155,6 +156,10 @@ void start_agent_serve(shell::App& app);
 // Ends the supervisor that start_agent_serve started, with its child; answers
 // false when none runs.
 bool stop_agent_serve();
+// Quitting stops the supervisor and its child as the supervisor stops a
+// child (input closed, a bounded wait, then its process group ended), and
+// reaps it, so that no child outlives the application, not even as a zombie.
+std::unique_ptr<shell::Plugin> lifecycle_plugin();
 
 // `announce_agent_pane_run`.
 void install_commands(lib::CommandTable& table);

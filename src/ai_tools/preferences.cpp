@@ -108,7 +108,7 @@ Status write_unlocked(const stdfs::path& config_dir, const AiToolsPreferencesFil
   if (!path) return err(std::move(path).error());
   auto folder = path->parent_path();
   std::error_code ec;
-  stdfs::create_directories(folder, ec);
+  ec = fs::create_private_dirs(folder);
   if (ec)
     return err("Failed to create AI tools preferences directory at " + folder.string() + ": " +
                system_error_text(ec));

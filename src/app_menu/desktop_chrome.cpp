@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "app_menu/menu_events.h"
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/text.h"
 #include "lib/commands.h"
@@ -55,7 +56,7 @@ namespace {
 Status create_log_file(const stdfs::path& dir) {
   if (dir.empty()) return err("Failed to resolve app log directory: the application has no log folder");
   std::error_code ec;
-  stdfs::create_directories(dir, ec);
+  ec = fs::create_private_dirs(dir);
   if (ec) return err(fmt::format("Failed to create app log directory at {}: {}", dir.string(), ec.message()));
   // The web interface's records can name workspaces and people.
   if (::chmod(dir.c_str(), 0700) != 0)

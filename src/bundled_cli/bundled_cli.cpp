@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <mutex>
 
 #include "common/json.h"
 #include "common/runtime.h"
@@ -29,13 +30,35 @@ process::Command quiet_command(const std::filesystem::path& program) {
   return command;
 }
 
+namespace {
+std::mutex& settings_mutex() {
+  static std::mutex m;
+  return m;
+}
+RunnerSettings& current_settings() {
+  static RunnerSettings s;
+  return s;
+}
+}  // namespace
+
+RunnerSettings runner_settings() {
+  std::lock_guard l(settings_mutex());
+  return current_settings();
+}
+
+void set_runner_settings(const RunnerSettings& settings) {
+  std::lock_guard l(settings_mutex());
+  current_settings() = settings;
+}
+
 Result<Json> run_cli_json_at(const std::optional<std::filesystem::path>& program, const std::vector<std::string>& args,
                              const std::vector<EnvPair>& env, const std::optional<std::filesystem::path>& cwd) {
   if (!program) return err(kBinaryMissing);
   auto command = quiet_command(*program);
   command.args(args).envs(env);
   if (cwd) command.current_dir(*cwd);
-  auto run = command.output();
+  auto bounds = runner_settings();
+  auto run = command.output(bounds.time_limit, bounds.output_cap);
   if (!run) return err("Failed to run the bundled CLI: " + run.error());
   return read_cli_answer(*run, args);
 }

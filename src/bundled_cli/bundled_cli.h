@@ -4,6 +4,7 @@
 // either its JSON answer, checked by envelope and per-command shape, or one
 // error text for the user. Plus the small helpers used around it.
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -28,11 +29,24 @@ inline constexpr const char* kBinaryMissing = "Bundled CLI binary not found in a
 std::optional<std::filesystem::path> resolve_cli_binary(const shell::App& app);
 std::optional<std::filesystem::path> resolve_cli_binary_in(const std::filesystem::path& resources);
 
+// The bounds of every run through the JSON runner, so that a program that
+// hangs or floods cannot hold a blocking thread (nor, for folder work, the
+// coding-folder lock) until the application quits. A run past either bound
+// has its process group killed and answers "Failed to run the bundled CLI: "
+// with the process module's text ("the program did not finish in time").
+struct RunnerSettings {
+  std::chrono::milliseconds time_limit = std::chrono::minutes(10);
+  // Bytes of each output stream.
+  std::size_t output_cap = std::size_t{16} << 20;
+};
+RunnerSettings runner_settings();
+void set_runner_settings(const RunnerSettings& settings);
+
 // Runs the shipped program with the development pairs, then `args`, then
 // `env` (which wins over a development pair of the same name), in `cwd`
-// when given; empty standard input, both streams read to their end, no time
-// limit. Answers the program's object, members in the order it printed
-// them, or the error text.
+// when given; empty standard input, both streams read to their end within
+// the runner's bounds. Answers the program's object, members in the order it
+// printed them, or the error text.
 Result<Json> run_bundled_cli_json(const shell::App& app, const std::vector<std::string>& args,
                                   const std::vector<EnvPair>& env, const std::optional<std::filesystem::path>& cwd);
 // The same, for a program path already resolved (nothing: the missing-binary text).

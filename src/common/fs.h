@@ -10,12 +10,26 @@
 
 namespace tarvels::fs {
 
-// Creates the folder (and parents) and sets it to 0700.
+// Creates every missing folder of `dir`, parents first, each 0700 (the umask
+// can only narrow it); folders that exist are left as they are.
+std::error_code create_private_dirs(const std::filesystem::path& dir);
+
+// Creates the folder (and parents, each private) and sets it to 0700.
 Status ensure_private_dir(const std::filesystem::path& dir);
 
 // Writes to a temporary file beside `path` (mode `mode`), flushes it to disk
 // and renames it into place; the temporary file is removed when any step fails.
+// The temporaries a killed writer left beside `path` go first.
 Status write_atomic(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0600);
+
+// Removes what a killed `write_atomic` left: entries named
+// "<file>.tmp-<pid>-<number>" whose writer is gone (another process that no
+// longer exists, or this one when no write of it is under way). Only files
+// and links are removed, links as links; nothing else in the folder is
+// touched. The first form looks beside one file, the second at every file
+// of one folder (not below it).
+void remove_atomic_leftovers(const std::filesystem::path& path);
+void remove_atomic_leftovers_in(const std::filesystem::path& dir);
 
 Result<std::string> read_file(const std::filesystem::path& path);
 

@@ -401,7 +401,7 @@ Result<Child> Command::spawn() {
   return child;
 }
 
-Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit) {
+Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit, std::optional<std::size_t> cap) {
   if (!stdin_) stdin_ = Stdio::null();
   if (!stdout_) stdout_ = Stdio::piped();
   if (!stderr_) stderr_ = Stdio::piped();
@@ -423,7 +423,7 @@ Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return left.count() <= 0 ? 0 : static_cast<int>(std::min<long long>(left.count() + 1, 60'000));
   };
-  bool overran = false;
+  bool overran = false, overflowed = false;
   for (;;) {
     pollfd fds[2];
     int n = 0;
@@ -451,6 +451,7 @@ Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit) {
       ssize_t got = ::read(fds[i].fd, buf, sizeof buf);
       if (got > 0) {
         which[i]->sink->append(buf, static_cast<std::size_t>(got));
+        if (cap && which[i]->sink->size() > *cap) overflowed = true;
       } else if (got == 0) {
         which[i]->fd->reset();
       } else if (errno != EINTR && errno != EAGAIN) {
@@ -458,9 +459,16 @@ Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit) {
         which[i]->fd->reset();
       }
     }
+    if (overflowed) break;
   }
   child.stdout_pipe.reset();
   child.stderr_pipe.reset();
+  if (overflowed) {
+    child.kill_group();
+    (void)child.kill();
+    (void)child.wait();
+    return err("the program printed more than " + std::to_string(*cap) + " bytes");
+  }
   if (limit && !overran) {
     // The streams closed in time; the child itself gets what is left.
     for (;;) {

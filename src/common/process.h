@@ -203,7 +203,9 @@ class Command {
   // Runs to the end: reads both output streams until they close, then reaps.
   // With a limit, a child still running (or a stream still open) when it
   // passes has its group killed and reaped, and the answer is an error.
-  Result<Output> output(std::optional<std::chrono::milliseconds> limit = std::nullopt);
+  // With a cap, a stream that brings more bytes than that does the same.
+  Result<Output> output(std::optional<std::chrono::milliseconds> limit = std::nullopt,
+                        std::optional<std::size_t> cap = std::nullopt);
 
  private:
   std::string program_;

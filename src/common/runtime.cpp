@@ -12,20 +12,39 @@ ThreadPool::ThreadPool(std::string name, std::size_t min_threads, std::size_t ma
 
 ThreadPool::~ThreadPool() { shutdown(); }
 
+namespace {
+thread_local ThreadPool* current_pool = nullptr;
+}
+
+ThreadPool* ThreadPool::current() { return current_pool; }
+
+void ThreadPool::start_thread_locked() {
+  ++live_threads_;
+  std::thread([this] { worker_loop(); }).detach();
+}
+
 void ThreadPool::post(std::function<void()> task) {
   std::unique_lock lock(mutex_);
   if (stopping_) return;
   queue_.push_back(std::move(task));
-  if (queue_.size() > idle_threads_ && live_threads_ < max_) {
-    ++live_threads_;
-    std::thread([this] { worker_loop(); }).detach();
+  // Threads that wait for a lock do not count against the maximum.
+  if (queue_.size() > idle_threads_ && live_threads_ < max_ + blocked_) {
+    start_thread_locked();
   } else {
     cv_.notify_one();
   }
 }
 
-namespace {
-thread_local const ThreadPool* current_pool = nullptr;
+void ThreadPool::begin_blocking() {
+  std::unique_lock lock(mutex_);
+  ++blocked_;
+  if (!stopping_ && queue_.size() > idle_threads_ && live_threads_ < max_ + blocked_) start_thread_locked();
+}
+
+void ThreadPool::end_blocking() {
+  // A thread above the maximum ends once it has been idle for a while.
+  std::unique_lock lock(mutex_);
+  --blocked_;
 }
 
 void ThreadPool::worker_loop() {
@@ -39,6 +58,12 @@ void ThreadPool::worker_loop() {
     if (queue_.empty()) {
       if (stopping_ || (!woke && live_threads_ > min_)) break;
       continue;
+    }
+    // A pool above its maximum while its waiters are back at work lets the
+    // extra thread go instead of taking more work.
+    if (live_threads_ > max_ + blocked_ && !stopping_) {
+      cv_.notify_one();
+      break;
     }
     auto task = std::move(queue_.front());
     queue_.pop_front();
@@ -77,7 +102,20 @@ void Runtime::shutdown() {
 AsyncMutex::Guard AsyncMutex::lock() {
   std::unique_lock lock(mutex_);
   auto ticket = next_ticket_++;
+  if (serving_ == ticket) return Guard(this);
+  // The wait may last a whole child program's run per holder ahead of us.
+  auto* pool = ThreadPool::current();
+  if (pool) {
+    lock.unlock();
+    pool->begin_blocking();
+    lock.lock();
+  }
   cv_.wait(lock, [&] { return serving_ == ticket; });
+  if (pool) {
+    lock.unlock();
+    pool->end_blocking();
+    lock.lock();
+  }
   return Guard(this);
 }
 

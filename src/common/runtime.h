@@ -29,11 +29,19 @@ class ThreadPool {
   ThreadPool& operator=(const ThreadPool&) = delete;
 
   void post(std::function<void()> task);
+  // The calling thread of this pool is about to wait for something other
+  // than work (a lock): the pool may start one thread beyond its maximum
+  // for as long, so that its capacity for other tasks stays.
+  void begin_blocking();
+  void end_blocking();
+  // The pool of the calling thread, or null outside every pool.
+  static ThreadPool* current();
   // Stops taking tasks and joins the threads after the queued ones ran.
   void shutdown();
 
  private:
   void worker_loop();
+  void start_thread_locked();
 
   std::string name_;
   std::size_t min_, max_;
@@ -41,7 +49,7 @@ class ThreadPool {
   std::mutex mutex_;
   std::condition_variable cv_, done_;
   std::deque<std::function<void()>> queue_;
-  std::size_t idle_threads_ = 0, live_threads_ = 0;
+  std::size_t idle_threads_ = 0, live_threads_ = 0, blocked_ = 0;
   bool stopping_ = false;
 };
 
@@ -78,7 +86,9 @@ class Runtime {
 };
 
 // A first-come first-served mutex held across long work (a whole child
-// program's run); tasks queue in the order they asked.
+// program's run); tasks queue in the order they asked. A pool thread that
+// waits for it is made up for by its pool, so that waiters never hold back
+// unrelated tasks.
 class AsyncMutex {
  public:
   class Guard {

@@ -7,6 +7,7 @@
 
 #include <pthread.h>
 
+#include "agent_serve/agent_serve.h"
 #include "ai_cli_setup/operations.h"
 #include "ai_tool_setup/setup.h"
 #include "app_reopen/app_reopen.h"
@@ -121,6 +122,7 @@ std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   p.push_back(shell::facilities::make_window_decoration_facility());
   p.push_back(std::make_unique<LogFacility>());
   p.push_back(std::make_unique<SetupRunsAtExit>());
+  p.push_back(agent_serve::lifecycle_plugin());
   // The shell's own command groups (windows, events, web views, …) come
   // after the registered facilities; their order does not matter.
   for (auto& f : shell::facilities::make_core_facilities()) p.push_back(std::move(f));
@@ -142,6 +144,10 @@ bool wake_round(Clock& clock, const std::function<void()>& send) {
 Status setup(shell::App& app, const Services& s) {
   app.manage<platform::Opener>(desktop_opener());
   s.configure_dev_build(app);
+  // A run that was killed mid-write may have left temporaries (the
+  // development credential file's hold every token) in the folders the
+  // application writes its files to.
+  for (const auto& dir : {app.paths().data, app.paths().config}) fs::remove_atomic_leftovers_in(dir);
   if (auto st = s.open_auth_vault(app); !st)
     return err("Failed to initialize the persistent authentication credential vault (" + st.error() + ")");
   s.open_sync_storage(app);

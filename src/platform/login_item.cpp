@@ -83,7 +83,7 @@ Status XdgAutostartService::register_item() {
   if (!program_ || ::stat(program_->c_str(), &st) != 0)
     return err("The background runner is missing from the application.");
   std::error_code ec;
-  stdfs::create_directories(dir_, ec);
+  ec = fs::create_private_dirs(dir_);
   if (ec) return err(process::os_error_text(ec.value()));
   std::string body =
       "[Desktop Entry]\n"
@@ -106,7 +106,7 @@ Status XdgAutostartService::unregister_item() {
 
 Status XdgAutostartService::open_settings() {
   std::error_code ec;
-  stdfs::create_directories(dir_, ec);
+  ec = fs::create_private_dirs(dir_);
   if (ec) return err(process::os_error_text(ec.value()));
   if (!opener_) return err("Login Items cannot be shown on this system.");
   return opener_->open(dir_.string());

@@ -154,7 +154,7 @@ Status write_manifest_in(const stdfs::path& config_dir, const AiToolsAutomationM
   if (!path) return err(std::move(path).error());
   auto folder = path->parent_path();
   std::error_code ec;
-  stdfs::create_directories(folder, ec);
+  ec = fs::create_private_dirs(folder);
   if (ec)
     return err("Failed to create AI tools automation manifest directory at " + folder.string() + ": " +
                system_error_text(ec));

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "app_context/context.h"
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/process.h"
 #include "common/runtime.h"
@@ -181,7 +182,7 @@ std::filesystem::path instance_dir(const std::string& identifier) {
 
 Status ensure_owned_private_dir(const std::filesystem::path& dir) {
   std::error_code ec;
-  if (dir.has_parent_path()) std::filesystem::create_directories(dir.parent_path(), ec);
+  if (dir.has_parent_path()) ec = fs::create_private_dirs(dir.parent_path());
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
     return err("could not create " + dir.string() + ": " + errno_text(errno));
   Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));

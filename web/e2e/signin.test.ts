@@ -175,4 +175,31 @@ describe('sign-in links', () => {
     expect(await page.locator('#cli-auth-code').textContent()).toBe('WXYZ-1234');
     expect(await page.evaluate(() => location.pathname)).toBe('/acme');
   });
+
+  it('signed out, the approval page waits for the sign-in and then opens the approval over the workspace', async () => {
+    await env.standin.control('POST', 'fixtures', {
+      operationName: 'cliAuthDesktopRequestQuery',
+      data: { cliDeviceAuthorization: { userCode: 'WXYZ-1234', status: 'PENDING', installationName: 'laptop', installationPlatform: 'linux' } },
+    });
+    await env.standin.control('POST', 'fixtures', {
+      operationName: 'cliAuthDesktopDenyMutation',
+      data: { denyCliDeviceAuthorization: { userCode: 'WXYZ-1234', status: 'DENIED' } },
+    });
+    const shell = await env.application();
+    shell.cliLoginRequest = { userCode: 'WXYZ-1234', expiresAtMs: Date.now() + 600_000 };
+    const page = await shell.open('main', '/cli-auth?code=WXYZ-1234');
+    const failures: string[] = [];
+    page.on('pageerror', (error) => failures.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && failures.push(message.text()));
+    await page.waitForFunction(() => location.pathname + location.search === '/login?redirect=%2Fcli-auth%3Fcode%3DWXYZ-1234');
+    await signIn(page, ACCOUNT.password);
+    await page.locator('#cli-auth-approve').waitFor();
+    expect(await page.locator('#cli-auth-code').textContent()).toBe('WXYZ-1234');
+    expect(await page.evaluate(() => location.pathname)).toBe('/acme');
+    // The window still renders: a click answers with a new frame.
+    await page.locator('#cli-auth-deny').click();
+    await page.locator('#cli-auth-close').waitFor();
+    expect(await page.locator('#workspace-user').textContent()).toBe('Ada Lovelace');
+    expect(failures).toEqual([]);
+  });
 });

@@ -43,6 +43,8 @@ bool eventually(F&& f, std::chrono::seconds bound = 20s) {
 struct Options {
   std::string identifier = "app.tarvels.desktop";
   bool start_supervisor = false;
+  // The application's own plugin that ends delegation when it quits.
+  bool quit_plugin = false;
   std::shared_ptr<launch_agent::BackgroundPlatform> platform = nullptr;
 };
 
@@ -71,6 +73,7 @@ class DelegationApp {
 
     testing::HeadlessApp::Options ho;
     ho.own_home = false;
+    if (o.quit_plugin) ho.plugins.push_back(agent_serve::lifecycle_plugin());
     shell::AppPaths paths;
     paths.data = home_.data() / o.identifier;
     paths.config = home_.config() / o.identifier;
@@ -190,6 +193,21 @@ TEST(DelegationService, ServesTheSignedInSessionToOneChild) {
   ASSERT_EQ(::stat(log.parent_path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_NE(slurp(log).find("agent serve: started"), std::string::npos);
+}
+
+TEST(DelegationService, QuittingEndsTheChildAndReapsIt) {
+  DelegationApp app({.start_supervisor = true, .quit_plugin = true});
+  EXPECT_FALSE(app.invoke("sync_tarvels_skills", {{"workspace", "ws"}, {"apiUrl", "http://localhost:9"}}).ok);
+  app.sign_in(0, "token-1");
+  ASSERT_TRUE(eventually([&] { return !app.serve_lines().empty() && !app.serve_lines().begin()->second.empty(); }));
+  auto pid = static_cast<pid_t>(app.serve_lines().begin()->first);
+  ASSERT_TRUE(app.alive(pid));
+  app.app_->exit_and_wait();
+  // Gone, and reaped: not even a zombie of this process is left.
+  errno = 0;
+  EXPECT_EQ(::kill(pid, 0), -1);
+  EXPECT_EQ(errno, ESRCH);
+  EXPECT_FALSE(agent_serve::stop_agent_serve());
 }
 
 TEST(DelegationService, StaysOffWhenTheEnvironmentSaysSo) {

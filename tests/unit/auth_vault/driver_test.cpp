@@ -2,11 +2,16 @@
 // identifier, its folders in a temporary place.
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include <sys/stat.h>
 
 #include "auth_vault/file_backend.h"
+#include "support/temp_home.h"
+#include "unit/lifecycle/driver_process.h"
 #include "support/window_events.h"
 #include "unit/auth_vault/vault_fixture.h"
 
@@ -80,6 +85,61 @@ TEST(AuthVaultDriver, DevelopmentBuildKeepsTheSessionInItsFile) {
   ASSERT_TRUE(stored);
   EXPECT_EQ((*stored)["app.tarvels.desktop.dev"]["auth_credentials_v1"],
             R"({"kind":"tombstone","version":1,"revision":2})");
+}
+
+// Every file name under `root` that looks like a temporary.
+std::vector<std::string> temporaries_under(const std::filesystem::path& root) {
+  std::vector<std::string> found;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+    if (e.path().filename().string().find(".tmp") != std::string::npos) found.push_back(e.path().string());
+  return found;
+}
+
+TEST(AuthVaultDriver, KillsDuringCredentialWritesLeaveNoTemporaryAfterTheNextStart) {
+  ::tarvels::testing::TempHome home;
+  ::tarvels::testing::ScopedEnv env;
+  env.set("TARVELS_DELEGATION", "off").set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  const std::vector<std::string> args{"--identifier", "app.tarvels.desktop.dev"};
+  const std::string read = R"({"op":"invoke","window":"main","cmd":"read_auth_credentials","args":{}})";
+  auto write = [](const std::string& token, std::uint64_t revision) {
+    return R"({"op":"invoke","window":"main","cmd":"write_auth_credentials","args":{"input":{"accessToken":")" +
+           token + R"(","expectedRevision":)" + std::to_string(revision) + R"(,"reason":"login"}}})";
+  };
+  std::mt19937 random(20251216);
+  std::optional<std::string> answered, in_flight;
+  int landed_on_temporary = 0;
+  for (int round = 0; round <= 50; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ::tarvels::testing::DriverProcess driver(args);
+    auto stored = driver.request(read);
+    ASSERT_TRUE(stored.value("ok", false)) << stored.dump();
+    EXPECT_EQ(temporaries_under(home.root()), std::vector<std::string>{});
+    // The write the kill interrupted may have landed; nothing else may show.
+    auto token = stored["value"].value("accessToken", std::string());
+    if (answered || in_flight) {
+      EXPECT_TRUE(token == answered || token == in_flight) << token;
+    } else {
+      EXPECT_EQ(stored["value"]["status"], "missing");
+    }
+    answered = token.empty() ? std::nullopt : std::optional(token);
+    auto revision = stored["value"]["revision"].get<std::uint64_t>();
+    if (round == 50) break;
+    for (int n = std::uniform_int_distribution(1, 3)(random); n > 0; --n) {
+      auto next = "at-" + std::to_string(round) + "-" + std::to_string(n);
+      auto done = driver.request(write(next, revision));
+      ASSERT_EQ(done.dump(), R"({"ok":true,"value":{"revision":)" + std::to_string(revision + 1) + "}}");
+      answered = next;
+      ++revision;
+    }
+    in_flight = "at-" + std::to_string(round) + "-last";
+    ASSERT_TRUE(driver.send(write(*in_flight, revision)));
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+    ::kill(driver.pid(), SIGKILL);
+    landed_on_temporary += !temporaries_under(home.root()).empty();
+    driver.kill_hard();
+  }
+  // Not an assertion of its own: how often a kill found a temporary.
+  RecordProperty("kills_that_left_a_temporary", landed_on_temporary);
 }
 
 }  // namespace

@@ -102,6 +102,11 @@ class DriverProcess {
     return answer;
   }
 
+  // Sends one request without waiting for its answer.
+  bool send(const std::string& line) {
+    return in_ && std::fprintf(in_, "%s\n", line.c_str()) >= 0 && std::fflush(in_) == 0;
+  }
+
   // Ends its input and answers its exit status.
   int finish() {
     if (in_) {

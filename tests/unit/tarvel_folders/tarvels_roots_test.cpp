@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bundled_cli/bundled_cli.h"
 #include "coding_folders/mutation_lock.h"
 #include "tarvels_roots/member_order.h"
 #include "tarvels_roots/session.h"
@@ -347,6 +348,81 @@ TEST_F(FolderIssueRepair, ABatchHoldsTheLockFromBeforeItsChecks) {
   while (lock.queued() < 2) std::this_thread::yield();
   held.reset();
   EXPECT_EQ(waiting.get().value, Json("Choose at least one coding folder to repair."));
+  EXPECT_EQ(lock.queued(), 0u);
+}
+
+// The runner's bounds, short for one test and put back after it.
+class ShortRunnerBounds {
+ public:
+  explicit ShortRunnerBounds(bundled_cli::RunnerSettings s) : saved_(bundled_cli::runner_settings()) {
+    bundled_cli::set_runner_settings(s);
+  }
+  ~ShortRunnerBounds() { bundled_cli::set_runner_settings(saved_); }
+
+ private:
+  bundled_cli::RunnerSettings saved_;
+};
+
+TEST_F(FolderIssueRepair, AProgramPastTheRunnersBoundsIsEndedAndTheLockGoesOn) {
+  ShortRunnerBounds bounds({.time_limit = std::chrono::milliseconds(300), .output_cap = 4096});
+  auto a = configured("a"), b = configured("b");
+  struct Case {
+    const char* name;
+    Json response;
+    const char* error;
+  } cases[] = {
+      {"a hang", {{"args", {"doctor"}}, {"delay_ms", 600000}, {"stdout_json", {{"ok", true}}}},
+       "Failed to run the bundled CLI: the program did not finish in time"},
+      {"a flood", {{"args", {"doctor"}}, {"flood_stdout", 100000}, {"linger_ms", 600000}},
+       "Failed to run the bundled CLI: the program printed more than 4096 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    script({c.response});
+    auto answer = repair({a.string()});
+    ASSERT_TRUE(answer.ok) << answer.value.dump();
+    EXPECT_EQ(answer.value["results"][0]["error"], c.error);
+    EXPECT_EQ(coding_folders::CODING_FOLDER_MUTATION_LOCK.queued(), 0u);
+    // The next folder command gets the lock and its program runs.
+    script({});
+    forget_calls();
+    auto next = repair({b.string()});
+    EXPECT_TRUE(next.value["ok"].get<bool>()) << next.value.dump();
+    EXPECT_EQ(next.value["results"][0]["error"], Json(nullptr));
+    EXPECT_EQ(calls().size(), 1u);
+  }
+}
+
+TEST_F(FolderIssueRepair, FolderCommandsWaitingForTheLockDoNotHoldBackOtherCommands) {
+  auto a = configured("a");
+  auto& lock = coding_folders::CODING_FOLDER_MUTATION_LOCK;
+  // Declared before the guard: their ends wait for the lock to be let go.
+  std::vector<std::future<testing::Answer>> queued;
+  std::future<testing::Answer> status;
+  std::optional<AsyncMutex::Guard> held(lock.lock());
+  // More waiters than the runtime has workers.
+  const std::size_t waiters = std::max<std::size_t>(20, std::thread::hardware_concurrency() + 4);
+  for (std::size_t i = 0; i < waiters; ++i)
+    queued.push_back(std::async(std::launch::async, [&] { return repair({a.string()}); }));
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (lock.queued() < waiters + 1 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  ASSERT_EQ(lock.queued(), waiters + 1) << "the waiters took every worker";
+
+  status = std::async(std::launch::async, [&] { return invoke("check_cli_status"); });
+  // Bounded only so that a regression fails instead of hanging the suite.
+  ASSERT_EQ(status.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_TRUE(status.get().ok);
+  EXPECT_EQ(lock.queued(), waiters + 1);
+  auto repairs = [&] {
+    std::size_t n = 0;
+    for (const auto& call : calls()) n += args_of(call)[0] == "doctor";
+    return n;
+  };
+  EXPECT_EQ(repairs(), 0u);
+
+  held.reset();
+  for (auto& f : queued) EXPECT_TRUE(f.get().ok);
+  EXPECT_EQ(repairs(), waiters);
   EXPECT_EQ(lock.queued(), 0u);
 }
 

@@ -3,11 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "common/json.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
 #include "support/temp_home.h"
 #include "support/window_events.h"
+#include "unit/process/support.h"
 
 namespace tarvels {
 namespace {
@@ -92,6 +96,51 @@ TEST(HeadlessDriver, BadRequestLinesAreAnsweredNotFatal) {
   EXPECT_FALSE(run.answers[0]["ok"].get<bool>());
   EXPECT_EQ(run.answers[1]["error"], "unknown op `nope`");
   EXPECT_TRUE(run.answers[2]["ok"].get<bool>());  // exit answers, and nothing after it runs
+}
+
+TEST(HeadlessDriver, EveryFolderTheApplicationMakesIsPrivate) {
+  namespace stdfs = std::filesystem;
+  testing::TempDir root;
+  auto home = root / "home";
+  stdfs::create_directories(home);
+  ::mkdir((root / "run").c_str(), 0700);
+  testing::ScopedEnv env;
+  // None of the XDG folders exists yet: the application makes them all.
+  env.set("HOME", home.string())
+      .set("XDG_DATA_HOME", (root / "xdg" / "data").string())
+      .set("XDG_CONFIG_HOME", (root / "xdg" / "config").string())
+      .set("XDG_STATE_HOME", (root / "xdg" / "state").string())
+      .set("XDG_RUNTIME_DIR", (root / "run").string())
+      .set("TARVELS_DELEGATION", "off")
+      .set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  auto in = root / "requests.jsonl";
+  {
+    std::ofstream f(in);
+    f << R"({"op":"invoke","cmd":"write_auth_credentials","args":{"input":{"accessToken":"at","expectedRevision":0,"reason":"login"}}})"
+      << "\n"
+      << R"({"op":"invoke","cmd":"sync_tarvels_skills","args":{"workspace":"ws","apiUrl":"http://localhost:9"}})" << "\n"
+      << R"({"op":"invoke","cmd":"plugin:store|load","args":{"path":"nested/settings.json"}})" << "\n";
+  }
+  // The usual umask, which leaves new folders open to everyone for reading.
+  auto old_mask = ::umask(022);
+  std::string cmd = std::string(TARVELS_HEADLESS_BIN) + " --identifier app.tarvels.desktop.dev < " + in.string() +
+                    " > " + (root / "answers.jsonl").string() + " 2>/dev/null";
+  int status = std::system(cmd.c_str());
+  ::umask(old_mask);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::vector<std::string> open;
+  std::size_t seen = 0;
+  for (const auto& base : {root / "xdg", home})
+    for (const auto& e : stdfs::recursive_directory_iterator(base)) {
+      if (!e.is_directory() || e.is_symlink()) continue;
+      ++seen;
+      struct stat st {};
+      ::lstat(e.path().c_str(), &st);
+      if ((st.st_mode & 0777) != 0700) open.push_back(e.path().string());
+    }
+  EXPECT_EQ(open, std::vector<std::string>{});
+  // The log, data and configuration folders at least, and the program's own.
+  EXPECT_GE(seen, 8u) << testing::slurp(root / "answers.jsonl");
 }
 
 }  // namespace

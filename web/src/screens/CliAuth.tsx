@@ -13,9 +13,12 @@ export function CliAuthScreen() {
   const [params] = useSearchParams();
   const code = params.get('code');
   const signedIn = auth.isAuthenticated;
+  // Handing the code over changes the session value itself, so the effect
+  // hangs on the stable setter, never on the whole value.
+  const setCliSignInCode = auth.setCliSignInCode;
   useEffect(() => {
-    if (code && signedIn) auth.setCliSignInCode(code);
-  }, [code, signedIn, auth]);
+    if (code && signedIn) setCliSignInCode(code);
+  }, [code, signedIn, setCliSignInCode]);
   if (auth.isLoading) return null;
   if (!code) return <Navigate to="/" replace />;
   if (!signedIn) return <Navigate to={'/login?redirect=' + encodeURIComponent('/cli-auth?code=' + code)} replace />;

@@ -110,13 +110,14 @@ export function LoginScreen({ inPlace = false }: { inPlace?: boolean }) {
   );
 
   const inspected = useRef(false);
+  const inspectAuthenticationAttempt = auth.inspectAuthenticationAttempt;
   useEffect(() => {
     if (inspected.current || params.get('nativeSignInAttempt') === null) return;
     const attempt = nativeSignIn.attemptToken();
     if (!attempt) return;
     inspected.current = true;
-    void auth.inspectAuthenticationAttempt(attempt).then(onOutcome);
-  }, [params, auth, onOutcome]);
+    void inspectAuthenticationAttempt(attempt).then(onOutcome);
+  }, [params, inspectAuthenticationAttempt, onOutcome]);
 
   // Only the first resolution shows the placeholder; a sign-in that is being
   // installed keeps the form where it is.

@@ -280,6 +280,22 @@ describe('sign-in operations', () => {
   });
 });
 
+describe('the command-line sign-in code', () => {
+  it('tells subscribers only of a changed code, and drops it at sign-out', async () => {
+    const h = harness({ stored: PRESENT });
+    await h.settle();
+    const heard = vi.fn();
+    h.controller.subscribe(heard);
+    h.controller.setCliSignInCode('WXYZ-1234');
+    const snapshot = h.controller.getSnapshot();
+    h.controller.setCliSignInCode('WXYZ-1234');
+    expect(h.controller.getSnapshot()).toBe(snapshot);
+    expect(heard).toHaveBeenCalledTimes(1);
+    await h.controller.logout();
+    expect(h.controller.getSnapshot().cliSignInCode).toBeNull();
+  });
+});
+
 describe('signing out', () => {
   it('revokes the session, clears the vault and removes the lane data', async () => {
     const h = harness({ stored: PRESENT });

@@ -283,7 +283,9 @@ export class SessionController {
     });
   }
 
+  // An unchanged code keeps the snapshot, so that no subscriber renders again.
   setCliSignInCode = (code: string | null): void => {
+    if (this.state.cliSignInCode === code) return;
     this.apply({ cliSignInCode: code });
   };
 
