@@ -357,7 +357,7 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
           complete: () => sink.complete(),
         });
       },
-      iterate(payload: SubscribePayload) {
+      iterate: ((payload: SubscribePayload) => {
         const inner = raw.iterate(payload);
         const outer = {
           next: () => inner.next().catch((error: unknown) => Promise.reject(toTransportError(error))),
@@ -367,8 +367,8 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
             return outer;
           },
         };
-        return outer as ReturnType<Client['iterate']>;
-      },
+        return outer;
+      }) as unknown as Client['iterate'],
       on: ((event: string, listener: (...args: unknown[]) => void) =>
         event === 'error'
           ? raw.on('error', (error: unknown) => listener(toTransportError(error)))
