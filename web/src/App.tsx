@@ -1,7 +1,6 @@
 import { useEffect } from 'react';
 import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
 import { listenForNewWindow } from './boot/workspace-windows.ts';
-import type { RecordCacheSnapshot } from './boot/preload.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
 import { OfflineScreen } from './screens/OfflineScreen.tsx';
@@ -70,7 +69,7 @@ function NewWindowItem() {
   return null;
 }
 
-export function App(_props: { recordCache: RecordCacheSnapshot | null }) {
+export function App() {
   return (
     <BrowserRouter>
       <DesktopAuthProvider>

@@ -5,6 +5,7 @@ import { createRoot } from 'react-dom/client';
 import { installErrorReports, setupWebviewConsoleLogging } from './boot/error-logger.ts';
 import { installPasteMatchStyleBridge } from './boot/paste-bridge.ts';
 import { preloadRecordCache } from './boot/preload.ts';
+import { installDesktopData } from './data/index.ts';
 import { restoreMainWindowRoute } from './boot/route-restore.ts';
 import { applyStoredAppearance } from './boot/theme.ts';
 import { installDesktopAuth } from './auth/index.ts';
@@ -32,20 +33,23 @@ async function boot(): Promise<void> {
   if (!element) return;
   const root = createRoot(element);
   installPasteMatchStyleBridge().catch(() => {});
-  const [recordCache] = await Promise.all([
-    preloadRecordCache(),
-    restoreMainWindowRoute(label).catch(() => null),
-  ]);
+  await Promise.all([preloadRecordCache(), restoreMainWindowRoute(label).catch(() => null)]);
   // The transport needs the session's hooks before the first request.
   try {
     installDesktopAuth();
   } catch (error) {
     console.error('[Auth] Failed to install the desktop session', error);
   }
+  // Seeds the store with the preloaded records, so it comes after the preload.
+  try {
+    installDesktopData();
+  } catch (error) {
+    console.error('[data] Failed to install the live connection and record cache', error);
+  }
   const { App } = await import('./App.tsx');
   root.render(
     <StrictMode>
-      <App recordCache={recordCache} />
+      <App />
     </StrictMode>,
   );
   console.info(`[boot] ${windowKind(label)} window started`);

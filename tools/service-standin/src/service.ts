@@ -38,7 +38,7 @@ export interface Failure {
 
 export interface LoggedRequest {
   at: number;
-  channel: 'graphql' | 'rest' | 'subscribe';
+  channel: 'graphql' | 'rest' | 'subscribe' | 'connect';
   method: string;
   path: string;
   operationName?: string;
@@ -171,6 +171,8 @@ export class Standin {
   private servers: Server[] = [];
   private wss = new WebSocketServer({ noServer: true });
   private sockets = new Set<WebSocket>();
+  private connections = new Map<WebSocket, { id: number; params: Record<string, unknown>; acknowledged: boolean }>();
+  private nextConnectionId = 1;
   private lastActivity = Date.now();
   private idleTimer: NodeJS.Timeout | undefined;
   port = 0;
@@ -183,12 +185,30 @@ export class Standin {
       socket.on('message', () => this.touch());
       socket.on('close', () => {
         this.sockets.delete(socket);
+        this.connections.delete(socket);
         this.touch();
       });
     });
     useServer(
       {
         schema: this.schema,
+        // In the sign-in mode a socket needs a live bearer token: without
+        // one it is closed with 4401, as the service closes an expired one.
+        onConnect: (ctx) => {
+          const params = (ctx.connectionParams ?? {}) as Record<string, unknown>;
+          const socket = (ctx.extra as { socket: WebSocket }).socket;
+          const header = typeof params.Authorization === 'string' ? params.Authorization : '';
+          const bearer = header.startsWith('Bearer ') ? header.slice(7) : undefined;
+          const accepted = !this.signIn.active() || this.signIn.isLiveBearer(bearer);
+          const id = this.nextConnectionId++;
+          this.log({ channel: 'connect', method: 'WS', path: '/graphql/ws', variables: params, status: accepted ? 200 : 4401, headers: {} });
+          if (!accepted) {
+            socket.close(4401, 'Unauthorized');
+            return false;
+          }
+          this.connections.set(socket, { id, params, acknowledged: true });
+          return true;
+        },
         subscribe: (args) => {
           const variables = (args.variableValues ?? undefined) as Record<string, unknown> | undefined;
           const id = this.nextSubscriptionId++;
@@ -594,6 +614,14 @@ export class Standin {
       }
       case 'GET sessions':
         return ok(this.signIn.listSessions());
+      case 'POST terminate-sockets': {
+        // An abrupt end, as a dropped network gives: the page sees 1006.
+        const count = this.sockets.size;
+        for (const socket of this.sockets) socket.terminate();
+        return ok({ terminated: count });
+      }
+      case 'GET connections':
+        return ok([...this.connections.values()].map((c) => ({ id: c.id, params: c.params })));
       case 'POST close-sockets': {
         const code = typeof body.code === 'number' ? body.code : 4400;
         const reason = typeof body.reason === 'string' ? body.reason : 'Closed by the stand-in';

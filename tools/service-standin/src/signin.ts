@@ -135,6 +135,11 @@ export class SignInMode {
   }
 
   // The token of a request, when it is one the stand-in issued and it still holds.
+  // Whether a bearer token of this mode still holds (for the socket's connection_init).
+  isLiveBearer(bearer: string | undefined): boolean {
+    return this.live(bearer) !== undefined;
+  }
+
   private live(bearer: string | undefined): IssuedToken | undefined {
     const issued = bearer ? this.tokens.get(bearer) : undefined;
     if (!issued || issued.exp * 1000 <= this.now()) return undefined;

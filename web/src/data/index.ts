@@ -1,6 +1,28 @@
-// The data layer's door. The lanes and the workspace sync store land here;
-// for now, their compiled documents.
+// The data layer's door: the window's live connection and saved records,
+// and the lanes' compiled documents.
 export * from './activitySyncAdapter.ts';
 export * from './chatSyncAdapter.ts';
 export * from './sidebarSyncAdapter.ts';
 export * from './workspaceSyncAdapter.ts';
+export { createBackoff, DEFAULT_BACKOFF, DESKTOP_BACKOFF, type Backoff, type BackoffConfig } from './backoff.ts';
+export * from './subscription-client.ts';
+export * from './subscription-orchestrator.ts';
+export * from './record-cache.ts';
+export {
+  disposeSubscriptionClient,
+  enableRecordCache,
+  getEnvironment,
+  getHydratedIdentity,
+  getHydratedRecords,
+  getSubscriptionConnectionState,
+  getSubscriptionStats,
+  installDesktopData,
+  onSubscriptionClientReset,
+  openSubscriptionScope,
+  preloadRecordCache,
+  purgeRecordCache,
+  requestThroughStore,
+  setRecordCacheIdentity,
+  subscribeToSubscriptionHeartbeat,
+  SUBSCRIPTION_CLIENT_RESET_EVENT,
+} from './desktop.ts';

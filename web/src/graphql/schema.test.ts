@@ -19,3 +19,10 @@ describe('the desktop-session requests', () => {
     expect(new Set(names).size).toBe(names.length);
   });
 });
+
+describe('the mutation fields the record cache drops', () => {
+  it('are the Mutation type of the schema, no more and no less', async () => {
+    const { MUTATION_FIELDS } = await import('./mutation-fields.ts');
+    expect([...MUTATION_FIELDS].sort()).toEqual(Object.keys(schema.getMutationType()?.getFields() ?? {}).sort());
+  });
+});

@@ -5,7 +5,9 @@ import * as auth from '../auth/index.ts';
 import { isPrimaryWorkspaceWindow } from '../boot/window-kind.ts';
 import { invoke, isDesktop, listen } from '../platform/index.ts';
 import { WEB_ORIGIN } from '../transport/config.ts';
+import { requestThroughStore } from '../data/index.ts';
 import { executeGraphQLRequest } from '../transport/index.ts';
+import { AuthContextMeQuery } from './AuthContext.ts';
 import { SessionController, type MeAccount, type MeUser, type SessionDeps, type SessionSnapshot } from './controller.ts';
 import { DEEP_LINK_EVENT } from './deep-links.ts';
 import { sessionDataHooks } from './hooks.ts';
@@ -79,7 +81,9 @@ export function windowSessionDeps(navigate: SessionDeps['navigate']): SessionDep
     setStoredWorkspace: auth.setStoredWorkspace,
     dropCachedAuthState: auth.dropCachedAuthState,
     manager: auth.desktopSessionManager,
-    request: executeGraphQLRequest,
+    // The user is read through the store, so the saved records hold it.
+    request: (operation, variables) =>
+      operation === AuthContextMeQuery ? (requestThroughStore(AuthContextMeQuery, variables) as never) : executeGraphQLRequest(operation, variables),
     invoke: (command, args) => invoke(command, args),
     navigate,
     currentPath: () => location.pathname + location.search + location.hash,

@@ -7,7 +7,7 @@ import type { RecordMap } from 'relay-runtime/lib/store/RelayStoreTypes';
 import type { LogFunction } from 'relay-runtime';
 import { createDesktopFetch } from './desktopFetch.ts';
 import { getGraphQLApiUrl, getGraphQLStreamUrl, getGraphQLUrl } from './endpoints.ts';
-import { createLazyGraphQLEnvironment, type GraphQLEnvironment, type SubscriptionOrchestrator } from './environment.ts';
+import { createLazyGraphQLEnvironment, type GraphQLEnvironment, type SubscriptionOrchestrator, type SubscriptionScope } from './environment.ts';
 import type { GraphQLRequestError } from './errors.ts';
 import { createIdentityCheck, type StoredCredentials } from './identity.ts';
 import { writeNativeLog } from './nativeLog.ts';
@@ -28,6 +28,7 @@ export interface DesktopSubscriptionHooks {
   getOrchestrator?(): SubscriptionOrchestrator | null | undefined;
   getConnectionId?(): string | null | undefined;
   resetClient?(reason: string): void;
+  resolveScope?(operationName: string): SubscriptionScope;
 }
 
 export interface DesktopRecordCacheHooks {
@@ -53,6 +54,10 @@ export function installDesktopRecordCacheHooks(hooks: DesktopRecordCacheHooks): 
 }
 
 const LOGIN_OPERATION = 'AuthContextLoginMutation';
+
+export async function getDesktopAccessToken(): Promise<string | null> {
+  return accessToken();
+}
 
 async function accessToken(): Promise<string | null> {
   return (await session?.getAccessToken()) ?? null;
@@ -86,12 +91,13 @@ export const getGraphQLEnvironment: () => GraphQLEnvironment = createLazyGraphQL
   recoverAuthFailure: async (error) => (session?.recoverAuthFailure ? session.recoverAuthFailure(error) : 'invalid'),
   getExternalSubscriptionClient: () => subscriptions.getClient?.(),
   getExternalSubscriptionOrchestrator: () => subscriptions.getOrchestrator?.(),
+  resolveSubscriptionScope: (name) => subscriptions.resolveScope?.(name) ?? { scopeId: 'tarvels-feed', maxOps: 3, priority: 'normal' },
   onSubscriptionReset: () => {
     writeNativeLog('warn', '[sse-client] Resetting subscription client due to stale connection');
     subscriptions.resetClient?.('stale');
   },
-  getInitialRecords: recordCache.getInitialRecords,
-  log: recordCache.log,
+  getInitialRecords: () => recordCache.getInitialRecords?.(),
+  log: (event) => recordCache.log?.(event),
 }));
 
 export function executeGraphQLRequest(operation: OperationSource, variables?: Variables): Promise<GraphQLAnswer> {

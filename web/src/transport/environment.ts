@@ -42,10 +42,12 @@ export function recordIdOf(fieldValue: { [key: string]: unknown }, typeName: str
   return id === undefined || id === null ? undefined : typeName + ':' + String(id);
 }
 
+export type SubscriptionPriority = 'critical' | 'normal' | 'background';
+
 export interface SubscriptionScope {
   scopeId: string;
   maxOps: number;
-  priority: number;
+  priority: SubscriptionPriority;
 }
 
 export interface SubscriptionScopeHandle {
@@ -53,7 +55,8 @@ export interface SubscriptionScopeHandle {
     key: string;
     query: string;
     variables: Record<string, unknown>;
-    priority: number;
+    operationName?: string;
+    priority: SubscriptionPriority;
     onData: (result: unknown) => void;
     onError: (error: unknown) => void;
   }): void;
@@ -86,7 +89,7 @@ export interface GraphQLEnvironment {
   dispose(): void;
 }
 
-const DEFAULT_SCOPE: SubscriptionScope = { scopeId: 'default', maxOps: 64, priority: 0 };
+const DEFAULT_SCOPE: SubscriptionScope = { scopeId: 'tarvels-feed', maxOps: 3, priority: 'normal' };
 const KEY_PREFIX = 'relay-subscription';
 
 function inPage(): boolean {
@@ -142,6 +145,7 @@ export function createGraphQLEnvironment(options: GraphQLEnvironmentOptions): Gr
           key,
           query,
           variables,
+          operationName: request.name || undefined,
           priority: scope.priority,
           onData: (result) => sink.next(result as GraphQLResponse),
           onError: (error) => sink.error(error instanceof Error ? error : new Error(String(error))),

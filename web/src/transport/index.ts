@@ -14,6 +14,7 @@ export * from './rest.ts';
 export * from './useRetryableLazyQuery.ts';
 export {
   executeGraphQLRequest,
+  getDesktopAccessToken,
   getGraphQLEnvironment,
   installDesktopRecordCacheHooks,
   installDesktopSessionHooks,

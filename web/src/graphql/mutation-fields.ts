@@ -1,0 +1,16 @@
+// The root fields of the schema's Mutation type. The record cache keeps
+// nothing a mutation wrote: its arguments (passwords, one-time codes) sit in
+// the storage keys of these fields.
+export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
+  'login',
+  'beginPasswordLogin',
+  'completeAccountSelection',
+  'createAccountFromAuthenticationAttempt',
+  'redeemNativeAuthenticationCode',
+  'approveCliDeviceAuthorization',
+  'denyCliDeviceAuthorization',
+  'createAccountWithPassword',
+  'createDesktopAuthSession',
+  'refreshDesktopAuthSession',
+  'revokeDesktopAuthSession',
+]);
