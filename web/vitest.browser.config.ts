@@ -1,13 +1,18 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 
 // The built interface in Debian's chromium, with a fake shell in this
 // process. `npm run test:browser` builds into .browser-dist first.
+// Each file has its own browser, asset server and stand-in (on a port of its
+// own), so files run side by side; they mostly wait on chromium, so at least
+// two run at once even on a small machine.
 export default defineConfig({
   test: {
     environment: 'node',
     include: ['e2e/**/*.test.ts'],
     testTimeout: 120_000,
     hookTimeout: 120_000,
-    fileParallelism: false,
+    fileParallelism: true,
+    maxWorkers: Math.min(4, Math.max(2, availableParallelism())),
   },
 });

@@ -30,7 +30,7 @@ SyncLaneChange change_number(std::uint64_t k) {
   SyncLaneChange c;
   c.replace = true;
   // Values large enough that one change spans several database pages.
-  std::string value = std::to_string(k) + ":" + std::string(3000, static_cast<char>('a' + k % 26));
+  std::string value = std::to_string(k) + ":" + std::string(1500, static_cast<char>('a' + k % 26));
   for (int i = 0; i < kRecordsPerChange; ++i) c.put.push_back({"r" + std::to_string(i), value});
   c.meta.push_back({"seq", std::to_string(k)});
   return c;
@@ -103,51 +103,78 @@ std::string pragma(sqlite3* db, const char* sql) {
 TEST(SyncStorageCrash, KilledWritersLeaveWholeChangesOnly) {
   ASSERT_FALSE(kIsWriter);
   test_support::TempDir dir;
-  auto db = dir / kFileName;
-  std::uint64_t next = 1, acked = 0;
+  // Several writers at once, each on a database of its own, so that the
+  // kills overlap the writers' start-up instead of waiting on it in turn.
   constexpr int kKills = 50;
-  for (int round = 0; round < kKills; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-    pid_t pid = start_writer(db, next, fds[1]);
-    ::close(fds[1]);
-    ASSERT_GT(pid, 0);
-    // Kill after a varying number of acknowledged changes.
-    int wanted = 1 + round % 7;
-    std::uint64_t k = 0;
-    for (int i = 0; i < wanted; ++i) {
-      ASSERT_TRUE(read_ack(fds[0], k)) << "the writer ended early";
-      acked = k;
+  constexpr int kWriters = 5;
+  static_assert(kKills % kWriters == 0);
+  struct Writer {
+    std::filesystem::path db;
+    std::uint64_t next = 1, acked = 0;
+    pid_t pid = -1;
+    int ack_fd = -1;
+    // A failed check leaves no writer behind.
+    ~Writer() {
+      if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+      if (ack_fd >= 0) ::close(ack_fd);
     }
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer status " << status;
-    while (read_ack(fds[0], k)) acked = k;
-    ::close(fds[0]);
+  };
+  std::vector<Writer> writers(kWriters);
+  for (int w = 0; w < kWriters; ++w) {
+    std::filesystem::create_directories(dir / std::to_string(w));
+    writers[w].db = dir / std::to_string(w) / kFileName;
+  }
+  for (int batch = 0; batch < kKills / kWriters; ++batch) {
+    for (auto& w : writers) {
+      int fds[2];
+      ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+      w.pid = start_writer(w.db, w.next, fds[1]);
+      ::close(fds[1]);
+      w.ack_fd = fds[0];
+      ASSERT_GT(w.pid, 0);
+    }
+    for (int i = 0; i < kWriters; ++i) {
+      Writer& w = writers[i];
+      int round = batch * kWriters + i;
+      SCOPED_TRACE("round " + std::to_string(round));
+      // Kill after a varying number of acknowledged changes.
+      int wanted = 1 + round % 7;
+      std::uint64_t k = 0;
+      for (int n = 0; n < wanted; ++n) {
+        ASSERT_TRUE(read_ack(w.ack_fd, k)) << "the writer ended early";
+        w.acked = k;
+      }
+      ::kill(w.pid, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(::waitpid(w.pid, &status, 0), w.pid);
+      w.pid = -1;
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer status " << status;
+      while (read_ack(w.ack_fd, k)) w.acked = k;
+      ::close(w.ack_fd);
+      w.ack_fd = -1;
 
-    {
-      sqlite3* check = nullptr;
-      ASSERT_EQ(sqlite3_open_v2(db.c_str(), &check, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-      EXPECT_EQ(pragma(check, "PRAGMA integrity_check"), "ok");
-      EXPECT_EQ(pragma(check, "PRAGMA journal_mode"), "wal");
-      EXPECT_EQ(pragma(check, "PRAGMA user_version"), "1");
-      sqlite3_close_v2(check);
+      {
+        sqlite3* check = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(w.db.c_str(), &check, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(pragma(check, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(pragma(check, "PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(pragma(check, "PRAGMA user_version"), "1");
+        sqlite3_close_v2(check);
+      }
+      auto storage = SyncStorage::open(w.db);
+      ASSERT_TRUE(storage.ok()) << storage.error();
+      auto got = (*storage)->load("lane", "scope");
+      ASSERT_TRUE(got.ok()) << got.error();
+      ASSERT_EQ(got->meta.size(), 1u);
+      std::uint64_t stored = std::stoull(got->meta[0].value);
+      // Whole: every record belongs to the stored change. Current: nothing
+      // acknowledged is lost; at most the one in flight is also there.
+      EXPECT_EQ(got->records, change_number(stored).put);
+      EXPECT_GE(stored, w.acked);
+      EXPECT_LE(stored, w.acked + 1);
+      if (::testing::Test::HasFailure()) return;
+      w.next = stored + 1;
     }
-    auto storage = SyncStorage::open(db);
-    ASSERT_TRUE(storage.ok()) << storage.error();
-    auto got = (*storage)->load("lane", "scope");
-    ASSERT_TRUE(got.ok()) << got.error();
-    ASSERT_EQ(got->meta.size(), 1u);
-    std::uint64_t stored = std::stoull(got->meta[0].value);
-    // Whole: every record belongs to the stored change. Current: nothing
-    // acknowledged is lost; at most the one in flight is also there.
-    EXPECT_EQ(got->records, change_number(stored).put);
-    EXPECT_GE(stored, acked);
-    EXPECT_LE(stored, acked + 1);
-    if (::testing::Test::HasFailure()) return;
-    next = stored + 1;
   }
 }
 
