@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai_tool_setup_process/ai_tool_setup_process.h"
+#include "cli_agent/ai_tool_setup_process/ai_tool_setup_process.h"
 #include "common/result.h"
 
 namespace tarvels::platform {

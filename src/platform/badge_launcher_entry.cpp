@@ -5,7 +5,7 @@
 
 #include <mutex>
 
-#include "platform/badge.h"
+#include "desktop/app_badge/badge.h"
 
 namespace tarvels::app_badge {
 namespace {

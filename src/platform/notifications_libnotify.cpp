@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/notifications.h"
+#include "desktop/desktop_notifications/desktop_notifications.h"
 
 namespace tarvels::platform {
 namespace {
