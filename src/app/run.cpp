@@ -21,11 +21,11 @@
 #include "shell/log.h"
 #include "shell/single_instance.h"
 #include "shell/window_state.h"
+#include "desktop/updater/updater.h"
 #include "desktop/window_session/window_session.h"
 
 namespace tarvels::lib {
 
-std::atomic<bool> APP_EXITING{false};
 
 namespace {
 
@@ -113,7 +113,7 @@ std::vector<std::unique_ptr<shell::Plugin>> make_facilities(const Services&) {
   p.push_back(shell::facilities::make_store_facility());
   p.push_back(shell::facilities::make_opener_facility(desktop_opener()));
   p.push_back(shell::facilities::make_notification_facility());
-  p.push_back(shell::facilities::make_updater_facility());
+  p.push_back(updater::make_facility({}));
   p.push_back(shell::facilities::make_deep_link_facility());
   p.push_back(launch_deep_links::lifecycle_plugin({launch_links_of_this_launch(), nullptr}));
   p.push_back(shell::facilities::make_dialog_facility());

@@ -14,9 +14,6 @@
 
 namespace tarvels::lib {
 
-// Set by the window-session hook when an exit is requested; never cleared.
-extern std::atomic<bool> APP_EXITING;
-
 // The operations of other subsystems that start-up and the window-event
 // handler call. Each defaults to what this build has (services.cpp).
 struct Services {

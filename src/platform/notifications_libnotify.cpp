@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "desktop/desktop_notifications/desktop_notifications.h"
+#include "platform/notifications.h"
 
 namespace tarvels::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include "cli_agent/agent_pane_device/agent_pane_device.h"
 #include "common/json.h"
 #include "common/runtime.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "cli_agent/pane_mailbox/pane_mailbox.h"
 #include "platform/opener.h"
 #include "shell/log.h"
@@ -108,7 +108,7 @@ Status check_again(shell::App& app) {
   return {};
 }
 
-void install_ai_cli_setup_commands(lib::CommandTable& t) {
+void install_ai_cli_setup_commands(lib::CommandHandlers& t) {
   t.set_handler("agent_tool_setup_plan", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto names = parse(call.text("tool"), call.text("step"));
     if (!names) return lib::reject(names.error());

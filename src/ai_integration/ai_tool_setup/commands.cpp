@@ -5,7 +5,7 @@
 #include "ai_integration/ai_tool_setup/restart.h"
 #include "ai_integration/ai_tool_setup/setup.h"
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 namespace tarvels::ai_tool_setup {
 
@@ -18,7 +18,7 @@ lib::CommandResult answer(Result<SetupResult> outcome) {
 
 }  // namespace
 
-void install_ai_tool_setup_commands(lib::CommandTable& t) {
+void install_ai_tool_setup_commands(lib::CommandHandlers& t) {
   t.set_handler("detect_ai_mcp_apps", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto& app = call.app();
     auto apps = on_blocking_pool<std::vector<InstalledMcpApp>>(

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ai_integration/ai_tools/discovery.h"
+#include "cli_agent/ai_tool_setup_process/ai_tool_setup_process.h"
 #include "common/text.h"
 #include "platform/app_launcher.h"
 #include "platform/app_scripting.h"

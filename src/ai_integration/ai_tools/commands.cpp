@@ -4,7 +4,7 @@
 #include "ai_integration/ai_tools/launch.h"
 #include "common/json.h"
 #include "common/runtime.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 namespace tarvels::ai_tools {
 
@@ -22,7 +22,7 @@ Result<T> on_launch_worker(shell::App& app, std::function<Result<T>()> work) {
 
 }  // namespace
 
-void install_ai_tools_commands(lib::CommandTable& t) {
+void install_ai_tools_commands(lib::CommandHandlers& t) {
   t.set_handler("get_ai_tools_status", get_ai_tools_status_command);
 
   t.set_handler("open_ai_tool_url", [](const lib::CommandCall& call) -> lib::CommandResult {

@@ -2,7 +2,7 @@
 // then each root's preferences, every step finished before the next.
 #include "ai_integration/ai_tools/status.h"
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "tarvel_folders/local_roots/local_roots.h"
 
 namespace tarvels::ai_tools {

@@ -7,7 +7,7 @@
 #include "cli_agent/bundled_cli/bundled_cli.h"
 #include "common/json.h"
 #include "common/runtime.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "cli_agent/pane_mailbox/pane_mailbox.h"
 #include "shell/shell.h"
 
@@ -78,7 +78,7 @@ std::optional<stdfs::path> runner_tool_install(const shell::App& app, const std:
 
 std::vector<std::string> agent_context_args() { return {"roots", "context", "--json"}; }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("agent_pane_device", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto program = bundled_cli::resolve_cli_binary(call.app());
     auto done = call.app()

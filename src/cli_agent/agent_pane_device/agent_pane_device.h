@@ -16,7 +16,7 @@ namespace tarvels::shell {
 class App;
 }
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::agent_pane_device {
@@ -50,6 +50,6 @@ std::optional<std::filesystem::path> runner_tool_install_from(const std::optiona
 std::vector<std::string> agent_context_args();
 
 // `agent_pane_device` and `tarvels_agent_context`.
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::agent_pane_device

@@ -20,7 +20,7 @@
 #include "common/runtime.h"
 #include "common/text.h"
 #include "cli_agent/launch_agent/launch_agent.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 #include "shell/shell.h"
 
@@ -468,7 +468,7 @@ bool stop_agent_serve() {
   return true;
 }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("announce_agent_pane_run", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto run_id = call.text("runId");
     auto seq = call.u32("instructionSeq");

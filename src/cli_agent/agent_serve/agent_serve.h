@@ -26,7 +26,7 @@ namespace tarvels::shell {
 class App;
 }
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 namespace tarvels::auth_vault {
 class AuthVault;
@@ -157,6 +157,6 @@ void start_agent_serve(shell::App& app);
 bool stop_agent_serve();
 
 // `announce_agent_pane_run`.
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::agent_serve

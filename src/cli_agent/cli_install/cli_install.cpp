@@ -16,7 +16,7 @@
 #include "common/process.h"
 #include "common/fs.h"
 #include "common/text.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 #include "app_context/context.h"
 #include "common/runtime.h"
@@ -287,7 +287,7 @@ Result<Json> as_answer(const Result<CliRepairResult>& r) {
 
 }  // namespace
 
-void install_cli_commands(lib::CommandTable& table) {
+void install_cli_commands(lib::CommandHandlers& table) {
   table.set_handler("check_cli_status", [](const lib::CommandCall& call) -> lib::CommandResult {
     if (auto cached = cached_cli_status()) return cached->to_json();
     auto& app = call.app();

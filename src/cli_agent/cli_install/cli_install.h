@@ -10,7 +10,7 @@
 #include "common/result.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::cli_install {
@@ -51,6 +51,6 @@ CliStatus ensure_cli_current_impl(const shell::App& app, bool allow_admin);
 void repair_user_link_path(const shell::App& app);
 Result<CliStatus> reconciliation_outcome(const CliStatus& status);
 
-void install_cli_commands(lib::CommandTable& table);
+void install_cli_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::cli_install

@@ -11,7 +11,7 @@
 #include "common/runtime.h"
 #include "common/text.h"
 #include "cli_agent/launch_agent/legacy_migration.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "platform/opener.h"
 #include "shell/log.h"
 #include "shell/shell.h"
@@ -198,7 +198,7 @@ bool run_reconcile(const BackgroundContext& ctx, bool wanted) {
   return outcome.wanted;
 }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("agent_background_status", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto ctx = background_context(call.app());
     auto done = call.app()

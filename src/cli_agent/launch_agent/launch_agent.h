@@ -22,7 +22,7 @@ namespace tarvels::shell {
 class App;
 }
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::launch_agent {
@@ -116,6 +116,6 @@ std::unique_ptr<LegacyService> live_legacy(const BackgroundContext& ctx);
 bool run_reconcile(const BackgroundContext& ctx, bool wanted);
 
 // The four background commands.
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::launch_agent

@@ -8,7 +8,7 @@
 #include "cli_agent/bundled_cli/bundled_cli.h"
 #include "common/json.h"
 #include "cli_agent/bundled_cli/desktop_session.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/shell.h"
 
 namespace tarvels::skill_sync {
@@ -65,7 +65,7 @@ Result<Json> sync_tarvels_skills(shell::App& app, const std::string& workspace, 
       .get();
 }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("sync_tarvels_skills", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto answer = sync_tarvels_skills(call.app(), call.text("workspace"), call.text("apiUrl"));
     if (!answer) return lib::reject(answer.error());

@@ -21,7 +21,7 @@ namespace tarvels::shell {
 class App;
 }
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 namespace tarvels::platform {
 class Keychain;
@@ -189,6 +189,6 @@ class AuthVault {
 Status open_auth_vault(shell::App& app);
 
 // The eight authentication commands.
-void install_auth_commands(lib::CommandTable& table);
+void install_auth_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::auth_vault

@@ -4,7 +4,7 @@
 
 #include "credentials/auth_vault/auth_vault.h"
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 
 namespace tarvels::auth_vault {
@@ -175,7 +175,7 @@ void broadcast(shell::App& app, const char* kind, std::uint64_t revision, std::s
 
 }  // namespace
 
-void install_auth_commands(lib::CommandTable& table) {
+void install_auth_commands(lib::CommandHandlers& table) {
   table.register_state_type<AuthVault>("AuthVault");
 
   table.set_handler("read_auth_credentials", [](const lib::CommandCall& call) -> lib::CommandResult {

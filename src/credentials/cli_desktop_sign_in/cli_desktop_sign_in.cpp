@@ -17,7 +17,7 @@
 #include "common/process.h"
 #include "common/runtime.h"
 #include "common/text.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 #include "shell/shell.h"
 
@@ -196,7 +196,7 @@ Result<Json> parse_first_line(const std::string& line) {
   return err(kUnexpected);
 }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("start_cli_desktop_sign_in", [](const lib::CommandCall& call) -> lib::CommandResult {
     if (IN_FLIGHT.exchange(true)) return Json{{"state", "busy"}};
     auto claim = std::make_shared<std::unique_ptr<Claim>>(std::make_unique<Claim>());

@@ -6,7 +6,7 @@
 
 #include "common/fs.h"
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 namespace tarvels::cli_login_request {
 namespace {
@@ -80,7 +80,7 @@ void clear_cli_login_request(std::string_view user_code) {
   std::filesystem::remove(*folder / kFileName, ignored);
 }
 
-void install_cli_login_request_commands(lib::CommandTable& table) {
+void install_cli_login_request_commands(lib::CommandHandlers& table) {
   table.set_handler("clear_cli_login_request", [](const lib::CommandCall& call) -> lib::CommandResult {
     clear_cli_login_request(call.text("userCode"));
     return Json(nullptr);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 namespace tarvels::sync_storage {
 namespace {
@@ -129,7 +129,7 @@ Json contents_json(const SyncLaneContents& contents) {
   return out;
 }
 
-void install_sync_storage_commands(lib::CommandTable& table) {
+void install_sync_storage_commands(lib::CommandHandlers& table) {
   table.register_state_type<SyncStorage>("SyncStorage");
 
   table.set_handler("sync_storage_load", [](const lib::CommandCall& call) -> lib::CommandResult {

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 
 namespace tarvels::app_badge {
@@ -151,7 +151,7 @@ void report_app_badge_count(shell::App& app, const std::string& label, std::uint
 
 void forget_window(const std::string& label) { BADGE_STATE().forget_window(label); }
 
-void install_badge_commands(lib::CommandTable& table) {
+void install_badge_commands(lib::CommandHandlers& table) {
   table.set_handler("report_app_badge_count", [](const lib::CommandCall& call) -> lib::CommandResult {
     report_app_badge_count(call.app(), call.window_label(), call.u32("count"));
     return Json(nullptr);

@@ -14,10 +14,11 @@
 #include "common/clock.h"
 #include "common/poison_lock.h"
 #include "common/result.h"
+#include "platform/launcher_entry.h"
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::app_badge {
@@ -85,10 +86,10 @@ void configure_badge(BadgeSettings settings);
 void report_app_badge_count(shell::App& app, const std::string& label, std::uint32_t count);
 void forget_window(const std::string& label);
 
-// com.canonical.Unity.LauncherEntry "Update" for the application's launcher.
-Status send_launcher_entry(BadgeValue value);
+// The badge operation of the real desktop.
+using platform::send_launcher_entry;
 
 // report_app_badge_count.
-void install_badge_commands(lib::CommandTable& table);
+void install_badge_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::app_badge

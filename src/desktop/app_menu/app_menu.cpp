@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 namespace tarvels::app_menu {
 namespace {
@@ -279,7 +279,7 @@ Status set_workspace_menu_state(shell::App& app, const WorkspaceMenuStateInput& 
   return {};
 }
 
-void install_menu_state_command(lib::CommandTable& table) {
+void install_menu_state_command(lib::CommandHandlers& table) {
   table.set_handler("set_workspace_menu_state", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto input = read_workspace_menu_state_input(call.value("state"));
     if (!input) return call.invalid_args("state", input.error());

@@ -18,7 +18,7 @@
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::app_menu {
@@ -66,6 +66,6 @@ Result<WorkspaceMenuStateInput> read_workspace_menu_state_input(const Json& valu
 Status set_workspace_menu_state(shell::App& app, const WorkspaceMenuStateInput& state);
 
 // `set_workspace_menu_state`.
-void install_menu_state_command(lib::CommandTable& table);
+void install_menu_state_command(lib::CommandHandlers& table);
 
 }  // namespace tarvels::app_menu

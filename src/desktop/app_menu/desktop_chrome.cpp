@@ -13,7 +13,7 @@
 #include "desktop/app_menu/menu_events.h"
 #include "common/json.h"
 #include "common/text.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "platform/idle.h"
 #include "platform/opener.h"
 #include "shell/log.h"
@@ -81,7 +81,7 @@ Status open_app_log_file_impl(shell::App& app) {
   return result;
 }
 
-void install_chrome_commands(lib::CommandTable& table) {
+void install_chrome_commands(lib::CommandHandlers& table) {
   table.set_handler("apply_window_chrome", [](const lib::CommandCall& call) -> lib::CommandResult {
     apply_window_chrome(call.app(), call.text("label"));
     return Json(nullptr);

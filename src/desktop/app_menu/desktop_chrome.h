@@ -9,7 +9,7 @@
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::desktop_chrome {
@@ -39,6 +39,6 @@ SystemIdleState get_system_idle_state(shell::App& app);
 Status open_app_log_file_impl(shell::App& app);
 
 // apply_window_chrome, get_system_idle_state, open_app_log_file.
-void install_chrome_commands(lib::CommandTable& table);
+void install_chrome_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::desktop_chrome

@@ -3,7 +3,7 @@
 #include "desktop/app_menu/app_menu.h"
 #include "desktop/app_menu/desktop_chrome.h"
 #include "desktop/app_menu/menu_events.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "desktop/app_badge/badge.h"
 #include "desktop/desktop_notifications/desktop_notifications.h"
 
@@ -17,7 +17,7 @@ struct BuiltMenu {
 
 }  // namespace
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   install_menu_state_command(table);
   install_menu_event_commands(table);
   platform::install_notification_commands(table);

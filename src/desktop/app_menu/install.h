@@ -5,14 +5,14 @@
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::app_menu {
 
 // The handlers of the menu, notification, badge, chrome, idle and log-file
 // commands (show_app_menu included).
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 // Start-up: builds the menu, registers its state and installs the menu
 // event handler; the menu is shown by `set_app_menu`.

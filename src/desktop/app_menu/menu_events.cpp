@@ -9,7 +9,7 @@
 #include "desktop/app_reopen/app_reopen.h"
 #include "common/json.h"
 #include "common/runtime.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "platform/opener.h"
 #include "shell/log.h"
 
@@ -149,7 +149,7 @@ std::shared_ptr<platform::Opener> opener_for(shell::App& app) {
   return desktop;
 }
 
-void install_menu_event_commands(lib::CommandTable& table) {
+void install_menu_event_commands(lib::CommandHandlers& table) {
   table.set_handler("claim_pending_menu_command", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto payload = PENDING().claim(call.window_label(), call.text("event"));
     if (!payload) return Json(nullptr);

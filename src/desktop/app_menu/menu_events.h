@@ -16,7 +16,7 @@ namespace tarvels::platform {
 class Opener;
 }
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::app_menu {
@@ -57,6 +57,6 @@ struct AppMenu {
 };
 
 // claim_pending_menu_command, zoom_workspace_window, show_app_menu.
-void install_menu_event_commands(lib::CommandTable& table);
+void install_menu_event_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::app_menu

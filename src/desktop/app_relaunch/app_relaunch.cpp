@@ -10,7 +10,7 @@
 
 #include "common/json.h"
 #include "common/text.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 extern char** environ;
 
@@ -168,7 +168,7 @@ Status relaunch_after_update(shell::App& app, const RelaunchEnv& env) {
   return {};
 }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("relaunch_after_update", [](const lib::CommandCall& call) -> lib::CommandResult {
     if (auto st = relaunch_after_update(call.app()); !st) return lib::reject(st.error());
     return Json(nullptr);

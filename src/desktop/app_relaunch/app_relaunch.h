@@ -16,7 +16,7 @@
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::app_relaunch {
@@ -83,6 +83,6 @@ struct RelaunchEnv {
 Status relaunch_after_update(shell::App& app, const RelaunchEnv& env = {});
 
 // The relaunch_after_update command.
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::app_relaunch

@@ -1,8 +1,8 @@
 #pragma once
 // Desktop notifications: the web interface's three commands, the check that
 // the program runs from its application bundle, and the click that every
-// window hears of ("desktop-notification-clicked"). The desktop's
-// notification service is reached through libnotify; a fake records.
+// window hears of ("desktop-notification-clicked"), over the desktop's
+// notification service (platform/notifications.h).
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,58 +14,14 @@
 
 #include "common/json_fwd.h"
 #include "common/result.h"
+#include "platform/notifications.h"
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::platform {
-
-struct NotificationContent {
-  std::string identifier;  // trimmed
-  std::string title;       // as given
-  std::optional<std::string> body;
-};
-
-class NotificationCenter {
- public:
-  virtual ~NotificationCenter() = default;
-  // Hands the notification to the desktop; the answer is only for the log.
-  virtual Status show(const NotificationContent& content) = 0;
-  // Removes shown notifications with these identifiers.
-  virtual Status remove(const std::vector<std::string>& identifiers) = 0;
-  virtual Status remove_all() = 0;
-  // Receives the identifier of a clicked notification (any thread).
-  virtual Status set_click_handler(std::function<void(const std::string& identifier)> handler) = 0;
-};
-
-// The desktop's notification service (one per process).
-std::shared_ptr<NotificationCenter> libnotify_center();
-
-class FakeNotificationCenter final : public NotificationCenter {
- public:
-  Status show(const NotificationContent& content) override;
-  Status remove(const std::vector<std::string>& identifiers) override;
-  Status remove_all() override;
-  Status set_click_handler(std::function<void(const std::string&)> handler) override;
-
-  // What the desktop shows now, in the order shown.
-  std::vector<NotificationContent> shown() const;
-  // Every call, as "show <id>", "remove <id>,<id>", "remove-all".
-  std::vector<std::string> calls() const;
-  // A click on the notification with that identifier; false without a handler.
-  bool click(const std::string& identifier);
-  // The next calls fail with this text (empty: they succeed).
-  void fail_with(std::string error);
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<NotificationContent> shown_;
-  std::vector<std::string> calls_;
-  std::function<void(const std::string&)> handler_;
-  std::string error_;
-};
 
 struct DesktopNotificationRequest {
   std::string identifier, title;
@@ -111,6 +67,6 @@ void configure_desktop_notifications(DesktopNotifications::Settings settings);
 
 // show_desktop_notification, dismiss_desktop_notifications,
 // dismiss_all_desktop_notifications.
-void install_notification_commands(lib::CommandTable& table);
+void install_notification_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::platform

@@ -7,7 +7,7 @@
 
 #include "app_context/context.h"
 #include "common/json.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/single_instance.h"
 
 namespace tarvels::launch_deep_links {
@@ -127,7 +127,7 @@ CurrentUrls launch_argument_links() {
   };
 }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.register_state_type<LaunchDeepLinks>("LaunchDeepLinks");
   table.set_handler("take_launch_deep_links", [](const lib::CommandCall& call) -> lib::CommandResult {
     Json out = Json::array();

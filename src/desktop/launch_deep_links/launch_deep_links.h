@@ -14,7 +14,7 @@
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::launch_deep_links {
@@ -72,6 +72,6 @@ std::unique_ptr<shell::Plugin> lifecycle_plugin(Options options);
 CurrentUrls launch_argument_links();
 
 // take_launch_deep_links, and the LaunchDeepLinks state it needs.
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::launch_deep_links

@@ -227,9 +227,3 @@ std::unique_ptr<shell::Plugin> make_facility(Env env) {
 }
 
 }  // namespace tarvels::updater
-
-namespace tarvels::shell::facilities {
-
-std::unique_ptr<Plugin> make_updater_facility() { return updater::make_facility({}); }
-
-}  // namespace tarvels::shell::facilities

@@ -6,10 +6,13 @@
 
 #include "common/json.h"
 #include "common/poison_lock.h"
-#include "app/commands.h"
-#include "app/run.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 #include "shell/store.h"
+
+namespace tarvels::lib {
+std::atomic<bool> APP_EXITING{false};
+}
 
 namespace tarvels::window_session {
 namespace {
@@ -240,7 +243,7 @@ void forget_destroyed_window(const std::string& label) {
 
 std::unique_ptr<shell::Plugin> lifecycle_plugin() { return std::make_unique<WindowSessionLifecycle>(); }
 
-void install_commands(lib::CommandTable& table) {
+void install_commands(lib::CommandHandlers& table) {
   table.set_handler("desktop_window_session_list", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto entries = valid_entries(call.app());
     if (!entries) return lib::reject(entries.error());

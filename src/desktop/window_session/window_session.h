@@ -3,6 +3,7 @@
 // workspace, kept so that the web interface can reopen them at the next
 // launch. A window destroyed while the application runs is forgotten; the
 // windows that quitting destroys stay remembered.
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,10 @@
 #include "shell/shell.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
+
+// Set by the window-session hook when an exit is requested; never cleared.
+extern std::atomic<bool> APP_EXITING;
 }
 
 namespace tarvels::window_session {
@@ -59,6 +63,6 @@ void forget_destroyed_window(const std::string& label);
 std::unique_ptr<shell::Plugin> lifecycle_plugin();
 
 // The four desktop_window_session_* commands.
-void install_commands(lib::CommandTable& table);
+void install_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::window_session

@@ -4,7 +4,7 @@
 
 #include "common/json.h"
 #include "common/runtime.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/log.h"
 #include "shell/store.h"
 
@@ -159,7 +159,7 @@ Result<Json> health_state_operation(HealthStore& store, const std::string& name_
   return err("Unknown health state operation.");
 }
 
-void install_coding_folder_health_commands(lib::CommandTable& table) {
+void install_coding_folder_health_commands(lib::CommandHandlers& table) {
   table.set_handler("coding_folder_health_state", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto name_space = call.text("namespace");
     auto key = call.text("key");

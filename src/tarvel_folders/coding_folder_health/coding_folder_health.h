@@ -22,7 +22,7 @@ namespace shell {
 class Store;
 }
 namespace lib {
-class CommandTable;
+class CommandHandlers;
 }
 }  // namespace tarvels
 
@@ -71,6 +71,6 @@ std::string store_key(const std::string& name_space, const std::string& key);
 Result<Json> health_state_operation(HealthStore& store, const std::string& name_space, const std::string& key,
                                     const std::string& operation, const Json& value);
 
-void install_coding_folder_health_commands(lib::CommandTable& table);
+void install_coding_folder_health_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::coding_folder_health

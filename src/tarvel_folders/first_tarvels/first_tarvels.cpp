@@ -8,7 +8,7 @@
 #include "common/runtime.h"
 #include "common/text.h"
 #include "cli_agent/bundled_cli/desktop_session.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/shell.h"
 #include "tarvel_folders/tarvels_roots/member_order.h"
 #include "tarvel_folders/tarvels_roots/session.h"
@@ -137,7 +137,7 @@ std::vector<std::string> make_args(const std::string& trimmed_name) {
 
 std::vector<std::string> candidates_args() { return {"folder", "candidates", "--json"}; }
 
-void install_first_tarvels_commands(lib::CommandTable& table) {
+void install_first_tarvels_commands(lib::CommandHandlers& table) {
   table.set_handler("first_tarvels_make", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto root = call.text("rootDir");
     auto name = call.text("name");

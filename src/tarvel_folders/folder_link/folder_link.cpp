@@ -10,7 +10,7 @@
 #include "common/runtime.h"
 #include "common/text.h"
 #include "tarvel_folders/first_tarvels/first_tarvels.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/shell.h"
 
 namespace tarvels::folder_link {
@@ -186,7 +186,7 @@ std::vector<std::string> codex_app_args(const std::string& tarvel_id) {
   return {"agent", "tarvel-folder", "--tarvel", tarvel_id, "--json"};
 }
 
-void install_folder_link_commands(lib::CommandTable& table) {
+void install_folder_link_commands(lib::CommandHandlers& table) {
   table.set_handler("link_tarvel_folder", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto root = existing_folder(call.text("rootDir"), "The folder");
     if (!root) return rejected(root.error());

@@ -12,7 +12,7 @@
 #include "common/result.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::folder_link {
@@ -47,6 +47,6 @@ std::vector<std::string> relocate_args(const std::string& from, const std::strin
 std::vector<std::string> codex_app_args(const std::string& tarvel_id);
 
 // link_tarvel_folder, relocate_tarvel_folder, link_codex_app_tarvel_folder.
-void install_folder_link_commands(lib::CommandTable& table);
+void install_folder_link_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::folder_link

@@ -12,7 +12,7 @@
 #include "common/process.h"
 #include "common/runtime.h"
 #include "common/text.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "tarvel_folders/repository_setup/destination.h"
 #include "tarvel_folders/repository_setup/record.h"
 #include "tarvel_folders/repository_setup/reference.h"
@@ -182,7 +182,7 @@ Result<PrepareTarvelRepositoryResult, Failure> prepare_tarvel_repository_with_ru
   return result;
 }
 
-void install_repository_commands(lib::CommandTable& table) {
+void install_repository_commands(lib::CommandHandlers& table) {
   table.set_handler("prepare_tarvel_repository", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto input = PrepareTarvelRepositoryInput::from_json(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());

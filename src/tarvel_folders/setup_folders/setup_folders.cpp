@@ -14,7 +14,7 @@
 #include "common/runtime.h"
 #include "common/fs.h"
 #include "common/text.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 
 namespace tarvels::setup_folders {
 namespace {
@@ -185,7 +185,7 @@ Result<Json> own_text_on_failure(const std::function<Result<Json>()>& work) {
 
 }  // namespace
 
-void install_setup_folder_commands(lib::CommandTable& table) {
+void install_setup_folder_commands(lib::CommandHandlers& table) {
   table.set_handler("setup_folder_suggestions", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto task = call.app().runtime().spawn_blocking<Json>(
         "Setup folder suggestions", [name = call.text("folderName")]() -> Result<Json> {

@@ -13,7 +13,7 @@
 #include "common/result.h"
 
 namespace tarvels::lib {
-class CommandTable;
+class CommandHandlers;
 }
 
 namespace tarvels::setup_folders {
@@ -58,6 +58,6 @@ SetupFolderSuggestions suggest_in(const std::filesystem::path& home, std::string
 Result<std::string> create_in(const std::filesystem::path& home, std::string_view folder_name);
 
 // setup_folder_suggestions and create_setup_folder.
-void install_setup_folder_commands(lib::CommandTable& table);
+void install_setup_folder_commands(lib::CommandHandlers& table);
 
 }  // namespace tarvels::setup_folders

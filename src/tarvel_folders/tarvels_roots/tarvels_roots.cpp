@@ -12,7 +12,7 @@
 #include "cli_agent/bundled_cli/desktop_session.h"
 #include "tarvel_folders/first_tarvels/first_tarvels.h"
 #include "tarvel_folders/folder_link/folder_link.h"
-#include "app/commands.h"
+#include "shell/commands.h"
 #include "shell/shell.h"
 #include "tarvel_folders/tarvels_roots/member_order.h"
 #include "tarvel_folders/tarvels_roots/session.h"
@@ -109,7 +109,7 @@ Result<Json> run_repository_uninit(shell::App& app, std::string root_dir, std::s
   return bundled_cli::run_bundled_cli_json_async(app, std::move(args), std::move(env), std::nullopt).get();
 }
 
-void install_tarvels_roots_commands(lib::CommandTable& table) {
+void install_tarvels_roots_commands(lib::CommandHandlers& table) {
   table.set_handler("list_tarvels_roots", [](const lib::CommandCall& call) -> lib::CommandResult {
     auto workspace = call.optional_text("workspace");
     auto api_url = call.optional_text("apiUrl");
@@ -219,7 +219,7 @@ void install_tarvels_roots_commands(lib::CommandTable& table) {
   });
 }
 
-void install_tarvel_folder_commands(lib::CommandTable& table) {
+void install_tarvel_folder_commands(lib::CommandHandlers& table) {
   install_tarvels_roots_commands(table);
   folder_link::install_folder_link_commands(table);
   first_tarvels::install_first_tarvels_commands(table);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ai_integration/ai_tool_setup/app_runners.h"
+#include "cli_agent/ai_tool_setup_process/ai_tool_setup_process.h"
 #include "unit/ai_integration/ai_tool_setup/support.h"
 
 namespace tarvels::ai_tool_setup {
