@@ -19,13 +19,6 @@ namespace stdfs = std::filesystem;
 
 using namespace stored_json_read;
 
-#define TRY_READ(target, expression)              \
-  do {                                            \
-    auto r_ = (expression);                       \
-    if (!r_) return err_value(std::move(r_).error()); \
-    target = std::move(r_).value();               \
-  } while (0)
-
 Read<AiToolPreference> read_preference(const Json& value, const std::vector<JsonStep>& path) {
   if (auto f = not_struct(value, "AiToolPreference", path)) return err_value(*f);
   AiToolPreference p;
@@ -95,8 +88,6 @@ Read<AiToolsPreferencesFile> read_file_record(const Json& value) {
   if (auto m = missing({}, {{"version", version}})) return err_value(*m);
   return f;
 }
-
-#undef TRY_READ
 
 Result<stdfs::path> path_in(const stdfs::path& config_dir) {
   if (config_dir.empty()) return err("Failed to resolve app config directory: unknown path");

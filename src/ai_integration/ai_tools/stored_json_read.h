@@ -21,6 +21,15 @@ namespace tarvels::ai_tools::stored_json_read {
 template <class T>
 using Read = Result<T, JsonFault>;
 
+// Inside a reader that answers a Read: stores the value of `expression` in
+// `target`, or answers its fault.
+#define TRY_READ(target, expression)                  \
+  do {                                                \
+    auto r_ = (expression);                           \
+    if (!r_) return err_value(std::move(r_).error()); \
+    target = std::move(r_).value();                   \
+  } while (0)
+
 inline JsonFault fault_at(std::vector<JsonStep> path, std::string reason, FaultAnchor anchor = FaultAnchor::Value) {
   return JsonFault{std::move(reason), std::move(path), anchor};
 }

@@ -25,13 +25,6 @@ using ai_tools::JsonStep;
 
 using namespace ai_tools::stored_json_read;
 
-#define TRY_READ(target, expression)                  \
-  do {                                                \
-    auto r_ = (expression);                           \
-    if (!r_) return err_value(std::move(r_).error()); \
-    target = std::move(r_).value();                   \
-  } while (0)
-
 Read<AiToolManagedAutomationEntry> read_entry(const Json& value, const std::vector<JsonStep>& path) {
   if (auto f = not_struct(value, "AiToolManagedAutomationEntry", path)) return err_value(*f);
   AiToolManagedAutomationEntry e;
@@ -75,8 +68,6 @@ Read<AiToolsAutomationManifestFile> read_record(const Json& value) {
   if (auto f = missing({}, {{"version", version}})) return err_value(*f);
   return m;
 }
-
-#undef TRY_READ
 
 Json entry_to_json(const AiToolManagedAutomationEntry& e) {
   Json out = Json::object();
