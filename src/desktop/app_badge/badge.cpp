@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/json.h"
+#include "common/process_value.h"
 #include "shell/commands.h"
 #include "shell/log.h"
 
@@ -127,22 +128,17 @@ bool BadgeState::worker_running() {
 void BadgeState::poison() { state_.lock().poison(); }
 
 namespace {
-std::mutex process_mutex;
-BadgeSettings process_settings;
+ProcessValue<BadgeSettings> process_settings;
 }  // namespace
 
 BadgeState& BADGE_STATE() {
   // Never destroyed: a worker may still run while the process ends.
-  static BadgeState* state = [] {
-    std::lock_guard l(process_mutex);
-    return new BadgeState(process_settings);
-  }();
+  static BadgeState* state = new BadgeState(process_settings.get());
   return *state;
 }
 
 void configure_badge(BadgeSettings settings) {
-  std::lock_guard l(process_mutex);
-  process_settings = std::move(settings);
+  process_settings.set(std::move(settings));
 }
 
 void report_app_badge_count(shell::App& app, const std::string& label, std::uint32_t count) {

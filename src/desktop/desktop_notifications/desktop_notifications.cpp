@@ -5,8 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/text.h"
+#include "common/process_value.h"
 #include "shell/commands.h"
 #include "shell/log.h"
 
@@ -90,7 +92,7 @@ Result<std::shared_ptr<NotificationCenter>> DesktopNotifications::notification_c
   }
   if (!in_bundle)
     return err("macOS UserNotifications are unavailable outside a .app bundle. Current executable: " +
-               text::lossy_utf8(exe->string()));
+               fs::path_text(*exe));
   return settings_.center ? settings_.center : libnotify_center();
 }
 
@@ -149,22 +151,17 @@ Status DesktopNotifications::install_click_delegate(shell::App& app) {
 }
 
 namespace {
-std::mutex process_mutex;
-DesktopNotifications::Settings process_settings;
+ProcessValue<DesktopNotifications::Settings> process_settings;
 }  // namespace
 
 DesktopNotifications& desktop_notifications() {
   // Never destroyed: the desktop may report a click while the process ends.
-  static DesktopNotifications* instance = [] {
-    std::lock_guard l(process_mutex);
-    return new DesktopNotifications(process_settings);
-  }();
+  static DesktopNotifications* instance = new DesktopNotifications(process_settings.get());
   return *instance;
 }
 
 void configure_desktop_notifications(DesktopNotifications::Settings settings) {
-  std::lock_guard l(process_mutex);
-  process_settings = std::move(settings);
+  process_settings.set(std::move(settings));
 }
 
 void install_notification_commands(lib::CommandHandlers& table) {
