@@ -149,17 +149,7 @@ class UpdaterFacility final : public Facility {
       });
     });
 
-    command_async("download", [s = state_](App& app, const Invoke& invoke, const Args& args) {
-      auto rid = args.u32("rid");
-      if (!rid) return invoke.resolver.reject(rid.error());
-      auto channel = channel_of(args);
-      if (!channel) return invoke.resolver.reject(channel.error());
-      run_blocking(app, invoke, [s, &app, rid = *rid, channel = *channel, window = invoke.window_label]() -> Answer {
-        auto bytes = download(*s, app, rid, window, channel);
-        if (!bytes) return err(std::move(bytes).error());
-        return Json(s->keep_bytes(std::move(bytes).value()));
-      });
-    });
+    command_async("download", download_command(state_, false));
 
     command_async("install", [s = state_](App& app, const Invoke& invoke, const Args& args) {
       auto rid = args.u32("rid");
@@ -175,21 +165,29 @@ class UpdaterFacility final : public Facility {
       });
     });
 
-    command_async("download_and_install", [s = state_](App& app, const Invoke& invoke, const Args& args) {
+    command_async("download_and_install", download_command(state_, true));
+  }
+
+ private:
+  // "download" keeps the verified bytes for a later "install";
+  // "download_and_install" puts them in place at once.
+  static AsyncHandler download_command(std::shared_ptr<UpdaterState> state, bool and_install) {
+    return [s = std::move(state), and_install](App& app, const Invoke& invoke, const Args& args) {
       auto rid = args.u32("rid");
       if (!rid) return invoke.resolver.reject(rid.error());
       auto channel = channel_of(args);
       if (!channel) return invoke.resolver.reject(channel.error());
-      run_blocking(app, invoke, [s, &app, rid = *rid, channel = *channel, window = invoke.window_label]() -> Answer {
-        auto bytes = download(*s, app, rid, window, channel);
-        if (!bytes) return err(std::move(bytes).error());
-        if (auto installed = install(*s, *bytes); !installed) return err(std::move(installed).error());
-        return Json(nullptr);
-      });
-    });
+      run_blocking(app, invoke,
+                   [s, &app, and_install, rid = *rid, channel = *channel, window = invoke.window_label]() -> Answer {
+                     auto bytes = download(*s, app, rid, window, channel);
+                     if (!bytes) return err(std::move(bytes).error());
+                     if (!and_install) return Json(s->keep_bytes(std::move(bytes).value()));
+                     if (auto installed = install(*s, *bytes); !installed) return err(std::move(installed).error());
+                     return Json(nullptr);
+                   });
+    };
   }
 
- private:
   static Result<std::string> download(UpdaterState& s, App& app, std::uint32_t rid, const std::string& window,
                                       const std::optional<std::string>& channel) {
     auto update = s.update(rid);
