@@ -4,6 +4,7 @@
 
 #include "ai_integration/ai_cli_setup/vendor_addresses.h"
 #include "ai_integration/ai_cli_setup/web_url.h"
+#include "common/fs.h"
 #include "common/text.h"
 
 namespace tarvels::ai_cli_install {
@@ -119,7 +120,7 @@ Planned direct(const stdfs::path& program, std::string_view display_name, std::v
 }
 
 InstallOrigin origin(SetupTool tool, const stdfs::path& path) {
-  auto text = text::lossy_utf8(path.native());
+  auto text = fs::path_text(path);
   for (auto& c : text)
     if (c == '\\') c = '/';
   auto cask = std::string(cask_name(tool));
@@ -217,7 +218,7 @@ std::string command_path(const std::optional<std::string>& login_path, const std
   };
   if (login_path) add_parts(*login_path);
   if (process_path) add_parts(*process_path);
-  if (home) add(text::lossy_utf8((*home / ".local" / "bin").native()));
+  if (home) add(fs::path_text(*home / ".local" / "bin"));
   for (const auto& f : fixed_folders) add(f);
   std::string out;
   for (const auto& e : entries) {

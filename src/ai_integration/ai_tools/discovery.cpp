@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "ai_integration/ai_tools/bounded_file.h"
+#include "common/fs.h"
 #include "common/text.h"
 #include "platform/plutil.h"
 
@@ -151,7 +152,7 @@ std::optional<stdfs::path> find_codex_binary() {
 
 std::vector<EnvPair> codex_binary_environment(std::optional<stdfs::path> codex) {
   if (!codex) return {};
-  return {{"TARVELS_CODEX_BINARY", text::lossy_utf8(codex->native())}};
+  return {{"TARVELS_CODEX_BINARY", fs::path_text(*codex)}};
 }
 
 }  // namespace tarvels::ai_tools

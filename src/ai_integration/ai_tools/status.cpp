@@ -6,6 +6,7 @@
 
 #include "ai_integration/ai_tools/discovery.h"
 #include "cli_agent/bundled_cli/bundled_cli.h"
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/text.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kCodexMinimumVersion = "26.527.31326";
 
 std::optional<std::string> path_text(const std::optional<stdfs::path>& path) {
   if (!path) return std::nullopt;
-  return text::lossy_utf8(path->native());
+  return fs::path_text(*path);
 }
 
 std::vector<std::uint64_t> version_numbers(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/runtime.h"
 #include "common/text.h"
@@ -106,7 +107,7 @@ std::filesystem::path resolve_tilde_path(std::string_view text) {
 }
 
 std::string shell_single_quote(const std::filesystem::path& path) {
-  auto text = text::lossy_utf8(path.native());
+  auto text = fs::path_text(path);
   std::string quoted = "'";
   for (char c : text) {
     if (c == '\'')

@@ -78,7 +78,7 @@ std::string agent_label(const BackgroundContext& ctx) { return ctx.identifier + 
 
 bool exe_allowed_path(const std::optional<stdfs::path>& exe) {
   if (!exe) return false;
-  auto path = text::lossy_utf8(exe->string());
+  auto path = fs::path_text(*exe);
   return path.find("AppTranslocation") == std::string::npos && path.rfind("/Volumes/", 0) != 0 &&
          path.find("/Downloads/") == std::string::npos;
 }

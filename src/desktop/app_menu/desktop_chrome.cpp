@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "desktop/app_menu/menu_events.h"
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/text.h"
 #include "shell/commands.h"
@@ -74,7 +75,7 @@ Status open_app_log_file_impl(shell::App& app) {
   Status result = create_log_file(dir);
   if (result) {
     auto file = dir / kWebviewLogFile;
-    if (auto st = app_menu::opener_for(app)->open(text::lossy_utf8(file.string())); !st)
+    if (auto st = app_menu::opener_for(app)->open(fs::path_text(file)); !st)
       result = err(fmt::format("Failed to open app log file at {}: {}", file.string(), st.error()));
   }
   if (!result) log::write(log::Level::Error, log::kLib, result.error());

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "common/fs.h"
 #include "common/json.h"
 #include "common/process.h"
 #include "common/runtime.h"
@@ -178,7 +179,7 @@ Result<PrepareTarvelRepositoryResult, Failure> prepare_tarvel_repository_with_ru
     return fail(Code::SubpathMissing,
                 fmt::format("The repository has no usable folder at \"{}\". {}", quoted, root.error()), cleaned);
   }
-  result.root_dir = text::lossy_utf8(root->native());
+  result.root_dir = fs::path_text(*root);
   return result;
 }
 
