@@ -2,8 +2,8 @@
 #include <cstdlib>
 
 #include "app_context/context.h"
-#include "lib/app_relaunch.h"
-#include "lib/run.h"
+#include "desktop/app_relaunch/app_relaunch.h"
+#include "app/run.h"
 #include "shell/gtk/gtk_backend.h"
 
 int main(int argc, char** argv) {

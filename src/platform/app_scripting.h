@@ -2,14 +2,15 @@
 // Scripting another application, as the system's script runner does
 // ("osascript -e <line>"), to ask an app to quit. Linux has no such runner
 // and none of the apps it would talk to: the Linux form runs nothing and
-// answers that the program is not there. The runner form keeps the program
-// and argument vector of the system's own tool; the fake records the lines.
+// answers that the program is not there. The runner form
+// (ai_integration/ai_tool_setup/app_runners.h) keeps the program and
+// argument vector of the system's own tool; the fake records the lines.
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "ai_tool_setup_process/ai_tool_setup_process.h"
 #include "common/result.h"
+#include "platform/cancel.h"
 
 namespace tarvels::platform {
 
@@ -18,29 +19,19 @@ class AppScripting {
   virtual ~AppScripting() = default;
   // Runs one script line: whether the run succeeded, or the supervised
   // runner's error text.
-  virtual Result<bool> run_line(const std::string& line, const ai_tool_setup_process::CancelFlag& cancel) = 0;
+  virtual Result<bool> run_line(const std::string& line, const CancelFlag& cancel) = 0;
 };
 
 class LinuxAppScripting final : public AppScripting {
  public:
-  Result<bool> run_line(const std::string& line, const ai_tool_setup_process::CancelFlag& cancel) override;
-};
-
-// `program` "-e" `line` through the supervised runner, with its fixed limits.
-class RunnerAppScripting final : public AppScripting {
- public:
-  explicit RunnerAppScripting(std::string program = "/usr/bin/osascript") : program_(std::move(program)) {}
-  Result<bool> run_line(const std::string& line, const ai_tool_setup_process::CancelFlag& cancel) override;
-
- private:
-  std::string program_;
+  Result<bool> run_line(const std::string& line, const CancelFlag& cancel) override;
 };
 
 class FakeAppScripting final : public AppScripting {
  public:
   // Every run answers `answer` (true: it succeeded).
   explicit FakeAppScripting(Result<bool> answer = true) : answer_(std::move(answer)) {}
-  Result<bool> run_line(const std::string& line, const ai_tool_setup_process::CancelFlag& cancel) override;
+  Result<bool> run_line(const std::string& line, const CancelFlag& cancel) override;
   std::vector<std::string> lines() const;
 
  private:

@@ -5,9 +5,9 @@
 
 #include <mutex>
 
-#include "platform/badge.h"
+#include "platform/launcher_entry.h"
 
-namespace tarvels::app_badge {
+namespace tarvels::platform {
 namespace {
 
 constexpr const char* kAppUri = "application://tarvels.desktop";
@@ -15,7 +15,7 @@ constexpr const char* kObjectPath = "/app/tarvels/desktop/LauncherEntry";
 
 }  // namespace
 
-Status send_launcher_entry(BadgeValue value) {
+Status send_launcher_entry(std::optional<std::uint32_t> value) {
   static std::mutex mutex;
   static GDBusConnection* bus = nullptr;
   std::lock_guard l(mutex);
@@ -41,4 +41,4 @@ Status send_launcher_entry(BadgeValue value) {
   return {};
 }
 
-}  // namespace tarvels::app_badge
+}  // namespace tarvels::platform

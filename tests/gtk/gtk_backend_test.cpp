@@ -12,7 +12,7 @@
 #include <csignal>
 #include <regex>
 
-#include "app_menu/app_menu.h"
+#include "desktop/app_menu/app_menu.h"
 #include "common/runtime.h"
 #include "harness.h"
 #include "shell/menu.h"

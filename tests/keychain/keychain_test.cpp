@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "auth_vault/auth_vault.h"
-#include "auth_vault/keychain_backend.h"
+#include "credentials/auth_vault/auth_vault.h"
+#include "credentials/auth_vault/keychain_backend.h"
 #include "common/json.h"
 #include "platform/keychain.h"
 

@@ -17,12 +17,12 @@
 
 #include "app_context/context.h"
 #include "common/json.h"
-#include "lib/app_relaunch.h"
-#include "lib/commands.h"
-#include "lib/launch_deep_links.h"
-#include "lib/run.h"
-#include "platform/badge.h"
-#include "platform/notifications.h"
+#include "desktop/app_relaunch/app_relaunch.h"
+#include "app/commands.h"
+#include "desktop/launch_deep_links/launch_deep_links.h"
+#include "app/run.h"
+#include "desktop/app_badge/badge.h"
+#include "desktop/desktop_notifications/desktop_notifications.h"
 #include "shell/headless.h"
 #include "shell/menu.h"
 

@@ -23,7 +23,6 @@ std::unique_ptr<Plugin> make_store_facility();                                  
 // A null opener is the desktop's (xdg-open).
 std::unique_ptr<Plugin> make_opener_facility(std::shared_ptr<platform::Opener> opener);  // "opener"
 std::unique_ptr<Plugin> make_notification_facility();                                // "notification"
-std::unique_ptr<Plugin> make_updater_facility();                                     // "updater"
 // Registers `state` (a fresh one when null) as managed state at set-up.
 std::unique_ptr<Plugin> make_deep_link_facility(std::shared_ptr<DeepLinkState> state = nullptr);  // "deep-link"
 std::unique_ptr<Plugin> make_dialog_facility();             // "dialog"

@@ -10,7 +10,7 @@
 
 #include "app_context/context.h"
 #include "common/json.h"
-#include "lib/run.h"
+#include "app/run.h"
 #include "shell/headless.h"
 #include "shell/shell.h"
 #include "support/temp_home.h"

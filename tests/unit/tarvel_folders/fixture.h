@@ -12,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
-#include "auth_vault/auth_vault.h"
+#include "credentials/auth_vault/auth_vault.h"
 #include "common/json.h"
-#include "lib/commands.h"
-#include "lib/run.h"
+#include "app/commands.h"
+#include "app/run.h"
 #include "support/headless_app.h"
 #include "support/scoped_env.h"
 #include "support/temp_home.h"
-#include "tarvels_roots/tarvels_roots.h"
-#include "unit/process/support.h"
+#include "tarvel_folders/tarvels_roots/tarvels_roots.h"
+#include "unit/support/process.h"
 
 namespace tarvels::testing {
 

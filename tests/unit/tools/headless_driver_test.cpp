@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "support/temp_home.h"
 #include "support/window_events.h"
-#include "unit/process/support.h"
+#include "support/process.h"
 
 namespace tarvels {
 namespace {
