@@ -7,6 +7,7 @@
 
 #include "common/json.h"
 #include "shell/menu.h"
+#include "shell/window_record.h"
 
 namespace tarvels::shell {
 
@@ -24,9 +25,7 @@ namespace {
 class HeadlessWindow final : public Window {
  public:
   HeadlessWindow(App& app, const WindowConfig& config)
-      : Window(config.label), app_(app), config_(config), title_(config.title), url_(app_page_url(config.url)) {
-    geometry_.width = static_cast<int>(config.width);
-    geometry_.height = static_cast<int>(config.height);
+      : Window(config.label), app_(app), config_(config), record_(config) {
     visible_ = config.visible;
   }
 
@@ -64,14 +63,8 @@ class HeadlessWindow final : public Window {
       set_focused(true);
     });
   }
-  void set_title(std::string title) override {
-    std::lock_guard l(m_);
-    title_ = std::move(title);
-  }
-  std::string title() const override {
-    std::lock_guard l(m_);
-    return title_;
-  }
+  void set_title(std::string title) override { record_.set_title(std::move(title)); }
+  std::string title() const override { return record_.title(); }
   void close() override {
     app_.run_on_main_thread([this, keep = app_.get_window(label())] {
       if (!keep || destroyed_) return;
@@ -91,35 +84,19 @@ class HeadlessWindow final : public Window {
       app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Destroyed});
     });
   }
-  Geometry geometry() const override {
-    std::lock_guard l(m_);
-    return geometry_;
-  }
+  Geometry geometry() const override { return record_.geometry(); }
   void set_geometry(const Geometry& g) override {
-    std::lock_guard l(m_);
-    geometry_ = g;
-    if (config_.min_width) geometry_.width = std::max(geometry_.width, static_cast<int>(*config_.min_width));
-    if (config_.min_height) geometry_.height = std::max(geometry_.height, static_cast<int>(*config_.min_height));
+    record_.edit_geometry([&](Geometry& geometry) {
+      geometry = g;
+      if (config_.min_width) geometry.width = std::max(geometry.width, static_cast<int>(*config_.min_width));
+      if (config_.min_height) geometry.height = std::max(geometry.height, static_cast<int>(*config_.min_height));
+    });
   }
   void eval(std::string) override {}
-  Status set_zoom(double factor) override {
-    if (auto valid = check_zoom_factor(factor); !valid) return valid;
-    std::lock_guard l(m_);
-    zoom_ = factor;
-    return {};
-  }
-  double zoom() const override {
-    std::lock_guard l(m_);
-    return zoom_;
-  }
-  std::string url() const override {
-    std::lock_guard l(m_);
-    return url_;
-  }
-  void navigate(std::string url) override {
-    std::lock_guard l(m_);
-    url_ = app_page_url(url);
-  }
+  Status set_zoom(double factor) override { return record_.set_zoom(factor); }
+  double zoom() const override { return record_.zoom(); }
+  std::string url() const override { return record_.url(); }
+  void navigate(std::string url) override { record_.set_url(app_page_url(url)); }
 
   void record(const std::string& event, const Json& payload) {
     std::lock_guard l(m_);
@@ -143,11 +120,9 @@ class HeadlessWindow final : public Window {
 
   App& app_;
   WindowConfig config_;
+  WindowRecord record_;
   mutable std::mutex m_;
-  std::string title_, url_;
-  Geometry geometry_;
   bool visible_ = false, focused_ = false, destroyed_ = false;
-  double zoom_ = 1.0;
   std::vector<HeadlessEvent> events_;
 };
 

@@ -12,34 +12,14 @@ import { existsSync, readFileSync, readdirSync, readlinkSync, lstatSync, realpat
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
-import { Application, Failure, SKIP, haveAtspi, haveCommand, keyboard, run, sleep, startAccessibility, waitFor } from './harness.mjs';
+import { Application, Failure, keyboard, prepareDesktopTest, run, sleep, waitFor } from './harness.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const SEED = join(HERE, '../../tools/service-standin/fixtures/demo.json');
 const IDENTIFIER = 'app.tarvels.desktop.dev';
 
 const { values } = parseArgs({ options: { demo: { type: 'string' }, app: { type: 'string' }, origin: { type: 'string' } } });
-if (!values.origin) {
-  console.log('the interface was built without TARVELS_TEST_SERVICE_ORIGIN');
-  process.exit(SKIP);
-}
-const origin = /^http:\/\/localhost:(\d+)$/.exec(values.origin);
-if (!origin) {
-  console.error(`TARVELS_TEST_SERVICE_ORIGIN must be http://localhost:<port>, not ${values.origin}`);
-  process.exit(1);
-}
-const port = Number(origin[1]);
-for (const tool of ['xdotool', 'gdbus', 'flock', '/usr/bin/python3']) {
-  if (!(await haveCommand(tool))) {
-    console.log(`${tool} is not installed`);
-    process.exit(SKIP);
-  }
-}
-if (!(await haveAtspi())) {
-  console.log('the AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0) are not installed');
-  process.exit(SKIP);
-}
-await startAccessibility();
+const port = await prepareDesktopTest(values.origin, ['xdotool', 'gdbus', 'flock']);
 
 const person = JSON.parse(readFileSync(SEED, 'utf8')).accounts[0];
 // The demo's default folder, under the test's own state folder.

@@ -118,6 +118,35 @@ class Child {
 
 // The service stand-in on a fixed loopback port (the interface of a test
 // build is pointed at it when it is built).
+// Checks what a test in the real application needs and starts the
+// accessibility bus; answers the stand-in's port the interface was built
+// for. Exits with SKIP when the build or the machine lacks something.
+export async function prepareDesktopTest(origin, tools) {
+  // A build without a test service origin talks to the deployed service,
+  // which a test never reaches.
+  if (!origin) {
+    console.log('the interface was built without TARVELS_TEST_SERVICE_ORIGIN');
+    process.exit(SKIP);
+  }
+  const match = /^http:\/\/localhost:(\d+)$/.exec(origin);
+  if (!match) {
+    console.error(`TARVELS_TEST_SERVICE_ORIGIN must be http://localhost:<port>, not ${origin}`);
+    process.exit(1);
+  }
+  for (const tool of [...tools, '/usr/bin/python3']) {
+    if (!(await haveCommand(tool))) {
+      console.log(`${tool} is not installed`);
+      process.exit(SKIP);
+    }
+  }
+  if (!(await haveAtspi())) {
+    console.log('the AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0) are not installed');
+    process.exit(SKIP);
+  }
+  await startAccessibility();
+  return Number(match[1]);
+}
+
 export class Standin {
   static async start(dir, port) {
     if (!existsSync(join(dir, 'node_modules'))) {

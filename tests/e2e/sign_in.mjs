@@ -16,13 +16,10 @@ import { parseArgs } from 'node:util';
 import {
   Application,
   Failure,
-  SKIP,
   Standin,
   dumpKeychain,
-  haveAtspi,
-  startAccessibility,
-  haveCommand,
   keyboard,
+  prepareDesktopTest,
   readKeychain,
   waitFor,
 } from './harness.mjs';
@@ -44,28 +41,7 @@ const { values } = parseArgs({
   },
 });
 
-// A build without a test service origin talks to the deployed service, which
-// a test never reaches.
-if (!values.origin) {
-  console.log('the interface was built without TARVELS_TEST_SERVICE_ORIGIN');
-  process.exit(SKIP);
-}
-const origin = /^http:\/\/localhost:(\d+)$/.exec(values.origin);
-if (!origin) {
-  console.error(`TARVELS_TEST_SERVICE_ORIGIN must be http://localhost:<port>, not ${values.origin}`);
-  process.exit(1);
-}
-for (const tool of ['xdotool', 'secret-tool', '/usr/bin/python3']) {
-  if (!(await haveCommand(tool))) {
-    console.log(`${tool} is not installed`);
-    process.exit(SKIP);
-  }
-}
-if (!(await haveAtspi())) {
-  console.log('the AT-SPI bindings for Python (python3-gi, gir1.2-atspi-2.0) are not installed');
-  process.exit(SKIP);
-}
-await startAccessibility();
+const port = await prepareDesktopTest(values.origin, ['xdotool', 'secret-tool']);
 
 const app = new Application(values.app);
 let standin;
@@ -297,7 +273,7 @@ async function report(error) {
 
 let status = 0;
 try {
-  standin = await Standin.start(values.standin, Number(origin[1]));
+  standin = await Standin.start(values.standin, port);
   await standin.control('POST', 'reset');
   await standin.control('POST', 'accounts', {
     email: EMAIL,

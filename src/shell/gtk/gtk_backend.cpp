@@ -21,6 +21,7 @@
 #include "shell/bridge_script.h"
 #include "shell/log.h"
 #include "shell/menu.h"
+#include "shell/window_record.h"
 
 namespace tarvels::shell::gtk {
 namespace {
@@ -341,12 +342,8 @@ std::string structure_key(const Menu& menu) {
 class GtkShellWindow final : public Window, public std::enable_shared_from_this<GtkShellWindow> {
  public:
   GtkShellWindow(App& app, std::shared_ptr<TaskQueue> queue, const WindowConfig& config)
-      : Window(config.label), app_(app), queue_(std::move(queue)), config_(config), token_(random_token()) {
-    title_ = config.title;
-    url_ = app_page_url(config.url);
-    geometry_.width = static_cast<int>(config.width);
-    geometry_.height = static_cast<int>(config.height);
-  }
+      : Window(config.label), app_(app), queue_(std::move(queue)), config_(config), token_(random_token()),
+        record_(config) {}
 
   ~GtkShellWindow() override {
     if (!window_) return;
@@ -403,7 +400,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     g_signal_connect(window_, "hide", G_CALLBACK(on_hidden), this);
     g_signal_connect(view_, "notify::uri", G_CALLBACK(on_uri_changed), this);
 
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), url_.c_str());
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), record_.url().c_str());
     gtk_widget_show(view_);
     if (config_.visible) {
       if (config_.focused) {
@@ -477,28 +474,19 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     on_main([](GtkShellWindow& self) { gtk_window_deiconify(GTK_WINDOW(self.window_)); });
   }
   void set_title(std::string title) override {
-    {
-      std::lock_guard l(m_);
-      title_ = title;
-    }
+    record_.set_title(title);
     on_main([title = std::move(title)](GtkShellWindow& self) {
       gtk_window_set_title(GTK_WINDOW(self.window_), title.c_str());
     });
   }
-  std::string title() const override {
-    std::lock_guard l(m_);
-    return title_;
-  }
+  std::string title() const override { return record_.title(); }
   void close() override {
     on_main([](GtkShellWindow& self) { self.request_close(); });
   }
   void destroy() override {
     on_main([](GtkShellWindow& self) { gtk_widget_destroy(self.window_); });
   }
-  Geometry geometry() const override {
-    std::lock_guard l(m_);
-    return geometry_;
-  }
+  Geometry geometry() const override { return record_.geometry(); }
   void set_geometry(const Geometry& g) override {
     on_main([g](GtkShellWindow& self) {
       GtkWindow* w = GTK_WINDOW(self.window_);
@@ -540,22 +528,12 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     });
   }
   Status set_zoom(double factor) override {
-    if (auto valid = check_zoom_factor(factor); !valid) return valid;
-    {
-      std::lock_guard l(m_);
-      zoom_ = factor;
-    }
+    if (auto kept = record_.set_zoom(factor); !kept) return kept;
     on_main([factor](GtkShellWindow& self) { webkit_web_view_set_zoom_level(self.web_view(), factor); });
     return {};
   }
-  double zoom() const override {
-    std::lock_guard l(m_);
-    return zoom_;
-  }
-  std::string url() const override {
-    std::lock_guard l(m_);
-    return url_;
-  }
+  double zoom() const override { return record_.zoom(); }
+  std::string url() const override { return record_.url(); }
   void navigate(std::string url) override {
     on_main([url = app_page_url(url)](GtkShellWindow& self) {
       webkit_web_view_load_uri(self.web_view(), url.c_str());
@@ -786,16 +764,14 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     int x = 0, y = 0, width = 0, height = 0;
     gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
     gtk_window_get_size(GTK_WINDOW(window_), &width, &height);
-    bool moved, resized;
-    {
-      std::lock_guard l(m_);
-      moved = geometry_.x != x || geometry_.y != y;
-      resized = geometry_.width != width || geometry_.height != height;
-      geometry_.x = x;
-      geometry_.y = y;
-      geometry_.width = width;
-      geometry_.height = height;
-    }
+    auto [moved, resized] = record_.edit_geometry([&](Geometry& g) {
+      std::pair changed{g.x != x || g.y != y, g.width != width || g.height != height};
+      g.x = x;
+      g.y = y;
+      g.width = width;
+      g.height = height;
+      return changed;
+    });
     if (moved) app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Moved});
     if (resized) app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Resized});
   }
@@ -815,9 +791,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self) {
     auto* w = static_cast<GtkShellWindow*>(self);
+    w->record_.edit_geometry([&](Geometry& g) {
+      g.maximized = event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED;
+      g.fullscreen = event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN;
+    });
     std::lock_guard l(w->m_);
-    w->geometry_.maximized = event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED;
-    w->geometry_.fullscreen = event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN;
     w->minimized_ = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
     return FALSE;
   }
@@ -836,8 +814,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   static void on_uri_changed(GObject*, GParamSpec*, gpointer self) {
     auto* w = static_cast<GtkShellWindow*>(self);
     const char* uri = webkit_web_view_get_uri(w->web_view());
-    std::lock_guard l(w->m_);
-    w->url_ = uri ? uri : "";
+    w->record_.set_url(uri ? uri : "");
   }
   static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                     gpointer self) {
@@ -858,11 +835,9 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   std::vector<std::pair<GtkWidget*, std::shared_ptr<MenuItem>>> menu_items_;
   WebKitUserContentManager* content_ = nullptr;
 
+  WindowRecord record_;
   mutable std::mutex m_;
-  std::string title_, url_;
-  Geometry geometry_;
   bool visible_ = false, focused_ = false, minimized_ = false;
-  double zoom_ = 1.0;
 };
 
 gboolean on_exit_signal(gpointer app) {
