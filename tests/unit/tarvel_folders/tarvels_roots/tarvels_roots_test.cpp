@@ -364,24 +364,34 @@ class ShortRunnerBounds {
 };
 
 TEST_F(FolderIssueRepair, AProgramPastTheRunnersBoundsIsEndedAndTheLockGoesOn) {
-  ShortRunnerBounds bounds({.time_limit = std::chrono::milliseconds(300), .output_cap = 4096});
   auto a = configured("a"), b = configured("b");
+  // Each bound is short only for the case that crosses it, so that a slow
+  // start of the program on a busy machine trips neither the other bound nor
+  // the next command's run.
   struct Case {
     const char* name;
+    bundled_cli::RunnerSettings bounds;
     Json response;
     const char* error;
   } cases[] = {
-      {"a hang", {{"args", {"doctor"}}, {"delay_ms", 600000}, {"stdout_json", {{"ok", true}}}},
+      {"a hang",
+       {.time_limit = std::chrono::milliseconds(300), .output_cap = 1 << 20},
+       {{"args", {"doctor"}}, {"delay_ms", 600000}, {"stdout_json", {{"ok", true}}}},
        "Failed to run the bundled CLI: the program did not finish in time"},
-      {"a flood", {{"args", {"doctor"}}, {"flood_stdout", 100000}, {"linger_ms", 600000}},
+      {"a flood",
+       {.time_limit = std::chrono::minutes(2), .output_cap = 4096},
+       {{"args", {"doctor"}}, {"flood_stdout", 100000}, {"linger_ms", 600000}},
        "Failed to run the bundled CLI: the program printed more than 4096 bytes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     script({c.response});
-    auto answer = repair({a.string()});
-    ASSERT_TRUE(answer.ok) << answer.value.dump();
-    EXPECT_EQ(answer.value["results"][0]["error"], c.error);
+    {
+      ShortRunnerBounds bounds(c.bounds);
+      auto answer = repair({a.string()});
+      ASSERT_TRUE(answer.ok) << answer.value.dump();
+      EXPECT_EQ(answer.value["results"][0]["error"], c.error);
+    }
     EXPECT_EQ(coding_folders::CODING_FOLDER_MUTATION_LOCK.queued(), 0u);
     // The next folder command gets the lock and its program runs.
     script({});
