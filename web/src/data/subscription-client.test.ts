@@ -104,7 +104,7 @@ function fakeProtocol() {
 
 describe('client manager', () => {
   let token: string | null;
-  let log: ReturnType<typeof vi.fn>;
+  let log: ReturnType<typeof vi.fn<(level: 'error' | 'warn', message: string, detail?: unknown) => void>>;
   beforeEach(() => {
     vi.useFakeTimers();
     token = 'tok-1';
