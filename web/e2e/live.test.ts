@@ -233,3 +233,29 @@ describe('credentials', () => {
     expect(second.params.Authorization).toBe('Bearer ' + token);
   });
 });
+
+describe('a warm start', () => {
+  it('the main window saves its records without the password, and a restart whose `me` fails shows the workspace from them', async () => {
+    const shell = await env.application();
+    const page = await signedInWindow(shell);
+    const snapshot = await shell.until(() => {
+      const saved = shell.stores.get('tarvels-relay-cache.json')?.get('snapshot') as { meta?: Record<string, unknown>; records?: object } | undefined;
+      return saved?.meta ? saved : undefined;
+    }, 'the saved snapshot');
+    expect(snapshot.meta).toMatchObject({ cacheVersion: 2, appVersion: '2.19.0', workspace: 'acme', userId: ACCOUNT.user.id });
+    const text = JSON.stringify(snapshot);
+    expect(text).not.toContain(ACCOUNT.password);
+    expect(text).not.toMatch(/drt_|eyJ[\w-]+\.[\w-]+\.[\w-]+/);
+
+    await page.close();
+    await env.standin.control('POST', 'failures', { kind: 'drop', operationName: 'AuthContextMeQuery', times: 20 });
+    const mark = shell.logs.length;
+    const again = await shell.open('main');
+    await again.locator('#workspace-user').waitFor();
+    expect(await again.locator('#workspace-user').textContent()).toBe(ACCOUNT.user.displayName);
+    await shell.until(
+      () => shell.logs.slice(mark).find((r) => r.message.includes('[Auth] Could not confirm the cached session')),
+      'the failed confirmation of the cached user',
+    );
+  });
+});
