@@ -2,8 +2,9 @@
 // a first start shows the sign-in screen; a wrong password shows the
 // service's refusal and writes nothing; the right one leaves the session in
 // the keychain at revision 1 and shows who is signed in; a restart comes up
-// signed in without a second password sign-in; "Sign out" revokes the
-// desktop session at the service and leaves a tombstone.
+// signed in without a second password sign-in, and so does one whose `me`
+// request fails, from the records the main window saved; "Sign out" revokes
+// the desktop session at the service and leaves a tombstone.
 //
 // With --windows it takes the other road: two windows are open while one of
 // them signs in (after a sign-out, since a new window opens only from a
@@ -12,6 +13,8 @@
 // Runs inside with_keyring_display.sh (HOME, the XDG folders and a private
 // Secret Service), on the X display, against the stand-in on the port the
 // interface was built for.
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import {
   Application,
@@ -30,6 +33,7 @@ const EMAIL = 'ada@example.com';
 const PASSWORD = 'analytical-engine-1843';
 const WORKSPACE = 'ada-lab';
 const DISPLAY_NAME = 'Ada Lovelace';
+const RECORD_CACHE = () => join(process.env.XDG_DATA_HOME, SERVICE, 'tarvels-relay-cache.json');
 const SIGN_IN_OPERATIONS = new Set(['AuthContextBeginPasswordLoginMutation', 'AuthContextLoginMutation']);
 
 const { values } = parseArgs({
@@ -155,6 +159,40 @@ async function restartSignedIn() {
   say(step);
 }
 
+// The main window saves the store's records a few seconds after the sign-in
+// filled it.
+async function savedRecords() {
+  step = 'the main window saves its records, without the password';
+  const snapshot = await waitFor('a snapshot in tarvels-relay-cache.json', async () => {
+    try {
+      const saved = JSON.parse(await readFile(RECORD_CACHE(), 'utf8')).snapshot;
+      return saved?.meta ? saved : undefined;
+    } catch {
+      return undefined;
+    }
+  });
+  const { meta } = snapshot;
+  check(meta.cacheVersion === 2, `the snapshot has format ${meta.cacheVersion}`);
+  check(meta.appVersion === '2.19.0', `the snapshot was written by version ${meta.appVersion}`);
+  check(meta.userId === 'user_ada' && meta.workspace === WORKSPACE, `the snapshot belongs to ${meta.userId} in ${meta.workspace}`);
+  const text = JSON.stringify(snapshot);
+  check(!text.includes(PASSWORD), 'the snapshot holds the password');
+  check(!/drt_|eyJ[\w-]+\.[\w-]+\.[\w-]+/.test(text), 'the snapshot holds a token');
+  say(step);
+}
+
+async function restartFromSavedRecords() {
+  step = 'a restart whose `me` fails shows the workspace from the saved records';
+  await app.stop();
+  await standin.control('POST', 'failures', { kind: 'drop', operationName: 'AuthContextMeQuery', times: 20 });
+  const mark = app.logMark();
+  app.start();
+  await app.waitForConsole(`[Auth] Signed in to workspace ${WORKSPACE}`, { mark, timeoutMs: 90000 });
+  await app.waitForScreens('the signed-in workspace from the saved records', [DISPLAY_NAME, WORKSPACE, 'Sign out']);
+  await app.waitForConsole('[Auth] Could not confirm the cached session', { mark });
+  say(step);
+}
+
 // "Sign out" is focused on the signed-in screen; Enter presses it. The
 // session may have been refreshed meanwhile, so the tombstone need only be
 // above the revision the keychain held before.
@@ -191,8 +229,10 @@ async function road() {
   step = 'the right password signs in';
   const { session } = await rightPassword({ expectedRevision: 1 });
   say(step);
+  await savedRecords();
 
   await restartSignedIn();
+  await restartFromSavedRecords();
 
   step = 'signing out revokes the session and leaves a tombstone';
   await signOut({ session });

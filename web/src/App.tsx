@@ -1,6 +1,7 @@
 import { useEffect } from 'react';
 import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
 import { listenForNewWindow } from './boot/workspace-windows.ts';
+import { TarvelWarmCacheProvider } from './data/index.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
 import { OfflineScreen } from './screens/OfflineScreen.tsx';
@@ -75,14 +76,16 @@ export function App() {
       <DesktopAuthProvider>
         <CurrentRoute />
         <NewWindowItem />
-        <Routes>
-          <Route path="/index.html" element={<IndexPage />} />
-          <Route path="/login" element={<LoginScreen />} />
-          <Route path="/offline" element={<OfflineScreen />} />
-          <Route path="/cli-auth" element={<CliAuthScreen />} />
-          <Route path="/" element={<Landing />} />
-          <Route path="/:workspace/*" element={<WorkspaceRoute />} />
-        </Routes>
+        <TarvelWarmCacheProvider>
+          <Routes>
+            <Route path="/index.html" element={<IndexPage />} />
+            <Route path="/login" element={<LoginScreen />} />
+            <Route path="/offline" element={<OfflineScreen />} />
+            <Route path="/cli-auth" element={<CliAuthScreen />} />
+            <Route path="/" element={<Landing />} />
+            <Route path="/:workspace/*" element={<WorkspaceRoute />} />
+          </Routes>
+        </TarvelWarmCacheProvider>
       </DesktopAuthProvider>
     </BrowserRouter>
   );

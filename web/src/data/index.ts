@@ -26,3 +26,11 @@ export {
   subscribeToSubscriptionHeartbeat,
   SUBSCRIPTION_CLIENT_RESET_EVENT,
 } from './desktop.ts';
+export * from './warm-cache.ts';
+export {
+  TarvelWarmCacheProvider,
+  useTarvelWarmCache,
+  useTarvelWarmSnapshot,
+  useTarvelWarmThreadSnapshot,
+  type TarvelWarmCache,
+} from './TarvelWarmCacheProvider.tsx';

@@ -110,6 +110,19 @@ describe('persister', () => {
     expect(saved).toEqual([saved[0], null]);
   });
 
+  it('writes what changed while disabled once enabled again, after the debounce', async () => {
+    const p = persister();
+    p.disable();
+    p.log(notify);
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(saved).toEqual([]);
+    p.enable();
+    await vi.advanceTimersByTimeAsync(2_499);
+    expect(saved).toEqual([]);
+    await vi.advanceTimersByTimeAsync(1);
+    expect(saved).toHaveLength(1);
+  });
+
   it('writes nothing over the cap and names the five largest groups', async () => {
     const records: RecordMap = { 'client:root': { __id: 'client:root', __typename: '__Root', 'feed(first:5)': { __refs: ['t1'] } } };
     for (const [type, n] of [['Message', 6], ['Tarvel', 1], ['User', 2], ['Task', 3], ['Note', 4], ['Tag', 1]] as const) {

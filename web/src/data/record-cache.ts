@@ -342,8 +342,11 @@ export function createRecordCachePersister(options: PersisterOptions): RecordCac
       clearTimeout(timer);
       timer = undefined;
     },
+    // A sign-in fills the store while writing is still off (it purges
+    // first); those records are written once it is enabled again.
     enable() {
       enabled = true;
+      if (dirty) schedule();
     },
     async purge() {
       this.disable();

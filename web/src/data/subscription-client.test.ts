@@ -1,5 +1,5 @@
 import type { Client, ClientOptions, Sink } from 'graphql-ws';
-import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createBackoff, DESKTOP_BACKOFF } from './backoff.ts';
 import {
   CLIENT_REGISTRY,
@@ -104,7 +104,7 @@ function fakeProtocol() {
 
 describe('client manager', () => {
   let token: string | null;
-  let log: Mock<(level: 'warn' | 'error', message: string, detail?: unknown) => void>;
+  let log: ReturnType<typeof vi.fn<(level: 'error' | 'warn', message: string, detail?: unknown) => void>>;
   beforeEach(() => {
     vi.useFakeTimers();
     token = 'tok-1';
