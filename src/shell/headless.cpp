@@ -26,37 +26,20 @@ class HeadlessWindow final : public Window {
  public:
   HeadlessWindow(App& app, const WindowConfig& config)
       : Window(config.label), app_(app), config_(config), record_(config) {
-    visible_ = config.visible;
+    record_.set_visible(config.visible);
   }
 
-  bool is_visible() const override {
-    std::lock_guard l(m_);
-    return visible_;
-  }
-  bool is_focused() const override {
-    std::lock_guard l(m_);
-    return focused_;
-  }
-  void show() override {
-    std::lock_guard l(m_);
-    visible_ = true;
-  }
+  bool is_visible() const override { return record_.visible(); }
+  bool is_focused() const override { return record_.focused(); }
+  void show() override { record_.set_visible(true); }
   void hide() override {
-    bool was_focused;
-    {
-      std::lock_guard l(m_);
-      visible_ = false;
-      was_focused = focused_;
-    }
-    if (was_focused) set_focused(false);
+    record_.set_visible(false);
+    set_focused(false);
   }
   void set_focus() override {
     app_.run_on_main_thread([this, keep = app_.get_window(label())] {
       if (!keep || destroyed_) return;
-      {
-        std::lock_guard l(m_);
-        visible_ = true;
-      }
+      record_.set_visible(true);
       // One window holds the focus at a time.
       for (auto& w : app_.windows())
         if (w.get() != this) static_cast<HeadlessWindow*>(w.get())->set_focused(false);
@@ -76,11 +59,7 @@ class HeadlessWindow final : public Window {
     app_.run_on_main_thread([this, keep = app_.get_window(label())] {
       if (!keep || destroyed_) return;
       destroyed_ = true;
-      {
-        std::lock_guard l(m_);
-        visible_ = false;
-        focused_ = false;
-      }
+      record_.set_gone();
       app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Destroyed});
     });
   }
@@ -109,11 +88,7 @@ class HeadlessWindow final : public Window {
 
  private:
   void set_focused(bool focused) {
-    {
-      std::lock_guard l(m_);
-      if (focused_ == focused) return;
-      focused_ = focused;
-    }
+    if (!record_.set_focused(focused)) return;
     app_.dispatch_window_event(label(),
                                WindowEvent{focused ? WindowEventKind::Focused : WindowEventKind::Unfocused});
   }
@@ -122,7 +97,7 @@ class HeadlessWindow final : public Window {
   WindowConfig config_;
   WindowRecord record_;
   mutable std::mutex m_;
-  bool visible_ = false, focused_ = false, destroyed_ = false;
+  bool destroyed_ = false;
   std::vector<HeadlessEvent> events_;
 };
 

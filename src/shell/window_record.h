@@ -1,7 +1,8 @@
 #pragma once
 // What a window answers about itself from any thread (title, address, zoom,
-// geometry), kept by each backend as the window changes and read under one
-// lock, so that both backends answer alike.
+// geometry, whether it is shown, focused or minimised), kept by each backend
+// as the window changes and read under one lock, so that both backends
+// answer alike.
 #include <mutex>
 #include <string>
 
@@ -48,6 +49,39 @@ class WindowRecord {
     std::lock_guard l(m_);
     return geometry_;
   }
+  bool visible() const {
+    std::lock_guard l(m_);
+    return visible_;
+  }
+  void set_visible(bool visible) {
+    std::lock_guard l(m_);
+    visible_ = visible;
+  }
+  bool focused() const {
+    std::lock_guard l(m_);
+    return focused_;
+  }
+  // Answers whether the focus changed, so that only a change is announced.
+  bool set_focused(bool focused) {
+    std::lock_guard l(m_);
+    if (focused_ == focused) return false;
+    focused_ = focused;
+    return true;
+  }
+  bool minimized() const {
+    std::lock_guard l(m_);
+    return minimized_;
+  }
+  void set_minimized(bool minimized) {
+    std::lock_guard l(m_);
+    minimized_ = minimized;
+  }
+  // The window is destroyed: neither shown nor focused any more.
+  void set_gone() {
+    std::lock_guard l(m_);
+    visible_ = focused_ = false;
+  }
+
   // Changes the geometry in place under the lock; answers what `edit` answers.
   template <class F>
   auto edit_geometry(F edit) {
@@ -60,6 +94,7 @@ class WindowRecord {
   std::string title_, url_;
   Geometry geometry_;
   double zoom_ = 1.0;
+  bool visible_ = false, focused_ = false, minimized_ = false;
 };
 
 }  // namespace tarvels::shell

@@ -449,18 +449,9 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
 
   // ---- Window ----
 
-  bool is_visible() const override {
-    std::lock_guard l(m_);
-    return visible_;
-  }
-  bool is_focused() const override {
-    std::lock_guard l(m_);
-    return focused_;
-  }
-  bool is_minimized() const override {
-    std::lock_guard l(m_);
-    return minimized_;
-  }
+  bool is_visible() const override { return record_.visible(); }
+  bool is_focused() const override { return record_.focused(); }
+  bool is_minimized() const override { return record_.minimized(); }
   void show() override {
     on_main([](GtkShellWindow& self) { gtk_widget_show(self.window_); });
   }
@@ -679,11 +670,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
       g_object_unref(accel_group_);
       accel_group_ = nullptr;
     }
-    {
-      std::lock_guard l(m_);
-      visible_ = false;
-      focused_ = false;
-    }
+    record_.set_gone();
     app_.dispatch_window_event(label(), WindowEvent{WindowEventKind::Destroyed});
   }
 
@@ -751,11 +738,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
 
   void update_focus(bool focused) {
-    {
-      std::lock_guard l(m_);
-      if (focused_ == focused) return;
-      focused_ = focused;
-    }
+    if (!record_.set_focused(focused)) return;
     app_.dispatch_window_event(label(),
                                WindowEvent{focused ? WindowEventKind::Focused : WindowEventKind::Unfocused});
   }
@@ -795,22 +778,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
       g.maximized = event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED;
       g.fullscreen = event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN;
     });
-    std::lock_guard l(w->m_);
-    w->minimized_ = event->new_window_state & GDK_WINDOW_STATE_ICONIFIED;
+    w->record_.set_minimized(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED);
     return FALSE;
   }
-  static void on_shown(GtkWidget*, gpointer self) {
-    auto* w = static_cast<GtkShellWindow*>(self);
-    std::lock_guard l(w->m_);
-    w->visible_ = true;
-  }
-  static void on_hidden(GtkWidget*, gpointer self) {
-    auto* w = static_cast<GtkShellWindow*>(self);
-    {
-      std::lock_guard l(w->m_);
-      w->visible_ = false;
-    }
-  }
+  static void on_shown(GtkWidget*, gpointer self) { static_cast<GtkShellWindow*>(self)->record_.set_visible(true); }
+  static void on_hidden(GtkWidget*, gpointer self) { static_cast<GtkShellWindow*>(self)->record_.set_visible(false); }
   static void on_uri_changed(GObject*, GParamSpec*, gpointer self) {
     auto* w = static_cast<GtkShellWindow*>(self);
     const char* uri = webkit_web_view_get_uri(w->web_view());
@@ -836,8 +808,6 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   WebKitUserContentManager* content_ = nullptr;
 
   WindowRecord record_;
-  mutable std::mutex m_;
-  bool visible_ = false, focused_ = false, minimized_ = false;
 };
 
 gboolean on_exit_signal(gpointer app) {
