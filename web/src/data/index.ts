@@ -34,3 +34,5 @@ export {
   useTarvelWarmThreadSnapshot,
   type TarvelWarmCache,
 } from './TarvelWarmCacheProvider.tsx';
+export * from './chat-lane/index.ts';
+export * from './activity-lane/index.ts';
