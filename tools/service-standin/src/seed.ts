@@ -21,6 +21,8 @@ export interface SeedFixture extends Fixture {
 export interface Seed {
   accounts: SeedAccount[];
   fixtures: SeedFixture[];
+  // Chat rows and activity for the lanes' module.
+  lanes?: unknown;
 }
 
 export class SeedError extends Error {
@@ -33,7 +35,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -120,5 +122,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     if (misfit) misfits.push(`fixtures[${i}] (${operationName}): ${misfit}`);
   });
   if (misfits.length > 0) throw new SeedError(file, misfits, 'does not fit its documents');
+  const laneProblems = standin.lanes.seed(seed.lanes);
+  if (laneProblems.length > 0) throw new SeedError(file, laneProblems, 'was refused');
   return seed;
 }

@@ -16,6 +16,7 @@ import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
 import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
+import { ChatActivityLanes } from './chat-activity-lanes.ts';
 
 export interface Fixture {
   data?: unknown;
@@ -165,6 +166,8 @@ export class Standin {
   private rest = new Map<string, { status: number; body?: unknown }>();
   private failures: Failure[] = [];
   readonly signIn = new SignInMode();
+  // The chat and activity lanes' rows, answered and pushed by their module.
+  readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;
@@ -255,6 +258,7 @@ export class Standin {
     this.failures = [];
     this.requests = [];
     this.signIn.reset();
+    this.lanes.reset();
   }
 
   async listen(port = 0): Promise<number> {
@@ -456,7 +460,8 @@ export class Standin {
     }
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
-    const fixture = operationName !== undefined ? this.fixtures.get(operationName) : undefined;
+    const laneRoot = this.lanes.rootFor(operationName);
+    const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {
       return {
@@ -521,10 +526,10 @@ export class Standin {
     this.json(req, res, entry.status, seeded.body);
   }
 
-  push(operationName: string, data: unknown): number {
+  push(operationName: string, data: unknown, accept: (variables: Record<string, unknown> | undefined) => boolean = () => true): number {
     let delivered = 0;
     for (const sub of this.subscriptions.values()) {
-      if (sub.operationName !== operationName) continue;
+      if (sub.operationName !== operationName || !accept(sub.variables)) continue;
       const result = execute({
         schema: this.schema,
         document: sub.document,
@@ -629,8 +634,11 @@ export class Standin {
         for (const socket of this.sockets) socket.close(code, reason);
         return ok({ closed: count });
       }
-      default:
+      default: {
+        const lane = this.lanes.control(key, body);
+        if (lane) return lane.ok ? ok(lane.value) : bad(lane.error);
         return this.json(req, res, 404, { ok: false, error: 'Unknown control request ' + key });
+      }
     }
   }
 }
