@@ -333,7 +333,60 @@ describe('reconciliation', () => {
   });
 });
 
+describe('lifecycle', () => {
+  it('a start whose push subscription fails stops the store', async () => {
+    const t = setup();
+    const store = createActivityLaneStore({
+      userId: 'user_1',
+      storage: t.storage,
+      clock: t.clock,
+      log: t.log,
+      service: {
+        beginReconcile: () => ({ changesSince: async () => delta(), dispose: () => {} }),
+        subscribe: () => {
+          throw new Error('no socket');
+        },
+      },
+    });
+    await expect(store.start()).rejects.toThrow('no socket');
+    expect(store.getStatus().started).toBe(false);
+  });
+
+  it('stop writes at once and dispose refuses a later start', async () => {
+    const t = setup();
+    await t.store.start();
+    t.store.applyServerDelta(delta({ entries: [entry('s1')] }));
+    expect(t.storage.getItem(activitySnapshotKey('user_1'))).toBeNull();
+    await t.store.dispose();
+    expect(JSON.parse(t.storage.getItem(activitySnapshotKey('user_1'))!).rows).toHaveLength(1);
+    await expect(t.store.start()).rejects.toThrow('activity-sync: store is disposed');
+  });
+
+  it('a push error re-attaches after 2,000 ms and reconciles', async () => {
+    const t = setup();
+    await t.store.start();
+    await flushPromises();
+    t.calls.length = 0;
+    t.pushes[0].error(new Error('closed'));
+    expect(t.log.warn).toHaveBeenCalledWith('[activity-sync] push subscription error; retrying', { error: 'closed' });
+    expect(t.pushes).toHaveLength(0);
+    await t.clock.advance(2_000);
+    expect(t.pushes).toHaveLength(1);
+    expect(t.calls).toEqual([{ since: iso(0), cursor: null, limit: 500 }]);
+  });
+});
+
 describe('persistence', () => {
+  it('logs a storage that stays full and keeps the lane running', async () => {
+    const t = setup();
+    t.storage.capacity = 10;
+    await t.store.start();
+    t.store.applyServerDelta(delta({ entries: [entry('s1')] }));
+    await t.clock.advance(1_000);
+    expect(t.log.warn).toHaveBeenCalledWith('[activity-sync] persistence failed', { error: 'The quota has been exceeded.' });
+    expect(t.store.getFeed()).toHaveLength(1);
+  });
+
   it('writes a 1 MB state truncated within 400,000 characters with a null watermark', async () => {
     const t = setup();
     await t.store.start();

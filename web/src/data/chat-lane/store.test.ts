@@ -64,8 +64,15 @@ function setup(storage = createFakeStorage()) {
   const clock = createFakeClock(NOW);
   const fake = fakeService();
   const log = { info: vi.fn(), warn: vi.fn(), error: vi.fn() };
-  const store = createChatLaneStore({ service: fake.service, userId: 'user_1', storage, clock, log });
-  return { clock, store, storage, log, ...fake };
+  const fire: Record<string, () => void> = {};
+  const triggers = {
+    onReset: (l: () => void) => ((fire.reset = l), () => {}),
+    onVisible: (l: () => void) => ((fire.visible = l), () => {}),
+    onOnline: (l: () => void) => ((fire.online = l), () => {}),
+    onHeartbeat: (l: () => void) => ((fire.heartbeat = l), () => {}),
+  };
+  const store = createChatLaneStore({ service: fake.service, userId: 'user_1', storage, clock, log, triggers });
+  return { clock, store, storage, log, fire, ...fake };
 }
 
 describe('chat row validation', () => {
@@ -199,6 +206,26 @@ describe('watermark and reconciliation', () => {
     expect(waits).toEqual([2_000, 4_000, 8_000, 16_000, 30_000, 30_000]);
   });
 
+  it('an online event re-attaches and reconciles every open topic, not the closed ones', async () => {
+    const t = setup();
+    await t.store.openTopic('tarvel_a');
+    await t.store.openTopic('tarvel_b');
+    await t.store.openTopic('tarvel_c');
+    t.store.closeTopic('tarvel_c');
+    t.calls.length = 0;
+    const before = (t.service.subscribe as ReturnType<typeof vi.fn>).mock.calls.length;
+    t.fire.online();
+    await t.clock.advance(0);
+    expect((t.service.subscribe as ReturnType<typeof vi.fn>).mock.calls.length - before).toBe(2);
+    expect(t.calls.map((c) => c.tarvelId).sort()).toEqual(['tarvel_a', 'tarvel_b']);
+    expect(t.pushes.get('tarvel_a')).toHaveLength(1);
+    // A focus reconciles without re-attaching.
+    t.fire.visible();
+    await t.clock.advance(0);
+    expect((t.service.subscribe as ReturnType<typeof vi.fn>).mock.calls.length - before).toBe(2);
+    expect(t.calls).toHaveLength(4);
+  });
+
   it('pages changes with the run watermark and the previous cursor', async () => {
     const t = setup();
     t.windows.set(T, delta([], '2026-12-01T11:00:00.000Z'));
@@ -258,7 +285,7 @@ describe('snapshots and the detached cache', () => {
     expect(JSON.parse(t.storage.getItem(chatSnapshotKey('user_1', T))!)).toMatchObject({ schemaVersion: 3, tarvelId: T, watermark: iso(5_000), rows: [{ messageId: 'm1' }] });
   });
 
-  it('closing a ninth tarvel after eight disposes the oldest closed one', async () => {
+  it('opening a ninth tarvel after closing eight disposes the oldest closed one', async () => {
     const t = setup();
     const ids = Array.from({ length: 9 }, (_, i) => 'tarvel_' + i);
     for (const id of ids.slice(0, 8)) {
@@ -266,10 +293,13 @@ describe('snapshots and the detached cache', () => {
       await t.store.openTopic(id);
       t.store.closeTopic(id);
     }
-    await t.store.openTopic(ids[8]);
     expect(ids.slice(0, 8).every((id) => t.store.getTopicStatus(id).known)).toBe(true);
-    t.store.closeTopic(ids[8]);
+    await t.store.openTopic(ids[8]);
     expect(t.store.getTopicStatus(ids[0]).known).toBe(false);
+    expect(ids.slice(1).every((id) => t.store.getTopicStatus(id).known)).toBe(true);
+    // Its rows were saved; reopening it starts from the snapshot.
+    expect(t.storage.getItem(chatSnapshotKey('user_1', ids[0]))).toContain('"messageId":"m"');
+    t.store.closeTopic(ids[8]);
     expect(ids.slice(1).every((id) => t.store.getTopicStatus(id).known)).toBe(true);
     // Reopening a detached topic reuses its rows and sends no recent window.
     t.calls.length = 0;

@@ -648,6 +648,9 @@ export function createChatLaneStore(options: ChatLaneOptions): ChatLaneStore {
     }
     let topic = topics.get(tarvelId);
     if (!topic) {
+      // A new topic would make one runtime more than the detached cache
+      // holds once it closes; the oldest closed one goes now.
+      trimDetached(settings.detachedTopicCap - 1);
       topic = newTopic(tarvelId);
       topics.set(tarvelId, topic);
       hydrate(topic);
@@ -693,10 +696,14 @@ export function createChatLaneStore(options: ChatLaneOptions): ChatLaneStore {
     const at = detached.indexOf(tarvelId);
     if (at >= 0) detached.splice(at, 1);
     detached.push(tarvelId);
-    while (detached.length > settings.detachedTopicCap) {
+    trimDetached(settings.detachedTopicCap);
+  }
+
+  function trimDetached(keep: number): void {
+    while (detached.length > Math.max(0, keep)) {
       const oldest = detached.shift()!;
       const victim = topics.get(oldest);
-      if (!victim) continue;
+      if (!victim || victim.open) continue;
       endRuntime(victim, true);
       topics.delete(oldest);
     }
