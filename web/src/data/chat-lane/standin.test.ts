@@ -108,7 +108,7 @@ describe('chat lane against the stand-in', () => {
       );
       return requests.length > 0 ? requests : null;
     }, 'the reconnect reconcile');
-    expect(changes[0].variables?.since).toBe(seeded.serverTime);
+    expect(changes![0].variables?.since).toBe(seeded.serverTime);
     await until(subscribed('chatSyncAdapterRowChangedSubscription'), 'the re-attached subscription');
   });
 });
