@@ -112,6 +112,8 @@ export interface ActivityLatencyReport {
 
 export interface ActivityLaneOptions {
   userId: string;
+  // The account of entries composed here for sources the lane has not seen.
+  accountId?: string | null;
   service: ActivityLaneService;
   storage?: LaneStorage | null;
   clock?: LaneClock;
@@ -745,7 +747,7 @@ export function createActivityLaneStore(options: ActivityLaneOptions): ActivityL
       nextInner.humanReplyCount = (typeof innerBase.humanReplyCount === 'number' ? innerBase.humanReplyCount : 0) + 1;
     }
     const composed: FeedEntry = {
-      accountId: stored?.row.accountId ?? '',
+      accountId: stored?.row.accountId ?? options.accountId ?? '',
       sourceId: input.sourceId,
       activityType: input.activityType,
       tarvelId: stored?.row.tarvelId ?? input.tarvel.id,
