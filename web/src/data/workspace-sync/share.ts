@@ -8,13 +8,25 @@ function isPlainObject(value: unknown): value is Record<string, unknown> {
   return proto === Object.prototype || proto === null;
 }
 
+function isKeyed(value: unknown): value is { key: string } {
+  return isPlainObject(value) && typeof value.key === 'string';
+}
+
+function keyed(list: unknown[]): list is { key: string }[] {
+  return list.length > 0 && list.every(isKeyed);
+}
+
 export function share<T>(previous: unknown, next: T): T {
   if (Object.is(previous, next)) return previous as T;
   if (Array.isArray(next)) {
     if (!Array.isArray(previous)) return next;
     let same = previous.length === next.length;
+    // Keyed items (rows, messages) are matched by key, so a reordered list
+    // still keeps each item's identity.
+    const byKey = keyed(previous) ? new Map(previous.map((item) => [item.key, item])) : null;
     const out = next.map((item, i) => {
-      const kept = i < previous.length ? share(previous[i], item) : item;
+      const before = byKey && isKeyed(item) ? byKey.get(item.key) : previous[i];
+      const kept = before === undefined ? item : share(before, item);
       if (kept !== previous[i]) same = false;
       return kept;
     });
