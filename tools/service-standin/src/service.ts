@@ -16,6 +16,7 @@ import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
 import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
+import { installThreadCards } from './thread-cards.ts';
 
 export interface Fixture {
   data?: unknown;
@@ -227,6 +228,7 @@ export class Standin {
       },
       this.wss,
     );
+    installThreadCards(this);
   }
 
   private touch(): void {
