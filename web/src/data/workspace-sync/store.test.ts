@@ -268,12 +268,33 @@ describe('thread cards', () => {
     expect(fetch).toHaveBeenCalledTimes(2);
     expect(errors.cards).toEqual([new Error('Service unavailable')]);
     expect(store.getSnapshot().threadCardsByRootId.size).toBe(0);
-    // The tarvel is asked again once the first retry time comes.
+    // The tarvel is asked again once the first retry time comes; failing
+    // again doubles the wait.
     expect(clock.pending()).toEqual([2_000]);
-    fetch.mockImplementation(async ({ rootMessageIds }) => rootMessageIds.map((id) => cardFor(id)));
     await clock.advance(2_000);
     expect(fetch).toHaveBeenCalledTimes(3);
+    await clock.advance(2_000);
+    expect(fetch).toHaveBeenCalledTimes(4);
+    expect(clock.pending()).toEqual([4_000]);
+    fetch.mockImplementation(async ({ rootMessageIds }) => rootMessageIds.map((id) => cardFor(id)));
+    await clock.advance(4_000);
+    expect(fetch).toHaveBeenCalledTimes(5);
     expect(store.getSnapshot().threadCardsByRootId.size).toBe(3);
+    // No retry is left; only the save of the new cards waits.
+    expect(clock.pending()).toEqual([1_000]);
+  });
+
+  it('fetches only loaded roots, except the one a view puts first', async () => {
+    const fetch = vi.fn<FetchThreadCards>(async ({ rootMessageIds }) => rootMessageIds.map((id) => cardFor(id)));
+    const { store, sidebar, chat } = setup({ fetch });
+    sidebar.set([tarvelRow('t1'), threadRow('t1', 'm1', { rankAt: '2026-12-01T09:00:00.000Z' }), threadRow('t1', 'm2'), threadRow('t1', 'm3', { rankAt: '2026-12-01T11:00:00.000Z' })]);
+    chat.set('t1', [message('t1', 'm1'), message('t1', 'm3')]);
+    await store.start();
+    await settle();
+    expect(fetch.mock.calls.map(([r]) => r.rootMessageIds)).toEqual([['m3', 'm1']]);
+    store.prioritizeThreadCard('t1', 'm2');
+    await settle();
+    expect(fetch.mock.calls.map(([r]) => r.rootMessageIds)).toEqual([['m3', 'm1'], ['m2']]);
   });
 
   it('refetches a card with refresh when the thread is read', async () => {
