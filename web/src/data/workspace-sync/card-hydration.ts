@@ -234,6 +234,10 @@ export function createCardHydrator(deps: CardHydratorDeps) {
 
   return {
     request,
+    // A card kept from an earlier run stands for a fetch at that signature.
+    remember(card: ThreadCard): void {
+      if (!hydrated.has(card.rootMessageId)) remember(hydrated, card.rootMessageId, { tarvelId: card.tarvelId, signature: '0:' + card.sourceSignature });
+    },
     prioritize(tarvelId: string, rootId: string | null): void {
       const w = workOf(tarvelId);
       w.priority = rootId;

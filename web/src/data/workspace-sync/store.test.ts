@@ -309,6 +309,11 @@ describe('thread cards', () => {
     activity.set([feedItem('thread', 'm001', { tarvelId: 't1', lastRead: '2026-12-01T12:30:00.000Z' })]);
     await settle();
     expect(fetch).toHaveBeenCalledTimes(2);
+    // A read that moves on in the feed alone refetches too.
+    activity.set([feedItem('thread', 'm001', { tarvelId: 't1', lastRead: '2026-12-01T13:00:00.000Z' })]);
+    await settle();
+    expect(fetch).toHaveBeenCalledTimes(3);
+    expect(fetch.mock.calls[2][0].rootMessageIds).toEqual(['m001']);
     await store.stop();
   });
 });
@@ -432,6 +437,12 @@ describe('persistence', () => {
     await second.store.start();
     await settle();
     expect(second.store.getSnapshot().threadCardsByRootId.get('m1')?.cardMetadata.title).toBe('Card m1');
+    // Its thread is unchanged, so nothing is fetched for it.
+    expect(offline).not.toHaveBeenCalled();
+    second.chat.set('t1', [message('t1', 'm1'), message('t1', 'r1', { parentMessageId: 'm1' })]);
+    await settle();
+    expect(offline).toHaveBeenCalledTimes(1);
+    expect(second.store.getSnapshot().threadCardsByRootId.has('m1')).toBe(false);
   });
 
   it.each([

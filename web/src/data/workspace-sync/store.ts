@@ -338,8 +338,10 @@ export function createWorkspaceSyncStore(options: WorkspaceSyncStoreOptions) {
     }
     for (const record of next.attentionByTarget.values()) {
       if (record.targetKind !== 'thread' || record.lastRead === null) continue;
-      const before = previous.attentionByTarget.get(record.key)?.lastRead ?? null;
-      if (before !== null && timeOf(record.lastRead) <= timeOf(before)) continue;
+      // A target seen for the first time has not moved; its card is fetched anyway.
+      const known = previous.attentionByTarget.get(record.key);
+      if (!known) continue;
+      if (known.lastRead !== null && timeOf(record.lastRead) <= timeOf(known.lastRead)) continue;
       if (!rememberAdvance(record.targetId, record.lastRead)) continue;
       const tarvelId = next.threadsById.get(record.targetId)?.tarvelId ?? record.tarvelId;
       if (tarvelId) add(tarvelId, record.targetId);
@@ -481,7 +483,10 @@ export function createWorkspaceSyncStore(options: WorkspaceSyncStoreOptions) {
     tarvelOrder = state.tarvelOrder;
     tarvelOrderReady = state.tarvelOrderReady;
     ownedCards.clear();
-    for (const card of state.threadCards) ownedCards.set(card.rootMessageId, card);
+    for (const card of state.threadCards) {
+      ownedCards.set(card.rootMessageId, card);
+      hydrator?.remember(card);
+    }
   }
 
   function setArtifactOwnership(records: readonly ArtifactOwnershipRecord[]): void {
