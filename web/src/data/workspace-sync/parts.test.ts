@@ -3,6 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import { mapServiceCard, threadSourceSignature } from './cards.ts';
 import { looksLocal, parseHoverCard } from './hover.ts';
+import { persistedCards } from './persistence.ts';
 import { workGroupOf } from './queries.ts';
 import { rebuildSnapshot } from './rebuild.ts';
 import { share } from './share.ts';
@@ -102,6 +103,15 @@ describe('card mapping', () => {
     expect(JSON.parse(base)).toEqual(['m1', 't1', 1, 'a', 'b', 'T', 1, 'r1', 1, 2, ['r1', 1]]);
     expect(threadSourceSignature(thread, { rootRowVersion: 1, latestReply: { messageId: 'r1', rowVersion: 2 } })).not.toBe(base);
     expect(threadSourceSignature({ ...thread, title: 'U' }, { rootRowVersion: 1, latestReply: null })).not.toBe(base);
+  });
+});
+
+describe('persisted cards', () => {
+  it('keeps the most recently hydrated ones, ties by root id, without unread counts', () => {
+    const card = (root: string, at: string) => mapServiceCard({ rootMessageId: root, cardMetadata: { unreadChatMessageCount: 4 } }, 't1', 'sig', at);
+    const kept = persistedCards([card('m1', '2026-12-01T10:00:00.000Z'), card('m3', '2026-12-01T12:00:00.000Z'), card('m2', '2026-12-01T12:00:00.000Z')], 2);
+    expect(kept.map((c) => c.rootMessageId)).toEqual(['m2', 'm3']);
+    expect(Object.keys(kept[0].cardMetadata)).not.toContain('unreadChatMessageCount');
   });
 });
 
