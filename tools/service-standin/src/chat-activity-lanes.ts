@@ -3,6 +3,8 @@
 // the server time of its change, answered by the lanes' queries and pushed
 // to their open subscriptions when seeded.
 
+import type { ModelControlAnswer, StandinModel } from './service.ts';
+
 type Json = Record<string, unknown>;
 
 interface Stamped<T> {
@@ -10,7 +12,7 @@ interface Stamped<T> {
   changedAt: number;
 }
 
-export type LaneControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
+export type LaneControlAnswer = ModelControlAnswer;
 
 // Delivers `data` as the root of every open subscription of the operation
 // whose variables `accept` takes; answers how many it reached.
@@ -23,7 +25,7 @@ const ACTIVITY_PAGE_DEFAULT = 500;
 const isRecord = (value: unknown): value is Json => typeof value === 'object' && value !== null && !Array.isArray(value);
 const text = (value: unknown): value is string => typeof value === 'string' && value !== '';
 
-export class ChatActivityLanes {
+export class ChatActivityLanes implements StandinModel {
   private chat = new Map<string, Map<string, Stamped<Json>>>();
   private entries = new Map<string, Stamped<Json>>();
   private readStates = new Map<string, Stamped<Json>>();

@@ -17,6 +17,17 @@ import { WebSocketServer, type WebSocket } from 'ws';
 import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
 import { ChatActivityLanes } from './chat-activity-lanes.ts';
+import { ThreadCardModel } from './thread-cards.ts';
+
+export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
+
+export interface StandinModel {
+  reset(): void;
+  // Root values for the operations the model answers; undefined for others.
+  rootFor(operationName: string | undefined): Record<string, unknown> | undefined;
+  // Answers the control routes ("METHOD route") the model owns; undefined for others.
+  control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined;
+}
 
 export interface Fixture {
   data?: unknown;
@@ -168,6 +179,10 @@ export class Standin {
   readonly signIn = new SignInMode();
   // The chat and activity lanes' rows, answered and pushed by their module.
   readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
+  readonly threadCards = new ThreadCardModel();
+  // Parts of the service's model that answer operations and control routes
+  // of their own whenever no fixture is seeded for the operation.
+  private readonly models: StandinModel[] = [this.lanes, this.threadCards];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;
@@ -258,7 +273,7 @@ export class Standin {
     this.failures = [];
     this.requests = [];
     this.signIn.reset();
-    this.lanes.reset();
+    for (const model of this.models) model.reset();
   }
 
   async listen(port = 0): Promise<number> {
@@ -460,7 +475,7 @@ export class Standin {
     }
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
-    const laneRoot = this.lanes.rootFor(operationName);
+    const laneRoot = this.models.map((model) => model.rootFor(operationName)).find((root) => root !== undefined);
     const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {
@@ -635,8 +650,8 @@ export class Standin {
         return ok({ closed: count });
       }
       default: {
-        const lane = this.lanes.control(key, body);
-        if (lane) return lane.ok ? ok(lane.value) : bad(lane.error);
+        const answer = this.models.map((model) => model.control(key, body)).find((a) => a !== undefined);
+        if (answer) return answer.ok ? ok(answer.value) : bad(answer.error);
         return this.json(req, res, 404, { ok: false, error: 'Unknown control request ' + key });
       }
     }

@@ -4,6 +4,7 @@ export * from './activitySyncAdapter.ts';
 export * from './chatSyncAdapter.ts';
 export * from './sidebarSyncAdapter.ts';
 export * from './workspaceSyncAdapter.ts';
+export * from './workspace-sync/index.ts';
 export { createBackoff, DEFAULT_BACKOFF, DESKTOP_BACKOFF, type Backoff, type BackoffConfig } from './backoff.ts';
 export * from './subscription-client.ts';
 export * from './subscription-orchestrator.ts';
