@@ -4,6 +4,6 @@
 export { useDesktopWorkspaceSyncStore } from './hook.ts';
 export { installWorkspaceSyncLanes, loadWorkspaceSyncWindow, type WorkspaceSyncLanes, type WorkspaceSyncWindowSetup } from './registry.ts';
 export { attentionForThreadCard, attentionKey, messageKey, ownershipKey, workGroupOf, workGroupsOf, type ThreadCardAttention } from './queries.ts';
-export type * from './inputs.ts';
+export type { ActivityLaneInput, ChatLaneInput, SidebarLaneInput, ServiceThreadCard, FetchThreadCards } from './inputs.ts';
 export type * from './types.ts';
 export type { WorkspaceSyncConfig, WorkspaceSyncStore, WorkspaceSyncStoreOptions } from './store.ts';
