@@ -1,5 +1,5 @@
-// tarvels_bench [assets|ipc|startup|all]: each prints its table and its
-// ratio line. BENCH_QUICK=1 runs a few rounds only.
+// tarvels_bench [assets|ipc|startup|storage|runner|all]: each prints its
+// table and its ratio line. BENCH_QUICK=1 runs a few rounds only.
 #include <cstdio>
 #include <string>
 
@@ -12,8 +12,11 @@ int main(int argc, char** argv) {
   if (which == "assets" || which == "all") status |= assets_bench();
   if (which == "ipc" || which == "all") status |= ipc_bench();
   if (which == "startup" || which == "all") status |= startup_bench();
-  if (which != "assets" && which != "ipc" && which != "startup" && which != "all") {
-    std::fprintf(stderr, "usage: tarvels_bench [assets|ipc|startup|all]\n");
+  if (which == "storage" || which == "all") status |= storage_bench();
+  if (which == "runner" || which == "all") status |= runner_bench();
+  if (which != "assets" && which != "ipc" && which != "startup" && which != "storage" && which != "runner" &&
+      which != "all") {
+    std::fprintf(stderr, "usage: tarvels_bench [assets|ipc|startup|storage|runner|all]\n");
     return 2;
   }
   return status;

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -470,15 +471,27 @@ Result<Output> Command::output(std::optional<std::chrono::milliseconds> limit, s
     return err("the program printed more than " + std::to_string(*cap) + " bytes");
   }
   if (limit && !overran) {
-    // The streams closed in time; the child itself gets what is left.
+    // The streams closed in time; the child itself gets what is left. A
+    // child closes its streams on its way out, a moment before it can be
+    // waited for, so most runs reach this point: the wait is on the exit
+    // itself (its process descriptor becomes readable), not in steps of a
+    // sleep, which would add the step to nearly every run.
+    UniqueFd exit_fd(above_std(static_cast<int>(::syscall(SYS_pidfd_open, child.id(), 0))));
     for (;;) {
       auto exited = child.peek_exit();
       if (!exited || *exited) break;
-      if (wait_ms() == 0) {
+      int left = wait_ms();
+      if (left == 0) {
         overran = true;
         break;
       }
-      ::poll(nullptr, 0, std::min(wait_ms(), 10));
+      if (exit_fd) {
+        pollfd pfd{exit_fd.get(), POLLIN, 0};
+        ::poll(&pfd, 1, left);
+      } else {
+        // A kernel without process descriptors.
+        ::poll(nullptr, 0, std::min(left, 10));
+      }
     }
   }
   if (overran) {

@@ -146,6 +146,35 @@ TEST(ProcessCommand, OutputWithinALimitKillsTheGroupWhenItPasses) {
   EXPECT_EQ(q->stdout_bytes, "hi\n");
 }
 
+// A child that closes its streams and only then exits: the wait for the
+// exit itself keeps the limit, and a child that ends in time is answered
+// with what it printed and its own status.
+TEST(ProcessCommand, AfterItsStreamsCloseTheChildStillHasTheLimit) {
+  struct Case {
+    const char* script;
+    std::chrono::milliseconds limit;
+    bool finishes;
+  } cases[] = {
+      {"echo out; exec >&- 2>&-; sleep 0.2; exit 3", std::chrono::seconds(30), true},
+      {"echo out; exec >&- 2>&-; exit 5", std::chrono::seconds(30), true},
+      {"exec >&- 2>&-; sleep 30", std::chrono::milliseconds(200), false},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.script);
+    Command c("/bin/sh");
+    c.arg("-c").arg(tc.script);
+    auto r = c.output(tc.limit);
+    if (!tc.finishes) {
+      ASSERT_FALSE(r.ok());
+      EXPECT_EQ(r.error(), "the program did not finish in time");
+      continue;
+    }
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(r->stdout_bytes, "out\n");
+    EXPECT_EQ(r->status.code(), std::string(tc.script).back() - '0');
+  }
+}
+
 TEST(ProcessCommand, SpawnedChildrenGetAnEmptyInputUnlessTold) {
   Command c("/bin/sh");
   c.arg("-c").arg("cat; echo \"end $?\"").set_stdout(Stdio::piped());
