@@ -16,6 +16,7 @@ import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
 import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
+import { outboundLinkAnswer } from './outbound-links.ts';
 
 export interface Fixture {
   data?: unknown;
@@ -510,7 +511,7 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
-    const seeded = this.rest.get(method + ' ' + path);
+    const seeded = this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     if (!seeded || seeded.body === undefined) {
