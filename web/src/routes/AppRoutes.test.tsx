@@ -97,8 +97,11 @@ describe('redirects of the route table', () => {
 
 describe('guards', () => {
   it('workspace settings are for administrators', async () => {
-    expect((await visit('/alpha/settings/workspace/members', member, unguarded)).path).toBe('/alpha/settings/profile');
+    expect((await visit('/alpha/settings/workspace/members', member)).path).toBe('/alpha');
     expect((await visit('/alpha/settings/workspace/members', admin)).path).toBe('/alpha/settings/workspace/members');
+    // Without a route guard nothing is drawn there for a member, and nothing
+    // below redirects.
+    expect(await visit('/alpha/settings/workspace/members', member, unguarded)).toMatchObject({ path: '/alpha/settings/workspace/members', text: '' });
   });
 
   it('superuser tools are for superusers', async () => {
@@ -137,6 +140,6 @@ describe('guards', () => {
   it('a non-administrator on an account-administration route lands on the workspace', async () => {
     expect((await visit('/alpha/account-portal/members')).path).toBe('/alpha');
     expect((await visit('/alpha/account-portal/members', admin)).path).toBe('/alpha/settings/profile');
-    expect((await visit('/alpha/account-portal/members', member, unguarded)).path).toBe('/alpha/settings/profile');
+    expect((await visit('/alpha/account-portal/members', member, unguarded)).path).toBe('/alpha/account-portal/members');
   });
 });

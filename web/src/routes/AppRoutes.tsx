@@ -2,6 +2,7 @@
 // and guards are real; screens that have not landed yet show a stand-in.
 import { Suspense, useEffect, type ReactNode } from 'react';
 import { Navigate, Outlet, Route, Routes, useLocation, useParams } from 'react-router';
+import { isAccountAdministrationRoute } from '../boot/routes.ts';
 import { connectToolRoute, useWindowOperations } from '../navigation/index.ts';
 import {
   aiActivityTarget,
@@ -77,7 +78,13 @@ function SignedInGuard({ session, screens }: { session: RouteSession; screens: R
   useEffect(() => (workspace ? operations.startSkillSync(workspace) : undefined), [workspace, operations]);
   if (session.status === 'loading') return <BusyPlaceholder />;
   if (session.status === 'offline') return <Navigate to="/offline" replace state={{ redirectTo: here(location) }} />;
-  if (session.status === 'signedIn') return <Outlet />;
+  if (session.status === 'signedIn') {
+    // Account administration is not drawn for a member who is not an
+    // administrator: the window's route guard moves such a window away, and
+    // no redirect below may race it.
+    if (!session.isAdministrator && workspace && isAccountAdministrationRoute(location.pathname, workspace)) return null;
+    return <Outlet />;
+  }
   return <>{screens.signInHere}</>;
 }
 
@@ -105,12 +112,6 @@ function TarvelHome() {
   const target = tarvelHomeTarget(workspace, tarvelSlug, location.search);
   if (target) return <Navigate to={target} replace />;
   return <RouteStandIn name="Tarvel home" />;
-}
-
-function WorkspaceSettingsGuard({ session }: { session: RouteSession }) {
-  const { workspace = '' } = useParams();
-  if (!session.isAdministrator) return <Navigate to={'/' + workspace + '/settings/profile'} replace />;
-  return <Outlet />;
 }
 
 const stand = (name: string) => <RouteStandIn name={name} />;
@@ -244,7 +245,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
               {['chatgpt', 'claude', 'mcp'].map((provider) => (
                 <Route key={provider} path={'connected-accounts/' + provider} element={legacy} />
               ))}
-              <Route path="workspace" element={<WorkspaceSettingsGuard session={session} />}>
+              <Route path="workspace" element={<Outlet />}>
                 <Route index element={stand('Workspace settings')} />
                 {WORKSPACE_SETTINGS.map((path) => (
                   <Route key={path} path={path} element={stand('Workspace settings: ' + path)} />
