@@ -1,6 +1,6 @@
 // Superuser tools live on the web; the desktop lists them and opens each
 // in the system browser.
-import { useEffect, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { Navigate, Outlet, useParams } from 'react-router';
 import { useNavigation } from '../navigation/index.ts';
 import { WEB_ORIGIN } from '../transport/config.ts';
@@ -34,13 +34,16 @@ export function workspaceToolUrl(workspace: string, path: string, origin: string
 function useOpenTool() {
   const { openExternal } = useNavigation();
   const [error, setError] = useState<string | null>(null);
-  const open = (url: string) => {
-    setError(null);
-    openExternal(url).catch((cause: unknown) => {
-      console.error(ADMIN_TOOL_FAILURE, cause);
-      setError(ADMIN_TOOL_FAILURE);
-    });
-  };
+  const open = useCallback(
+    (url: string) => {
+      setError(null);
+      openExternal(url).catch((cause: unknown) => {
+        console.error(ADMIN_TOOL_FAILURE, cause);
+        setError(ADMIN_TOOL_FAILURE);
+      });
+    },
+    [openExternal],
+  );
   return { open, error };
 }
 
@@ -50,7 +53,7 @@ export function SuperuserGate({ isSuperuser, workspace }: { isSuperuser: boolean
 }
 
 export function SuperuserHub() {
-  const { workspace } = useParams();
+  const { workspace } = useNavigation();
   const { open, error } = useOpenTool();
   const section = (title: string, tools: readonly Tool[], url: (t: Tool) => string) => (
     <section>
@@ -79,22 +82,24 @@ export function SuperuserHub() {
 // A tool's own route: opens the page on arrival and offers it again.
 export function SuperuserToolPage({ path }: { path: string }) {
   const params = useParams();
-  const { navigate } = useNavigation();
+  const { navigate, workspace } = useNavigation();
   const { open, error } = useOpenTool();
   const resolved = path.replace(':connectionId', encodeURIComponent(params.connectionId ?? ''));
-  const url = workspaceToolUrl(params.workspace ?? '', resolved);
+  const url = workspaceToolUrl(workspace ?? '', resolved);
+  // Once per arrival at the tool's route.
+  const opened = useRef<string | null>(null);
   useEffect(() => {
+    if (opened.current === url) return;
+    opened.current = url;
     open(url);
-    // opening once per arrival
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [url]);
+  }, [url, open]);
   return (
     <div className="superuser-tools">
       <p>{url}</p>
       <button type="button" className="primary" onClick={() => open(url)}>
         Open again
       </button>
-      <button type="button" className="secondary" onClick={() => navigate('/' + (params.workspace ?? '') + '/superadmin')}>
+      <button type="button" className="secondary" onClick={() => navigate('/' + (workspace ?? '') + '/superadmin')}>
         Back to Superadmins
       </button>
       {error && <div className="error-box">{error}</div>}
