@@ -2,6 +2,7 @@
 // tarvel, or says why it cannot.
 import { useEffect, useMemo } from 'react';
 import { useLocation, useNavigate } from 'react-router';
+import './navigation.css';
 import { currentLastOpened, landingState, type LandingInput, type LandingState } from './landing.ts';
 
 export interface LandingRedirectProps extends Omit<LandingInput, 'lastOpened' | 'keepQuery'> {

@@ -1,7 +1,7 @@
 // What a route shows until its screen lands: the route's name and where
 // the window is.
 import { useLocation } from 'react-router';
-import '../navigation/navigation.css';
+import './routes.css';
 
 export function RouteStandIn({ name }: { name: string }) {
   const location = useLocation();
