@@ -1,11 +1,12 @@
-import { useEffect } from 'react';
-import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
+import { useEffect, useMemo } from 'react';
+import { BrowserRouter, useLocation } from 'react-router';
 import { listenForNewWindow } from './boot/workspace-windows.ts';
 import { TarvelWarmCacheProvider } from './data/index.ts';
+import { NavigationProvider } from './navigation/index.ts';
+import { AppRoutes, type RouteScreens, type RouteSession } from './routes/index.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
 import { OfflineScreen } from './screens/OfflineScreen.tsx';
-import { ScreenFrame } from './screens/ScreenFrame.tsx';
 import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
 
@@ -19,55 +20,51 @@ function CurrentRoute() {
   );
 }
 
-function Loading() {
-  return (
-    <ScreenFrame>
-      <div className="skeleton" aria-busy="true" />
-    </ScreenFrame>
-  );
-}
-
-// Routes that need a signed-in user keep their address while nobody is: the
-// sign-in screen shows in place and returns here afterwards.
-function SignedIn({ children }: { children: React.ReactNode }) {
-  const auth = useDesktopAuth();
-  if (auth.isLoading && !auth.user) return <Loading />;
-  if (auth.authResolution === 'offline' && auth.offlineAuth) return <OfflineScreen />;
-  if (!auth.isAuthenticated) return <LoginScreen inPlace />;
-  return <>{children}</>;
-}
-
-function Landing() {
-  const auth = useDesktopAuth();
-  return (
-    <SignedIn>
-      {auth.workspace ? <Navigate to={'/' + auth.workspace} replace /> : <WorkspacePlaceholder />}
-    </SignedIn>
-  );
-}
-
-function WorkspaceRoute() {
-  const auth = useDesktopAuth();
-  const { workspace } = useParams();
-  return (
-    <SignedIn>
-      {auth.workspace && workspace !== auth.workspace ? <Navigate to={'/' + auth.workspace} replace /> : <WorkspacePlaceholder />}
-    </SignedIn>
-  );
-}
-
-// The shell loads the page as "/index.html"; that is the landing route, not
-// a workspace named "index.html".
-function IndexPage() {
-  const location = useLocation();
-  return <Navigate to={{ pathname: '/', search: location.search, hash: location.hash }} replace />;
-}
-
 function NewWindowItem() {
   const auth = useDesktopAuth();
   const workspace = auth.isAuthenticated ? auth.workspace : null;
   useEffect(() => (workspace ? listenForNewWindow(workspace) : undefined), [workspace]);
   return null;
+}
+
+const SCREENS: RouteScreens = {
+  login: <LoginScreen />,
+  offline: <OfflineScreen />,
+  cliAuth: <CliAuthScreen />,
+  signInHere: <LoginScreen inPlace />,
+  signedInHome: <WorkspacePlaceholder />,
+};
+
+function useRouteSession(): RouteSession {
+  const auth = useDesktopAuth();
+  const status =
+    auth.isLoading && !auth.user
+      ? 'loading'
+      : auth.authResolution === 'offline' && auth.offlineAuth
+        ? 'offline'
+        : auth.isAuthenticated
+          ? 'signedIn'
+          : 'signedOut';
+  const isAdministrator = auth.user?.isAdmin === true;
+  const isSuperuser = auth.user?.isSuperuser === true;
+  return useMemo(
+    () => ({ status, workspace: auth.workspace, isAdministrator, isSuperuser }),
+    [status, auth.workspace, isAdministrator, isSuperuser],
+  );
+}
+
+// Below the session, above every route: the navigation context of this window.
+function WindowRoutes() {
+  const session = useRouteSession();
+  return (
+    <NavigationProvider
+      workspace={session.workspace}
+      isAdministrator={session.isAdministrator}
+      signedIn={session.status === 'signedIn' && session.workspace !== null}
+    >
+      <AppRoutes session={session} screens={SCREENS} />
+    </NavigationProvider>
+  );
 }
 
 export function App() {
@@ -77,14 +74,7 @@ export function App() {
         <CurrentRoute />
         <NewWindowItem />
         <TarvelWarmCacheProvider>
-          <Routes>
-            <Route path="/index.html" element={<IndexPage />} />
-            <Route path="/login" element={<LoginScreen />} />
-            <Route path="/offline" element={<OfflineScreen />} />
-            <Route path="/cli-auth" element={<CliAuthScreen />} />
-            <Route path="/" element={<Landing />} />
-            <Route path="/:workspace/*" element={<WorkspaceRoute />} />
-          </Routes>
+          <WindowRoutes />
         </TarvelWarmCacheProvider>
       </DesktopAuthProvider>
     </BrowserRouter>

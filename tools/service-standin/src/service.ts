@@ -18,6 +18,7 @@ import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
 import { ChatActivityLanes } from './chat-activity-lanes.ts';
 import { ThreadCardModel } from './thread-cards.ts';
+import { outboundLinkAnswer } from './outbound-links.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -530,7 +531,7 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
-    const seeded = this.rest.get(method + ' ' + path);
+    const seeded = this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     if (!seeded || seeded.body === undefined) {

@@ -1,0 +1,263 @@
+// The route table of every rendering window, in matching order. Redirects
+// and guards are real; screens that have not landed yet show a stand-in.
+import { Suspense, useEffect, type ReactNode } from 'react';
+import { Navigate, Outlet, Route, Routes, useLocation, useParams } from 'react-router';
+import { isAccountAdministrationRoute } from '../boot/routes.ts';
+import { connectToolRoute, useWindowOperations } from '../navigation/index.ts';
+import {
+  aiActivityTarget,
+  connectAiSignInTarget,
+  connectAiTarget,
+  legacySettingsTarget,
+  onboardingTarget,
+  planTarget,
+  tarvelHomeTarget,
+  userTarget,
+  usersIndexTarget,
+} from './redirects.ts';
+import { BusyPlaceholder, RouteStandIn } from './RouteStandIn.tsx';
+import { SuperuserGate, SuperuserHub, SuperuserToolPage } from './superuser.tsx';
+
+export type SessionStatus = 'loading' | 'offline' | 'signedOut' | 'signedIn';
+
+export interface RouteSession {
+  status: SessionStatus;
+  workspace: string | null;
+  isAdministrator: boolean;
+  isSuperuser: boolean;
+}
+
+// The screens that exist today; tests put simple ones in their place.
+export interface RouteScreens {
+  login: ReactNode;
+  offline: ReactNode;
+  cliAuth: ReactNode;
+  // Sign-in shown in place, at a route that needs a signed-in user.
+  signInHere: ReactNode;
+  // Signed in, at the workspace index (and at "/" without a workspace).
+  signedInHome: ReactNode;
+}
+
+function here(location: { pathname: string; search: string; hash: string }): string {
+  return location.pathname + location.search + location.hash;
+}
+
+function Root({ session, screens }: { session: RouteSession; screens: RouteScreens }) {
+  if (session.status === 'loading') return null;
+  if (session.status === 'offline') return <Navigate to="/offline" replace />;
+  if (session.status === 'signedIn') {
+    return session.workspace ? <Navigate to={'/' + session.workspace} replace /> : <>{screens.signedInHome}</>;
+  }
+  return <>{screens.signInHere}</>;
+}
+
+// The shell loads the page as "/index.html"; that is the landing route, not
+// a workspace named "index.html".
+function IndexPage() {
+  const location = useLocation();
+  return <Navigate to={{ pathname: '/', search: location.search, hash: location.hash }} replace />;
+}
+
+function ConnectAccept() {
+  const location = useLocation();
+  if (!new URLSearchParams(location.search).get('token')) return <Navigate to="/" replace />;
+  return <RouteStandIn name="Shared tarvel invitation" />;
+}
+
+function ConnectAi({ session }: { session: RouteSession }) {
+  const location = useLocation();
+  if (session.status === 'loading') return null;
+  if (session.status === 'signedIn' && session.workspace) return <Navigate to={connectAiTarget(session.workspace, location.search)} replace />;
+  return <Navigate to={connectAiSignInTarget(location.search)} replace />;
+}
+
+function SignedInGuard({ session, screens }: { session: RouteSession; screens: RouteScreens }) {
+  const location = useLocation();
+  const operations = useWindowOperations();
+  const workspace = session.status === 'signedIn' ? session.workspace : null;
+  useEffect(() => (workspace ? operations.startSkillSync(workspace) : undefined), [workspace, operations]);
+  if (session.status === 'loading') return <BusyPlaceholder />;
+  if (session.status === 'offline') return <Navigate to="/offline" replace state={{ redirectTo: here(location) }} />;
+  if (session.status === 'signedIn') {
+    // Account administration is not drawn for a member who is not an
+    // administrator: the window's route guard moves such a window away, and
+    // no redirect below may race it.
+    if (!session.isAdministrator && workspace && isAccountAdministrationRoute(location.pathname, workspace)) return null;
+    return <Outlet />;
+  }
+  return <>{screens.signInHere}</>;
+}
+
+function WorkspaceLayout({ session }: { session: RouteSession }) {
+  const { workspace } = useParams();
+  if (session.workspace && workspace !== session.workspace) return <Navigate to={'/' + session.workspace} replace />;
+  return <Outlet />;
+}
+
+// A redirect computed from the workspace, the route's parameters and the
+// current location.
+function Redirect({
+  to,
+}: {
+  to: (workspace: string, params: Readonly<Record<string, string | undefined>>, location: { search: string; hash: string }) => string;
+}) {
+  const params = useParams();
+  const location = useLocation();
+  return <Navigate to={to(params.workspace ?? '', params, location)} replace />;
+}
+
+function TarvelHome() {
+  const { workspace = '', tarvelSlug = '' } = useParams();
+  const location = useLocation();
+  const target = tarvelHomeTarget(workspace, tarvelSlug, location.search);
+  if (target) return <Navigate to={target} replace />;
+  return <RouteStandIn name="Tarvel home" />;
+}
+
+const stand = (name: string) => <RouteStandIn name={name} />;
+
+const TARVEL_CHILDREN: readonly [string, string][] = [
+  ['setup', 'Tarvel setup'],
+  [':workstreamId', 'Workstream'],
+  ['artifacts/:id', 'Artifact'],
+  ['files/:fileId', 'File'],
+  ['threads/:threadMessageId', 'Chat thread'],
+  ['tasks/:todoItemId', 'Task'],
+  ['records/:rowId', 'Table record'],
+  ['build/*', 'Build pane'],
+  ['pages/:pageSlug', 'Tarvel page'],
+  ['shared/apps/:appId', 'Shared app'],
+  ['events/new', 'New calendar event'],
+  ['events/:eventId', 'Calendar event'],
+  ['triggers/new', 'New trigger'],
+  ['triggers/:triggerId', 'Trigger'],
+  ['settings/:section?', 'Tarvel settings'],
+  ['connections/:section?', 'Tarvel connections'],
+  ['types/integration/:integrationId', 'Integration'],
+  ['types/:itemType', 'Type home'],
+  ['activity', 'Activity'],
+  ['automation', 'Automation'],
+];
+
+const OWN_SETTINGS: readonly [string, string][] = [
+  ['profile', 'Profile'],
+  ['privacy-analytics', 'Privacy & analytics'],
+  ['sign-in', 'Sign-in'],
+  ['appearance', 'Appearance'],
+  ['notifications', 'Notifications'],
+  ['ai-runs', 'Running Skills'],
+  ['agents', 'Your agents'],
+  ['agents/:provider', 'Your agents'],
+  ['connected-accounts', 'Connected accounts'],
+  ['connected-accounts/:provider', 'Connected accounts'],
+];
+
+const WORKSPACE_SETTINGS: readonly string[] = [
+  'setup',
+  'profile',
+  'members',
+  'reactions',
+  'slack',
+  'slack/setup',
+  'discord',
+  'github',
+  'google',
+  'email',
+  'data-adapters',
+  'sign-in',
+  'shared-externally',
+  'secrets',
+  'audit-log',
+];
+
+const SUPERUSER_TOOLS: readonly string[] = [
+  'connections_dev',
+  'connections_dev/actors',
+  'transcripts',
+  'connections_dev/:connectionId',
+  'threader_dev',
+  'slacktest',
+];
+
+const legacy = <Redirect to={(ws) => legacySettingsTarget(ws)} />;
+
+export function AppRoutes({ session, screens }: { session: RouteSession; screens: RouteScreens }) {
+  return (
+    <Suspense fallback={<BusyPlaceholder />}>
+      <Routes>
+        <Route path="/index.html" element={<IndexPage />} />
+        <Route path="/" element={<Root session={session} screens={screens} />} />
+        <Route path="/login" element={screens.login} />
+        <Route path="/offline" element={screens.offline} />
+        <Route path="/connect/accept" element={<ConnectAccept />} />
+        <Route path="/cli-auth" element={screens.cliAuth} />
+        <Route path="/connect-ai" element={<ConnectAi session={session} />} />
+        <Route path="/join/:token" element={stand('Workspace invitation')} />
+        <Route path="/app" element={<Navigate to="/" replace />} />
+        <Route path="/app/:appId" element={stand('Public app')} />
+        <Route element={<SignedInGuard session={session} screens={screens} />}>
+          <Route path="/:workspace/meeting/:meetingId">
+            <Route index element={stand('Meeting lobby')} />
+            <Route path="joined" element={stand('Meeting')} />
+          </Route>
+          <Route path="/:workspace" element={<WorkspaceLayout session={session} />}>
+            <Route index element={screens.signedInHome} />
+            <Route path="suggestions" element={stand('Workspace suggestions')} />
+            <Route path="connect" element={<Redirect to={(ws, _p, l) => connectToolRoute(ws, null, l.search)} />} />
+            <Route path="connect/:tool" element={<Redirect to={(ws, p, l) => connectToolRoute(ws, p.tool, l.search)} />} />
+            <Route path="tarvels" element={stand('Tarvel explorer')} />
+            <Route path="tarvels/:tarvelSlug" element={<Outlet />}>
+              <Route index element={<TarvelHome />} />
+              {TARVEL_CHILDREN.map(([path, name]) => (
+                <Route key={path} path={path} element={stand(name)} />
+              ))}
+              <Route path="ai-activity" element={<Redirect to={(ws, p, l) => aiActivityTarget(ws, p.tarvelSlug ?? '', l.search, l.hash)} />} />
+            </Route>
+            <Route path="calendar" element={stand('Calendar')} />
+            <Route path="calendar/new" element={stand('New calendar event')} />
+            <Route path="calendar/:eventId" element={stand('Calendar event')} />
+            <Route path="knowledge" element={<Redirect to={(ws) => '/' + ws} />} />
+            <Route path="artifacts" element={<Redirect to={(ws) => '/' + ws} />} />
+            <Route path="artifacts/new" element={stand('New artifact')} />
+            <Route path="artifacts/:id" element={stand('Artifact')} />
+            <Route path="plans/:id" element={<Redirect to={(ws, p, l) => planTarget(ws, p.id ?? '', l.search, l.hash)} />} />
+            <Route path="team-setup" element={stand('Create a team')} />
+            <Route path="account-portal/*" element={legacy} />
+            <Route path="users" element={<Redirect to={(ws) => usersIndexTarget(ws)} />} />
+            <Route path="users/:userId" element={<Redirect to={(ws, p) => userTarget(ws, p.userId ?? '')} />} />
+            <Route path="onboarding" element={<Redirect to={(ws) => onboardingTarget(ws)} />} />
+            <Route path="slack/user" element={stand('Slack access')} />
+            <Route path="slack/connection-result" element={stand('Slack connection result')} />
+            <Route path="google/connection-result" element={stand('Google connection result')} />
+            <Route path="slack/workspace" element={stand('Slack workspace connection')} />
+            <Route path="superadmin" element={<SuperuserGate isSuperuser={session.isSuperuser} workspace={session.workspace ?? ''} />}>
+              <Route index element={<SuperuserHub />} />
+              {SUPERUSER_TOOLS.map((path) => (
+                <Route key={path} path={path} element={<SuperuserToolPage path={path} />} />
+              ))}
+            </Route>
+            <Route path="settings/tarvels/:tarvelSlug/:section?" element={stand('Tarvel settings')} />
+            <Route path="settings" element={<Outlet />}>
+              <Route index element={<Redirect to={(ws) => '/' + ws + '/settings/profile'} />} />
+              {OWN_SETTINGS.map(([path, name]) => (
+                <Route key={path} path={path} element={stand(name)} />
+              ))}
+              {['chatgpt', 'claude', 'mcp'].map((provider) => (
+                <Route key={provider} path={'connected-accounts/' + provider} element={legacy} />
+              ))}
+              <Route path="workspace" element={<Outlet />}>
+                <Route index element={stand('Workspace settings')} />
+                {WORKSPACE_SETTINGS.map((path) => (
+                  <Route key={path} path={path} element={stand('Workspace settings: ' + path)} />
+                ))}
+              </Route>
+              <Route path="*" element={legacy} />
+            </Route>
+            <Route path="*" element={<Navigate to="/" replace />} />
+          </Route>
+        </Route>
+        <Route path="*" element={<Navigate to="/" replace />} />
+      </Routes>
+    </Suspense>
+  );
+}
