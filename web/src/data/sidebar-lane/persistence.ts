@@ -97,7 +97,7 @@ export function boundKnownVersions(
 ): [string, number][] {
   const kept: [string, number][] = [];
   let used = 2;
-  const cost = (key: string, version: number) => utf8Length(JSON.stringify(key)) + String(version).length + 3;
+  const cost = (key: string, version: number) => utf8Length(JSON.stringify(key)) + String(version).length + 4;
   for (const [key, version] of versions) {
     if (!present(key)) continue;
     kept.push([key, version]);
