@@ -34,3 +34,4 @@ export {
   useTarvelWarmThreadSnapshot,
   type TarvelWarmCache,
 } from './TarvelWarmCacheProvider.tsx';
+export * from './sidebar-lane/index.ts';

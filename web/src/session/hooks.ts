@@ -34,6 +34,13 @@ function noHooks(): SessionDataHooks {
 
 export const sessionDataHooks: SessionDataHooks = noHooks();
 
+// A lane store of this window; one entry per name, the latest registration wins.
+export function registerLaneStore(entry: { name: string; stop(): void | Promise<void> }): void {
+  const at = sessionDataHooks.laneStores.findIndex((s) => s.name === entry.name);
+  if (at >= 0) sessionDataHooks.laneStores[at] = entry;
+  else sessionDataHooks.laneStores.push(entry);
+}
+
 export function registerSessionDataHooks(hooks: Partial<SessionDataHooks>): void {
   Object.assign(sessionDataHooks, hooks);
 }
