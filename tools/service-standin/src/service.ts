@@ -16,6 +16,7 @@ import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
 import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
+import { registerSidebarLane } from './sidebar-lane.ts';
 
 export interface Fixture {
   data?: unknown;
@@ -58,6 +59,14 @@ interface LiveSubscription {
   document: DocumentNode;
   deliver(result: ExecutionResult): void;
   end(): void;
+}
+
+// A stand-in module with a model of its own: it answers its operations
+// through a root value and its own control routes.
+export interface StandinExtension {
+  root?(operationName: string | undefined): Record<string, unknown> | undefined;
+  control?(route: string, body: Record<string, unknown>): { ok: true; value: unknown } | { ok: false; error: string } | undefined;
+  reset?(): void;
 }
 
 export interface StandinOptions {
@@ -175,10 +184,12 @@ export class Standin {
   private nextConnectionId = 1;
   private lastActivity = Date.now();
   private idleTimer: NodeJS.Timeout | undefined;
+  readonly extensions: StandinExtension[] = [];
   port = 0;
 
   constructor(private options: StandinOptions) {
     this.schema = buildSchema(options.schemaSdl);
+    registerSidebarLane(this);
     this.wss.on('connection', (socket) => {
       this.sockets.add(socket);
       this.touch();
@@ -255,6 +266,7 @@ export class Standin {
     this.failures = [];
     this.requests = [];
     this.signIn.reset();
+    for (const extension of this.extensions) extension.reset?.();
   }
 
   async listen(port = 0): Promise<number> {
@@ -456,7 +468,7 @@ export class Standin {
     }
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
-    const fixture = operationName !== undefined ? this.fixtures.get(operationName) : undefined;
+    const fixture = operationName !== undefined ? this.fixtures.get(operationName) ?? this.extensionFixture(operationName) : undefined;
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {
       return {
@@ -478,6 +490,14 @@ export class Standin {
     const body: Record<string, unknown> = { data: result.data };
     if (fixtureErrors.length > 0) body.errors = fixtureErrors;
     return { status: fixture.status ?? 200, body };
+  }
+
+  private extensionFixture(operationName: string): Fixture | undefined {
+    for (const extension of this.extensions) {
+      const root = extension.root?.(operationName);
+      if (root !== undefined) return { data: root };
+    }
+    return undefined;
   }
 
   // Sign-in operations without a seeded fixture are answered by the sign-in
@@ -630,6 +650,10 @@ export class Standin {
         return ok({ closed: count });
       }
       default:
+        for (const extension of this.extensions) {
+          const answer = extension.control?.(key, body);
+          if (answer) return answer.ok ? ok(answer.value) : bad(answer.error);
+        }
         return this.json(req, res, 404, { ok: false, error: 'Unknown control request ' + key });
     }
   }
