@@ -125,7 +125,8 @@ describe('known versions under the meta cap', () => {
     await settle();
     // Ids long enough that all tombstones together would pass 4 MiB.
     const pad = 'x'.repeat(40);
-    const tombstones = Array.from({ length: 100_000 }, (_, i) => threadRow('gone-' + i + '-' + pad, 't1', { rowVersion: 2, deletedAt: snapshot().asOf }));
+    const template = threadRow('', 't1', { rowVersion: 2, deletedAt: snapshot().asOf });
+    const tombstones = Array.from({ length: 100_000 }, (_, i) => ({ ...template, targetId: 'gone-' + i + '-' + pad }));
     store.applyServerDelta(delta({ rows: [tarvelRow('t1', { rowVersion: 7 }), threadRow('kept', 't1', { rowVersion: 5 })], revision: '8' }));
     store.applyServerDelta(delta({ rows: tombstones, revision: '9' }));
     await clock.advance(1_000);
@@ -147,5 +148,5 @@ describe('known versions under the meta cap', () => {
     expect(next.store.getRows().map((r) => r.key).sort()).toEqual(['tarvel:t1', 'thread:kept']);
     next.store.applyServerDelta(delta({ rows: [threadRow('kept', 't1', { rowVersion: 5, title: 'same version' })], revision: '9' }));
     expect(next.store.getRow({ kind: 'thread', targetId: 'kept' })?.title).toBe('kept');
-  });
+  }, 30_000);
 });

@@ -97,7 +97,9 @@ export function boundKnownVersions(
 ): [string, number][] {
   const kept: [string, number][] = [];
   let used = 2;
-  const cost = (key: string, version: number) => utf8Length(JSON.stringify(key)) + String(version).length + 4;
+  // Plain printable ASCII needs no escapes: its JSON text is the key and two quotes.
+  const plain = /^[ !#-[\]-~]*$/;
+  const cost = (key: string, version: number) => (plain.test(key) ? key.length + 2 : utf8Length(JSON.stringify(key))) + String(version).length + 4;
   for (const [key, version] of versions) {
     if (!present(key)) continue;
     kept.push([key, version]);
