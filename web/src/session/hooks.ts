@@ -18,6 +18,8 @@ export interface SessionDataHooks {
   setRecordCacheIdentity(identity: CachedIdentity): void;
   // A complete `me` record the persisted record cache already holds.
   cachedMe(): unknown;
+  // Told the identity each time the window's session is confirmed.
+  signedInListeners?: ((identity: CachedIdentity) => void)[];
 }
 
 function noHooks(): SessionDataHooks {
@@ -29,6 +31,7 @@ function noHooks(): SessionDataHooks {
     enableRecordCacheWriter: () => {},
     setRecordCacheIdentity: () => {},
     cachedMe: () => null,
+    signedInListeners: [],
   };
 }
 
@@ -43,6 +46,10 @@ export function registerLaneStore(entry: { name: string; stop(): void | Promise<
 
 export function registerSessionDataHooks(hooks: Partial<SessionDataHooks>): void {
   Object.assign(sessionDataHooks, hooks);
+}
+
+export function registerSignedInListener(listener: (identity: CachedIdentity) => void): void {
+  (sessionDataHooks.signedInListeners ??= []).push(listener);
 }
 
 // Local-storage keys of lane snapshots and per-user navigation state.

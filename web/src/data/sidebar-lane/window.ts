@@ -1,7 +1,9 @@
 // The sidebar lane as a workspace window uses it: one proxy per identity,
 // and the commands that end or narrow the host's stores.
 import { syncHostClient } from '../../boot/sync-host-channel.ts';
-import { registerLaneStore } from '../../session/hooks.ts';
+import { windowKind } from '../../boot/window-kind.ts';
+import { currentWindowLabel } from '../../platform/index.ts';
+import { registerLaneStore, registerSignedInListener } from '../../session/hooks.ts';
 import type { SidebarCommand, SidebarCommandOp, SidebarMessage } from './protocol.ts';
 import { identityKey } from './protocol.ts';
 import { createSidebarLaneProxy, type SidebarLaneProxy } from './proxy.ts';
@@ -73,3 +75,17 @@ export function retainSidebarIdentity(accountId: string, userId: string): void {
 
 // Signing out stops the lanes of this window and empties the host.
 registerLaneStore({ name: 'sidebar', stop: stopSidebarLanes });
+
+// A workspace window keeps the signed-in identity's lane running, so the
+// host has its copy current before the sidebar is first drawn.
+registerSignedInListener(({ accountId, userId }) => {
+  let kind: string;
+  try {
+    kind = windowKind(currentWindowLabel());
+  } catch {
+    return;
+  }
+  if (kind !== 'workspace') return;
+  retainSidebarIdentity(accountId, userId);
+  getSidebarLane(accountId, userId);
+});
