@@ -164,6 +164,14 @@ describe('sidebar lane across windows', () => {
     const shell = await env.application();
     const { host, one, two } = await twoWindows(shell);
     const before = await inPage(one, (s) => s.epoch());
+    const pushIds = async () =>
+      (await env.standin.control<{ id: number; operationName?: string }[]>('GET', 'subscriptions'))
+        .filter((s) => s.operationName === 'sidebarSyncAdapterNavigationChangedSubscription')
+        .map((s) => s.id);
+    const old = await eventually('the first push subscription', async () => {
+      const ids = await pushIds();
+      return ids.length > 0 ? ids : undefined;
+    });
     await host.reload();
     for (const page of [one, two]) {
       await eventually('the new epoch', async () => {
@@ -172,6 +180,8 @@ describe('sidebar lane across windows', () => {
       });
       await eventually('the rows again', async () => (await inPage(page, (s) => s.keys())).length === 4);
     }
+    // The new host's own push subscription, not the reloaded page's.
+    await eventually('the new push subscription', async () => (await pushIds()).some((id) => !old.includes(id)));
     await seed({ rows: [thread('m5', 't1')] });
     for (const page of [one, two]) await eventually('a push after the restart', async () => (await inPage(page, (s) => s.keys())).includes('thread:m5'));
   });

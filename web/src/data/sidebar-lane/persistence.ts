@@ -116,10 +116,6 @@ export function boundKnownVersions(
   return kept;
 }
 
-export interface LoadedSnapshot {
-  snapshot: unknown;
-}
-
 export interface SidebarLanePersistence {
   load(): Promise<unknown | undefined>;
   save(snapshot: PersistedSnapshot, rowObjects?: Map<string, object>): Promise<void>;
