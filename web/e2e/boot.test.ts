@@ -187,6 +187,18 @@ interface Case {
   command: string;
   args: Record<string, unknown>;
   expect: { ok: boolean; value?: unknown; error?: unknown };
+  // A long text put into the arguments at `path`, so the file stays small.
+  fill?: { path: (string | number)[]; char: string; bytes: number };
+}
+
+function argsOf(c: Case): Record<string, unknown> {
+  if (!c.fill) return c.args;
+  const args = structuredClone(c.args);
+  let at = args as Record<string | number, unknown>;
+  const path = c.fill.path;
+  for (const step of path.slice(0, -1)) at = at[step] as Record<string | number, unknown>;
+  at[path[path.length - 1]] = c.fill.char.repeat(c.fill.bytes);
+  return args;
 }
 
 describe('shared command cases', () => {
@@ -205,7 +217,7 @@ describe('shared command cases', () => {
             (value) => ({ ok: true, value }),
             (error: unknown) => ({ ok: false, error }),
           ),
-        [c.command, c.args] as const,
+        [c.command, argsOf(c)] as const,
       );
       expect(answer, c.name).toEqual(c.expect);
     }

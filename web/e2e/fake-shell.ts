@@ -130,6 +130,14 @@ function syncName(what: string, value: string): void {
   if (bytes === 0 || bytes > 512 || value.includes('\0')) throw new Rejection(`Invalid sync storage ${what}.`);
 }
 
+// The native storage refuses values past 4 MiB with these texts.
+const SYNC_PAYLOAD_LIMIT = 4 * 1024 * 1024;
+
+function checkSyncPayloads(change: { put?: { value: string }[]; meta?: { value: string | null }[] }): void {
+  if ((change.put ?? []).some((p) => Buffer.byteLength(p.value, 'utf8') > SYNC_PAYLOAD_LIMIT)) throw new Rejection('Sync storage record exceeds the payload limit.');
+  if ((change.meta ?? []).some((m) => m.value !== null && Buffer.byteLength(m.value, 'utf8') > SYNC_PAYLOAD_LIMIT)) throw new Rejection('Sync storage meta value exceeds the payload limit.');
+}
+
 interface Lane {
   records: Map<string, string>;
   meta: Map<string, string>;
@@ -539,6 +547,7 @@ export class FakeShell {
           syncName('lane', c.args.lane as string);
           syncName('scope', c.args.scope as string);
           const change = c.args.change as { replace?: boolean; put?: { key: string; value: string }[]; delete?: string[]; meta?: { key: string; value: string | null }[] };
+          checkSyncPayloads(change);
           const l = this.lane(c.args.lane as string, c.args.scope as string);
           if (change.replace) {
             l.records.clear();

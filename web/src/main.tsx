@@ -22,7 +22,7 @@ async function boot(): Promise<void> {
   if (label === SYNC_HOST_LABEL) {
     try {
       const { startSyncHost } = await import('./sync-host/host.ts');
-      startSyncHost();
+      await startSyncHost();
     } catch (error) {
       console.error('[sync-host] failed to boot', error);
     }

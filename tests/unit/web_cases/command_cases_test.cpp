@@ -24,6 +24,19 @@ Json read_cases() {
   return parsed ? *parsed : Json::object();
 }
 
+// A case's arguments, with its long text (if any) put in at its path, so
+// the shared file stays small.
+Json args_of(const Json& c) {
+  Json args = c["args"];
+  if (!c.contains("fill")) return args;
+  const Json& fill = c["fill"];
+  const Json& path = fill["path"];
+  Json* at = &args;
+  for (const auto& step : path) at = step.is_number() ? &(*at)[step.get<std::size_t>()] : &(*at)[step.get<std::string>()];
+  *at = std::string(fill["bytes"].get<std::size_t>(), fill["char"].get<std::string>().at(0));
+  return args;
+}
+
 TEST(SharedCommandCases, TheApplicationAnswersEachCaseAsWritten) {
   const Json file = read_cases();
   ASSERT_TRUE(file.contains("cases") && file["cases"].is_array() && !file["cases"].empty());
@@ -41,7 +54,7 @@ TEST(SharedCommandCases, TheApplicationAnswersEachCaseAsWritten) {
                            {"op", "invoke"},
                            {"window", c["window"]},
                            {"cmd", c["command"]},
-                           {"args", c["args"]}})
+                           {"args", args_of(c)}})
         << "\n";
   }
   // A development identifier keeps the vault in a file of the temporary

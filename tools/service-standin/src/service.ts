@@ -19,6 +19,7 @@ import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
 import { ChatActivityLanes } from './chat-activity-lanes.ts';
 import { ThreadCardModel } from './thread-cards.ts';
 import { outboundLinkAnswer } from './outbound-links.ts';
+import { SidebarLaneModel } from './sidebar-lane.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -181,9 +182,10 @@ export class Standin {
   // The chat and activity lanes' rows, answered and pushed by their module.
   readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
   readonly threadCards = new ThreadCardModel();
+  readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
-  private readonly models: StandinModel[] = [this.lanes, this.threadCards];
+  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;

@@ -37,3 +37,4 @@ export {
 } from './TarvelWarmCacheProvider.tsx';
 export * from './chat-lane/index.ts';
 export * from './activity-lane/index.ts';
+export * from './sidebar-lane/index.ts';

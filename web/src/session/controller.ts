@@ -268,7 +268,17 @@ export class SessionController {
     const workspace = user.account?.workspace ?? this.state.workspace;
     this.apply({ authResolution: 'authenticated', user, workspace, offlineAuth: null });
     this.deps.hooks.enableRecordCacheWriter();
-    if (workspace && user.account) this.deps.hooks.setRecordCacheIdentity({ workspace, accountId: user.account.id, userId: user.id });
+    if (workspace && user.account) {
+      const identity = { workspace, accountId: user.account.id, userId: user.id };
+      this.deps.hooks.setRecordCacheIdentity(identity);
+      for (const listener of this.deps.hooks.signedInListeners ?? []) {
+        try {
+          listener(identity);
+        } catch (error) {
+          this.log.warn('[Auth] A signed-in listener failed: ' + String(error));
+        }
+      }
+    }
     try {
       this.deps.storage()?.setItem(SIGNED_IN_BEFORE_KEY, '1');
     } catch {

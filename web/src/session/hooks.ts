@@ -18,6 +18,8 @@ export interface SessionDataHooks {
   setRecordCacheIdentity(identity: CachedIdentity): void;
   // A complete `me` record the persisted record cache already holds.
   cachedMe(): unknown;
+  // Told the identity each time the window's session is confirmed.
+  signedInListeners?: ((identity: CachedIdentity) => void)[];
 }
 
 function noHooks(): SessionDataHooks {
@@ -29,13 +31,25 @@ function noHooks(): SessionDataHooks {
     enableRecordCacheWriter: () => {},
     setRecordCacheIdentity: () => {},
     cachedMe: () => null,
+    signedInListeners: [],
   };
 }
 
 export const sessionDataHooks: SessionDataHooks = noHooks();
 
+// A lane store of this window; one entry per name, the latest registration wins.
+export function registerLaneStore(entry: { name: string; stop(): void | Promise<void> }): void {
+  const at = sessionDataHooks.laneStores.findIndex((s) => s.name === entry.name);
+  if (at >= 0) sessionDataHooks.laneStores[at] = entry;
+  else sessionDataHooks.laneStores.push(entry);
+}
+
 export function registerSessionDataHooks(hooks: Partial<SessionDataHooks>): void {
   Object.assign(sessionDataHooks, hooks);
+}
+
+export function registerSignedInListener(listener: (identity: CachedIdentity) => void): void {
+  (sessionDataHooks.signedInListeners ??= []).push(listener);
 }
 
 // Local-storage keys of lane snapshots and per-user navigation state.
