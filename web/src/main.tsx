@@ -5,7 +5,7 @@ import { createRoot } from 'react-dom/client';
 import { installErrorReports, setupWebviewConsoleLogging } from './boot/error-logger.ts';
 import { installPasteMatchStyleBridge } from './boot/paste-bridge.ts';
 import { preloadRecordCache } from './boot/preload.ts';
-import { installDesktopData } from './data/index.ts';
+import { installDesktopData, installWorkspaceLanes } from './data/index.ts';
 import { restoreMainWindowRoute } from './boot/route-restore.ts';
 import { applyStoredAppearance } from './boot/theme.ts';
 import { installDesktopAuth } from './auth/index.ts';
@@ -43,6 +43,7 @@ async function boot(): Promise<void> {
   // Seeds the store with the preloaded records, so it comes after the preload.
   try {
     installDesktopData();
+    installWorkspaceLanes();
   } catch (error) {
     console.error('[data] Failed to install the live connection and record cache', error);
   }

@@ -38,3 +38,4 @@ export {
 export * from './chat-lane/index.ts';
 export * from './activity-lane/index.ts';
 export * from './sidebar-lane/index.ts';
+export { installWorkspaceLanes } from './workspace-lanes.ts';

@@ -138,7 +138,7 @@ export interface ReadStateAdvance {
   readonly sourceId: string;
   readonly activityType: string;
   readonly previousLastRead: string | null;
-  readonly lastRead: string;
+  readonly lastRead: string | null;
   readonly updatedAt: string;
 }
 
@@ -151,7 +151,8 @@ export interface ActivityLaneInput {
   stop(): void | Promise<void>;
   dispose(): void | Promise<void>;
   subscribe(listener: () => void): () => void;
-  subscribeReadStateAdvances(listener: (advance: ReadStateAdvance) => void): () => void;
+  // The lane reports the advances of one change together.
+  subscribeReadStateAdvances(listener: (advances: readonly ReadStateAdvance[]) => void): () => void;
   getFeed(filter?: unknown): readonly ActivityFeedItem[];
   getStatus(): ActivityLaneStatus;
   markReadOptimistic(sourceId: string, activityType: string): Rollback;

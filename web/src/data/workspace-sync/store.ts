@@ -315,8 +315,8 @@ export function createWorkspaceSyncStore(options: WorkspaceSyncStoreOptions) {
     for (const [tarvelId, rootIds] of byTarvel) hydrator.request(tarvelId, { rootIds, refresh: true });
   }
 
-  function onReadAdvance(advance: { sourceId: string; activityType: string; lastRead: string }): void {
-    if (advance.activityType !== 'thread' || stopped) return;
+  function onReadAdvance(advance: { sourceId: string; activityType: string; lastRead: string | null }): void {
+    if (advance.activityType !== 'thread' || advance.lastRead === null || stopped) return;
     if (!rememberAdvance(advance.sourceId, advance.lastRead)) return;
     const thread = snapshot.threadsById.get(advance.sourceId);
     if (thread) refreshCards(new Map([[thread.tarvelId, [thread.id]]]));
@@ -526,7 +526,7 @@ export function createWorkspaceSyncStore(options: WorkspaceSyncStoreOptions) {
     unsubscribers.push(
       sidebar.subscribe(queueRebuild),
       activity.subscribe(queueRebuild),
-      activity.subscribeReadStateAdvances(onReadAdvance),
+      activity.subscribeReadStateAdvances((advances) => advances.forEach(onReadAdvance)),
       chat.subscribeAll(queueRebuild),
     );
   }

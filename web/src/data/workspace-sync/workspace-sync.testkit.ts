@@ -187,7 +187,7 @@ export class FakeActivity implements ActivityLaneInput {
   feed: ActivityFeedItem[] = [];
   status: ActivityLaneStatus = { started: false, coldStartComplete: false, reconcileInFlight: false, watermark: null, materializedRowCount: 0 };
   listeners = new Set<() => void>();
-  advanceListeners = new Set<(advance: ReadStateAdvance) => void>();
+  advanceListeners = new Set<(advances: readonly ReadStateAdvance[]) => void>();
   disposed = 0;
 
   set(feed: ActivityFeedItem[]): void {
@@ -195,7 +195,7 @@ export class FakeActivity implements ActivityLaneInput {
     for (const l of [...this.listeners]) l();
   }
   advance(advance: ReadStateAdvance): void {
-    for (const l of [...this.advanceListeners]) l(advance);
+    for (const l of [...this.advanceListeners]) l([advance]);
   }
   async start() {
     this.status = { ...this.status, started: true, coldStartComplete: true, watermark: '2026-12-01T12:00:00.000Z' };
@@ -208,7 +208,7 @@ export class FakeActivity implements ActivityLaneInput {
     this.listeners.add(listener);
     return () => void this.listeners.delete(listener);
   }
-  subscribeReadStateAdvances(listener: (advance: ReadStateAdvance) => void) {
+  subscribeReadStateAdvances(listener: (advances: readonly ReadStateAdvance[]) => void) {
     this.advanceListeners.add(listener);
     return () => void this.advanceListeners.delete(listener);
   }
