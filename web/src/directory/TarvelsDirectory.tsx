@@ -125,7 +125,7 @@ export function TarvelsDirectory(props: TarvelsDirectoryProps) {
     if (reorder(entry.id, index + (event.key === 'ArrowDown' ? 1 : -1))) {
       setFlash(entry.id);
       setTimeout(() => setFlash((id) => (id === entry.id ? null : id)), FLASH_MS);
-      setTimeout(() => [...(list.current?.querySelectorAll<HTMLElement>('[data-tarvel-id]') ?? [])].find((el) => el.dataset.tarvelId === entry.id)?.focus(), 0);
+      setTimeout(() => Array.from(list.current?.querySelectorAll<HTMLElement>('[data-tarvel-id]') ?? []).find((el) => el.dataset.tarvelId === entry.id)?.focus(), 0);
     }
   };
 
