@@ -10,6 +10,7 @@ import { Skeleton } from '../kit/controls';
 import { Input, InputGroup } from '../kit/fields';
 import { DropdownMenu, type MenuEntry } from '../kit/popups';
 import { DirectoryEntryView, type EntryCallbacks } from './DirectoryEntryView';
+import './directory.css';
 import {
   ACTIVITY_LABELS, DEFAULT_FILTER, VIEW_LABELS, directoryList, filterButtonLabel, filterCounts, isDefaultFilter, moveEntry,
   type DirectoryActivity, type DirectoryEntry, type DirectoryFilter, type DirectoryView,

@@ -98,6 +98,12 @@ describe('directory states', () => {
     expect(text()).toContain('No tarvels match "zzz"Clear search');
   });
 
+  it.each([{ ctrlKey: true }, { metaKey: true }])('focuses the search field with %j and "/"', (modifier) => {
+    render({});
+    act(() => void window.dispatchEvent(new KeyboardEvent('keydown', { key: '/', bubbles: true, ...modifier })));
+    expect(document.activeElement?.getAttribute('placeholder')).toBe('Search tarvels...');
+  });
+
   it('labels entries for assistive technology', () => {
     render({ entries: [entry('tarvel_a', { name: 'design', memberCount: 2 })] });
     expect(entryEl('tarvel_a').getAttribute('aria-label')).toBe('design, Active, 2 members');
