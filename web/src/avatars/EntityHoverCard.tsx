@@ -53,7 +53,7 @@ export function EntityHoverCard({ id, children, timers, onViewProfile }: EntityH
   return (
     <HoverCard
       open={open}
-      onOpenChange={(next) => !next && intent.current?.close()}
+      onOpenChange={(next) => !next && intent.current?.leave()}
       trigger={
         <span data-slot="hover-card-trigger" onPointerEnter={enter} onPointerLeave={leave} onFocus={enter} onBlur={leave}>
           {children}

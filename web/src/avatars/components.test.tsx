@@ -89,7 +89,9 @@ describe('hover card', () => {
     await act(async () => void vi.advanceTimersByTime(1));
     expect(card()!.textContent).toContain('Engine notes');
     unhover(first);
-    await act(async () => void vi.advanceTimersByTime(200));
+    await act(async () => void vi.advanceTimersByTime(199));
+    expect(card()).not.toBeNull();
+    await act(async () => void vi.advanceTimersByTime(1));
     expect(card()).toBeNull();
 
     hover(host.querySelector('#second')!);
