@@ -12,6 +12,7 @@ import * as cli from '../screens/cliAuthDesktop.ts';
 import * as signup from '../screens/desktopAccountSignup.ts';
 import * as session from '../session/AuthContext.ts';
 import { catalogueKindOf } from './operation-names.ts';
+import { DIRECTORY_AND_HOVER_DOCUMENTS } from './directory-hover.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -114,6 +115,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   [activity.activitySyncAdapterChangesSinceQuery, `($since: DateTime, $cursor: String, $limit: Int) activityFeedChangesSince(since, cursor, limit) { ${F} }`],
   [activity.activitySyncAdapterEntryChangedSubscription, `($userId: ID!) activityFeedEntryChanged(userId) { ${F} }`],
   [workspace.workspaceSyncAdapterThreadCardsQuery, `($tarvelId: ID!, $rootMessageIds: [ID!]!) tarvelThreadCards(tarvelId, rootMessageIds) { ${CARD} }`],
+  ...DIRECTORY_AND_HOVER_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

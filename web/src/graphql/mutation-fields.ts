@@ -13,4 +13,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'createDesktopAuthSession',
   'refreshDesktopAuthSession',
   'revokeDesktopAuthSession',
+  'joinTarvel',
+  'reorderTarvel',
 ]);

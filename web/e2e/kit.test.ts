@@ -1,0 +1,109 @@
+// The interface kit in chromium, under the application's policy (no eval,
+// scripts and styles from the asset origin): a test page of its own
+// (e2e/kit-page) holds the modal surfaces, a toast, a hover card and the
+// directory, driven with a real pointer and keyboard.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium, type Browser, type Page } from 'playwright-core';
+import { build } from 'vite';
+import { afterAll, beforeAll, beforeEach, afterEach, describe, expect, it } from 'vitest';
+import { serveAssets, type AssetServer } from './server.ts';
+
+const PAGE_ROOT = fileURLToPath(new URL('./kit-page', import.meta.url));
+const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
+
+let browser: Browser;
+let server: AssetServer;
+let dist: string;
+let page: Page;
+
+beforeAll(async () => {
+  dist = mkdtempSync(join(tmpdir(), 'tarvels-kit-page-'));
+  await build({
+    configFile: false,
+    root: PAGE_ROOT,
+    envDir: dist,
+    logLevel: 'error',
+    esbuild: { jsx: 'automatic' },
+    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
+  });
+  server = await serveAssets(dist);
+  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+}, 120_000);
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+  if (dist) rmSync(dist, { recursive: true, force: true });
+});
+
+beforeEach(async () => {
+  page = await browser.newPage();
+  await page.goto(server.origin + '/index.html');
+  await page.waitForFunction(() => document.title === 'ready');
+});
+
+afterEach(async () => {
+  await page?.close();
+});
+
+type Kit = { violations: string[]; reorders: unknown[]; fetches: string[]; focusInDialog(): boolean };
+const kit = <T>(fn: (k: Kit) => T) => page.evaluate(`(${fn.toString()})(window.__kit)`) as Promise<T>;
+
+describe('the interface kit under the page policy', () => {
+  it('opens its modal surfaces, and focus inside them is told apart', async () => {
+    expect(await kit((k) => k.focusInDialog())).toBe(false);
+    await page.click('#open-dialog');
+    await page.waitForSelector('[data-slot="dialog-content"][data-modal-surface]');
+    await page.focus('#dialog-field');
+    expect(await kit((k) => k.focusInDialog())).toBe(true);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('[data-slot="dialog-content"]', { state: 'detached' });
+
+    await page.click('#open-drawer');
+    await page.waitForSelector('[data-slot="drawer-content"]');
+    await page.focus('#drawer-field');
+    expect(await kit((k) => k.focusInDialog())).toBe(true);
+    await page.keyboard.press('Escape');
+
+    await page.click('#open-confirm');
+    await page.waitForSelector('[data-slot="alert-dialog-content"]');
+    expect(await kit((k) => k.focusInDialog())).toBe(true);
+    await page.keyboard.press('Escape');
+
+    await page.click('#toast');
+    await page.getByText('Marked for Review').waitFor();
+    expect(await kit((k) => k.violations)).toEqual([]);
+  });
+
+  it('opens a hover card after its delay and fetches its data once', async () => {
+    await page.hover('#hover-target');
+    await page.getByText('Engine notes').waitFor();
+    await page.mouse.move(600, 600);
+    await page.waitForSelector('[data-slot="hover-card-content"]', { state: 'detached' });
+    await page.hover('#hover-target');
+    await page.getByText('Engine notes').waitFor();
+    expect(await kit((k) => k.fetches)).toEqual(['user_ada']);
+  });
+
+  it('reorders the directory by dragging past 5 pixels and with Alt+ArrowDown', async () => {
+    const box = async (id: string) => (await page.locator(`[data-tarvel-id="${id}"]`).boundingBox())!;
+    const from = await box('tarvel_alpha');
+    const to = await box('tarvel_gamma');
+    await page.mouse.move(from.x + from.width - 60, from.y + from.height / 2);
+    await page.mouse.down();
+    for (let step = 1; step <= 10; step += 1) await page.mouse.move(from.x + from.width - 60, from.y + from.height / 2 + ((to.y - from.y + 4) * step) / 10);
+    await page.mouse.up();
+    await page.waitForFunction(() => (window as unknown as { __kit: Kit }).__kit.reorders.length === 1);
+    expect(await kit((k) => k.reorders)).toEqual([['tarvel_alpha', 'tarvel_gamma', null]]);
+    const order = () => page.$$eval('[data-slot="tarvel-entry"]', (els) => els.map((el) => el.getAttribute('data-tarvel-id')));
+    expect(await order()).toEqual(['tarvel_beta', 'tarvel_gamma', 'tarvel_alpha']);
+
+    await page.focus('[data-tarvel-id="tarvel_beta"]');
+    await page.keyboard.press('Alt+ArrowDown');
+    expect(await kit((k) => k.reorders)).toEqual([['tarvel_alpha', 'tarvel_gamma', null], ['tarvel_beta', 'tarvel_gamma', 'tarvel_alpha']]);
+    expect(await kit((k) => k.violations)).toEqual([]);
+  });
+});
