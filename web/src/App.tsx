@@ -1,7 +1,6 @@
-import { useEffect } from 'react';
 import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
-import { listenForNewWindow } from './boot/workspace-windows.ts';
 import { TarvelWarmCacheProvider } from './data/index.ts';
+import { DesktopIntegration } from './desktop/index.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
 import { OfflineScreen } from './screens/OfflineScreen.tsx';
@@ -63,19 +62,12 @@ function IndexPage() {
   return <Navigate to={{ pathname: '/', search: location.search, hash: location.hash }} replace />;
 }
 
-function NewWindowItem() {
-  const auth = useDesktopAuth();
-  const workspace = auth.isAuthenticated ? auth.workspace : null;
-  useEffect(() => (workspace ? listenForNewWindow(workspace) : undefined), [workspace]);
-  return null;
-}
-
 export function App() {
   return (
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
-        <NewWindowItem />
+        <DesktopIntegration />
         <TarvelWarmCacheProvider>
           <Routes>
             <Route path="/index.html" element={<IndexPage />} />

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { nextWorkspaceWindowLabel } from './workspace-windows.ts';
+import { nextWorkspaceWindowLabel } from './windows.ts';
 
 describe('nextWorkspaceWindowLabel', () => {
   const all = Array.from({ length: 32 }, (_, i) => 'workspace-' + (i + 1));
