@@ -18,7 +18,11 @@ import { WindowControls } from './WindowControls.tsx';
 let controller: UpdateController | null = null;
 
 function updateController(): UpdateController {
-  controller ??= new UpdateController({ enabled: automaticUpdatesEnabled() });
+  if (!controller) {
+    const enabled = automaticUpdatesEnabled();
+    console.info('[updater] Automatic updates are ' + (enabled ? 'on' : 'off'));
+    controller = new UpdateController({ enabled });
+  }
   return controller;
 }
 
@@ -83,11 +87,12 @@ export function DesktopIntegration(props: DesktopIntegrationProps) {
     void signInTerminalCli(userId);
   }, [label, userId]);
 
+  const platform = useMemo(() => currentPlatform(), []);
   return (
-    <>
+    <PlatformContext.Provider value={platform}>
       <WindowControls />
       {isDesktop() && <UpdatePanel controller={updateController()} />}
-    </>
+    </PlatformContext.Provider>
   );
 }
 

@@ -84,7 +84,8 @@ export function isTestServiceOrigin(origin: string = API_ORIGIN): boolean {
 export function automaticUpdatesEnabled(
   options: { development?: boolean; origin?: string; storage?: Pick<Storage, 'getItem'> | null } = {},
 ): boolean {
-  if (options.development ?? Boolean((import.meta as { env?: { DEV?: boolean } }).env?.DEV)) return false;
+  // The mode, not DEV: a build made under a test runner has DEV set too.
+  if (options.development ?? (import.meta as { env?: { MODE?: string } }).env?.MODE === 'development') return false;
   if (!isTestServiceOrigin(options.origin)) return true;
   try {
     const storage = options.storage === undefined ? globalThis.localStorage : options.storage;
