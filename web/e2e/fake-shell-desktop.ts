@@ -121,6 +121,8 @@ export class FakeDesktop {
         const label = options.label;
         if (typeof label !== 'string') throw new Rejection('invalid args `options` for command `create_webview_window`: missing field `label`');
         if (this.labels().includes(label)) throw new Rejection(`a window with label \`${label}\` already exists`);
+        if ((typeof options.x === 'number') !== (typeof options.y === 'number'))
+          throw new Rejection(`invalid args \`options\` for command \`create_webview_window\`: \`${typeof options.x === 'number' ? 'y' : 'x'}\`: a position needs both \`x\` and \`y\``);
         const url = typeof options.url === 'string' && options.url !== '' ? options.url : 'index.html';
         const w = this.window(label);
         Object.assign(w, {

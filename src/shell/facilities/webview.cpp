@@ -1,7 +1,7 @@
 // "plugin:webview|…": web views, one per window with the window's label.
 //
 //   create_webview_window {options: {label, url?, title?, width?, height?,
-//       minWidth?, minHeight?, center?, visible?, focus?, resizable?,
+//       minWidth?, minHeight?, center?, x?, y?, visible?, focus?, resizable?,
 //       decorations?, titleBarStyle?: "visible"|"transparent"|"overlay",
 //       hiddenTitle?, dragDropEnabled?, zoomHotkeysEnabled?}} → null once
 //       the window exists. `label`: not empty, ASCII letters, digits, "-",
@@ -9,7 +9,9 @@
 //       application ("index.html", "/settings"; the default "index.html"),
 //       an address of the application's own origin, or an http(s) address.
 //       Absent values take the shell's window defaults (800×600, visible,
-//       focused, resizable, decorated).
+//       focused, resizable, decorated). `x` and `y` (both or neither, each
+//       within ±1000000) place the window's outer corner and win over
+//       `center`.
 //   get_all_webviews → [{label, windowLabel}, …]
 #include <cmath>
 
@@ -58,6 +60,15 @@ class OptionReader {
     out = d;
     return {};
   }
+  Status coordinate(const char* key, std::optional<int>& out) const {
+    const Json* v = find(key);
+    if (!v) return {};
+    auto n = json::as_f64(*v);
+    if (!n) return fail(key, n.error());
+    if (!std::isfinite(*n) || *n < -1'000'000 || *n > 1'000'000) return fail(key, "must be between -1000000 and 1000000");
+    out = static_cast<int>(std::lround(*n));
+    return {};
+  }
   Status fail(const char* key, std::string_view reason) const {
     return err(args_.invalid("options", "`" + std::string(key) + "`: " + std::string(reason)));
   }
@@ -97,6 +108,8 @@ Result<WindowConfig> read_config(const Args& args) {
       r.optional_size("minWidth", c.min_width),
       r.optional_size("minHeight", c.min_height),
       r.flag("center", c.center),
+      r.coordinate("x", c.x),
+      r.coordinate("y", c.y),
       r.flag("visible", c.visible),
       r.flag("focus", c.focused),
       r.flag("resizable", c.resizable),
@@ -108,6 +121,9 @@ Result<WindowConfig> read_config(const Args& args) {
   };
   for (auto& st : steps)
     if (!st) return err(st.error());
+  if (c.x.has_value() != c.y.has_value())
+    return err(r.fail(c.x ? "y" : "x", "a position needs both `x` and `y`").error());
+  if (c.x) c.center = false;
   if (style != "visible" && style != "transparent" && style != "overlay")
     return err(r.fail("titleBarStyle", "expected \"visible\", \"transparent\" or \"overlay\"").error());
   c.title_bar_overlay = style == "overlay";
