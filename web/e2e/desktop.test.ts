@@ -100,6 +100,29 @@ describe('windows', () => {
   });
 });
 
+describe('route guard', () => {
+  it("turns a non-administrator's account administration route into the workspace home", async () => {
+    const shell = await env.application();
+    await signIn(shell);
+    const other = await shell.open('workspace-1', '/acme/account-portal/members');
+    await logLine(shell, 'workspace-1', '[Auth] Signed in to workspace acme');
+    await expect.poll(() => route(other).catch(() => ''), { timeout: 10_000 }).toBe('/acme');
+    expect(createdWindows(shell)).toEqual([]);
+  });
+
+  it('hands a tarvel route in the settings window to main and returns to the last settings route', async () => {
+    const shell = await env.application();
+    const main = await signIn(shell);
+    const settings = await shell.open('settings', '/acme/settings/profile');
+    await logLine(shell, 'settings', '[Auth] Signed in to workspace acme');
+    await listening(shell, 'settings', 'auxiliary-window-navigate');
+    await listening(shell, 'main', 'workspace-window-navigate');
+    await shell.emit('auxiliary-window-navigate', '/acme/tarvels/tarvel_1', 'settings');
+    await expect.poll(() => route(main).catch(() => ''), { timeout: 10_000 }).toBe('/acme/tarvels/tarvel_1');
+    await expect.poll(() => route(settings).catch(() => ''), { timeout: 10_000 }).toBe('/acme/settings/profile');
+  });
+});
+
 describe('command-line sign-in', () => {
   it.each([
     ['pending', { state: 'pending', userCode: 'QW12-ER34' }, 1],

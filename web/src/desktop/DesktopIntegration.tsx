@@ -6,7 +6,7 @@ import { currentWindowLabel, isDesktop } from '../platform/index.ts';
 import { MAIN_LABEL } from '../boot/window-kind.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { useRouteGuard, useWindowMenuEvents, useWindowSessionRestore, useWindowSessionUpkeep } from './hooks.ts';
-import { listenForNotificationNavigation } from './notifications.ts';
+import { dismissDesktopNotifications, listenForNotificationClicks, listenForNotificationNavigation, navigateFromNotification } from './notifications.ts';
 import { currentPlatform, PlatformContext } from './platform-context.ts';
 import { startSkillSync } from './skill-sync.ts';
 import { UpdatePanel } from './UpdatePanel.tsx';
@@ -36,6 +36,8 @@ export interface DesktopIntegrationProps {
   toInternal?: (route: string) => string;
   // Navigations into the page from a notification click.
   onExplicitNavigation?: () => void;
+  // false once the workspace layout runs notification clicks itself.
+  handleNotificationClicks?: boolean;
 }
 
 export function DesktopIntegration(props: DesktopIntegrationProps) {
@@ -78,6 +80,17 @@ export function DesktopIntegration(props: DesktopIntegrationProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [navigate],
   );
+
+  // A click on a notification whose page left no action of its own opens
+  // the route stored with it.
+  useEffect(() => {
+    if (!isDesktop() || props.handleNotificationClicks === false) return undefined;
+    return listenForNotificationClicks((_identifier, record) => {
+      if (!record?.navigateTo) return;
+      navigateFromNotification(record.navigateTo, record.navigateState ?? null);
+      void dismissDesktopNotifications([record]).catch(() => {});
+    });
+  }, [props.handleNotificationClicks]);
 
   useEffect(() => (workspace && isDesktop() ? startSkillSync({ workspace }) : undefined), [workspace]);
 

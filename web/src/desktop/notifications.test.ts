@@ -3,6 +3,7 @@ import { installFakeBridge } from '../test/fake-bridge.ts';
 import {
   dismissDesktopNotifications,
   listDesktopNotifications,
+  listenForNotificationClicks,
   listenForNotificationNavigation,
   navigateFromNotification,
   NOTIFICATION_STORE_FILE,
@@ -99,5 +100,23 @@ describe('notification centre', () => {
     stop();
     navigateFromNotification('/alpha');
     expect(seen).toEqual([['/alpha/calendar', { from: 'n' }]]);
+  });
+});
+
+describe('notification clicks', () => {
+  it('hand the stored record of the clicked identifier to the listener', async () => {
+    const { fake } = storeShell([{ ...extra, identifier: 'thread-1', title: 't', body: null }]);
+    const clicked: unknown[] = [];
+    const stop = listenForNotificationClicks((identifier, record) => clicked.push([identifier, record?.navigateTo]));
+    await new Promise((r) => setTimeout(r, 0));
+    fake.deliver('desktop-notification-clicked', { identifier: 'thread-1' });
+    fake.deliver('desktop-notification-clicked', { identifier: 'gone' });
+    fake.deliver('desktop-notification-clicked', { nothing: true });
+    await new Promise((r) => setTimeout(r, 0));
+    stop();
+    expect(clicked).toEqual([
+      ['thread-1', '/alpha/tarvels/tarvel_1'],
+      ['gone', undefined],
+    ]);
   });
 });
