@@ -36,8 +36,6 @@ struct WindowConfig {
   double width = 800, height = 600;
   std::optional<double> min_width, min_height;
   bool center = false;
-  // The outer position in window units; a window with one is not centred.
-  std::optional<int> x, y;
   bool visible = true;
   bool focused = true;
   bool resizable = true;

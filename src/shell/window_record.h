@@ -16,10 +16,6 @@ class WindowRecord {
   explicit WindowRecord(const WindowConfig& config) : title_(config.title), url_(app_page_url(config.url)) {
     geometry_.width = static_cast<int>(config.width);
     geometry_.height = static_cast<int>(config.height);
-    if (config.x && config.y) {
-      geometry_.x = *config.x;
-      geometry_.y = *config.y;
-    }
   }
 
   std::string title() const {

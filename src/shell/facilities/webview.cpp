@@ -83,11 +83,19 @@ bool allowed_window_url(std::string_view url) {
   return url.starts_with("http://") || url.starts_with("https://") || is_local_origin(url);
 }
 
-Result<WindowConfig> read_config(const Args& args) {
+// What the page asked for: the shell's window settings, and the outer
+// position of a window placed by the page (a cascade) rather than centred.
+struct Request {
+  WindowConfig config;
+  std::optional<int> x, y;
+};
+
+Result<Request> read_config(const Args& args) {
   auto options = args.object("options");
   if (!options) return err(std::move(options).error());
   OptionReader r(args, **options);
-  WindowConfig c;
+  Request request;
+  WindowConfig& c = request.config;
   const Json* label = r.find("label");
   if (!label) return err(args.invalid("options", "missing field `label`"));
   if (auto st = r.text("label", c.label); !st) return err(st.error());
@@ -108,8 +116,8 @@ Result<WindowConfig> read_config(const Args& args) {
       r.optional_size("minWidth", c.min_width),
       r.optional_size("minHeight", c.min_height),
       r.flag("center", c.center),
-      r.coordinate("x", c.x),
-      r.coordinate("y", c.y),
+      r.coordinate("x", request.x),
+      r.coordinate("y", request.y),
       r.flag("visible", c.visible),
       r.flag("focus", c.focused),
       r.flag("resizable", c.resizable),
@@ -121,14 +129,14 @@ Result<WindowConfig> read_config(const Args& args) {
   };
   for (auto& st : steps)
     if (!st) return err(st.error());
-  if (c.x.has_value() != c.y.has_value())
-    return err(r.fail(c.x ? "y" : "x", "a position needs both `x` and `y`").error());
-  if (c.x) c.center = false;
+  if (request.x.has_value() != request.y.has_value())
+    return err(r.fail(request.x ? "y" : "x", "a position needs both `x` and `y`").error());
+  if (request.x) c.center = false;
   if (style != "visible" && style != "transparent" && style != "overlay")
     return err(r.fail("titleBarStyle", "expected \"visible\", \"transparent\" or \"overlay\"").error());
   c.title_bar_overlay = style == "overlay";
   c.hidden_title = hidden_title;
-  return c;
+  return request;
 }
 
 class WebviewFacility final : public Facility {
@@ -141,8 +149,14 @@ class WebviewFacility final : public Facility {
         return;
       }
       // Windows are made on the main thread only.
-      app.run_on_main_thread([&app, config = std::move(config).value(), resolver = invoke.resolver] {
-        auto made = app.create_window(config);
+      app.run_on_main_thread([&app, request = std::move(config).value(), resolver = invoke.resolver] {
+        auto made = app.create_window(request.config);
+        if (made && request.x && request.y) {
+          auto g = (*made)->geometry();
+          g.x = *request.x;
+          g.y = *request.y;
+          (*made)->set_geometry(g);
+        }
         if (made) {
           resolver.resolve(Json(nullptr));
         } else {

@@ -374,11 +374,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     }
     gtk_window_set_resizable(w, config_.resizable);
     gtk_window_set_decorated(w, config_.decorations);
-    if (config_.x && config_.y) {
-      gtk_window_move(w, *config_.x, *config_.y);
-    } else if (config_.center) {
-      gtk_window_set_position(w, GTK_WIN_POS_CENTER);
-    }
+    if (config_.center) gtk_window_set_position(w, GTK_WIN_POS_CENTER);
 
     content_ = webkit_user_content_manager_new();
     add_user_script(transport_script(label(), token_));

@@ -230,7 +230,9 @@ export async function openWorkspaceWindow(route: string, options: WorkspaceWindo
       const open = await windowLabels().catch(() => [] as string[]);
       label = nextWorkspaceWindowLabel(open);
     }
-    const position = await cascadeFrom(currentWindowLabel());
+    // A window reopened under its own label goes back where the shell's
+    // window-state saver puts it; only new ones cascade.
+    const position = options.windowLabel ? undefined : await cascadeFrom(currentWindowLabel());
     const spec = WINDOW_TABLE.workspace;
     await openOrFocusWindow(label, {
       ...spec,
