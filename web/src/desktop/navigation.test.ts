@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge } from '../test/fake-bridge.ts';
 import type { WindowKind } from '../boot/window-kind.ts';
-import { decideRouteGuard, handleMenuNavigate, handleWindowNavigateEvent, navigateBetweenWindows, openInNewWindow, type WindowNavigationContext } from './navigation.ts';
+import { decideRouteGuard, focusInsideDialog, handleMenuHistory, handleMenuNavigate, handleWindowNavigateEvent, navigateBetweenWindows, openInNewWindow, type WindowNavigationContext } from './navigation.ts';
 
 describe('route guard', () => {
   it.each<[string, WindowKind, boolean, string | null, unknown, string | null]>([
@@ -112,5 +112,26 @@ describe('navigation between windows', () => {
     const w = context('main', ['main']);
     handleWindowNavigateEvent(w.ctx, payload);
     expect(w.navigated).toEqual(navigated);
+  });
+});
+
+describe('menu history', () => {
+  it.each([
+    ['back', false, ['back']],
+    ['forward', false, ['forward']],
+    ['back', true, []],
+  ] as const)('%s with focus in a dialog %s', (direction, inDialog, moves) => {
+    const seen: string[] = [];
+    const hist = { back: () => seen.push('back'), forward: () => seen.push('forward') } as unknown as History;
+    handleMenuHistory(direction, () => inDialog, hist);
+    expect(seen).toEqual(moves);
+  });
+
+  it('knows focus inside a dialog', () => {
+    document.body.innerHTML = '<div role="dialog"><input id="in"></div><input id="out">';
+    (document.getElementById('in') as HTMLInputElement).focus();
+    expect(focusInsideDialog()).toBe(true);
+    (document.getElementById('out') as HTMLInputElement).focus();
+    expect(focusInsideDialog()).toBe(false);
   });
 });
