@@ -30,6 +30,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { isGranted } from './grants.ts';
+import { desktopOf } from './fake-shell-desktop.ts';
 
 export type Answer = { ok: true; value: unknown } | { ok: false; error: unknown };
 
@@ -61,7 +62,7 @@ export function bridgeScript(): string {
 type ArgType = 'text' | 'u32' | 'bool' | 'list' | 'any' | { record: string };
 type ArgSpec = [key: string, type: ArgType, optional?: boolean];
 
-class Rejection {
+export class Rejection {
   constructor(readonly value: unknown) {}
 }
 
@@ -585,6 +586,8 @@ export class FakeShell {
           return null;
         },
       },
+      // Windows, updater and the desktop-integration commands.
+      ...desktopOf(this).commands(),
     };
   }
 
@@ -673,6 +676,7 @@ export class FakeShell {
         return null;
       },
       'plugin:app|version': () => '2.19.0',
+      ...desktopOf(this).facilities(),
     };
   }
 }

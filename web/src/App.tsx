@@ -1,8 +1,8 @@
-import { useEffect, useMemo } from 'react';
+import { useMemo } from 'react';
 import { BrowserRouter, useLocation } from 'react-router';
-import { listenForNewWindow } from './boot/workspace-windows.ts';
 import { TarvelWarmCacheProvider } from './data/index.ts';
-import { NavigationProvider } from './navigation/index.ts';
+import { DesktopIntegration, desktopWindowOperations } from './desktop/index.ts';
+import { NavigationProvider, pendingNavigation, routeInternalPath } from './navigation/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from './routes/index.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
@@ -18,13 +18,6 @@ function CurrentRoute() {
       {location.pathname + location.search + location.hash}
     </p>
   );
-}
-
-function NewWindowItem() {
-  const auth = useDesktopAuth();
-  const workspace = auth.isAuthenticated ? auth.workspace : null;
-  useEffect(() => (workspace ? listenForNewWindow(workspace) : undefined), [workspace]);
-  return null;
 }
 
 const SCREENS: RouteScreens = {
@@ -61,7 +54,12 @@ function WindowRoutes() {
       workspace={session.workspace}
       isAdministrator={session.isAdministrator}
       signedIn={session.status === 'signedIn' && session.workspace !== null}
+      operations={desktopWindowOperations}
     >
+      <DesktopIntegration
+        notePendingNavigation={(to) => void pendingNavigation.note(to)}
+        toInternal={(route) => routeInternalPath(route, { workspace: session.workspace })}
+      />
       <AppRoutes session={session} screens={SCREENS} />
     </NavigationProvider>
   );
@@ -72,7 +70,6 @@ export function App() {
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
-        <NewWindowItem />
         <TarvelWarmCacheProvider>
           <WindowRoutes />
         </TarvelWarmCacheProvider>

@@ -1,7 +1,7 @@
 // "plugin:webview|…": web views, one per window with the window's label.
 //
 //   create_webview_window {options: {label, url?, title?, width?, height?,
-//       minWidth?, minHeight?, center?, visible?, focus?, resizable?,
+//       minWidth?, minHeight?, center?, x?, y?, visible?, focus?, resizable?,
 //       decorations?, titleBarStyle?: "visible"|"transparent"|"overlay",
 //       hiddenTitle?, dragDropEnabled?, zoomHotkeysEnabled?}} → null once
 //       the window exists. `label`: not empty, ASCII letters, digits, "-",
@@ -9,7 +9,9 @@
 //       application ("index.html", "/settings"; the default "index.html"),
 //       an address of the application's own origin, or an http(s) address.
 //       Absent values take the shell's window defaults (800×600, visible,
-//       focused, resizable, decorated).
+//       focused, resizable, decorated). `x` and `y` (both or neither, each
+//       within ±1000000) place the window's outer corner and win over
+//       `center`.
 //   get_all_webviews → [{label, windowLabel}, …]
 #include <cmath>
 
@@ -58,6 +60,15 @@ class OptionReader {
     out = d;
     return {};
   }
+  Status coordinate(const char* key, std::optional<int>& out) const {
+    const Json* v = find(key);
+    if (!v) return {};
+    auto n = json::as_f64(*v);
+    if (!n) return fail(key, n.error());
+    if (!std::isfinite(*n) || *n < -1'000'000 || *n > 1'000'000) return fail(key, "must be between -1000000 and 1000000");
+    out = static_cast<int>(std::lround(*n));
+    return {};
+  }
   Status fail(const char* key, std::string_view reason) const {
     return err(args_.invalid("options", "`" + std::string(key) + "`: " + std::string(reason)));
   }
@@ -72,11 +83,19 @@ bool allowed_window_url(std::string_view url) {
   return url.starts_with("http://") || url.starts_with("https://") || is_local_origin(url);
 }
 
-Result<WindowConfig> read_config(const Args& args) {
+// What the page asked for: the shell's window settings, and the outer
+// position of a window placed by the page (a cascade) rather than centred.
+struct Request {
+  WindowConfig config;
+  std::optional<int> x, y;
+};
+
+Result<Request> read_config(const Args& args) {
   auto options = args.object("options");
   if (!options) return err(std::move(options).error());
   OptionReader r(args, **options);
-  WindowConfig c;
+  Request request;
+  WindowConfig& c = request.config;
   const Json* label = r.find("label");
   if (!label) return err(args.invalid("options", "missing field `label`"));
   if (auto st = r.text("label", c.label); !st) return err(st.error());
@@ -97,6 +116,8 @@ Result<WindowConfig> read_config(const Args& args) {
       r.optional_size("minWidth", c.min_width),
       r.optional_size("minHeight", c.min_height),
       r.flag("center", c.center),
+      r.coordinate("x", request.x),
+      r.coordinate("y", request.y),
       r.flag("visible", c.visible),
       r.flag("focus", c.focused),
       r.flag("resizable", c.resizable),
@@ -108,11 +129,14 @@ Result<WindowConfig> read_config(const Args& args) {
   };
   for (auto& st : steps)
     if (!st) return err(st.error());
+  if (request.x.has_value() != request.y.has_value())
+    return err(r.fail(request.x ? "y" : "x", "a position needs both `x` and `y`").error());
+  if (request.x) c.center = false;
   if (style != "visible" && style != "transparent" && style != "overlay")
     return err(r.fail("titleBarStyle", "expected \"visible\", \"transparent\" or \"overlay\"").error());
   c.title_bar_overlay = style == "overlay";
   c.hidden_title = hidden_title;
-  return c;
+  return request;
 }
 
 class WebviewFacility final : public Facility {
@@ -125,8 +149,14 @@ class WebviewFacility final : public Facility {
         return;
       }
       // Windows are made on the main thread only.
-      app.run_on_main_thread([&app, config = std::move(config).value(), resolver = invoke.resolver] {
-        auto made = app.create_window(config);
+      app.run_on_main_thread([&app, request = std::move(config).value(), resolver = invoke.resolver] {
+        auto made = app.create_window(request.config);
+        if (made && request.x && request.y) {
+          auto g = (*made)->geometry();
+          g.x = *request.x;
+          g.y = *request.y;
+          (*made)->set_geometry(g);
+        }
         if (made) {
           resolver.resolve(Json(nullptr));
         } else {

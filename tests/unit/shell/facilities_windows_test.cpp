@@ -126,6 +126,9 @@ TEST(FacilitiesWebview, OptionsShapeTheWindow) {
        "invalid args `options` for command `create_webview_window`: `titleBarStyle`: expected \"visible\", "
        "\"transparent\" or \"overlay\""},
       {{{"url", "/x"}}, "invalid args `options` for command `create_webview_window`: missing field `label`"},
+      {{{"label", "d"}, {"x", 10}}, "invalid args `options` for command `create_webview_window`: `y`: a position needs both `x` and `y`"},
+      {{{"label", "e"}, {"x", 1e9}, {"y", 0}},
+       "invalid args `options` for command `create_webview_window`: `x`: must be between -1000000 and 1000000"},
   };
   for (const auto& c : refused) {
     auto r = t.invoke("main", "plugin:webview|create_webview_window", {{"options", c.options}});
@@ -133,6 +136,13 @@ TEST(FacilitiesWebview, OptionsShapeTheWindow) {
     EXPECT_EQ(r.value, Json(c.error));
   }
   EXPECT_EQ(t.invoke("main", "plugin:window|get_all_windows").value, Json::parse(R"(["main","settings"])"));
+
+  // A cascaded window sits where it was asked to, not in the centre.
+  ASSERT_TRUE(t.invoke("main", "plugin:webview|create_webview_window",
+                       {{"options", {{"label", "workspace-2"}, {"x", 132.4}, {"y", -82}, {"center", true}}}})
+                  .ok);
+  EXPECT_EQ(t.invoke("main", "plugin:window|outer_position", {{"label", "workspace-2"}}).value,
+            Json::parse(R"({"x":132,"y":-82})"));
 }
 
 TEST(FacilitiesWindow, CommandsActOnTheCallingOrTheNamedWindow) {

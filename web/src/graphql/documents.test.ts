@@ -9,6 +9,7 @@ import * as chat from '../data/chatSyncAdapter.ts';
 import * as sidebar from '../data/sidebarSyncAdapter.ts';
 import * as workspace from '../data/workspaceSyncAdapter.ts';
 import * as cli from '../screens/cliAuthDesktop.ts';
+import * as terminalCli from '../desktop/useTerminalCliSignIn.ts';
 import * as signup from '../screens/desktopAccountSignup.ts';
 import * as session from '../session/AuthContext.ts';
 import { catalogueKindOf } from './operation-names.ts';
@@ -88,6 +89,8 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ],
   [cli.cliAuthDesktopApproveMutation, '($input: ApproveCliDeviceAuthorizationInput!) approveCliDeviceAuthorization(input) { userCode status }'],
   [cli.cliAuthDesktopDenyMutation, '($userCode: String!) denyCliDeviceAuthorization(userCode) { userCode status }'],
+  [terminalCli.useTerminalCliSignInRequestQuery, '($userCode: String!) cliDeviceAuthorization(userCode) { userCode status consentCatalogDigest }'],
+  [terminalCli.useTerminalCliSignInApproveMutation, '($input: ApproveCliDeviceAuthorizationInput!) approveCliDeviceAuthorization(input) { userCode status }'],
   [signup.desktopAccountSignupAvailabilityQuery, '($workspace: String!) signupWorkspaceAvailability(workspace) { workspace available reason }'],
   [signup.desktopAccountSignupEmailMutation, '($input: CreateAccountWithPasswordInput!) createAccountWithPassword(input) { accepted message }'],
   [

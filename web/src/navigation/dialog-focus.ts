@@ -1,6 +1,3 @@
-// Menu and key navigation leaves a focused dialog alone: the keys belong
-// to the dialog then.
-export function isFocusInDialog(doc: Document = document): boolean {
-  const active = doc.activeElement;
-  return active instanceof Element && active.closest('[role="dialog"], [role="alertdialog"]') !== null;
-}
+// Menu and key navigation leaves a focused modal surface alone: the keys
+// belong to it then. The kit marks its modal surfaces, so the rule is its.
+export { isFocusInDialog } from '../kit/index.ts';

@@ -62,7 +62,9 @@ describe('the pending navigation', () => {
 
 describe('focus in dialogs', () => {
   it.each([
-    ['<div role="dialog"><input id="f"></div>', true],
+    ['<div role="dialog" aria-modal="true"><input id="f"></div>', true],
+    ['<div data-modal-surface><input id="f"></div>', true],
+    ['<div role="dialog"><input id="f"></div>', false],
     ['<div role="alertdialog"><div><button id="f">x</button></div></div>', true],
     ['<div><input id="f"></div>', false],
   ])('%s → %s', (html, expected) => {
