@@ -6,14 +6,9 @@ import { Drawer as DrawerPrimitive } from 'vaul';
 import { X } from 'lucide-react';
 import { Button, cx } from './controls';
 
-export const MODAL_SURFACE_ATTRIBUTE = 'data-modal-surface';
+import { MODAL_SURFACE_ATTRIBUTE } from './dialog-focus.ts';
 
-// True while keyboard focus is inside a dialog, alert dialog, sheet or
-// drawer; the shortcuts of the workspace are refused then.
-export function isFocusInDialog(doc: Document = document): boolean {
-  const active = doc.activeElement;
-  return Boolean(active && active.closest(`[${MODAL_SURFACE_ATTRIBUTE}], [role="dialog"][aria-modal="true"], [role="alertdialog"]`));
-}
+export { isFocusInDialog, MODAL_SURFACE_ATTRIBUTE } from './dialog-focus.ts';
 
 interface SurfaceProps {
   open?: boolean;
