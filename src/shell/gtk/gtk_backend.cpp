@@ -247,33 +247,45 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
 // GTK thread.
 class PendingReply {
  public:
-  explicit PendingReply(WebKitScriptMessageReply* reply) : reply_(webkit_script_message_reply_ref(reply)) {}
+  PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
   PendingReply(const PendingReply&) = delete;
   PendingReply& operator=(const PendingReply&) = delete;
   ~PendingReply() {
     if (on_gtk_thread()) {
-      webkit_script_message_reply_unref(reply_);
+      release(this->reply_, this->context_);
     } else {
+      auto* held = new std::pair(reply_, context_);
       g_idle_add(
-          [](gpointer reply) {
-            webkit_script_message_reply_unref(static_cast<WebKitScriptMessageReply*>(reply));
+          [](gpointer p) {
+            std::unique_ptr<std::pair<WebKitScriptMessageReply*, JSCContext*>> held(
+                static_cast<std::pair<WebKitScriptMessageReply*, JSCContext*>*>(p));
+            release(held->first, held->second);
             return G_SOURCE_REMOVE;
           },
-          reply_);
+          held);
     }
   }
 
+  // The answer is made in the script context of the message it answers: the
+  // engine converts it for the page within that context's machine, and a
+  // value of another machine (a context of our own) corrupts its heap.
   void send(const std::string& envelope) const {
-    // The values of received messages come without a script context on this
-    // side, so answers are made in one of our own.
-    static JSCContext* const context = jsc_context_new();
-    JSCValue* value = jsc_value_new_string(context, envelope.c_str());
+    GBytes* bytes = g_bytes_new_static(envelope.data(), envelope.size());
+    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
+    g_bytes_unref(bytes);
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
   }
 
  private:
+  static void release(WebKitScriptMessageReply* reply, JSCContext* context) {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+
   WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
 };
 
 // The GDK key and modifiers of an accelerator; a zero key when it has none.
@@ -675,7 +687,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
 
   void bridge_message(JSCValue* value, WebKitScriptMessageReply* reply) {
-    auto pending = std::make_shared<PendingReply>(reply);
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
     auto answer_now = [pending](bool ok, const Json& v) {
       Json envelope = Json::object();
       envelope["ok"] = ok;
