@@ -540,7 +540,8 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     }
   }
 
-  void build(WebKitWebContext* context) {
+  // `related`: a view whose web process the page shares, or null.
+  void build(WebKitWebContext* context, WebKitWebView* related) {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* w = GTK_WINDOW(window_);
     gtk_window_set_title(w, config_.title.c_str());
@@ -562,8 +563,16 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     g_signal_connect(content_, detailed.c_str(), G_CALLBACK(on_script_message), this);
     webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName, nullptr);
 
-    view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_,
-                                    nullptr));
+    if (related) {
+      // Settings of its own, not the related view's.
+      WebKitSettings* settings = webkit_settings_new();
+      view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_,
+                                      "settings", settings, "related-view", related, nullptr));
+      g_object_unref(settings);
+    } else {
+      view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                      content_, nullptr));
+    }
     // The menu bar, when there is one, sits above the page.
     box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_end(GTK_BOX(box_), view_, TRUE, TRUE, 0);
@@ -1088,8 +1097,12 @@ class GtkBackend final : public Backend {
     if (!gtk_ready_) return err("the window system is not open");
     auto context = web_context(app);
     if (!context) return err(std::move(context).error());
+    WebKitWebView* related = nullptr;
+    if (config.share_process_with)
+      if (auto other = app.get_window(*config.share_process_with))
+        related = static_cast<GtkShellWindow&>(*other).web_view();
     auto window = std::make_shared<GtkShellWindow>(app, queue_, config);
-    window->build(*context);
+    window->build(*context, related);
     if (menu_) window->show_menu(menu_);
     return std::shared_ptr<Window>(std::move(window));
   }
