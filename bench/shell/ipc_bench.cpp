@@ -196,6 +196,15 @@ constexpr const char* kPageScript = R"JS((function () {
       await t.invoke('sync_storage_apply', { lane: 'bench', scope: 's', change: { replace: true, put: put } });
       var ways = [];
       for (var way of ['message', 'request']) {
+        // The arguments' direction: the same lane written again.
+        var sent = [];
+        for (var j = 0; j < Math.max(2, s.rounds >> 2); j++) {
+          var a0 = performance.now();
+          await t.invoke('sync_storage_apply', { lane: 'bench', scope: 's', change: { replace: true, put: put } },
+                         { transport: way });
+          sent.push(performance.now() - a0);
+        }
+        ways.push(sent);
         var ms = [];
         for (var i = 0; i < s.rounds; i++) {
           var t0 = performance.now();
@@ -213,8 +222,8 @@ constexpr const char* kPageScript = R"JS((function () {
 
 // Per size: the message channel's row, then the request channel's.
 std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
-  std::vector<std::vector<Row>> rows(
-      all.size(), {Row{"window: message channel", {}}, Row{"window: request channel", {}}});
+  std::vector<std::vector<Row>> rows(all.size(), {Row{"window: message channel", {}}, Row{"window: request channel", {}},
+                                                  Row{"window: message, apply", {}}, Row{"window: request, apply", {}}});
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "window: no DISPLAY, skipped\n");
     return rows;
@@ -248,8 +257,11 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
   app.listen("bench-result", [&](const std::string&, const Json& payload) {
     if (payload.is_array())
       for (std::size_t i = 0; i < payload.size() && i < rows.size(); ++i)
-        for (std::size_t w = 0; w < payload[i].size() && w < rows[i].size(); ++w)
-          for (const auto& v : payload[i][w]) rows[i][w].ms.push_back(v.get<double>());
+        // The page sends, per channel, its apply times and then its load times.
+        for (std::size_t w = 0; w < payload[i].size() && w < 4; ++w) {
+          std::size_t row = w % 2 == 1 ? w / 2 : 2 + w / 2;
+          for (const auto& v : payload[i][w]) rows[i][row].ms.push_back(v.get<double>());
+        }
     else
       std::fprintf(stderr, "window: %s\n", payload.dump().c_str());
     app_ptr->request_exit(0);
@@ -305,6 +317,7 @@ int ipc_bench() {
                     fixed(target).c_str());
       }
     }
+    if (rows.size() >= 6) std::printf(", apply request / message = %s", ratio(rows[5], rows[4]).c_str());
     std::printf("\n");
   }
   return 0;

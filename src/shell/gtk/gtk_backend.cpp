@@ -39,6 +39,8 @@ constexpr const char* kCallKeyHeader = "Tarvels-Key";
 constexpr const char* kCallCommandHeader = "Tarvels-Command";
 constexpr const char* kCallDocumentHeader = "Tarvels-Document";
 constexpr const char* kCallOutcomeHeader = "Tarvels-Outcome";
+// Argument texts from this length on take the request channel.
+constexpr std::size_t kLargeArguments = 256 * 1024;
 // The data key under which a view holds its window.
 constexpr const char* kWindowKey = "tarvels-window";
 
@@ -163,9 +165,13 @@ std::string random_token() {
 //   frame, and only the top frame's address is known on this side;
 // - the address of the document that sends it, so that a page that is being
 //   navigated away from never counts as the page that replaces it.
-// Two channels: the request channel (see kCallPath) for the application's
-// own pages, the script message channel for any other page and whenever
-// the engine refuses a request (then for the rest of the page's life).
+// Two channels: the request channel (see kCallPath) for calls of the
+// application's own pages whose arguments are large, the script message
+// channel for the others, for any other page, and whenever the engine
+// refuses a request (then for the rest of the page's life). This engine
+// hands a scheme response to the page in pieces of 8 KB, one message
+// between its processes each, so large answers travel faster as one script
+// value; large arguments travel faster as a request body.
 // `post(cmd, args, {transport: 'message' | 'request'})` picks one for a
 // call, for the benchmarks and tests of both. The message text is assembled
 // around the key rather than serialised with it, so that no hook of the
@@ -251,7 +257,10 @@ std::string transport_script(const std::string& label, const std::string& token)
     }
     if (argsText === undefined) argsText = 'null';
     var way = options && options.transport;
-    if (way !== 'message' && request) return viaRequest(cmd, argsText);
+    if (way === 'message' || !request) return viaMessage(cmd, argsText);
+    if (way === 'request' || argsText.length >= )JS";
+  s += std::to_string(kLargeArguments);
+  s += R"JS() return viaRequest(cmd, argsText);
     return viaMessage(cmd, argsText);
   }
   Object.defineProperty(window, ')JS";
@@ -1232,6 +1241,11 @@ std::unique_ptr<Backend> make_gtk_backend(GtkBackendOptions options) {
 GtkWidget* native_window(Window& window) { return static_cast<GtkShellWindow&>(window).widget(); }
 
 GtkWidget* native_menu_bar(Window& window) { return static_cast<GtkShellWindow&>(window).menu_bar(); }
+
+GtkWidget* native_web_view(Window& window) {
+  auto* view = static_cast<GtkShellWindow&>(window).web_view();
+  return view ? GTK_WIDGET(view) : nullptr;
+}
 
 void evaluate_json(Window& window, std::string script, std::function<void(Result<std::string>)> done) {
   WebKitWebView* view = static_cast<GtkShellWindow&>(window).web_view();
