@@ -573,10 +573,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName, nullptr);
 
     if (related) {
-      // Settings of its own, not the related view's.
+      // Settings of its own, not the related view's; the context is the
+      // related view's (the engine refuses both).
       WebKitSettings* settings = webkit_settings_new();
-      view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_,
-                                      "settings", settings, "related-view", related, nullptr));
+      view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content_, "settings", settings,
+                                      "related-view", related, nullptr));
       g_object_unref(settings);
     } else {
       view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
