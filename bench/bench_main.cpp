@@ -4,10 +4,14 @@
 #include <string>
 
 #include "benches.h"
+#include "common/memory.h"
 
 int main(int argc, char** argv) {
   using namespace tarvels::bench;
   std::string which = argc > 1 ? argv[1] : "all";
+  // As the application does (its run), so that the in-process floor and the
+  // window in this process treat large blocks the same.
+  tarvels::memory::keep_large_blocks();
   int status = 0;
   if (which == "assets" || which == "all") status |= assets_bench();
   if (which == "ipc" || which == "all") status |= ipc_bench();

@@ -11,6 +11,7 @@ target_link_libraries(tarvels_gtk PUBLIC tarvels_desktop_lib PkgConfig::GTK3 Pkg
 add_executable(tarvels-desktop ${CMAKE_SOURCE_DIR}/src/main.cpp)
 target_link_libraries(tarvels-desktop PRIVATE tarvels_gtk tarvels_desktop_lib tarvels_assets)
 set_target_properties(tarvels-desktop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVELS_MACOS_DIR})
+tarvels_hide_symbols(tarvels-desktop)
 
 # A development build of the application: TARVELS_DEV_IDENTIFIER (ending in
 # ".dev") replaces the released identifier, so the application keeps its own

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -64,22 +66,36 @@ std::vector<pid_t> tree_of(pid_t root) {
   return out;
 }
 
-double rss_mb(pid_t root) {
-  double kb = 0;
+// Memory of a process tree: resident (shared pages counted once per
+// process that maps them) and proportional (shared pages divided among the
+// processes that map them), in MB, in all and by process name.
+struct Memory {
+  double rss = 0, pss = 0;
+  std::map<std::string, std::pair<double, double>> by_name;  // name -> (rss, pss)
+};
+
+Memory memory_of(pid_t root) {
+  Memory m;
   for (pid_t pid : tree_of(root)) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string dir = "/proc/" + std::to_string(pid);
+    std::ifstream comm(dir + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    std::ifstream rollup(dir + "/smaps_rollup");
     std::string key;
-    while (status >> key) {
-      if (key == "VmRSS:") {
-        double v;
-        status >> v;
-        kb += v;
-        break;
-      }
-      status.ignore(1 << 12, '\n');
+    double rss = 0, pss = 0;
+    while (rollup >> key) {
+      if (key == "Rss:") rollup >> rss;
+      else if (key == "Pss:") rollup >> pss;
+      rollup.ignore(1 << 12, '\n');
     }
+    m.rss += rss / 1024;
+    m.pss += pss / 1024;
+    auto& [r, p] = m.by_name[name];
+    r += rss / 1024;
+    p += pss / 1024;
   }
-  return kb / 1024;
+  return m;
 }
 
 void stop(process::Child& child) {
@@ -94,7 +110,8 @@ void stop(process::Child& child) {
 }
 
 struct Sample {
-  double ms = 0, mb = 0;
+  double ms = 0;
+  Memory memory;
 };
 
 std::optional<double> reported_in_log(const std::filesystem::path& log) {
@@ -118,7 +135,7 @@ std::optional<Sample> run_application() {
   std::optional<Sample> out;
   for (int i = 0; i < 6000; ++i) {  // 30 s
     if (auto t = reported_in_log(log)) {
-      out = Sample{*t - start, rss_mb(child->id())};
+      out = Sample{*t - start, memory_of(child->id())};
       break;
     }
     if (auto done = child->try_wait(); !done || *done) break;
@@ -128,9 +145,10 @@ std::optional<Sample> run_application() {
   return out;
 }
 
-std::optional<Sample> run_bare() {
+std::optional<Sample> run_bare(bool sync_host) {
   testing::TempHome home;
   process::Command c(TARVELS_BENCH_BARE);
+  if (sync_host) c.args({"--sync-host"});
   c.set_stdout(process::Stdio::piped()).set_stderr(process::Stdio::null());
   double start = epoch_ms();
   auto child = c.spawn();
@@ -144,7 +162,7 @@ std::optional<Sample> run_bare() {
     text.append(buf, static_cast<std::size_t>(n));
     auto at = text.find("first-paint ");
     if (at != std::string::npos && text.find('\n', at) != std::string::npos) {
-      out = Sample{std::atof(text.c_str() + at + 12) - start, rss_mb(child->id())};
+      out = Sample{std::atof(text.c_str() + at + 12) - start, memory_of(child->id())};
       break;
     }
   }
@@ -165,29 +183,68 @@ int startup_bench() {
     return 1;
   }
   const int runs = quick() ? 2 : 11;
-  std::vector<double> app_ms, app_mb, bare_ms, bare_mb;
-  int failed = 0;
-  for (int i = 0; i < runs; ++i) {
-    if (auto s = run_application()) app_ms.push_back(s->ms), app_mb.push_back(s->mb);
-    else ++failed;
-    if (auto s = run_bare()) bare_ms.push_back(s->ms), bare_mb.push_back(s->mb);
-    else ++failed;
-  }
-  std::printf("\n== Start-up to first frame, %d runs each, interleaved\n", runs);
-  print_row({"program", "median ms", "min ms", "max ms", "RSS MB", "runs"}, {28, 10, 10, 10, 10, 5});
-  auto row = [](const char* name, const std::vector<double>& ms, const std::vector<double>& mb) {
-    print_row({name, fixed(median(ms), 0), fixed(percentile(ms, 0), 0), fixed(percentile(ms, 1), 0),
-               fixed(median(mb), 1), std::to_string(ms.size())},
-              {28, 10, 10, 10, 10, 5});
+  struct Program {
+    const char* name;
+    std::function<std::optional<Sample>()> run;
+    std::vector<Sample> samples;
   };
-  row("tarvels-desktop", app_ms, app_mb);
-  row("bare WebKitGTK (floor)", bare_ms, bare_mb);
-  if (app_ms.empty() || bare_ms.empty()) {
+  std::vector<Program> programs;
+  programs.push_back({"tarvels-desktop (main+sync)", [] { return run_application(); }, {}});
+  programs.push_back({"bare WebKitGTK, one window", [] { return run_bare(false); }, {}});
+  programs.push_back({"bare WebKitGTK, main+sync", [] { return run_bare(true); }, {}});
+  int failed = 0;
+  for (int i = 0; i < runs; ++i)
+    for (auto& p : programs) {
+      if (auto s = p.run()) p.samples.push_back(std::move(*s));
+      else ++failed;
+    }
+  auto pick = [](const Program& p, auto field) {
+    std::vector<double> v;
+    for (const auto& s : p.samples) v.push_back(field(s));
+    return v;
+  };
+  auto ms = [](const Sample& s) { return s.ms; };
+  auto pss = [](const Sample& s) { return s.memory.pss; };
+  auto rss = [](const Sample& s) { return s.memory.rss; };
+  std::printf("\n== Start-up to first frame and memory at that frame, %d runs each, interleaved\n", runs);
+  print_row({"program", "median ms", "min ms", "max ms", "Pss MB", "RSS MB", "runs"}, {28, 10, 10, 10, 10, 10, 5});
+  for (const auto& p : programs) {
+    auto t = pick(p, ms);
+    if (t.empty()) {
+      print_row({p.name, "-", "-", "-", "-", "-", "0"}, {28, 10, 10, 10, 10, 10, 5});
+      continue;
+    }
+    print_row({p.name, fixed(median(t), 0), fixed(percentile(t, 0), 0), fixed(percentile(t, 1), 0),
+               fixed(median(pick(p, pss)), 1), fixed(median(pick(p, rss)), 1), std::to_string(t.size())},
+              {28, 10, 10, 10, 10, 10, 5});
+  }
+  // Where the memory is: each kind of process, in the run with the median Pss.
+  std::printf("\n== Memory by process at the first frame (MB, run with the median Pss)\n");
+  print_row({"program", "process", "Pss MB", "RSS MB"}, {28, 24, 10, 10});
+  for (const auto& p : programs) {
+    if (p.samples.empty()) continue;
+    auto sorted = p.samples;
+    std::sort(sorted.begin(), sorted.end(), [](const Sample& a, const Sample& b) { return a.memory.pss < b.memory.pss; });
+    const auto& mid = sorted[sorted.size() / 2];
+    for (const auto& [name, v] : mid.memory.by_name)
+      print_row({p.name, name, fixed(v.second, 1), fixed(v.first, 1)}, {28, 24, 10, 10});
+  }
+  const auto& app = programs[0];
+  const auto& bare = programs[1];
+  const auto& bare_two = programs[2];
+  if (app.samples.empty() || bare.samples.empty()) {
     std::printf("startup: %d runs reported no first frame\n", failed);
     return 1;
   }
-  std::printf("ratio startup: application / bare WebKitGTK = %sx\n", fixed(median(app_ms) / median(bare_ms)).c_str());
-  std::printf("ratio memory: application / bare WebKitGTK = %sx\n", fixed(median(app_mb) / median(bare_mb)).c_str());
+  auto ratio = [&](const Program& a, const Program& b, auto field) {
+    if (a.samples.empty() || b.samples.empty()) return std::string("n/a");
+    return fixed(median(pick(a, field)) / median(pick(b, field))) + "x";
+  };
+  std::printf("ratio startup: application / bare WebKitGTK = %s\n", ratio(app, bare, ms).c_str());
+  std::printf("ratio memory Pss: application / bare one window = %s, / bare main+sync = %s\n",
+              ratio(app, bare, pss).c_str(), ratio(app, bare_two, pss).c_str());
+  std::printf("ratio memory RSS: application / bare one window = %s, / bare main+sync = %s\n",
+              ratio(app, bare, rss).c_str(), ratio(app, bare_two, rss).c_str());
   return failed ? 1 : 0;
 #endif
 }

@@ -3,6 +3,9 @@
 // prints "first-paint <epoch ms>" when the page reports its first frame (the
 // page reports through the same call it makes in the application, which a
 // stand-in of the shell's interface turns into a script message).
+// With "--sync-host" a second, hidden view loads the same page in the first
+// one's web process, the floor of the application's main and sync-host
+// windows.
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -105,6 +108,19 @@ int main(int argc, char** argv) {
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bench://localhost/index.html");
   gtk_widget_show_all(window);
+  if (argc > 1 && std::strcmp(argv[1], "--sync-host") == 0) {
+    // Its own content manager (no report), its own settings, never shown.
+    WebKitUserContentManager* quiet = webkit_user_content_manager_new();
+    WebKitSettings* settings = webkit_settings_new();
+    GtkWidget* hidden = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(hidden), 320, 240);
+    GtkWidget* second = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", quiet, "settings",
+                                                settings, "related-view", view, nullptr));
+    g_object_unref(settings);
+    gtk_container_add(GTK_CONTAINER(hidden), second);
+    gtk_widget_show(second);
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(second), "bench://localhost/index.html");
+  }
   // The bench ends the program with SIGTERM once it has its figures.
   g_unix_signal_add(SIGTERM, [](gpointer) -> gboolean { gtk_main_quit(); return G_SOURCE_REMOVE; }, nullptr);
   gtk_main();

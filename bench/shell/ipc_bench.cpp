@@ -5,6 +5,7 @@
 // engine's bridge).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -108,12 +109,15 @@ class Driver {
   bool ok() const { return child_.has_value(); }
 
   Json call(const Json& request) {
-    std::string line = request.dump() + "\n";
+    std::string line = json::dump(request) + "\n";
     (void)process::write_all(child_->stdin_pipe.get(), line);
     for (;;) {
       auto answer = read_line();
       if (!answer) return Json();
-      if (!answer->empty() && (*answer)[0] == '{') return Json::parse(*answer, nullptr, false);
+      if (!answer->empty() && (*answer)[0] == '{') {
+        auto parsed = json::parse(*answer);
+        return parsed ? std::move(parsed).value() : Json();
+      }
     }
   }
 
@@ -133,12 +137,16 @@ class Driver {
 
   std::optional<std::string> read_line() {
     for (;;) {
-      auto nl = buffer_.find('\n');
+      // Only what arrived since the last look is searched: a 10 MB line
+      // comes in many reads.
+      auto nl = buffer_.find('\n', scanned_);
       if (nl != std::string::npos) {
         std::string line = buffer_.substr(0, nl);
         buffer_.erase(0, nl + 1);
+        scanned_ = 0;
         return line;
       }
+      scanned_ = buffer_.size();
       char chunk[1 << 16];
       ssize_t n = ::read(child_->stdout_pipe.get(), chunk, sizeof chunk);
       if (n <= 0) return std::nullopt;
@@ -148,6 +156,7 @@ class Driver {
 
   std::optional<process::Child> child_;
   std::string buffer_;
+  std::size_t scanned_ = 0;
 };
 
 Row through_driver(const Size& size) {
@@ -185,20 +194,36 @@ constexpr const char* kPageScript = R"JS((function () {
       var put = [], left = s.bytes, n = 0;
       while (left > 0) { var part = Math.min(left, 3500000); put.push({ key: 'r' + (n++), value: 'x'.repeat(part) }); left -= part; }
       await t.invoke('sync_storage_apply', { lane: 'bench', scope: 's', change: { replace: true, put: put } });
-      var ms = [];
-      for (var i = 0; i < s.rounds; i++) {
-        var t0 = performance.now();
-        await t.invoke('sync_storage_load', { lane: 'bench', scope: 's' });
-        ms.push(performance.now() - t0);
+      var ways = [];
+      for (var way of ['message', 'request']) {
+        // The arguments' direction: the same lane written again.
+        var sent = [];
+        for (var j = 0; j < Math.max(2, s.rounds >> 2); j++) {
+          var a0 = performance.now();
+          await t.invoke('sync_storage_apply', { lane: 'bench', scope: 's', change: { replace: true, put: put } },
+                         { transport: way });
+          sent.push(performance.now() - a0);
+        }
+        ways.push(sent);
+        var ms = [];
+        for (var i = 0; i < s.rounds; i++) {
+          var t0 = performance.now();
+          var v = await t.invoke('sync_storage_load', { lane: 'bench', scope: 's' }, { transport: way });
+          ms.push(performance.now() - t0);
+          if (!v || !v.records || v.records.length !== put.length) throw new Error('a load answered the wrong lane');
+        }
+        ways.push(ms);
       }
-      out.push(ms);
+      out.push(ways);
     }
     await t.emit('bench-result', out);
   })().catch(function (e) { t.emit('bench-result', { error: String(e) }); });
 })();)JS";
 
-std::vector<Row> in_window(const std::vector<Size>& all) {
-  std::vector<Row> rows(all.size(), Row{"real window (web bridge)", {}});
+// Per size: the message channel's row, then the request channel's.
+std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
+  std::vector<std::vector<Row>> rows(all.size(), {Row{"window: message channel", {}}, Row{"window: request channel", {}},
+                                                  Row{"window: message, apply", {}}, Row{"window: request, apply", {}}});
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "window: no DISPLAY, skipped\n");
     return rows;
@@ -232,7 +257,11 @@ std::vector<Row> in_window(const std::vector<Size>& all) {
   app.listen("bench-result", [&](const std::string&, const Json& payload) {
     if (payload.is_array())
       for (std::size_t i = 0; i < payload.size() && i < rows.size(); ++i)
-        for (const auto& v : payload[i]) rows[i].ms.push_back(v.get<double>());
+        // The page sends, per channel, its apply times and then its load times.
+        for (std::size_t w = 0; w < payload[i].size() && w < 4; ++w) {
+          std::size_t row = w % 2 == 1 ? w / 2 : 2 + w / 2;
+          for (const auto& v : payload[i][w]) rows[i][row].ms.push_back(v.get<double>());
+        }
     else
       std::fprintf(stderr, "window: %s\n", payload.dump().c_str());
     app_ptr->request_exit(0);
@@ -263,17 +292,33 @@ int ipc_bench() {
   }
 #ifdef TARVELS_BENCH_GTK
   auto window_rows = in_window(all);
-  for (std::size_t i = 0; i < all.size(); ++i) table[i].push_back(window_rows[i]);
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (auto& r : window_rows[i]) table[i].push_back(std::move(r));
 #endif
   std::printf("\n== IPC: round trips of sync_storage_load answering each size (ms)\n");
   print_row({"size", "way", "median", "p95", "calls"}, {6, 26, 12, 12, 7});
   for (std::size_t i = 0; i < all.size(); ++i) print_rows(all[i].name, table[i]);
+  // Rows: 0 in process (the floor), 1 driver, 2 message channel, 3 request
+  // channel. The window's target: at most 1.5 times the floor or the fixed
+  // bound of its size, whichever is larger.
+  const double bound_ms[] = {2.0, 2.0, 60.0};
+  auto ratio = [](const Row& a, const Row& b) {
+    return a.ms.empty() || b.ms.empty() ? std::string("n/a") : fixed(median(a.ms) / median(b.ms)) + "x";
+  };
   for (std::size_t i = 0; i < all.size(); ++i) {
     auto& rows = table[i];
-    if (rows.size() < 3 || rows[2].ms.empty() || rows[1].ms.empty()) continue;
-    std::printf("ratio ipc %s: window / driver = %sx, driver / in process = %sx\n", all[i].name,
-                fixed(median(rows[2].ms) / median(rows[1].ms)).c_str(),
-                fixed(median(rows[1].ms) / median(rows[0].ms)).c_str());
+    std::printf("ratio ipc %s: driver / in process = %s", all[i].name, ratio(rows[1], rows[0]).c_str());
+    if (rows.size() >= 4) {
+      std::printf(", message / in process = %s, request / in process = %s, request / message = %s",
+                  ratio(rows[2], rows[0]).c_str(), ratio(rows[3], rows[0]).c_str(), ratio(rows[3], rows[2]).c_str());
+      if (!rows[3].ms.empty() && !rows[0].ms.empty()) {
+        double target = std::max(bound_ms[std::min<std::size_t>(i, 2)], 1.5 * median(rows[0].ms));
+        std::printf(", request %s target %s ms", median(rows[3].ms) <= target ? "within" : "over",
+                    fixed(target).c_str());
+      }
+    }
+    if (rows.size() >= 6) std::printf(", apply request / message = %s", ratio(rows[5], rows[4]).c_str());
+    std::printf("\n");
   }
   return 0;
 }

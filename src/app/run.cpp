@@ -13,6 +13,7 @@
 #include "desktop/app_reopen/app_reopen.h"
 #include "common/fs.h"
 #include "common/json.h"
+#include "common/memory.h"
 #include "common/runtime.h"
 #include "app/commands.h"
 #include "platform/opener.h"
@@ -249,6 +250,7 @@ shell::AppPaths app_paths(const AppContext& context) {
 int run(RunOptions options) {
   // A child that goes away must not take the application with it.
   std::signal(SIGPIPE, SIG_IGN);
+  memory::keep_large_blocks();
   auto services = std::make_shared<Services>(std::move(options.services));
   auto facilities = make_facilities(*services);
   auto table = make_command_table();

@@ -1,6 +1,8 @@
 #include "common/json.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +14,38 @@ namespace tarvels::json {
 namespace {
 
 constexpr int kMaxDepth = 128;
+
+// Bytes that end a run copied as it is, in JSON text read and written alike:
+// the quote, the backslash, control characters and the start of every
+// multi-byte UTF-8 sequence (which is checked on its own).
+constexpr auto kSpecial = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[c] = true;
+  for (int c = 0x80; c < 0x100; ++c) t[c] = true;
+  t['"'] = t['\\'] = true;
+  return t;
+}();
+
+// Length of the valid UTF-8 sequence at `at`, or 0.
+std::size_t utf8_length(std::string_view s, std::size_t at) {
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
+  unsigned char c = b(0);
+  std::size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
+  if (n == 0 || at + n > s.size()) return 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if ((b(i) & 0xC0) != 0x80) return 0;
+  if (c == 0xE0 && b(1) < 0xA0) return 0;  // overlong
+  if (c == 0xED && b(1) >= 0xA0) return 0;  // surrogate
+  if (c == 0xF0 && b(1) < 0x90) return 0;  // overlong
+  if (c == 0xF4 && b(1) >= 0x90) return 0;  // beyond U+10FFFF
+  return n;
+}
+
+std::size_t plain_run(std::string_view s, std::size_t at) {
+  std::size_t i = at;
+  while (i < s.size() && !kSpecial[static_cast<unsigned char>(s[i])]) ++i;
+  return i - at;
+}
 
 struct ParseError {
   std::string reason;
@@ -104,7 +138,10 @@ class Parser {
       skip_ws();
       Json v;
       if (auto e = value(v, depth)) return e;
-      out.emplace(std::move(key), std::move(v));
+      // Keys are known to be new (above): appended without the ordered
+      // map's own search, which would make a large object quadratic.
+      static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>())
+          .emplace_back(std::move(key), std::move(v));
       skip_ws();
       if (pos_ >= s_.size()) return eof("an object");
       if (s_[pos_] == ',') {
@@ -183,24 +220,13 @@ class Parser {
     return {};
   }
 
-  // Length of a valid UTF-8 sequence starting at pos_, or 0.
-  std::size_t utf8_len() const {
-    auto b = [&](std::size_t i) { return static_cast<unsigned char>(s_[pos_ + i]); };
-    unsigned char c = b(0);
-    std::size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
-    if (n == 0 || pos_ + n > s_.size()) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-      if ((b(i) & 0xC0) != 0x80) return 0;
-    if (c == 0xE0 && b(1) < 0xA0) return 0;  // overlong
-    if (c == 0xED && b(1) >= 0xA0) return 0;  // surrogate
-    if (c == 0xF0 && b(1) < 0x90) return 0;  // overlong
-    if (c == 0xF4 && b(1) >= 0x90) return 0;  // beyond U+10FFFF
-    return n;
-  }
-
   Fault string(std::string& out) {
     ++pos_;  // opening quote
     for (;;) {
+      if (std::size_t run = plain_run(s_, pos_)) {
+        out.append(s_.data() + pos_, run);
+        pos_ += run;
+      }
       if (pos_ >= s_.size()) return eof("a string");
       unsigned char c = static_cast<unsigned char>(s_[pos_]);
       if (c == '"') {
@@ -248,7 +274,7 @@ class Parser {
         ++pos_;
         continue;
       }
-      std::size_t n = utf8_len();
+      std::size_t n = utf8_length(s_, pos_);
       if (n == 0) return fail("invalid unicode code point");
       out.append(s_.substr(pos_, n));
       pos_ += n;
@@ -422,7 +448,136 @@ Status expect_object(const Json& v, std::string_view expected) {
   return err("invalid type: " + describe_unexpected(v) + ", expected " + std::string(expected));
 }
 
-std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+namespace {
+
+// The compact text of the library's own writer, byte for byte, written in
+// runs: the library escapes through a small buffer one byte at a time, which
+// made large answers cost many times their copy.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  void value(const Json& v) {
+    switch (v.type()) {
+      case Json::value_t::null: out_ += "null"; return;
+      case Json::value_t::boolean: out_ += v.get<bool>() ? "true" : "false"; return;
+      case Json::value_t::number_integer: number(v.get<std::int64_t>()); return;
+      case Json::value_t::number_unsigned: number(v.get<std::uint64_t>()); return;
+      case Json::value_t::string: string(v.get_ref<const std::string&>()); return;
+      case Json::value_t::array: {
+        out_ += '[';
+        bool first = true;
+        for (const auto& item : v) {
+          if (!first) out_ += ',';
+          first = false;
+          value(item);
+        }
+        out_ += ']';
+        return;
+      }
+      case Json::value_t::object: {
+        out_ += '{';
+        bool first = true;
+        for (const auto& [key, item] : v.get_ref<const Json::object_t&>()) {
+          if (!first) out_ += ',';
+          first = false;
+          string(key);
+          out_ += ':';
+          value(item);
+        }
+        out_ += '}';
+        return;
+      }
+      default:
+        // Floating point (shortest round trip, "1.0" for whole numbers) and
+        // binary values: small, so the library writes them.
+        out_ += v.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+  }
+
+ private:
+  template <class T>
+  void number(T n) {
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+    out_.append(buffer, end);
+  }
+
+  void string(std::string_view s) {
+    std::size_t start = out_.size();
+    out_ += '"';
+    std::size_t i = 0;
+    while (i < s.size()) {
+      if (std::size_t run = plain_run(s, i)) {
+        out_.append(s.data() + i, run);
+        i += run;
+        if (i >= s.size()) break;
+      }
+      unsigned char c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x80) {
+        std::size_t n = utf8_length(s, i);
+        if (n == 0) {
+          // Invalid UTF-8: the library's replacement rules, for this text.
+          out_.resize(start);
+          out_ += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
+          return;
+        }
+        out_.append(s.data() + i, n);
+        i += n;
+        continue;
+      }
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\b': out_ += "\\b"; break;
+        case '\t': out_ += "\\t"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\f': out_ += "\\f"; break;
+        case '\r': out_ += "\\r"; break;
+        default: {
+          static constexpr char kHex[] = "0123456789abcdef";
+          char escape[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+          out_.append(escape, sizeof escape);
+        }
+      }
+      ++i;
+    }
+    out_ += '"';
+  }
+
+  std::string& out_;
+};
+
+// A lower bound of the text's size, so that the text grows without copies
+// for answers made of a few long strings.
+std::size_t size_hint(const Json& v, int depth = 0) {
+  switch (v.type()) {
+    case Json::value_t::string: return v.get_ref<const std::string&>().size() + 2;
+    case Json::value_t::array: {
+      if (depth > 8) return 16;
+      std::size_t n = 2;
+      for (const auto& item : v) n += 1 + size_hint(item, depth + 1);
+      return n;
+    }
+    case Json::value_t::object: {
+      if (depth > 8) return 16;
+      std::size_t n = 2;
+      for (const auto& [key, item] : v.get_ref<const Json::object_t&>()) n += key.size() + 4 + size_hint(item, depth + 1);
+      return n;
+    }
+    default: return 8;
+  }
+}
+
+}  // namespace
+
+std::string dump(const Json& value) {
+  std::string out;
+  out.reserve(size_hint(value));
+  Writer(out).value(value);
+  return out;
+}
 
 std::string dump_pretty(const Json& value, int indent) {
   return value.dump(indent, ' ', false, Json::error_handler_t::replace);

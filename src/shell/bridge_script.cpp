@@ -22,8 +22,10 @@ constexpr std::string_view kScript = R"JS((function () {
   var listeners = new Map();
   var nextId = 1;
 
-  function invoke(cmd, args) {
-    return post(String(cmd), args === undefined || args === null ? {} : args);
+  // `options.transport` ('message' or 'request') picks the backend's channel
+  // for this call, where it has two; the answer is the same either way.
+  function invoke(cmd, args, options) {
+    return post(String(cmd), args === undefined || args === null ? {} : args, options);
   }
 
   function forget(event, id) {

@@ -12,7 +12,7 @@ namespace tarvels::shell {
 
 // The global through which a backend hands its transport to the interface,
 // defined by a script that runs just before it:
-//   window[kBridgeTransport] = { post(cmd, args) -> Promise, label }
+//   window[kBridgeTransport] = { post(cmd, args, options) -> Promise, label }
 // `post` resolves with the command's value and rejects with its rejection
 // value (a text or a record). The interface takes it and removes the global,
 // so later page scripts never see the transport.

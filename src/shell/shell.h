@@ -47,6 +47,10 @@ struct WindowConfig {
   // false: the page keeps full speed while hidden (no process suppression,
   // no timer throttling), as far as the web engine allows it.
   bool throttle_when_hidden = true;
+  // The label of a window whose web process this window's page shares while
+  // that window exists (where the engine allows it); the page keeps its own
+  // scripts, key and settings.
+  std::optional<std::string> share_process_with;
 };
 
 struct Geometry {

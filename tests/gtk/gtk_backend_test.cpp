@@ -3,6 +3,7 @@
 // events back, the permission check of pages and windows, and the exit.
 #include <arpa/inet.h>
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include "desktop/app_menu/app_menu.h"
 #include "common/runtime.h"
 #include "harness.h"
+#include "shell/log.h"
 #include "shell/menu.h"
 
 namespace tarvels::gtk_test {
@@ -521,6 +523,169 @@ TEST(GtkBridge, PagesOfOtherOriginsAndWindowsOutsideThePatternsAreRefused) {
     }
     EXPECT_EQ(commands.echo_calls.load(), calls_from_local_pages) << "a command ran for a refused page";
   });
+}
+
+// Both channels of the bridge, the script message and the request, held to
+// one table of refusals: a page of another origin, a frame inside a page, a
+// window outside the permission patterns and a name outside the command
+// table get the same texts, and no command runs for the refused ones.
+TEST(GtkBridge, BothChannelsRefuseTheSameCallsWithTheSameTexts) {
+  TARVELS_REQUIRE_DISPLAY();
+  LoopbackServer server;
+  server.put("/remote.html",
+             "<!doctype html><html><body><script>"
+             "window.__call = function (way) {"
+             "  return window.__TARVELS__.invoke('fixture_echo', { from: 'remote' }, { transport: way }); };"
+             "</script></body></html>");
+  auto assets = bridge_pages();
+  // A frame of the application's own origin: it has no interface of its
+  // own, so it tries each channel by hand with a key it does not have.
+  assets->put("/framed.html",
+              "<!doctype html><html><head></head><body><iframe src=\"/sub.html\"></iframe></body></html>");
+  assets->put("/sub.html", "<!doctype html><html><head><script src=\"/sub.js\"></script></head><body></body></html>");
+  assets->put("/sub.js",
+              "window.__try = function (way) {\n"
+              "  var doc = location.href;\n"
+              "  if (way === 'message') {\n"
+              "    return window.webkit.messageHandlers.tarvels.postMessage(JSON.stringify(\n"
+              "      { token: 'forged', url: doc, cmd: 'fixture_echo', args: {} })).then(function (r) {\n"
+              "        var a = JSON.parse(r); if (a.ok) return a.value; throw a.error; });\n"
+              "  }\n"
+              "  return fetch('/__tarvels_ipc__', { method: 'POST', body: '{}', headers: {\n"
+              "      'Tarvels-Key': 'forged', 'Tarvels-Command': 'fixture_echo',\n"
+              "      'Tarvels-Document': encodeURIComponent(doc) } }).then(function (r) {\n"
+              "    var ok = r.headers.get('Tarvels-Outcome') === 'ok';\n"
+              "    return r.text().then(function (t) { var v = JSON.parse(t); if (ok) return v; throw v; });\n"
+              "  });\n"
+              "};\n");
+  FixtureCommands commands;
+  auto spec = bridge_spec(assets, commands);
+  spec.csp = "default-src 'self'";
+
+  struct Case {
+    const char* name;
+    const char* window;
+    const char* page;  // where the window goes first, or null
+    const char* call;  // with WAY in place of the channel's name
+    const char* settled;
+    bool runs;  // whether the command runs
+  };
+  const std::string remote = server.origin() + "/remote.html";
+  const Case cases[] = {
+      {"an own command", "main", nullptr, "__TARVELS__.invoke('fixture_echo', { n: 1 }, { transport: WAY })",
+       R"({"ok":true,"value":{"n":1}})", true},
+      {"a name outside the table", "main", nullptr, "__TARVELS__.invoke('no_such_command', {}, { transport: WAY })",
+       R"({"ok":false,"error":"Command no_such_command not found"})", false},
+      {"arguments that are no object", "main", nullptr, "__TARVELS__.invoke('fixture_echo', 5, { transport: WAY })",
+       R"({"ok":false,"error":"the arguments of command fixture_echo must be an object"})", false},
+      {"a window outside the patterns", "stranger", nullptr,
+       "__TARVELS__.invoke('plugin:event|emit', { event: 'x', payload: null }, { transport: WAY })",
+       R"({"ok":false,"error":"Command plugin:event|emit not allowed by ACL"})", false},
+      {"a frame inside the page", "main", "framed.html", "document.querySelector('iframe').contentWindow.__try(WAY)",
+       R"({"ok":false,"error":"the bridge takes calls only from the window's top frame"})", false},
+      {"a page of another origin", "main", remote.c_str(), "window.__call(WAY)",
+       R"({"ok":false,"error":"Command fixture_echo not allowed by ACL"})", false},
+  };
+
+  run_app(std::move(spec), [&](Session& s) {
+    ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
+    shell::WindowConfig stranger;
+    stranger.label = "stranger";
+    stranger.title = "Stranger";
+    ASSERT_TRUE(s.on_main([&] { return s.app().create_window(stranger).ok(); }));
+    ASSERT_TRUE(s.wait_for("stranger", "window.__pageOutcome"));
+    for (const char* way : {"'message'", "'request'"}) {
+      for (const auto& c : cases) {
+        std::string label = std::string(c.name) + " over " + way;
+        if (c.page) {
+          s.window(c.window)->navigate(c.page);
+          // Functions have no JSON form: wait for their type.
+          ASSERT_TRUE(s.wait_for(c.window, std::string(c.page) == "framed.html"
+                                                ? "(document.querySelector('iframe') && typeof document"
+                                                  ".querySelector('iframe').contentWindow.__try === 'function') || null"
+                                                : "(typeof window.__call === 'function') || null"))
+              << label;
+        }
+        std::string call = c.call;
+        call.replace(call.find("WAY"), 3, way);
+        int before = commands.echo_calls.load();
+        auto got = s.settle(c.window, call);
+        ASSERT_TRUE(got) << label << ": " << got.error();
+        EXPECT_EQ(unordered(*got), unordered(c.settled)) << label;
+        EXPECT_EQ(commands.echo_calls.load() - before, c.runs ? 1 : 0) << label;
+        if (c.page) {
+          s.window(c.window)->navigate("index.html");
+          ASSERT_TRUE(s.wait_for(c.window, "window.__pageOutcome")) << label;
+        }
+      }
+    }
+    // Without a choice, large arguments take the request channel (the
+    // frame's case above shows its handler answering): the same answer.
+    auto large = s.settle("main",
+                          "(function () { var big = 'x\u00e9\u2028\\\"'.repeat(100000);"
+                          " return __TARVELS__.invoke('fixture_echo', { big: big }).then(function (v) {"
+                          " return v.big === big; }); })()");
+    ASSERT_TRUE(large) << large.error();
+    EXPECT_EQ(unordered(*large), unordered(R"({"ok":true,"value":true})"));
+  });
+}
+
+// A web process that ends takes its page with it: the window says so in the
+// log, answers the calls the page left open with an error, so that a late
+// answer reaches no later page, and loads its page again.
+TEST(GtkBridge, AWindowWhoseWebProcessEndsReloadsAndAnswersItsOpenCalls) {
+  TARVELS_REQUIRE_DISPLAY();
+  std::mutex mutex;
+  std::vector<shell::Resolver> held;
+  std::vector<std::string> lines;
+  FixtureCommands commands;
+  auto spec = bridge_spec(bridge_pages(), commands);
+  auto fixture = spec.invoke;
+  spec.invoke = [&, fixture](shell::App& app, const shell::Invoke& call) {
+    if (call.command != "fixture_hold") return fixture(app, call);
+    std::lock_guard l(mutex);
+    held.push_back(call.resolver);
+    return true;
+  };
+  log::Settings settings;
+  settings.stdout_sink = [&](std::string_view line) {
+    std::lock_guard l(mutex);
+    lines.emplace_back(line);
+  };
+  log::configure(settings);
+
+  run_app(std::move(spec), [&](Session& s) {
+    ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
+    for (const char* way : {"'message'", "'request'"})
+      ASSERT_TRUE(s.eval("main", std::string("(__TARVELS__.invoke('fixture_hold', {}, { transport: ") + way +
+                                     " }), window.__before = true)"));
+    ASSERT_TRUE(s.wait_until([&] {
+      std::lock_guard l(mutex);
+      return held.size() == 2;
+    }));
+    int loads = commands.echo_calls.load();
+    s.on_main([&] { webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(shell::gtk::native_web_view(*s.window()))); });
+    // The page loads again: its script calls once more, and what the old
+    // page set is gone.
+    ASSERT_TRUE(s.wait_until([&] { return commands.echo_calls.load() > loads; }));
+    ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
+    EXPECT_EQ(*s.eval("main", "window.__before === undefined"), Json(true));
+    // The commands answer late: nothing reaches the new page, nothing breaks.
+    {
+      std::lock_guard l(mutex);
+      for (auto& r : held) r.resolve(Json("late"));
+    }
+    auto after = s.settle("main", "__TARVELS__.invoke('fixture_echo', { still: 'working' })");
+    ASSERT_TRUE(after) << after.error();
+    EXPECT_EQ(unordered(*after), unordered(R"({"ok":true,"value":{"still":"working"}})"));
+    std::lock_guard l(mutex);
+    bool logged = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("the web process of window `main` ended (it was terminated); reloading its page") !=
+             std::string::npos;
+    });
+    EXPECT_TRUE(logged);
+  });
+  log::reset();
 }
 
 TEST(GtkWindows, OperationsReachTheWebViewAndTheWindow) {

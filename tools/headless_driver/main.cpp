@@ -41,6 +41,12 @@ auto NOTIFICATIONS = std::make_shared<tarvels::platform::FakeNotificationCenter>
 std::mutex badge_mutex;
 std::vector<Json> badge_calls;
 
+void write_text(const std::string& line) {
+  std::lock_guard l(out_mutex);
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
 void write_line(const Json& answer) {
   std::string line = json::dump(answer) + "\n";
   std::lock_guard l(out_mutex);
@@ -61,18 +67,31 @@ std::string str(const Json& r, const char* key, std::string fallback = {}) {
   return it != r.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-// Handles one request on the main thread. `done` is called with the answer.
-void handle(shell::App& app, const Json& r, const std::function<void(Json)>& done) {
+// Handles one request on the main thread. `done` is called with the answer,
+// which it writes, or with nothing once the answer is written.
+void handle(shell::App& app, Json& r, const std::function<void(Json)>& done) {
   std::string op = str(r, "op");
   if (op == "invoke") {
     shell::Invoke inv;
     inv.command = str(r, "cmd");
     auto args = r.find("args");
-    inv.args = std::make_shared<Json>(args != r.end() && args->is_object() ? *args : Json::object());
+    inv.args = std::make_shared<Json>(args != r.end() && args->is_object() ? std::move(*args) : Json::object());
     inv.window_label = str(r, "window", "main");
     inv.webview_label = inv.window_label;
     inv.origin = str(r, "origin", std::string(shell::kAssetOrigin) + "/index.html");
-    inv.resolver = shell::Resolver([r, done](bool ok, const Json& v) { done(answer(r, ok, v)); });
+    // The answer line is written around the value's text, on the thread
+    // that answers: a large value is neither copied nor held up behind the
+    // main thread.
+    std::string head = "{";
+    if (auto id = r.find("id"); id != r.end()) head += "\"id\":" + json::dump(*id) + ",";
+    inv.resolver = shell::Resolver([head = std::move(head), done](bool ok, const Json& v) {
+      std::string line = head;
+      line += ok ? "\"ok\":true,\"value\":" : "\"ok\":false,\"error\":";
+      line += json::dump(v);
+      line += "}\n";
+      write_text(line);
+      done(Json());
+    });
     app.handle_invoke(std::move(inv));
     return;
   }
@@ -242,9 +261,47 @@ Json second_launch(const Json& r) {
   return answer(r, true, Json{{"status", code}});
 }
 
+// One request line from standard input, read in large blocks: the stream
+// library reads a synchronised standard input one character at a time.
+class LineReader {
+ public:
+  bool next(std::string& line) {
+    for (;;) {
+      if (auto nl = buffer_.find('\n', scanned_); nl != std::string::npos) {
+        line.assign(buffer_, 0, nl);
+        buffer_.erase(0, nl + 1);
+        scanned_ = 0;
+        return true;
+      }
+      scanned_ = buffer_.size();
+      if (eof_) {
+        if (buffer_.empty()) return false;
+        line = std::move(buffer_);
+        buffer_.clear();
+        scanned_ = 0;
+        return true;
+      }
+      char chunk[1 << 16];
+      ssize_t n = ::read(0, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        eof_ = true;
+        continue;
+      }
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+ private:
+  std::string buffer_;
+  std::size_t scanned_ = 0;
+  bool eof_ = false;
+};
+
 void read_requests(shell::App& app) {
   std::string line;
-  while (std::getline(std::cin, line)) {
+  LineReader reader;
+  while (reader.next(line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     auto parsed = json::parse(line);
     if (!parsed || !parsed->is_object()) {
@@ -260,9 +317,10 @@ void read_requests(shell::App& app) {
     bool wait = !(str(request, "op") == "invoke" && request.value("async", false));
     auto answered = std::make_shared<std::promise<void>>();
     auto finished = answered->get_future();
-    app.run_on_main_thread([&app, request, answered] {
-      handle(app, request, [answered](Json a) {
-        write_line(a);
+    auto held = std::make_shared<Json>(std::move(request));
+    app.run_on_main_thread([&app, held, answered] {
+      handle(app, *held, [answered](Json a) {
+        if (!a.is_null()) write_line(a);
         answered->set_value();
       });
     });

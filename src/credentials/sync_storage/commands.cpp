@@ -112,13 +112,15 @@ Result<SyncLaneChange> read_sync_lane_change(const Json& value) {
   return change;
 }
 
-Json contents_json(const SyncLaneContents& contents) {
-  auto list = [](const std::vector<SyncRecord>& records) {
+Json contents_json(SyncLaneContents contents) {
+  // The values are moved, not copied: a lane can hold many megabytes.
+  auto list = [](std::vector<SyncRecord>& records) {
     Json out = Json::array();
-    for (const auto& r : records) {
+    out.get_ref<Json::array_t&>().reserve(records.size());
+    for (auto& r : records) {
       Json entry = Json::object();
-      entry["key"] = r.key;
-      entry["value"] = r.value;
+      entry["key"] = std::move(r.key);
+      entry["value"] = std::move(r.value);
       out.push_back(std::move(entry));
     }
     return out;
@@ -138,7 +140,7 @@ void install_sync_storage_commands(lib::CommandHandlers& table) {
     if (!from_sync_host(call)) return lib::reject(kOnlySyncHost);
     auto contents = storage->load(lane, scope);
     if (!contents) return lib::reject(contents.error());
-    return contents_json(*contents);
+    return contents_json(std::move(contents).value());
   });
 
   table.set_handler("sync_storage_apply", [](const lib::CommandCall& call) -> lib::CommandResult {

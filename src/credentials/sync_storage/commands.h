@@ -20,6 +20,6 @@ void install_sync_storage_commands(lib::CommandHandlers& table);
 // in the order replace, put, delete, meta. The error is the reader's reason.
 Result<SyncLaneChange> read_sync_lane_change(const Json& value);
 // {"meta":[{"key":…,"value":…}…],"records":[…]}
-Json contents_json(const SyncLaneContents& contents);
+Json contents_json(SyncLaneContents contents);
 
 }  // namespace tarvels::sync_storage

@@ -26,6 +26,8 @@ shell::WindowConfig sync_host_config() {
   c.visible = false;
   c.focused = false;
   c.throttle_when_hidden = false;
+  // One web process less: the hidden page runs beside the main window's.
+  c.share_process_with = "main";
   return c;
 }
 

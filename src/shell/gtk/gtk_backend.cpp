@@ -29,6 +29,30 @@ namespace {
 constexpr std::string_view kTarget = "tarvels_desktop_lib::shell";
 // The name under window.webkit.messageHandlers.
 constexpr const char* kHandlerName = "tarvels";
+// The bridge's request channel: a POST to this path of the asset origin (the
+// page's own origin, which its policy lets it reach) carries the arguments
+// as its body and gets the answer as the response body, bytes that no
+// script value conversion touches on the way. The headers carry what the
+// message channel carries in its envelope.
+constexpr const char* kCallPath = "/__tarvels_ipc__";
+constexpr const char* kCallKeyHeader = "Tarvels-Key";
+constexpr const char* kCallCommandHeader = "Tarvels-Command";
+constexpr const char* kCallDocumentHeader = "Tarvels-Document";
+constexpr const char* kCallOutcomeHeader = "Tarvels-Outcome";
+// Argument texts from this length on take the request channel.
+constexpr std::size_t kLargeArguments = 256 * 1024;
+// The data key under which a view holds its window.
+constexpr const char* kWindowKey = "tarvels-window";
+
+std::string uri_unescape(const std::string& text) {
+  char* raw = g_uri_unescape_string(text.c_str(), nullptr);
+  std::string out = raw ? raw : "";
+  g_free(raw);
+  return out;
+}
+// The texts of refused messages, the same on both channels.
+constexpr const char* kNotOurMessage = "the bridge takes only its own messages";
+constexpr const char* kNotTopFrame = "the bridge takes calls only from the window's top frame";
 
 // The thread that owns GTK: the one running the loop.
 std::atomic<std::thread::id> GTK_THREAD{};
@@ -134,15 +158,24 @@ std::string random_token() {
 }
 
 // The transport that the global interface takes over (see bridge_script.h).
-// Each message carries two things the page cannot forge, held in this
-// closure from before the page's first script:
-// - the window's key: the message handler is reachable from every frame,
-//   while this script and its key exist only in the top frame, and only the
-//   top frame's address is known on this side;
+// Each call carries two things the page cannot forge, held in this closure
+// from before the page's first script:
+// - the window's key: the message handler and the asset origin are reachable
+//   from every frame, while this script and its key exist only in the top
+//   frame, and only the top frame's address is known on this side;
 // - the address of the document that sends it, so that a page that is being
 //   navigated away from never counts as the page that replaces it.
-// The message text is assembled around the key rather than serialised with
-// it, so that no hook of the page (toJSON) ever sees the key.
+// Two channels: the request channel (see kCallPath) for calls of the
+// application's own pages whose arguments are large, the script message
+// channel for the others, for any other page, and whenever the engine
+// refuses a request (then for the rest of the page's life). This engine
+// hands a scheme response to the page in pieces of 8 KB, one message
+// between its processes each, so large answers travel faster as one script
+// value; large arguments travel faster as a request body.
+// `post(cmd, args, {transport: 'message' | 'request'})` picks one for a
+// call, for the benchmarks and tests of both. The message text is assembled
+// around the key rather than serialised with it, so that no hook of the
+// page (toJSON) ever sees the key.
 std::string transport_script(const std::string& label, const std::string& token) {
   std::string s = R"JS((function () {
   'use strict';
@@ -154,24 +187,81 @@ std::string transport_script(const std::string& label, const std::string& token)
   var send = handler.postMessage.bind(handler);
   var stringify = JSON.stringify;
   var parse = JSON.parse;
-  var head = '{"token":' + stringify()JS";
+  var create = Object.create;
+  var encode = encodeURIComponent;
+  var token = )JS";
   s += js_literal(Json(token));
-  s += R"JS() + ',"url":' + stringify(String(location.href)) + ',"cmd":';
-  function post(cmd, args) {
-    var message;
-    try {
-      var argsText = stringify(args);
-      message = head + stringify(String(cmd)) + ',"args":' + (argsText === undefined ? 'null' : argsText) + '}';
-    } catch (e) {
-      return Promise.reject(String(e && e.message || e));
-    }
-    return send(message).then(function (reply) {
-      var answer = parse(reply);
-      if (answer.ok) return answer.value;
-      throw answer.error;
+  s += R"JS(;
+  var documentUrl = String(location.href);
+  var head = '{"token":' + stringify(token) + ',"url":' + stringify(documentUrl) + ',"cmd":';
+  var origin = )JS";
+  s += js_literal(Json(kAssetOrigin));
+  s += R"JS(;
+  var request = typeof window.fetch === 'function' && location.origin === origin ? window.fetch.bind(window) : null;
+  var responseText = window.Response && Response.prototype.text;
+  var headerOf = window.Headers && Headers.prototype.get;
+  var callUrl = origin + )JS";
+  s += js_literal(Json(kCallPath));
+  s += R"JS(;
+  function settle(answer) {
+    if (answer.ok) return answer.value;
+    throw answer.error;
+  }
+  function viaMessage(cmd, argsText) {
+    return send(head + stringify(cmd) + ',"args":' + argsText + '}').then(function (reply) {
+      return settle(parse(reply));
     }, function (e) {
       throw String(e && e.message || e);
     });
+  }
+  function viaRequest(cmd, argsText) {
+    var headers = create(null);
+    headers[')JS";
+  s += kCallKeyHeader;
+  s += R"JS('] = token;
+    headers[')JS";
+  s += kCallCommandHeader;
+  s += R"JS('] = encode(cmd);
+    headers[')JS";
+  s += kCallDocumentHeader;
+  s += R"JS('] = encode(documentUrl);
+    headers['Content-Type'] = 'application/json';
+    var init = create(null);
+    init.method = 'POST';
+    init.body = argsText;
+    init.headers = headers;
+    init.cache = 'no-store';
+    return request(callUrl, init).then(function (response) {
+      var ok = headerOf.call(response.headers, ')JS";
+  s += kCallOutcomeHeader;
+  s += R"JS(') === 'ok';
+      return responseText.call(response).then(function (text) {
+        var value = parse(text);
+        if (ok) return value;
+        throw value;
+      });
+    }, function () {
+      // Refused by the engine before it was sent (a policy that leaves the
+      // request channel out): the message channel from now on.
+      request = null;
+      return viaMessage(cmd, argsText);
+    });
+  }
+  function post(cmd, args, options) {
+    var argsText;
+    cmd = String(cmd);
+    try {
+      argsText = stringify(args);
+    } catch (e) {
+      return Promise.reject(String(e && e.message || e));
+    }
+    if (argsText === undefined) argsText = 'null';
+    var way = options && options.transport;
+    if (way === 'message' || !request) return viaMessage(cmd, argsText);
+    if (way === 'request' || argsText.length >= )JS";
+  s += std::to_string(kLargeArguments);
+  s += R"JS() return viaRequest(cmd, argsText);
+    return viaMessage(cmd, argsText);
   }
   Object.defineProperty(window, ')JS";
   s += kBridgeTransport;
@@ -218,12 +308,21 @@ void finish_asset_request(WebKitURISchemeRequest* request, const AssetResponse& 
   g_object_unref(answer);
 }
 
+// Hands a request of the bridge's request channel to the window of its view.
+void route_bridge_request(WebKitURISchemeRequest* request);
+
 void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
   auto* handler = static_cast<SchemeHandler*>(data);
   if (handler->queue->is_closed()) {
     GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_CLOSED, "the application is closing");
     webkit_uri_scheme_request_finish_error(request, error);
     g_error_free(error);
+    return;
+  }
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  if (method && path && std::string_view(method) == "POST" && std::string_view(path) == kCallPath) {
+    route_bridge_request(request);
     return;
   }
   std::string url = webkit_uri_scheme_request_get_uri(request);
@@ -243,37 +342,126 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
   });
 }
 
-// The answer channel of one bridge call; like ObjectRef, let go of on the
-// GTK thread.
-class PendingReply {
+// One call of a page that waits for its answer. Answered once, on the GTK
+// thread; what comes after the first answer is dropped.
+class PendingCall {
  public:
-  explicit PendingReply(WebKitScriptMessageReply* reply) : reply_(webkit_script_message_reply_ref(reply)) {}
-  PendingReply(const PendingReply&) = delete;
-  PendingReply& operator=(const PendingReply&) = delete;
-  ~PendingReply() {
+  virtual ~PendingCall() = default;
+  // `text` is the JSON text of the value or of the rejection.
+  void answer(bool ok, std::string text) {
+    if (done_) return;
+    done_ = true;
+    send(ok, std::move(text));
+  }
+  bool answered() const { return done_; }
+
+ protected:
+  virtual void send(bool ok, std::string text) = 0;
+
+ private:
+  bool done_ = false;
+};
+
+// The calls of one window that wait for their answers (GTK thread only), so
+// that a web process that ends does not leave them open.
+class PendingCalls {
+ public:
+  void add(const std::shared_ptr<PendingCall>& call) {
+    std::erase_if(open_, [](const auto& w) {
+      auto c = w.lock();
+      return !c || c->answered();
+    });
+    open_.push_back(call);
+  }
+  void fail_all(const std::string& text) {
+    auto open = std::exchange(open_, {});
+    for (auto& w : open)
+      if (auto c = w.lock()) c->answer(false, text);
+  }
+
+ private:
+  std::vector<std::weak_ptr<PendingCall>> open_;
+};
+
+// A call of the script message channel: the answer is the text of an
+// envelope {"ok":…,"value"|"error":…}, which the page parses. Let go of on
+// the GTK thread, like ObjectRef.
+class MessageCall final : public PendingCall {
+ public:
+  MessageCall(WebKitScriptMessageReply* reply, JSCContext* context)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  MessageCall(const MessageCall&) = delete;
+  MessageCall& operator=(const MessageCall&) = delete;
+  ~MessageCall() override {
     if (on_gtk_thread()) {
-      webkit_script_message_reply_unref(reply_);
+      release(reply_, context_);
     } else {
+      auto* held = new std::pair(reply_, context_);
       g_idle_add(
-          [](gpointer reply) {
-            webkit_script_message_reply_unref(static_cast<WebKitScriptMessageReply*>(reply));
+          [](gpointer p) {
+            std::unique_ptr<std::pair<WebKitScriptMessageReply*, JSCContext*>> held(
+                static_cast<std::pair<WebKitScriptMessageReply*, JSCContext*>*>(p));
+            release(held->first, held->second);
             return G_SOURCE_REMOVE;
           },
-          reply_);
+          held);
     }
   }
 
-  void send(const std::string& envelope) const {
-    // The values of received messages come without a script context on this
-    // side, so answers are made in one of our own.
-    static JSCContext* const context = jsc_context_new();
-    JSCValue* value = jsc_value_new_string(context, envelope.c_str());
+ protected:
+  // The answer is made in the script context of the message it answers: the
+  // engine converts it for the page within that context's machine, and a
+  // value of another machine (a context of our own) corrupts its heap.
+  void send(bool ok, std::string text) override {
+    std::string envelope = ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)";
+    envelope.reserve(envelope.size() + text.size() + 1);
+    envelope += text;
+    envelope += '}';
+    GBytes* bytes = g_bytes_new_static(envelope.data(), envelope.size());
+    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
+    g_bytes_unref(bytes);
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
   }
 
  private:
+  static void release(WebKitScriptMessageReply* reply, JSCContext* context) {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+
   WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+};
+
+// A call of the request channel: the answer is the response body, the JSON
+// text of the value or the rejection as it is, told apart by a header.
+class RequestCall final : public PendingCall {
+ public:
+  explicit RequestCall(WebKitURISchemeRequest* request) : request_(request) {}
+
+ protected:
+  void send(bool ok, std::string text) override {
+    auto* body = new std::string(std::move(text));
+    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                               [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+    GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+    g_bytes_unref(bytes);
+    WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body->size()));
+    g_object_unref(stream);
+    webkit_uri_scheme_response_set_status(response, 200, nullptr);
+    webkit_uri_scheme_response_set_content_type(response, "application/json");
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", "application/json");
+    soup_message_headers_append(headers, "Cache-Control", "no-store");
+    soup_message_headers_append(headers, kCallOutcomeHeader, ok ? "ok" : "error");
+    webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(request_.get<WebKitURISchemeRequest>(), response);
+    g_object_unref(response);
+  }
+
+ private:
+  ObjectRef request_;
 };
 
 // The GDK key and modifiers of an accelerator; a zero key when it has none.
@@ -361,7 +549,8 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     }
   }
 
-  void build(WebKitWebContext* context) {
+  // `related`: a view whose web process the page shares, or null.
+  void build(WebKitWebContext* context, WebKitWebView* related) {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* w = GTK_WINDOW(window_);
     gtk_window_set_title(w, config_.title.c_str());
@@ -383,8 +572,17 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     g_signal_connect(content_, detailed.c_str(), G_CALLBACK(on_script_message), this);
     webkit_user_content_manager_register_script_message_handler_with_reply(content_, kHandlerName, nullptr);
 
-    view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content_,
-                                    nullptr));
+    if (related) {
+      // Settings of its own, not the related view's; the context is the
+      // related view's (the engine refuses both).
+      WebKitSettings* settings = webkit_settings_new();
+      view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "user-content-manager", content_, "settings", settings,
+                                      "related-view", related, nullptr));
+      g_object_unref(settings);
+    } else {
+      view_ = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                      content_, nullptr));
+    }
     // The menu bar, when there is one, sits above the page.
     box_ = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_end(GTK_BOX(box_), view_, TRUE, TRUE, 0);
@@ -399,6 +597,9 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     g_signal_connect(window_, "show", G_CALLBACK(on_shown), this);
     g_signal_connect(window_, "hide", G_CALLBACK(on_hidden), this);
     g_signal_connect(view_, "notify::uri", G_CALLBACK(on_uri_changed), this);
+    g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+    // The request channel finds the window of a request by its view.
+    g_object_set_data(G_OBJECT(view_), kWindowKey, this);
 
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view_), record_.url().c_str());
     gtk_widget_show(view_);
@@ -446,6 +647,10 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     gtk_widget_show_all(menu_bar_);
   }
   WebKitWebView* web_view() const { return view_ ? WEBKIT_WEB_VIEW(view_) : nullptr; }
+
+  // A call of the request channel; `request` is a POST to kCallPath made by
+  // this window's view.
+  void bridge_request(WebKitURISchemeRequest* request);
 
   // ---- Window ----
 
@@ -643,7 +848,10 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
 
   void disconnect() {
-    if (view_) g_signal_handlers_disconnect_by_data(view_, this);
+    if (view_) {
+      g_signal_handlers_disconnect_by_data(view_, this);
+      g_object_set_data(G_OBJECT(view_), kWindowKey, nullptr);
+    }
     if (window_) g_signal_handlers_disconnect_by_data(window_, this);
     if (content_) {
       g_signal_handlers_disconnect_by_data(content_, this);
@@ -675,63 +883,107 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
 
   void bridge_message(JSCValue* value, WebKitScriptMessageReply* reply) {
-    auto pending = std::make_shared<PendingReply>(reply);
-    auto answer_now = [pending](bool ok, const Json& v) {
-      Json envelope = Json::object();
-      envelope["ok"] = ok;
-      envelope[ok ? "value" : "error"] = v;
-      pending->send(json::dump(envelope));
-    };
-    if (!jsc_value_is_string(value)) {
-      answer_now(false, Json("the bridge takes only its own messages"));
-      return;
-    }
+    auto call = std::make_shared<MessageCall>(reply, jsc_value_get_context(value));
+    calls_.add(call);
+    if (!jsc_value_is_string(value)) return refuse(*call, kNotOurMessage);
     char* raw = jsc_value_to_string(value);
     std::string text = raw ? raw : "";
     g_free(raw);
     auto message = json::parse(text);
-    if (!message || !message->is_object()) {
-      answer_now(false, Json("the bridge takes only its own messages"));
-      return;
-    }
+    text = std::string();
+    if (!message || !message->is_object()) return refuse(*call, kNotOurMessage);
     auto token = message->find("token");
-    if (token == message->end() || !token->is_string() || token->get<std::string>() != token_) {
-      log::warn(kTarget, "refused a bridge message to `{}` that did not come from its top frame", label());
-      answer_now(false, Json("the bridge takes calls only from the window's top frame"));
-      return;
-    }
+    if (token == message->end() || !token->is_string() || token->get_ref<const std::string&>() != token_)
+      return refuse_frame(*call);
     auto cmd = message->find("cmd");
-    if (cmd == message->end() || !cmd->is_string()) {
-      answer_now(false, Json("the bridge takes only its own messages"));
-      return;
-    }
+    if (cmd == message->end() || !cmd->is_string()) return refuse(*call, kNotOurMessage);
     auto sender = message->find("url");
-    if (sender == message->end() || !sender->is_string()) {
-      answer_now(false, Json("the bridge takes only its own messages"));
-      return;
-    }
-    std::string command = cmd->get<std::string>();
+    if (sender == message->end() || !sender->is_string()) return refuse(*call, kNotOurMessage);
     auto args = message->find("args");
-    if (args != message->end() && !args->is_object() && !args->is_null()) {
-      answer_now(false, Json("the arguments of command " + command + " must be an object"));
+    Json taken = args == message->end() ? Json(nullptr) : std::move(*args);
+    take_call(call, cmd->get<std::string>(), sender->get<std::string>(), std::move(taken));
+  }
+
+  void bridge_request_now(WebKitURISchemeRequest* request) {
+    auto call = std::make_shared<RequestCall>(request);
+    calls_.add(call);
+    SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+    auto header = [&](const char* name) -> std::optional<std::string> {
+      const char* v = headers ? soup_message_headers_get_one(headers, name) : nullptr;
+      if (!v) return std::nullopt;
+      return std::string(v);
+    };
+    auto key = header(kCallKeyHeader);
+    if (!key || *key != token_) return refuse_frame(*call);
+    auto cmd = header(kCallCommandHeader);
+    auto sender = header(kCallDocumentHeader);
+    if (!cmd || !sender) return refuse(*call, kNotOurMessage);
+    std::string command = uri_unescape(*cmd), document = uri_unescape(*sender);
+    // The engine names the requesting document's origin; a document of
+    // another origin is remote whatever it claims.
+    if (auto from = header("Origin"); from && *from != kAssetOrigin && *from != "null") document = *from + "/";
+    std::string body;
+    if (GInputStream* stream = webkit_uri_scheme_request_get_http_body(request)) {
+      char chunk[1 << 16];
+      for (;;) {
+        gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
+        if (n <= 0) break;
+        body.append(chunk, static_cast<std::size_t>(n));
+      }
+      g_object_unref(stream);
+    }
+    Json args(nullptr);
+    if (!body.empty()) {
+      auto parsed = json::parse(body);
+      if (!parsed) return refuse(*call, kNotOurMessage);
+      args = std::move(parsed).value();
+    }
+    take_call(call, std::move(command), std::move(document), std::move(args));
+  }
+
+  // The window's web process ended: said in the log, the calls it left open
+  // answered with an error (their page is gone; a late answer would reach
+  // the page that replaces it), and the page loaded again.
+  void web_process_ended(WebKitWebProcessTerminationReason reason) {
+    const char* why = reason == WEBKIT_WEB_PROCESS_CRASHED                 ? "it crashed"
+                      : reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "it exceeded its memory limit"
+                                                                           : "it was terminated";
+    log::error(kTarget, "the web process of window `{}` ended ({}); reloading its page", label(), why);
+    calls_.fail_all(json::dump(Json("the window's web process ended before the command answered")));
+    if (auto* view = web_view()) webkit_web_view_reload(view);
+  }
+  void refuse(PendingCall& call, const char* text) { call.answer(false, json::dump(Json(text))); }
+
+  void refuse_frame(PendingCall& call) {
+    log::warn(kTarget, "refused a bridge message to `{}` that did not come from its top frame", label());
+    refuse(call, kNotTopFrame);
+  }
+
+  // The checks and the hand-over shared by both channels, once the key has
+  // been checked: the arguments are an object (or nothing), the origin is
+  // the view's address while the sending document is one of the
+  // application's pages, and the answer is written as JSON text on the
+  // thread that answers, then handed to the GTK thread.
+  void take_call(const std::shared_ptr<PendingCall>& call, std::string command, std::string document, Json args) {
+    if (!args.is_object() && !args.is_null()) {
+      call->answer(false, json::dump(Json("the arguments of command " + command + " must be an object")));
       return;
     }
-
     Invoke invoke;
     invoke.command = std::move(command);
-    invoke.args = std::make_shared<Json>(args != message->end() && args->is_object() ? *args : Json::object());
+    invoke.args = std::make_shared<Json>(args.is_object() ? std::move(args) : Json::object());
     invoke.window_label = label();
     invoke.webview_label = label();
     const char* uri = webkit_web_view_get_uri(web_view());
     // The view's address, unless the sending document was not one of the
     // application's pages: then the view has begun to show another page.
-    std::string document = sender->get<std::string>();
     invoke.origin = is_asset_page(document) ? (uri ? uri : "") : document;
-    invoke.resolver = Resolver([queue = queue_, answer_now](bool ok, const Json& v) {
+    invoke.resolver = Resolver([queue = queue_, call](bool ok, const Json& v) {
+      std::string text = json::dump(v);
       if (on_gtk_thread()) {
-        answer_now(ok, v);
+        call->answer(ok, std::move(text));
       } else {
-        post_task(queue, [answer_now, ok, v = std::make_shared<Json>(v)] { answer_now(ok, *v); });
+        post_task(queue, [call, ok, text = std::move(text)]() mutable { call->answer(ok, std::move(text)); });
       }
     });
     app_.handle_invoke(std::move(invoke));
@@ -788,6 +1040,9 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     const char* uri = webkit_web_view_get_uri(w->web_view());
     w->record_.set_url(uri ? uri : "");
   }
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
+    static_cast<GtkShellWindow*>(self)->web_process_ended(reason);
+  }
   static gboolean on_script_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                                     gpointer self) {
     static_cast<GtkShellWindow*>(self)->bridge_message(value, reply);
@@ -806,9 +1061,23 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   std::string menu_key_;
   std::vector<std::pair<GtkWidget*, std::shared_ptr<MenuItem>>> menu_items_;
   WebKitUserContentManager* content_ = nullptr;
+  PendingCalls calls_;
 
   WindowRecord record_;
 };
+
+void GtkShellWindow::bridge_request(WebKitURISchemeRequest* request) { bridge_request_now(request); }
+
+void route_bridge_request(WebKitURISchemeRequest* request) {
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+  auto* window = view ? static_cast<GtkShellWindow*>(g_object_get_data(G_OBJECT(view), kWindowKey)) : nullptr;
+  if (!window) {
+    RequestCall call(request);
+    call.answer(false, json::dump(Json(kNotOurMessage)));
+    return;
+  }
+  window->bridge_request(request);
+}
 
 gboolean on_exit_signal(gpointer app) {
   static_cast<App*>(app)->request_exit(0);
@@ -838,8 +1107,12 @@ class GtkBackend final : public Backend {
     if (!gtk_ready_) return err("the window system is not open");
     auto context = web_context(app);
     if (!context) return err(std::move(context).error());
+    WebKitWebView* related = nullptr;
+    if (config.share_process_with)
+      if (auto other = app.get_window(*config.share_process_with))
+        related = static_cast<GtkShellWindow&>(*other).web_view();
     auto window = std::make_shared<GtkShellWindow>(app, queue_, config);
-    window->build(*context);
+    window->build(*context, related);
     if (menu_) window->show_menu(menu_);
     return std::shared_ptr<Window>(std::move(window));
   }
@@ -969,6 +1242,11 @@ std::unique_ptr<Backend> make_gtk_backend(GtkBackendOptions options) {
 GtkWidget* native_window(Window& window) { return static_cast<GtkShellWindow&>(window).widget(); }
 
 GtkWidget* native_menu_bar(Window& window) { return static_cast<GtkShellWindow&>(window).menu_bar(); }
+
+GtkWidget* native_web_view(Window& window) {
+  auto* view = static_cast<GtkShellWindow&>(window).web_view();
+  return view ? GTK_WIDGET(view) : nullptr;
+}
 
 void evaluate_json(Window& window, std::string script, std::function<void(Result<std::string>)> done) {
   WebKitWebView* view = static_cast<GtkShellWindow&>(window).web_view();

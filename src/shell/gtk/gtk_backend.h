@@ -47,6 +47,8 @@ std::unique_ptr<Backend> make_default_gtk_backend(GtkBackendOptions options = {}
 GtkWidget* native_window(Window& window);
 // The window's menu bar (a GtkMenuBar), or null when no menu is shown.
 GtkWidget* native_menu_bar(Window& window);
+// The window's web view (a WebKitWebView), or null once it is destroyed.
+GtkWidget* native_web_view(Window& window);
 
 // Evaluates `script` in the window's page and hands over the JSON text of
 // its value ("null" for undefined), or the script's error. Main thread only;

@@ -51,6 +51,53 @@ TEST(StrictJson, KeepsFieldOrderAndEscapes) {
   EXPECT_EQ(json::dump(*r), "{\"z\":1,\"a\":\"\xC3\xA9\xF0\x9F\x98\x80\",\"m\":-5}");
 }
 
+// The compact writer writes what the JSON library's own writer writes, byte
+// for byte (with invalid UTF-8 replaced), so that answers keep their texts;
+// and reading that text gives the value back.
+TEST(StrictJson, WriterMatchesTheLibraryByteForByte) {
+  Json record = Json::object();
+  record["z"] = 1;
+  record["a"] = "text";
+  const std::pair<const char*, Json> cases[] = {
+      {"null", Json(nullptr)},
+      {"booleans", Json::array({true, false})},
+      {"integers", Json::array({0, -1, std::int64_t(-9223372036854775807LL - 1), std::uint64_t(18446744073709551615ULL)})},
+      {"floats", Json::array({1.0, -0.5, 1e300, 3.141592653589793, 1e-7})},
+      {"escapes", Json("quote \" backslash \\ slash / \b\f\n\r\t")},
+      {"control characters", Json(std::string("\x01\x1f\x7f", 3) + std::string(1, '\0'))},
+      {"non-ASCII", Json("\xC3\xA9 \xE2\x80\xA8 \xF0\x9F\x98\x80")},
+      {"invalid UTF-8 inside", Json("ab\xff" "cd\xC3")},
+      {"truncated sequence at the end", Json("ok\xE2\x82")},
+      {"overlong and surrogate", Json("\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80")},
+      {"a long plain run", Json(std::string(100000, 'x') + "\"" + std::string(100000, 'y'))},
+      {"keys in their order", record},
+      {"empty containers", Json::array({Json::array(), Json::object(), ""})},
+      {"nested", Json::array({record, Json::array({record, Json::array({nullptr})})})},
+  };
+  for (const auto& [name, value] : cases) {
+    std::string expected = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    EXPECT_EQ(json::dump(value), expected) << name;
+    auto back = json::parse(expected);
+    ASSERT_TRUE(back.ok()) << name << ": " << back.error();
+    EXPECT_EQ(json::dump(*back), expected) << name;
+  }
+}
+
+// A large object reads in time proportional to its size: keys are appended,
+// not searched for in the ordered map.
+TEST(StrictJson, ManyKeysKeepTheirOrderAndDuplicatesAreStillFound) {
+  std::string text = "{";
+  for (int i = 0; i < 20000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  auto r = json::parse(text + "}");
+  ASSERT_TRUE(r.ok()) << r.error();
+  ASSERT_EQ(r->size(), 20000u);
+  EXPECT_EQ(r->begin().key(), "k0");
+  EXPECT_EQ((*r)["k19999"], Json(19999));
+  auto dup = json::parse(text + ",\"k7\":1}");
+  ASSERT_FALSE(dup.ok());
+  EXPECT_NE(dup.error().find("duplicate field `k7`"), std::string::npos);
+}
+
 struct WidthCase {
   const char* text;
   const char* u32_error;  // nullptr: accepted
