@@ -12,7 +12,7 @@ import { existsSync, readFileSync, readdirSync, readlinkSync, lstatSync, realpat
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
-import { Application, Failure, keyboard, prepareDesktopTest, run, sleep, waitFor } from './harness.mjs';
+import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const SEED = join(HERE, '../../tools/service-standin/fixtures/demo.json');
@@ -24,13 +24,8 @@ const port = await prepareDesktopTest(values.origin, ['xdotool', 'gdbus', 'flock
 const person = JSON.parse(readFileSync(SEED, 'utf8')).accounts[0];
 // The demo's default folder, under the test's own state folder.
 const folder = join(process.env.XDG_STATE_HOME, 'tarvels-demo');
-const roots = ['HOME', 'XDG_DATA_HOME', 'XDG_CONFIG_HOME', 'XDG_STATE_HOME', 'XDG_CACHE_HOME', 'XDG_RUNTIME_DIR'].map((name) => process.env[name]);
-const began = Date.now();
 let step = 'starting';
-const say = (text) => console.log(`[${((Date.now() - began) / 1000).toFixed(1)} s] ${text}`);
-const check = (condition, message) => {
-  if (!condition) throw new Failure(message);
-};
+const roots = ['HOME', 'XDG_DATA_HOME', 'XDG_CONFIG_HOME', 'XDG_STATE_HOME', 'XDG_CACHE_HOME', 'XDG_RUNTIME_DIR'].map((name) => process.env[name]);
 
 // Every entry under the test's HOME and XDG folders with what it is, so
 // that two listings show what was written in between.

@@ -10,7 +10,7 @@
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, keyboard, prepareDesktopTest, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, say, waitFor } from './harness.mjs';
 
 const SERVICE = 'app.tarvels.desktop';
 const EMAIL = 'ada@example.com';
@@ -51,16 +51,6 @@ process.env.TARVELS_STANDIN_SCENARIO = SCENARIO;
 const app = new Application(values.app);
 let standin;
 let step = 'starting the stand-in';
-const began = Date.now();
-
-function say(text) {
-  console.log(`[${((Date.now() - began) / 1000).toFixed(1)} s] ${text}`);
-}
-
-function check(condition, message) {
-  if (!condition) throw new Failure(message);
-}
-
 async function companionCalls() {
   try {
     return (await readFile(CALLS, 'utf8'))

@@ -13,6 +13,19 @@ export const SKIP = 77;
 
 export class Failure extends Error {}
 
+// Fails the scenario with the message, as a failure of the checked
+// behaviour rather than of the script.
+export function check(condition, message) {
+  if (!condition) throw new Failure(message);
+}
+
+// A progress line with the seconds since the script began, so that a slow
+// step shows in the log of a failed run.
+const began = Date.now();
+export function say(text) {
+  console.log(`[${((Date.now() - began) / 1000).toFixed(1)} s] ${text}`);
+}
+
 export function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }

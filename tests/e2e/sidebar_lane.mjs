@@ -8,7 +8,7 @@
 // interface was built for.
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, keyboard, prepareDesktopTest, run, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
 
 const SERVICE = 'app.tarvels.desktop';
 const EMAIL = 'ada@example.com';
@@ -31,16 +31,6 @@ const port = await prepareDesktopTest(values.origin, ['xdotool', 'secret-tool'])
 const app = new Application(values.app);
 let standin;
 let step = 'starting the stand-in';
-const began = Date.now();
-
-function say(text) {
-  console.log(`[${((Date.now() - began) / 1000).toFixed(1)} s] ${text}`);
-}
-
-function check(condition, message) {
-  if (!condition) throw new Failure(message);
-}
-
 // The lane's rows in the sync cache, read as the native side stores them.
 async function cachedKeys() {
   const script = [

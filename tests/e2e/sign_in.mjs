@@ -20,6 +20,8 @@ import {
   Application,
   Failure,
   Standin,
+  check,
+  say,
   dumpKeychain,
   keyboard,
   prepareDesktopTest,
@@ -50,16 +52,6 @@ const port = await prepareDesktopTest(values.origin, ['xdotool', 'secret-tool'])
 const app = new Application(values.app);
 let standin;
 let step = 'starting the stand-in';
-const began = Date.now();
-
-function say(text) {
-  console.log(`[${((Date.now() - began) / 1000).toFixed(1)} s] ${text}`);
-}
-
-function check(condition, message) {
-  if (!condition) throw new Failure(message);
-}
-
 async function storedRecord() {
   const text = await readKeychain(SERVICE, RECORD);
   return text === null ? null : JSON.parse(text);
