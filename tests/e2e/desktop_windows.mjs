@@ -16,6 +16,7 @@ const SERVICE = 'app.tarvels.desktop';
 const EMAIL = 'ada@example.com';
 const PASSWORD = 'analytical-engine-1843';
 const WORKSPACE = 'ada-lab';
+const SETTINGS_ROUTE = `/${WORKSPACE}/settings/profile`;
 const DISPLAY_NAME = 'Ada Lovelace';
 const USER_CODE = 'WXYZ-2345';
 const SESSION_FILE = () => join(process.env.XDG_DATA_HOME, SERVICE, 'tarvels-window-session.json');
@@ -130,8 +131,9 @@ async function menuWindows(main) {
   await keyboard.focus(main);
   await keyboard.key('ctrl+comma');
   await app.waitForConsole('[boot] auxiliary-settings window started', { mark, timeoutMs: 60000 });
+  // The menu asks for the settings root; the route table lands it on the profile page.
   await waitFor('the settings window to be remembered', async () =>
-    (await sessionEntries()).find((e) => e.label === 'settings' && e.route === `/${WORKSPACE}/settings`),
+    (await sessionEntries()).find((e) => e.label === 'settings' && e.route === SETTINGS_ROUTE),
   );
   mark = app.logMark();
   await keyboard.focus(main);
@@ -157,7 +159,7 @@ async function restart() {
   await waitFor('three visible windows again', async () => ((await app.windows()).length >= 3 ? true : undefined));
   const entries = await sessionEntries();
   const settings = entries.find((e) => e.label === 'settings');
-  check(settings?.route === `/${WORKSPACE}/settings`, `the settings window came back at ${JSON.stringify(settings)}`);
+  check(settings?.route === SETTINGS_ROUTE, `the settings window came back at ${JSON.stringify(settings)}`);
   check(entries.some((e) => e.label === 'workspace-1'), `the extra window is not remembered again: ${JSON.stringify(entries)}`);
   say(step);
 }
