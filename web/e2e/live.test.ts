@@ -2,15 +2,10 @@
 // the stand-in with a small test script beside its boot (e2e/live-page) that
 // opens store subscriptions on request. What reaches the service is read
 // from the stand-in's list of open connections and its request log.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build, type Plugin } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildWithPageScript, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -20,26 +15,9 @@ const ACCOUNT = {
   account: { id: 'acct_acme', kind: 'team' },
 };
 
-// The test script is bundled with the application's own module, so both
-// share one instance of the data layer.
-const liveHooks: Plugin = {
-  name: 'live-hooks',
-  transformIndexHtml: {
-    order: 'pre',
-    handler: (html) => html.replace('</body>', '<script type="module" src="/e2e/live-page/hooks.ts"></script></body>'),
-  },
-};
-
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) =>
-    build({
-      root: WEB_ROOT,
-      configFile: join(WEB_ROOT, 'vite.config.ts'),
-      plugins: [liveHooks],
-      logLevel: 'error',
-      build: { outDir, emptyOutDir: true },
-    }),
+  build: buildWithPageScript('/e2e/live-page/hooks.ts'),
 });
 
 interface Connection {

@@ -2,15 +2,10 @@
 // the lane's host against the stand-in, two workspace pages hold proxies
 // (driven through e2e/sidebar-page). What the host keeps for each window
 // shows in the status and history views it publishes.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build, type Plugin } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildWithPageScript, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -22,24 +17,9 @@ const ACCOUNT = {
 const ACCOUNT_ID = ACCOUNT.account.id;
 const USER_ID = ACCOUNT.user.id;
 
-const sidebarHooks: Plugin = {
-  name: 'sidebar-hooks',
-  transformIndexHtml: {
-    order: 'pre',
-    handler: (html) => html.replace('</body>', '<script type="module" src="/e2e/sidebar-page/hooks.ts"></script></body>'),
-  },
-};
-
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) =>
-    build({
-      root: WEB_ROOT,
-      configFile: join(WEB_ROOT, 'vite.config.ts'),
-      plugins: [sidebarHooks],
-      logLevel: 'error',
-      build: { outDir, emptyOutDir: true },
-    }),
+  build: buildWithPageScript('/e2e/sidebar-page/hooks.ts'),
 });
 
 interface Sidebar {

@@ -5,13 +5,30 @@
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium, type Browser } from 'playwright-core';
+import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
 const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
+const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+
+// The application's own pages with one more module script, bundled with the
+// application's modules so that both share one instance of the data layer.
+export function buildWithPageScript(script: string): (outDir: string) => Promise<unknown> {
+  const plugin: Plugin = {
+    name: 'page-script',
+    transformIndexHtml: {
+      order: 'pre',
+      handler: (html) => html.replace('</body>', `<script type="module" src="${script}"></script></body>`),
+    },
+  };
+  return (outDir) =>
+    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), plugins: [plugin], logLevel: 'error', build: { outDir, emptyOutDir: true } });
+}
 
 export interface StandinApplication {
   readonly standin: RunningStandin;
