@@ -37,10 +37,15 @@ function noHooks(): SessionDataHooks {
 
 export const sessionDataHooks: SessionDataHooks = noHooks();
 
-// A lane store of this window; one entry per name, the latest registration wins.
-export function registerLaneStore(entry: { name: string; stop(): void | Promise<void> }): void {
+// A lane store of this window; one entry per name, the latest registration
+// wins. `first` puts it before the others (a store that reads the lanes
+// stops before them).
+export function registerLaneStore(entry: { name: string; stop(): void | Promise<void> }, options: { first?: boolean } = {}): void {
   const at = sessionDataHooks.laneStores.findIndex((s) => s.name === entry.name);
-  if (at >= 0) sessionDataHooks.laneStores[at] = entry;
+  if (options.first) {
+    if (at >= 0) sessionDataHooks.laneStores.splice(at, 1);
+    sessionDataHooks.laneStores.unshift(entry);
+  } else if (at >= 0) sessionDataHooks.laneStores[at] = entry;
   else sessionDataHooks.laneStores.push(entry);
 }
 

@@ -1,7 +1,8 @@
 // The window's activity lanes, one per user.
 import { reportSyncLatency } from '../../transport/index.ts';
 import { activitySyncAdapterChangesSinceQuery, activitySyncAdapterEntryChangedSubscription } from '../activitySyncAdapter.ts';
-import { pageTriggers, queryField, registerLaneStore, subscribeField, throwAwayEnvironment } from '../lane-common/page.ts';
+import { registerLaneStore } from '../../session/hooks.ts';
+import { pageTriggers, queryField, subscribeField, throwAwayEnvironment } from '../lane-common/page.ts';
 import { pageStorage } from '../lane-common/storage.ts';
 import { createActivityLaneStore, type ActivityLaneService, type ActivityLaneStore } from './store.ts';
 
@@ -34,7 +35,7 @@ export function getDesktopActivitySyncStore(userId: string, options: { autoStart
       reportLatency: (report) => void reportSyncLatency(report).catch(() => undefined),
     });
     stores.set(userId, store);
-    registerLaneStore('activity', stopDesktopActivitySyncStores);
+    registerLaneStore({ name: 'activity', stop: stopDesktopActivitySyncStores });
   }
   if (options.autoStart !== false) {
     const started = store;

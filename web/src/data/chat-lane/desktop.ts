@@ -3,7 +3,8 @@
 import { reportSyncLatency } from '../../transport/index.ts';
 import { chatSyncAdapterChangesSinceQuery, chatSyncAdapterRecentWindowQuery, chatSyncAdapterRowChangedSubscription } from '../chatSyncAdapter.ts';
 import { getEnvironment } from '../desktop.ts';
-import { pageTriggers, queryField, registerLaneStore, subscribeField } from '../lane-common/page.ts';
+import { registerLaneStore } from '../../session/hooks.ts';
+import { pageTriggers, queryField, subscribeField } from '../lane-common/page.ts';
 import { pageStorage } from '../lane-common/storage.ts';
 import { createChatLaneStore, type ChatLaneService, type ChatLaneStore } from './store.ts';
 
@@ -31,7 +32,7 @@ export function getUserChatLane(userId: string): ChatLaneStore {
   if (!lane) {
     lane = createChatLaneStore({ ...laneOptions(), userId, storage: pageStorage() });
     userLanes.set(userId, lane);
-    registerLaneStore('tarvel chat', stopChatLanes);
+    registerLaneStore({ name: 'tarvel chat', stop: stopChatLanes });
   }
   return lane;
 }

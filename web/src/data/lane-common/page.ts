@@ -2,7 +2,6 @@
 // subscription client's signals, the document's events and the session's
 // list of stores to stop at sign-out.
 import { Environment, fetchQuery, RecordSource, requestSubscription, Store, type GraphQLTaggedNode } from 'relay-runtime';
-import { sessionDataHooks } from '../../session/hooks.ts';
 import { getEnvironment, onSubscriptionClientReset, subscribeToSubscriptionHeartbeat } from '../desktop.ts';
 import type { TriggerSources } from './scheduler.ts';
 
@@ -62,8 +61,3 @@ export function subscribeField(
   return () => disposable.dispose();
 }
 
-// Sign-out stops every lane store through the session's list.
-export function registerLaneStore(name: string, stop: () => void | Promise<void>): void {
-  if (sessionDataHooks.laneStores.some((entry) => entry.name === name)) return;
-  sessionDataHooks.laneStores.push({ name, stop });
-}

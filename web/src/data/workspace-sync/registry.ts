@@ -1,6 +1,6 @@
 // The light half of the window's workspace sync: which lanes to merge, and
 // the session's hooks. The stores themselves load on first use.
-import { sessionDataHooks } from '../../session/hooks.ts';
+import { registerLaneStore, sessionDataHooks } from '../../session/hooks.ts';
 import type { ActivityLaneInput, ChatLaneInput, FetchThreadCards, SidebarLaneInput, WorkspaceSyncClock } from './inputs.ts';
 
 // The lane modules' window functions, under their own names.
@@ -51,10 +51,7 @@ export function installWorkspaceSyncLanes(next: WorkspaceSyncWindowSetup): void 
   setup = next;
   if (hooksRegistered) return;
   hooksRegistered = true;
-  sessionDataHooks.laneStores.unshift({
-    name: 'workspace',
-    stop: () => loaded?.stopDesktopWorkspaceSyncStores(),
-  });
+  registerLaneStore({ name: 'workspace', stop: () => loaded?.stopDesktopWorkspaceSyncStores() }, { first: true });
   const previous = sessionDataHooks.disposeWorkspaceSyncStores;
   sessionDataHooks.disposeWorkspaceSyncStores = async () => {
     await previous();
