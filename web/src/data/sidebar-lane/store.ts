@@ -2,6 +2,7 @@
 // kept current from a snapshot, pushed deltas and changes-since runs, and
 // saved to the sync cache. Only the sync-host window runs these; the other
 // windows see them through proxies.
+import { errorText, isRecord, systemClock, type LaneClock } from '../lane-common/clock.ts';
 import {
   boundKnownVersions,
   createSidebarLanePersistence,
@@ -87,21 +88,9 @@ export interface SidebarLaneService {
   onOnline?(listener: () => void): () => void;
 }
 
-export interface SidebarLaneClock {
-  now(): number;
-  setTimeout(fn: () => void, ms: number): unknown;
-  clearTimeout(handle: unknown): void;
-  setInterval(fn: () => void, ms: number): unknown;
-  clearInterval(handle: unknown): void;
-}
-
-export const systemClock: SidebarLaneClock = {
-  now: () => Date.now(),
-  setTimeout: (fn, ms) => setTimeout(fn, ms),
-  clearTimeout: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
-  setInterval: (fn, ms) => setInterval(fn, ms),
-  clearInterval: (h) => clearInterval(h as ReturnType<typeof setInterval>),
-};
+// The lanes' clock; the sidebar lane draws no random numbers.
+export type SidebarLaneClock = Omit<LaneClock, 'random'>;
+export { errorText, systemClock };
 
 export interface SidebarSyncLatencyObservation {
   lane: 'sidebar';
@@ -219,13 +208,6 @@ interface HistoryEntry {
 
 type DeltaSource = 'out-of-band' | 'reconcile-page';
 
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-export function errorText(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
 
 export function createSidebarLaneStore(options: SidebarLaneStoreOptions): SidebarLaneStore {
   const settings: SidebarLaneSettings = { ...DEFAULT_SIDEBAR_LANE_SETTINGS, ...options.settings };
@@ -380,7 +362,7 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
 
   // ---- deltas ------------------------------------------------------------------------
   function applyDelta(delta: unknown, source: DeltaSource): void {
-    if (!isObject(delta)) {
+    if (!isRecord(delta)) {
       hook.rowError('delta: expected object');
       return;
     }
@@ -435,8 +417,8 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
   // ---- the service -------------------------------------------------------------------
   async function fetchSnapshot(): Promise<Record<string, unknown>> {
     const data = await service.initialSnapshot({ perTarvelFirst: settings.tarvelInitialCount, flatFirst: settings.flatInitialCount });
-    const snapshot = isObject(data) ? data.sidebarNavigationSnapshot : undefined;
-    if (!isObject(snapshot)) throw new Error('sidebarNavigationSnapshot returned no data');
+    const snapshot = isRecord(data) ? data.sidebarNavigationSnapshot : undefined;
+    if (!isRecord(snapshot)) throw new Error('sidebarNavigationSnapshot returned no data');
     return snapshot;
   }
 
@@ -494,8 +476,8 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
       histories.set(key, h);
     };
     for (const group of Array.isArray(snapshot.threadGroups) ? snapshot.threadGroups : []) {
-      if (!isObject(group) || typeof group.tarvelId !== 'string' || group.tarvelId === '') {
-        options.onHistoryError?.(new Error('sidebar history: invalid scope'), { kind: 'tarvel', tarvelId: String(isObject(group) ? group.tarvelId : '') });
+      if (!isRecord(group) || typeof group.tarvelId !== 'string' || group.tarvelId === '') {
+        options.onHistoryError?.(new Error('sidebar history: invalid scope'), { kind: 'tarvel', tarvelId: String(isRecord(group) ? group.tarvelId : '') });
         continue;
       }
       build({ kind: 'tarvel', tarvelId: group.tarvelId }, group.rows, group.hasMore, group.cursor);
@@ -549,8 +531,8 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
       for (let page = 0; page < settings.maxReconcilePages; page += 1) {
         const data = await service.changesSince({ afterRevision: from, cursor, limit: settings.changesPageSize });
         if (epoch !== startEpoch) return;
-        const delta = isObject(data) ? data.sidebarNavigationChangesSince : undefined;
-        if (!isObject(delta)) throw new Error('sidebarNavigationChangesSince returned no data');
+        const delta = isRecord(data) ? data.sidebarNavigationChangesSince : undefined;
+        if (!isRecord(delta)) throw new Error('sidebarNavigationChangesSince returned no data');
         if (delta.resetRequired === true) {
           await fullReset();
           return;
@@ -647,11 +629,11 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
       {
         next: (data) => {
           if (!live) return;
-          const delta = isObject(data) ? data.sidebarNavigationChanged : undefined;
-          if (!isObject(delta)) return;
+          const delta = isRecord(data) ? data.sidebarNavigationChanged : undefined;
+          if (!isRecord(delta)) return;
           pushFailures = 0;
           applyDelta(delta, 'out-of-band');
-          const sources = (Array.isArray(delta.rows) ? delta.rows : []).filter(isObject).map((r) => ({
+          const sources = (Array.isArray(delta.rows) ? delta.rows : []).filter(isRecord).map((r) => ({
             id: typeof r.targetId === 'string' ? r.targetId : null,
             sourceFreshnessAt: typeof r.sourceFreshnessAt === 'string' ? r.sourceFreshnessAt : null,
           }));
@@ -773,7 +755,7 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
     const wanted: SidebarTarget[] = [];
     const seen = new Set<string>();
     for (const t of Array.isArray(targets) ? targets : []) {
-      if (!isObject(t) || (t.kind !== 'tarvel' && t.kind !== 'thread') || typeof t.targetId !== 'string' || t.targetId === '') continue;
+      if (!isRecord(t) || (t.kind !== 'tarvel' && t.kind !== 'thread') || typeof t.targetId !== 'string' || t.targetId === '') continue;
       const key = rowKey(t);
       if (seen.has(key)) continue;
       seen.add(key);
@@ -788,7 +770,7 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
     try {
       for (let i = 0; i < ids.length; i += settings.targetBatchSize) {
         const data = await service.targets({ targetIds: ids.slice(i, i + settings.targetBatchSize) });
-        const list = isObject(data) ? data.sidebarNavigationTargets : undefined;
+        const list = isRecord(data) ? data.sidebarNavigationTargets : undefined;
         if (!Array.isArray(list)) throw new Error('sidebarNavigationTargets returned no data');
         for (const raw of list) {
           const outcome = applyRow(raw, { rehydrateEqual: true, replaceEqual: force });
@@ -899,8 +881,8 @@ export function createSidebarLaneStore(options: SidebarLaneStoreOptions): Sideba
           asOf: entry.asOf,
         });
         if (!started || epoch !== startEpoch || histories.get(key) !== entry) return;
-        const page = isObject(data) ? data.sidebarNavigationHistory : undefined;
-        if (!isObject(page)) throw new Error('sidebarNavigationHistory returned no data');
+        const page = isRecord(data) ? data.sidebarNavigationHistory : undefined;
+        if (!isRecord(page)) throw new Error('sidebarNavigationHistory returned no data');
         const pageAsOf = typeof page.asOf === 'string' ? page.asOf : null;
         if (entry.asOf !== null && pageAsOf !== entry.asOf) throw new Error('sidebar history: asOf changed from ' + entry.asOf + ' to ' + String(pageAsOf));
         appendKeys(entry, applyHistoryRows(page.rows, scope, { rehydrateEqual: true }));
