@@ -14,6 +14,7 @@
 #include "benches.h"
 #include "common/json.h"
 #include "credentials/sync_storage/commands.h"
+#include "credentials/sync_storage/statements.h"
 #include "credentials/sync_storage/sync_storage.h"
 #include "stats.h"
 #include "support/temp_dir.h"
@@ -30,19 +31,8 @@ using sync_storage::SyncStorage;
 constexpr const char* kLane = "records";
 constexpr const char* kScope = "workspace:bench";
 
-// The storage's own statements, word for word.
-constexpr const char* kReplaceRecords = "DELETE FROM sync_records WHERE lane = ?1 AND scope = ?2";
-constexpr const char* kReplaceMeta = "DELETE FROM sync_meta WHERE lane = ?1 AND scope = ?2";
-constexpr const char* kPutRecord =
-    "INSERT INTO sync_records (lane, scope, record_key, payload) VALUES (?1, ?2, ?3, ?4)\n"
-    "ON CONFLICT (lane, scope, record_key) DO UPDATE SET payload = excluded.payload";
-constexpr const char* kPutMeta =
-    "INSERT INTO sync_meta (lane, scope, meta_key, value) VALUES (?1, ?2, ?3, ?4)\n"
-    "ON CONFLICT (lane, scope, meta_key) DO UPDATE SET value = excluded.value";
-constexpr const char* kLoadMeta =
-    "SELECT meta_key, value FROM sync_meta WHERE lane = ?1 AND scope = ?2 ORDER BY meta_key";
-constexpr const char* kLoadRecords =
-    "SELECT record_key, payload FROM sync_records WHERE lane = ?1 AND scope = ?2 ORDER BY record_key";
+// The floor runs the storage's own statements.
+using namespace sync_storage::sql;
 
 // A lane as the record cache writes it: records of about 300 bytes of JSON
 // under type-and-id keys, and the two meta values of a snapshot.

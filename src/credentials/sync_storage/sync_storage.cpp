@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/fs.h"
+#include "credentials/sync_storage/statements.h"
 #include "shell/log.h"
 #include "shell/shell.h"
 
@@ -23,22 +24,7 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr std::size_t kStatementCacheSize = 16;
 constexpr int kSchemaVersion = 1;
 
-constexpr const char* kLoadMeta =
-    "SELECT meta_key, value FROM sync_meta WHERE lane = ?1 AND scope = ?2 ORDER BY meta_key";
-constexpr const char* kLoadRecords =
-    "SELECT record_key, payload FROM sync_records WHERE lane = ?1 AND scope = ?2 ORDER BY record_key";
-constexpr const char* kReplaceRecords = "DELETE FROM sync_records WHERE lane = ?1 AND scope = ?2";
-constexpr const char* kReplaceMeta = "DELETE FROM sync_meta WHERE lane = ?1 AND scope = ?2";
-constexpr const char* kDeleteRecord = "DELETE FROM sync_records WHERE lane = ?1 AND scope = ?2 AND record_key = ?3";
-constexpr const char* kPutRecord =
-    "INSERT INTO sync_records (lane, scope, record_key, payload) VALUES (?1, ?2, ?3, ?4)\n"
-    "ON CONFLICT (lane, scope, record_key) DO UPDATE SET payload = excluded.payload";
-constexpr const char* kPutMeta =
-    "INSERT INTO sync_meta (lane, scope, meta_key, value) VALUES (?1, ?2, ?3, ?4)\n"
-    "ON CONFLICT (lane, scope, meta_key) DO UPDATE SET value = excluded.value";
-constexpr const char* kDeleteMeta = "DELETE FROM sync_meta WHERE lane = ?1 AND scope = ?2 AND meta_key = ?3";
-constexpr const char* kClearOtherRecords = "DELETE FROM sync_records WHERE lane = ?1 AND scope <> ?2";
-constexpr const char* kClearOtherMeta = "DELETE FROM sync_meta WHERE lane = ?1 AND scope <> ?2";
+using namespace sql;
 
 constexpr const char* kDropTables = "DROP TABLE IF EXISTS sync_records;\nDROP TABLE IF EXISTS sync_meta;";
 constexpr const char* kCreateTables =
