@@ -3,6 +3,7 @@
 // the server time of its change, answered by the lanes' queries and pushed
 // to their open subscriptions when seeded.
 
+import { isRecord } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 type Json = Record<string, unknown>;
@@ -22,7 +23,6 @@ const CHAT_PAGE = 100;
 const RECENT_DEFAULT = 200;
 const ACTIVITY_PAGE_DEFAULT = 500;
 
-const isRecord = (value: unknown): value is Json => typeof value === 'object' && value !== null && !Array.isArray(value);
 const text = (value: unknown): value is string => typeof value === 'string' && value !== '';
 
 export class ChatActivityLanes implements StandinModel {

@@ -17,6 +17,7 @@ import {
   type GraphQLOutputType,
   type GraphQLSchema,
 } from 'graphql';
+import { isRecord } from './records.ts';
 
 export interface FixtureProblem {
   path: string;
@@ -35,10 +36,6 @@ function describe(value: unknown): string {
   if (typeof value === 'object') return 'an object';
   if (typeof value === 'string') return 'the text ' + JSON.stringify(value.length > 40 ? value.slice(0, 40) + '…' : value);
   return 'the ' + typeof value + ' ' + JSON.stringify(value);
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 // Whether a value fits a leaf type; the message when it does not.

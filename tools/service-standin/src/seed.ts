@@ -5,6 +5,7 @@
 import { readFileSync } from 'node:fs';
 import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
 import type { Fixture, Standin } from './service.ts';
+import { isRecord } from './records.ts';
 
 export interface SeedAccount {
   email: string;
@@ -38,10 +39,6 @@ export class SeedError extends Error {
 const SECTIONS = new Set(['accounts', 'fixtures', 'lanes']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 function unknownKeys(value: Record<string, unknown>, known: Set<string>, path: string, problems: string[]): void {
   for (const key of Object.keys(value)) if (!known.has(key)) problems.push(`${path}.${key}: not part of a seed (${[...known].join(', ')})`);

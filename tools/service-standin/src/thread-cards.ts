@@ -3,16 +3,13 @@
 // request names, in its order. A seeded fixture for the operation still
 // wins, as everywhere in the stand-in.
 import type { ModelControlAnswer, StandinModel } from './service.ts';
+import { isRecord } from './records.ts';
 
 const FIELD = 'tarvelThreadCards';
 
 interface SeededCard {
   rootMessageId: string;
   cardMetadata: Record<string, unknown> | null;
-}
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 export class ThreadCardModel implements StandinModel {
