@@ -210,6 +210,9 @@ TEST(FacilitiesRefusals, GrantedCommandsThatThisBuildLacksSaySo) {
     EXPECT_FALSE(reply.ok) << name;
     EXPECT_EQ(reply.value, Json(std::string(name) + " is not available in this build"));
   }
+  // The notification facility carries only the permission pair.
+  EXPECT_EQ(t.invoke("main", "plugin:notification|is_permission_granted").value, Json(true));
+  EXPECT_EQ(t.invoke("main", "plugin:notification|request_permission").value, Json("granted"));
   // Commands outside the table never reach a facility.
   auto hide = t.invoke("main", "plugin:window|hide");
   EXPECT_EQ(hide.value, Json("Command plugin:window|hide not allowed by ACL"));
