@@ -120,6 +120,18 @@ describe('a click on a notification', () => {
     expect(t.dismissed).toEqual([['workspace-notification:activity:thread:m1']]);
   });
 
+  it('of this page finds its action while the centre is still saving it', async () => {
+    let saved: () => void = () => {};
+    const t = centre({ show: () => new Promise<void>((resolve) => (saved = resolve)) });
+    t.c.installClickListener();
+    const showing = t.c.show({ title: 'Hi', tarvelId: 't1', onClick: () => void t.events.push('action') });
+    await new Promise((r) => setTimeout(r, 0));
+    await t.click('workspace-notification:tarvel:t1');
+    saved();
+    expect(await showing).toBe(true);
+    expect(t.events).toContain('action');
+  });
+
   it('of an earlier page navigates with its state, marks it read and removes it', async () => {
     const t = centre({}, [earlier()]);
     t.c.installClickListener();

@@ -142,6 +142,10 @@ export class WorkspaceNotificationCentre {
       createdAt: this.deps.now(),
       onClick: input.onClick,
     };
+    // In the map before the desktop shows it, so that a click arriving while
+    // the centre still saves its record finds its action.
+    const replaced = this.shown.get(identifier);
+    this.shown.set(identifier, entry);
     try {
       await this.deps.show({
         identifier,
@@ -158,10 +162,13 @@ export class WorkspaceNotificationCentre {
         },
       });
     } catch (error) {
+      if (this.shown.get(identifier) === entry) {
+        if (replaced) this.shown.set(identifier, replaced);
+        else this.shown.delete(identifier);
+      }
       this.deps.log(SHOW_FAILED, error);
       return false;
     }
-    this.shown.set(identifier, entry);
     return true;
   }
 
