@@ -1,5 +1,9 @@
+import { act } from 'react';
+import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
-import { isTextTarget, keyModeOf, workspaceKeyAction, type KeyLike, type KeyMode } from './workspace-keys.tsx';
+import { isTextTarget, keyModeOf, useWorkspaceKeys, workspaceKeyAction, type KeyLike, type KeyMode } from './workspace-keys.tsx';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 const key = (k: string, mods: Partial<KeyLike> = {}): KeyLike => ({ key: k, ctrlKey: false, metaKey: false, altKey: false, ...mods });
 const ctrl = { ctrlKey: true };
@@ -44,5 +48,30 @@ describe('the workspace keys', () => {
     expect(['t', 'c', 'a', 'b'].map((id) => isTextTarget(at(id)))).toEqual([true, false, true, false]);
     // jsdom leaves isContentEditable out; the attribute still counts.
     expect(isTextTarget(at('e'))).toBe(true);
+  });
+});
+
+describe('the workspace keys in a page', () => {
+  it('run outside dialogs and leave text fields their history keys', () => {
+    document.body.innerHTML = '<input id="field"><div role="dialog" aria-modal="true"><button id="in-dialog">x</button></div><button id="plain">y</button>';
+    const seen: string[] = [];
+    function Keys() {
+      useWorkspaceKeys({ mode: 'windows', openSettings: () => void seen.push('settings'), back: () => void seen.push('back'), forward: () => void seen.push('forward'), zoom: (d) => void seen.push('zoom ' + d) });
+      return null;
+    }
+    const root = createRoot(document.createElement('div'));
+    act(() => root.render(<Keys />));
+    const press = (id: string, init: KeyboardEventInit) => {
+      const el = document.getElementById(id) as HTMLElement;
+      el.focus();
+      el.dispatchEvent(new KeyboardEvent('keydown', { bubbles: true, cancelable: true, ...init }));
+    };
+    press('plain', { key: '[', ctrlKey: true });
+    press('field', { key: 'ArrowRight', altKey: true });
+    press('field', { key: '=', ctrlKey: true });
+    press('in-dialog', { key: ',', ctrlKey: true });
+    press('plain', { key: ',', ctrlKey: true });
+    expect(seen).toEqual(['back', 'zoom in', 'settings']);
+    act(() => root.unmount());
   });
 });
