@@ -92,7 +92,9 @@ export class PushDesktopModel implements StandinModel {
         this.log.reconciles.push(b);
         const still = new Set(this.pending.map(subjectOf));
         // What the desktop shows and the service no longer holds is to go.
-        const dismiss = b.active.filter((a) => isRecord(a) && text(a.activityType) && text(a.activitySourceId) && !still.has(a.activityType + ':' + a.activitySourceId));
+        const dismiss = b.active
+          .filter((a) => isRecord(a) && text(a.activityType) && text(a.activitySourceId) && !still.has(a.activityType + ':' + a.activitySourceId))
+          .map((a) => ({ activityType: a.activityType, activitySourceId: a.activitySourceId }));
         return { status: 200, body: { notifications: this.pending, dismiss } };
       }
       case 'POST ' + PUSH_PATHS.read: {

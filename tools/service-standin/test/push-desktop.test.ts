@@ -46,7 +46,7 @@ test('answers the seeded pending list and reconciles what the desktop still show
   ];
   assert.deepEqual(await call('POST', '/api/push/desktop/reconcile', { active }), {
     status: 200,
-    body: { notifications: [thread('m1'), thread('m2')], dismiss: [active[1]] },
+    body: { notifications: [thread('m1'), thread('m2')], dismiss: [{ activityType: 'thread', activitySourceId: 'm0' }] },
   });
 });
 

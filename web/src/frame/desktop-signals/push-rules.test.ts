@@ -52,8 +52,8 @@ describe('the delivered keys', () => {
     expect(kept[299]).toBe('k309');
   });
 
-  it('reads dismissals in either naming', () => {
-    expect(dismissalsOf({ dismiss: [{ type: 'thread', activityId: 'm1' }, 'junk', { id: 'n1', tarvelId: 't1' }] })).toEqual([
+  it('reads dismissals in either naming, an activity’s without its tarvel', () => {
+    expect(dismissalsOf({ dismiss: [{ type: 'thread', activityId: 'm1', tarvelId: 't1' }, 'junk', { id: 'n1', tarvelId: 't1' }] })).toEqual([
       { tag: null, activityType: 'thread', activitySourceId: 'm1', tarvelId: null, sessionId: null, notificationIds: [] },
       { tag: null, activityType: null, activitySourceId: null, tarvelId: 't1', sessionId: null, notificationIds: ['n1'] },
     ]);

@@ -40,16 +40,24 @@ export function pushNotificationsOf(answer: unknown): PushNotification[] {
   return answer.notifications.filter(isObject) as PushNotification[];
 }
 
+// An entry that names an activity removes that activity's notification
+// only: its tarvel and session are context, not a wider match, or one read
+// thread would take every notification of its tarvel with it.
 export function dismissalsOf(answer: unknown): DismissalMatch[] {
   if (!isObject(answer) || !Array.isArray(answer.dismiss)) return [];
-  return answer.dismiss.filter(isObject).map((d) => ({
-    tag: text(d.tag),
-    activityType: text(d.activityType) ?? text(d.type),
-    activitySourceId: text(d.activitySourceId) ?? text(d.activityId),
-    tarvelId: text(d.tarvelId),
-    sessionId: text(d.sessionId),
-    notificationIds: Array.isArray(d.notificationIds) ? d.notificationIds.filter((x): x is string => typeof x === 'string') : text(d.id) ? [d.id as string] : [],
-  }));
+  return answer.dismiss.filter(isObject).map((d) => {
+    const activityType = text(d.activityType) ?? text(d.type);
+    const activitySourceId = text(d.activitySourceId) ?? text(d.activityId);
+    const named = activityType !== null && activitySourceId !== null;
+    return {
+      tag: text(d.tag),
+      activityType,
+      activitySourceId,
+      tarvelId: named ? null : text(d.tarvelId),
+      sessionId: named ? null : text(d.sessionId),
+      notificationIds: Array.isArray(d.notificationIds) ? d.notificationIds.filter((x): x is string => typeof x === 'string') : text(d.id) ? [d.id as string] : [],
+    };
+  });
 }
 
 export function activityOf(n: PushNotification): { activityType: string | null; activitySourceId: string | null } {
