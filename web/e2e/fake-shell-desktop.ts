@@ -9,6 +9,13 @@
 //   last one repeats), `checks`, `installs`, the download `chunks`;
 // - `cliStatus`, `repair` (an answer, or {error}), `cliSignIn` (the answer of
 //   start_cli_desktop_sign_in), `relaunches`, `shown`, `dismissed`.
+// - workspace signals: `menuStates` ({window, state} per
+//   set_workspace_menu_state), `zooms` ({window, direction}), `appMenus`
+//   (show_app_menu calls), `idle` (the answer of get_system_idle_state), and
+//   `notificationPermission` ("granted", "denied" or "prompt"; a request while
+//   "prompt" turns it into `permissionAnswer`). The application's own build
+//   has no notification facility yet and refuses both permission commands;
+//   the page takes that as granted.
 import type { FakeShell } from './fake-shell.ts';
 import { Rejection } from './fake-shell.ts';
 
@@ -48,6 +55,14 @@ export class FakeDesktop {
   relaunches = 0;
   readonly shown: unknown[] = [];
   readonly dismissed: string[][] = [];
+  // ---- workspace signals
+  readonly menuStates: { window: string; state: unknown }[] = [];
+  readonly zooms: { window: string; direction: unknown }[] = [];
+  appMenus = 0;
+  idle: { supported: boolean; idleMs: number; sampledAtMs?: number } = { supported: false, idleMs: 0 };
+  notificationPermission: 'granted' | 'denied' | 'prompt' = 'granted';
+  permissionAnswer: 'granted' | 'denied' = 'granted';
+  // ----
   private nextRid = 1;
 
   constructor(private readonly shell: FakeShell) {}
@@ -146,6 +161,12 @@ export class FakeDesktop {
         });
         return null;
       },
+      'plugin:notification|is_permission_granted': () =>
+        this.notificationPermission === 'prompt' ? null : this.notificationPermission === 'granted',
+      'plugin:notification|request_permission': () => {
+        if (this.notificationPermission === 'prompt') this.notificationPermission = this.permissionAnswer;
+        return this.notificationPermission;
+      },
       'plugin:updater|check': () => {
         const answers = this.updater.answers;
         const answer = answers[Math.min(this.updater.checks++, answers.length - 1)];
@@ -193,6 +214,21 @@ export class FakeDesktop {
         args: [['identifiers', 'list']],
         run: (c) => void this.dismissed.push(c.args.identifiers as string[]),
       },
+      // ---- workspace signals
+      get_system_idle_state: { args: [], run: () => ({ sampledAtMs: Date.now(), ...this.idle }) },
+      set_workspace_menu_state: {
+        args: [['state', { record: 'WorkspaceMenuStateInput' }]],
+        run: (c) => {
+          const state = c.args.state as Record<string, unknown>;
+          for (const key of ['enabled', 'tarvels'])
+            if (!(key in state)) throw new Rejection(`invalid args \`state\` for command \`set_workspace_menu_state\`: missing field \`${key}\``);
+          this.menuStates.push({ window: c.window, state });
+          return null;
+        },
+      },
+      zoom_workspace_window: { args: [['direction', 'text']], run: (c) => void this.zooms.push({ window: c.window, direction: c.args.direction }) },
+      show_app_menu: { args: [], run: () => void (this.appMenus += 1) },
+      // ----
     };
   }
 }

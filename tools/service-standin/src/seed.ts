@@ -24,6 +24,8 @@ export interface Seed {
   fixtures: SeedFixture[];
   // Chat rows and activity for the lanes' module.
   lanes?: unknown;
+  // Pending desktop notifications (`{notifications}`).
+  push?: unknown;
 }
 
 export class SeedError extends Error {
@@ -36,7 +38,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -121,5 +123,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (misfits.length > 0) throw new SeedError(file, misfits, 'does not fit its documents');
   const laneProblems = standin.lanes.seed(seed.lanes);
   if (laneProblems.length > 0) throw new SeedError(file, laneProblems, 'was refused');
+  const pushProblems = standin.pushDesktop.seed(seed.push);
+  if (pushProblems.length > 0) throw new SeedError(file, pushProblems, 'was refused');
   return seed;
 }

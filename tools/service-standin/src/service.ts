@@ -20,6 +20,7 @@ import { ChatActivityLanes } from './chat-activity-lanes.ts';
 import { ThreadCardModel } from './thread-cards.ts';
 import { outboundLinkAnswer } from './outbound-links.ts';
 import { SidebarLaneModel } from './sidebar-lane.ts';
+import { PushDesktopModel } from './push-desktop.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -185,7 +186,9 @@ export class Standin {
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
-  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards];
+  // Desktop push and presence REST paths, with the bearer rule of the sockets.
+  readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
+  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards, this.pushDesktop];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;
@@ -533,7 +536,8 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
-    const seeded = this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed);
+    const seeded =
+      this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed) ?? this.pushDesktop.answer(method, path, parsed, req.headers.authorization);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     if (!seeded || seeded.body === undefined) {
