@@ -4,7 +4,7 @@
 // subscription client reconnects.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { fetchQuery, requestSubscription, type Environment } from 'relay-runtime';
+import { createOperationDescriptor, getRequest, requestSubscription, type Environment } from 'relay-runtime';
 import { onSubscriptionClientReset } from '../data/desktop.ts';
 import { createDirectoryRefreshScheduler, DIRECTORY_REFRESH_REASONS, type DirectoryRefreshScheduler } from '../frame/signals/directory-refresh.ts';
 import type { layoutCalendarEventUpdatedSubscription as CalendarSubscription } from '../frame/signals/__generated__/layoutCalendarEventUpdatedSubscription.graphql';
@@ -50,13 +50,20 @@ export interface TarvelDirectoryOptions {
   onClientReset?: (listener: () => void) => () => void;
 }
 
-function fetchDirectory(environment: Environment): Promise<DirectoryEntry[]> {
-  return fetchQuery<DirectoryQuery>(environment, tarvelsTarvelsDirectoryQuery, {}, { fetchPolicy: 'network-only' })
-    .toPromise()
-    .then((data) => {
-      if (!data?.tarvelDirectory) throw new Error(DIRECTORY_EMPTY_ANSWER);
-      return data.tarvelDirectory.map(directoryEntryOf);
-    });
+// Executed rather than fetched: Relay joins a fetch to an identical one in
+// flight, and a fetch for a new account and user must not be answered by
+// the request the old one made.
+async function fetchDirectory(environment: Environment): Promise<DirectoryEntry[]> {
+  const operation = createOperationDescriptor(getRequest(tarvelsTarvelsDirectoryQuery), {}, { force: true });
+  const retained = environment.retain(operation);
+  try {
+    await environment.execute({ operation }).toPromise();
+    const data = environment.lookup(operation.fragment).data as DirectoryQuery['response'] | null;
+    if (!data?.tarvelDirectory) throw new Error(DIRECTORY_EMPTY_ANSWER);
+    return data.tarvelDirectory.map(directoryEntryOf);
+  } finally {
+    retained.dispose();
+  }
 }
 
 // A failed refresh keeps the entries it had; only the newest answer lands.

@@ -3,6 +3,7 @@
 import { act, createElement, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
+import { vi } from 'vitest';
 import { Environment, Network, Observable, RecordSource, Store, type GraphQLResponse } from 'relay-runtime';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -103,7 +104,6 @@ export function renderHook<P>(environment: Environment, hook: (props: P) => void
 
 // Runs timers and the promise jobs they start, inside act.
 export async function advance(ms: number): Promise<void> {
-  const { vi } = await import('vitest');
   await act(async () => {
     await vi.advanceTimersByTimeAsync(ms);
   });
