@@ -91,7 +91,7 @@ export function renderHook<P>(environment: Environment, hook: (props: P) => void
     hook(props.value);
     return null;
   }
-  const draw = (value: P) => act(() => root.render(createElement(RelayEnvironmentProvider, { environment }, createElement(Probe, { value }))));
+  const draw = (value: P) => act(() => root.render(createElement(RelayEnvironmentProvider, { environment, children: createElement(Probe, { value }) })));
   draw(initial);
   return {
     rerender: draw,
