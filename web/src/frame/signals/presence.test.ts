@@ -174,6 +174,18 @@ describe('the presence session', () => {
     expect(second.heartbeats).toHaveLength(1);
   });
 
+  it('ends a session that was created only after the window went away, without a beat', async () => {
+    let answer!: (id: string) => void;
+    const { service, heartbeats } = fakeService();
+    service.create.mockImplementationOnce(() => new Promise<string>((resolve) => (answer = resolve)));
+    const session = startPresenceSession({ service, hasToken: () => true, openChannel: () => null, target: windowTarget() });
+    session.dispose();
+    answer('ps_late');
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(service.end).toHaveBeenCalledWith('ps_late');
+    expect(heartbeats).toEqual([]);
+  });
+
   it('logs failures without stopping: creation, heartbeats', async () => {
     const log = { warn: vi.fn(), error: vi.fn() };
     const failing = fakeService();
