@@ -15,4 +15,13 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revokeDesktopAuthSession',
   'joinTarvel',
   'reorderTarvel',
+  // workspace frame signals
+  'createPresenceSession',
+  'presenceHeartbeat',
+  'endPresenceSession',
+  'setPresenceMode',
+  'reportViewerRecentPage',
+  'markActivityRead',
+  'markAllJoinedTarvelActivityRead',
+  'acknowledgeCta',
 ]);
