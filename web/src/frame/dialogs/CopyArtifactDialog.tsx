@@ -8,7 +8,7 @@ import { Input } from '../../kit/fields';
 import { Dialog } from '../../kit/surfaces';
 import { TarvelAvatar } from '../../avatars/TarvelAvatar';
 import { COPY_ARTIFACT_EVENT, copyDetailOf, copyDialogMounted, type CopyArtifactDetail } from './copy-event';
-import { COPY_FAILED_LOG, copyArtifact, type CopiedItem } from './requests';
+import { COPY_FAILED_LOG, CopyRefused, copyArtifact, type CopiedItem } from './requests';
 import {
   COPY_NAME_LIMIT, COPY_SHOWN_FAILED, CopyRequestIds, SEARCH_DESTINATIONS_ABOVE, canCopy, copiedArtifactRoute, copyDescription, copyDestinations,
   avatarOf, cutCopyName, initialCopyName, noDestinationMatch, tarvelLabel, visibleDestinations, type FrameTarvel,
@@ -95,7 +95,8 @@ export function CopyArtifactDialog({ destinations, currentTarvelId, onCopied, na
       setSession(null);
     } catch (failure) {
       console.error(COPY_FAILED_LOG, failure);
-      setError(failure instanceof Error && failure.message !== '' ? failure.message : COPY_SHOWN_FAILED);
+      // Only the service's own refusal is worth showing; a lost request is retried as is.
+      setError(failure instanceof CopyRefused ? failure.message : COPY_SHOWN_FAILED);
       setCopying(false);
     }
   };

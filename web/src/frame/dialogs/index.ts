@@ -5,7 +5,7 @@ export { CreateTarvelDialog, type CreateTarvelDialogProps } from './CreateTarvel
 export { NewMessageDialog, CHOOSE_TARVEL_FIRST, EMPTY_DRAFT, type MessageDraft, type NewMessageDialogProps } from './NewMessageDialog';
 export { COPY_ARTIFACT_EVENT, canMakeCopy, dispatchCopyArtifact, type CopyArtifactDetail } from './copy-event';
 export {
-  COPY_FAILED_LOG, CREATE_FAILED_LOG, JOIN_FAILED_LOG, NO_MESSAGE_RETURNED, copyArtifact, createTarvel, joinTarvelLogged, sendGlobalMessage,
+  COPY_FAILED_LOG, CopyRefused, CREATE_FAILED_LOG, JOIN_FAILED_LOG, NO_MESSAGE_RETURNED, copyArtifact, createTarvel, joinTarvelLogged, sendGlobalMessage,
   type CopiedItem, type CopyRequest, type CreatedTarvel, type SentMessage,
 } from './requests';
 export * from './rules';

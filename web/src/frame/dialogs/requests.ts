@@ -1,6 +1,6 @@
 // The dialogs' three writes to the service.
 import { commitMutation, type Environment } from 'relay-runtime';
-import { commitMutationAsync, mutationFailure, MutationFailure } from '../../transport/mutation';
+import { commitMutationAsync, mutationFailure } from '../../transport/mutation';
 import type { layoutGlobalCreateTarvelMessageMutation as MessageMutation } from './__generated__/layoutGlobalCreateTarvelMessageMutation.graphql';
 import type { layoutTitlebarCreateTarvelMutation as CreateMutation } from './__generated__/layoutTitlebarCreateTarvelMutation.graphql';
 import type { workspaceNavigatorSidebarCopyArtifactMutation as CopyMutation } from './__generated__/workspaceNavigatorSidebarCopyArtifactMutation.graphql';
@@ -67,7 +67,16 @@ function firstErrorMessage(errors: readonly { message?: unknown }[] | null | und
   return typeof message === 'string' && message !== '' ? message : COPY_ANSWER_FAILED;
 }
 
-// An answer with errors fails with the first one's message, else "The copy failed".
+// The service refused the copy; its message is shown as it is.
+export class CopyRefused extends Error {
+  constructor(message: string, cause: unknown) {
+    super(message, { cause });
+    this.name = 'CopyRefused';
+  }
+}
+
+// An answer with errors fails with the first one's message, else "The copy
+// failed"; a request that got no answer fails with its own error.
 export function copyArtifact(environment: Environment, request: CopyRequest): Promise<CopiedItem> {
   return new Promise((resolve, reject) => {
     commitMutation<CopyMutation>(environment, {
@@ -75,15 +84,15 @@ export function copyArtifact(environment: Environment, request: CopyRequest): Pr
       variables: { input: request },
       onCompleted: (response, errors) => {
         const failed = firstErrorMessage(errors);
-        if (failed !== null) return reject(new MutationFailure(failed, undefined, errors));
+        if (failed !== null) return reject(new CopyRefused(failed, errors));
         const copy = response.copyArtifactToTarvel;
-        if (!copy) return reject(new MutationFailure(COPY_ANSWER_FAILED, undefined, null));
+        if (!copy) return reject(new CopyRefused(COPY_ANSWER_FAILED, null));
         resolve({ artifactId: copy.artifactId, artifactType: copy.artifactType, title: copy.title ?? null, location: copy.location ?? null, tarvelId: request.tarvelId });
       },
       onError: (error) => {
         const listed = (error as { graphQLErrors?: unknown } | null)?.graphQLErrors;
         const failed = Array.isArray(listed) ? firstErrorMessage(listed as { message?: unknown }[]) : null;
-        reject(failed !== null ? new MutationFailure(failed, undefined, error) : mutationFailure(error));
+        reject(failed !== null ? new CopyRefused(failed, error) : mutationFailure(error));
       },
     });
   });
