@@ -40,7 +40,7 @@ function fakeLane() {
   const lane: AttentionLane = {
     subscribe: (l) => (listeners.add(l), () => void listeners.delete(l)),
     getFeed: () => feed,
-    getStatus: () => ({ started: true, coldStartComplete: complete, reconcileInFlight: false, watermark: null }),
+    getStatus: () => ({ started: true, coldStartComplete: complete, reconcileInFlight: false, watermark: null, materializedRowCount: feed.length }),
   };
   return {
     lane,
