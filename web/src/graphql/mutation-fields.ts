@@ -15,4 +15,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revokeDesktopAuthSession',
   'joinTarvel',
   'reorderTarvel',
+  // frame dialogs and attention marks
+  'createTarvel',
+  'createTarvelMessage',
+  'copyArtifactToTarvel',
+  'setEntityAttentionStatus',
+  'clearEntityAttentionStatus',
 ]);
