@@ -2,9 +2,8 @@
 import { Flag } from 'lucide-react';
 import { Button } from '../../kit/controls';
 import { DropdownMenu, Tooltip, type MenuEntry } from '../../kit/popups';
-import { toast } from '../../kit/toasts';
 import {
-  ATTENTION_LABELS, ATTENTION_SELECTOR_FAILED, ATTENTION_STATUSES, applyAttention, attentionTooltip,
+  ATTENTION_LABELS, ATTENTION_SELECTOR_FAILED, ATTENTION_TOAST_FEEDBACK, ATTENTION_STATUSES, applyAttention, attentionTooltip,
   type AttentionFeedback, type AttentionStatus, type AttentionWrite,
 } from './rules';
 
@@ -17,9 +16,7 @@ export interface AttentionSelectorProps {
   disabled?: boolean;
 }
 
-const TOASTS: AttentionFeedback = { success: (m) => void toast.success(m), error: (m) => void toast.error(m) };
-
-export function AttentionSelector({ status, write, feedback = TOASTS, disabled }: AttentionSelectorProps) {
+export function AttentionSelector({ status, write, feedback = ATTENTION_TOAST_FEEDBACK, disabled }: AttentionSelectorProps) {
   const tooltip = attentionTooltip(status);
   const run = (next: AttentionStatus | null) => void applyAttention(write, next, feedback, ATTENTION_SELECTOR_FAILED);
   const entries: MenuEntry[] = [

@@ -1,6 +1,7 @@
 // Attention marks: which items wait for a decision or a review, read from the
 // activity lane's calls to action, and the menu entries that set them.
 import type { ObjectAction } from '../../kit/ObjectActionsMenu';
+import { toast } from '../../kit/toasts';
 import type { ActivityFeedItem } from '../../data/workspace-sync/inputs.ts';
 import { innerPayload, isObject, nonEmpty, text } from '../../data/workspace-sync/values.ts';
 
@@ -82,6 +83,12 @@ export interface AttentionFeedback {
   error(message: string): void;
 }
 
+// The kit's toasts.
+export const ATTENTION_TOAST_FEEDBACK: AttentionFeedback = {
+  success: (message) => void toast.success(message),
+  error: (message) => void toast.error(message),
+};
+
 export function errorText(error: unknown, fallback: string): string {
   return error instanceof Error && error.message !== '' ? error.message : fallback;
 }
@@ -108,7 +115,7 @@ export function attentionMenuEntries(
   type: string,
   status: AttentionStatus | null,
   write: AttentionWrite,
-  feedback: AttentionFeedback,
+  feedback: AttentionFeedback = ATTENTION_TOAST_FEEDBACK,
 ): ObjectAction[] {
   if (!ATTENTION_ITEM_TYPES.has(type)) return [];
   const run = (next: AttentionStatus | null) => () => void applyAttention(write, next, feedback, ATTENTION_MENU_FAILED);

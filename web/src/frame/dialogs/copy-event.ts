@@ -1,6 +1,8 @@
 // The page event that asks the frame's copy dialog to copy an item, and the
 // check screens make before they offer "Make a copy…".
 export const COPY_ARTIFACT_EVENT = 'tarvels:copy-artifact';
+// The command screens offer for it.
+export const MAKE_A_COPY_LABEL = 'Make a copy…';
 
 export interface CopyArtifactDetail {
   artifactId: string;
