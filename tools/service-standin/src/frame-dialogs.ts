@@ -1,5 +1,6 @@
 // The frame dialogs' writes as the service takes them: new tarvels, the
-// global new message, copies of items, and attention statuses. A seeded
+// global new message (added to the tarvel's chat lane), copies of items,
+// and attention statuses. A seeded
 // fixture for one of these operations still wins, so a test can script a
 // refusal and then seed the success it wants.
 import type { ModelControlAnswer, StandinModel } from './service.ts';
@@ -54,6 +55,11 @@ function iconOf(stored: unknown): CreatedTarvel['iconReaction'] {
 
 const textOf = (value: unknown): string => (typeof value === 'string' ? value : '');
 
+// Where a sent message lands, so the chat it opens shows it.
+export interface ChatRowSink {
+  seedChatRows(rows: unknown): unknown;
+}
+
 export class FrameDialogsModel implements StandinModel {
   private tarvels: CreatedTarvel[] = [];
   private messages: Record<string, unknown>[] = [];
@@ -62,6 +68,8 @@ export class FrameDialogsModel implements StandinModel {
   private counter = 0;
   // Off when another module answers the copy operation.
   answersCopy = true;
+
+  constructor(private readonly chat?: ChatRowSink) {}
 
   reset(): void {
     this.tarvels = [];
@@ -137,6 +145,7 @@ export class FrameDialogsModel implements StandinModel {
       rowVersion: '1',
     };
     this.messages.push(row);
+    this.chat?.seedChatRows([{ tarvelId: row.tarvelId, messageId: row.messageId, createdAt: at, updatedAt: at, parentMessageId: null, payload: row.payload }]);
     return row;
   }
 

@@ -186,7 +186,7 @@ export class Standin {
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
-  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards, new FrameDialogsModel()];
+  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards, new FrameDialogsModel(this.lanes)];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;

@@ -28,9 +28,13 @@ test('a new tarvel takes the trimmed name, its visibility, protection and icon',
   });
 });
 
-test('a message lands in the named tarvel', () => {
+test('a message lands in the named tarvel and its chat', () => {
   const input = { tarvelId: 'tarvel_launch', parentMessageId: null, workstreamId: null, clientMessageId: 'c1', payload: { content: 'hi', messageType: 'user_message' } };
   assert.deepEqual(data('layoutGlobalCreateTarvelMessageMutation', MESSAGE, { input }), { createTarvelMessage: { tarvelId: 'tarvel_launch', messageId: 'msg_global_1' } });
+  const WINDOW = `query chatSyncAdapterRecentWindowQuery($tarvelId: ID!) { tarvelChatRecentWindow(tarvelId: $tarvelId) { rows { messageId payload } } }`;
+  assert.deepEqual(data('chatSyncAdapterRecentWindowQuery', WINDOW, { tarvelId: 'tarvel_launch' }), {
+    tarvelChatRecentWindow: { rows: [{ messageId: 'msg_global_1', payload: { content: 'hi', messageType: 'user_message', clientMessageId: 'c1' } }] },
+  });
 });
 
 test('a repeated request id answers the first copy; another id makes another', () => {
