@@ -5,6 +5,7 @@ import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Toaster } from '../../kit/toasts';
 import { dispatchCopyArtifact } from './copy-event';
+import { joinTarvelLogged } from './requests';
 import { FrameDialogsProvider, useFrameDialogs, type FrameDialogs, type FrameDialogsProviderProps } from './FrameDialogsProvider';
 import type { FrameTarvel } from './rules';
 
@@ -308,5 +309,27 @@ describe('Make a copy', () => {
     root = createRoot(host);
     open();
     expect($('[data-slot="copy-artifact-form"]')).toBeNull();
+  });
+});
+
+describe('Join existing tarvel', () => {
+  it('lists the directory and opens the chosen tarvel', async () => {
+    const entries = [{ id: 'tarvel_far', name: 'far-away', isMember: false, createdAt: '2026-01-01T00:00:00Z', recentActivity: [1, 2, 3] }];
+    const env = render({}, { directory: { entries } });
+    act(() => dialogs.openJoinTarvel());
+    expect(byText('Browse visible tarvels, then open one to review and join it.')).not.toBeNull();
+    expect(document.querySelector('[data-slot="tarvel-entry"]')?.getAttribute('data-tarvel-id')).toBe('tarvel_far');
+    // No join buttons here: the tarvel's own page offers joining.
+    expect([...document.querySelectorAll('button')].some((b) => b.textContent?.startsWith('Join'))).toBe(false);
+    await click($('[data-slot="tarvel-entry-open"]')!);
+    expect(env.navigate).toHaveBeenCalledWith('/tarvels/far-away');
+    expect(document.querySelector('[data-slot="sheet-content"]')).toBeNull();
+  });
+
+  it('logs a refused join and answers none', async () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    await expect(joinTarvelLogged(async () => Promise.reject(new Error('closed')), 'tarvel_far')).resolves.toBeNull();
+    expect(logged).toHaveBeenCalledWith('Failed to join tarvel', expect.any(Error));
+    await expect(joinTarvelLogged(async (id) => ({ id, name: 'far' }), 'tarvel_far')).resolves.toEqual({ id: 'tarvel_far', name: 'far' });
   });
 });
