@@ -9,6 +9,7 @@ import { CreateTarvelDialog } from './CreateTarvelDialog';
 import { EMPTY_DRAFT, NewMessageDialog, type MessageDraft } from './NewMessageDialog';
 import type { CopiedItem } from './requests';
 import { tarvelRoute, type FrameTarvel, type MemberCandidate } from './rules';
+import './dialogs.css';
 
 export interface FrameDialogs {
   openCreateTarvel(): void;
