@@ -22,6 +22,7 @@ import { outboundLinkAnswer } from './outbound-links.ts';
 import { SidebarLaneModel } from './sidebar-lane.ts';
 import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
+import { FrameDialogsModel } from './frame-dialogs.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -189,7 +190,14 @@ export class Standin {
   // of their own whenever no fixture is seeded for the operation.
   // Desktop push and presence REST paths, with the bearer rule of the sockets.
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
-  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards, this.pushDesktop, new FrameSignalsModel()];
+  private readonly models: StandinModel[] = [
+    this.sidebarLane,
+    this.lanes,
+    this.threadCards,
+    this.pushDesktop,
+    new FrameSignalsModel(),
+    new FrameDialogsModel(this.lanes),
+  ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;

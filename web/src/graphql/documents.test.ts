@@ -15,6 +15,7 @@ import * as session from '../session/AuthContext.ts';
 import { catalogueKindOf } from './operation-names.ts';
 import { DIRECTORY_AND_HOVER_DOCUMENTS } from './directory-hover.golden.ts';
 import { FRAME_SIGNAL_DOCUMENTS } from './frame-signals.golden.ts';
+import { FRAME_DIALOG_DOCUMENTS } from '../frame/dialogs/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -121,6 +122,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   [workspace.workspaceSyncAdapterThreadCardsQuery, `($tarvelId: ID!, $rootMessageIds: [ID!]!) tarvelThreadCards(tarvelId, rootMessageIds) { ${CARD} }`],
   ...DIRECTORY_AND_HOVER_DOCUMENTS,
   ...FRAME_SIGNAL_DOCUMENTS,
+  ...FRAME_DIALOG_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

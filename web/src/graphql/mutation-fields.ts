@@ -24,4 +24,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'markActivityRead',
   'markAllJoinedTarvelActivityRead',
   'acknowledgeCta',
+  // frame dialogs and attention marks
+  'createTarvel',
+  'createTarvelMessage',
+  'copyArtifactToTarvel',
+  'setEntityAttentionStatus',
+  'clearEntityAttentionStatus',
 ]);

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '4b2632caa09729a3';
+export const SCHEMA_HASH = '87ed408acf1e8b2e';
