@@ -20,6 +20,7 @@ import { ChatActivityLanes } from './chat-activity-lanes.ts';
 import { ThreadCardModel } from './thread-cards.ts';
 import { outboundLinkAnswer } from './outbound-links.ts';
 import { SidebarLaneModel } from './sidebar-lane.ts';
+import { TopbarModel } from './topbar.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -185,7 +186,7 @@ export class Standin {
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
-  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards];
+  private readonly models: StandinModel[] = [this.sidebarLane, this.lanes, this.threadCards, new TopbarModel()];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;
