@@ -1,0 +1,172 @@
+// @vitest-environment jsdom
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
+import { Environment, Network, RecordSource, Store } from 'relay-runtime';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { AccountMenu, type AccountMenuProps } from './AccountMenu';
+import { useSetupSuggestions, type SetupSuggestionsModel, type WorkspaceListState, type WorkspaceSwitchModel } from './account-data';
+import type { SuggestionViewer } from './rules';
+
+const shown = vi.hoisted(() => ({ errors: [] as string[] }));
+vi.mock('../../kit/toasts', () => ({ toast: { error: (title: string) => shown.errors.push(title), success: () => undefined } }));
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let container: HTMLDivElement;
+let root: Root;
+
+beforeEach(() => {
+  container = document.createElement('div');
+  document.body.appendChild(container);
+  root = createRoot(container);
+});
+
+afterEach(() => {
+  act(() => root.unmount());
+  container.remove();
+  shown.errors = [];
+  vi.restoreAllMocks();
+});
+
+function switchModel(list: WorkspaceListState): WorkspaceSwitchModel {
+  return { list, load: vi.fn(), retry: vi.fn(), choose: vi.fn(), switching: false };
+}
+
+function renderMenu(over: Partial<AccountMenuProps> = {}) {
+  const props: AccountMenuProps = {
+    user: { id: 'user_ada', displayName: 'Ada Lovelace', presenceMode: 'active', isAdmin: false },
+    onPresenceModeChange: vi.fn(),
+    workspaceSwitch: switchModel({ status: 'loading' }),
+    onLogout: vi.fn(),
+    onOpenCommandSearch: vi.fn(),
+    onNavigate: vi.fn(),
+    ...over,
+  };
+  act(() => root.render(<AccountMenu {...props} />));
+  const trigger = container.querySelector<HTMLButtonElement>('[data-slot="account-menu-trigger"]')!;
+  act(() => {
+    trigger.focus();
+    trigger.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+  });
+  return props;
+}
+
+const items = () =>
+  Array.from(document.querySelectorAll<HTMLElement>('[role="menuitem"], [role="menuitemcheckbox"], [data-slot="menu-label"]')).map((el) => {
+    const checked = el.getAttribute('aria-checked');
+    return (el.textContent ?? '').trim() + (checked === 'true' ? ' ✓' : '');
+  });
+const choose = (label: string) => {
+  const item = Array.from(document.querySelectorAll<HTMLElement>('[role="menuitem"], [role="menuitemcheckbox"]')).find((el) => el.textContent?.trim() === label)!;
+  act(() => item.click());
+};
+
+describe('the account menu', () => {
+  it('shows the status and the workspaces, the current one checked, and loads them on opening', () => {
+    const workspaceSwitch = switchModel({
+      status: 'ready',
+      options: [
+        { accountId: 'acct_acme', kind: 'team', workspace: 'acme', businessName: 'Acme', isCurrent: true },
+        { accountId: 'acct_me', kind: 'personal', workspace: 'ada', businessName: null, isCurrent: false },
+      ],
+    });
+    renderMenu({ workspaceSwitch, user: { id: 'u', displayName: 'Ada', presenceMode: 'INVISIBLE' } });
+    expect(workspaceSwitch.load).toHaveBeenCalled();
+    expect(items()).toEqual(['Ada', 'Status', 'Active', 'Invisible ✓', 'Workspaces', 'Acme ✓', 'Personal', 'Search', 'Log out']);
+    choose('Personal');
+    expect(workspaceSwitch.choose).toHaveBeenCalledWith(expect.objectContaining({ accountId: 'acct_me' }));
+  });
+
+  it('sets the presence mode from the Status group', () => {
+    const props = renderMenu();
+    choose('Invisible');
+    expect(props.onPresenceModeChange).toHaveBeenCalledWith('invisible');
+  });
+
+  it.each<[string, WorkspaceListState, string]>([
+    ['while loading', { status: 'loading' }, 'Loading workspaces…'],
+    ['after a failure', { status: 'error' }, 'Retry loading workspaces'],
+  ])('tells the workspaces %s', (_name, list, text) => {
+    const workspaceSwitch = switchModel(list);
+    renderMenu({ workspaceSwitch });
+    expect(items()).toContain(text);
+    if (list.status === 'error') {
+      choose(text);
+      expect(workspaceSwitch.retry).toHaveBeenCalled();
+    }
+  });
+
+  it('offers administration to admins only', () => {
+    const props = renderMenu({ user: { id: 'u', displayName: 'Ada', isAdmin: true }, adminPanelHref: '/acme/account-portal' });
+    choose('Administration');
+    expect(props.onNavigate).toHaveBeenCalledWith('/acme/account-portal');
+    act(() => root.unmount());
+    root = createRoot(container);
+    renderMenu({ user: { id: 'u', displayName: 'Ada', isAdmin: false }, adminPanelHref: '/acme/account-portal' });
+    expect(items()).not.toContain('Administration');
+  });
+});
+
+describe('setup suggestions', () => {
+  const viewer: SuggestionViewer = { isAdmin: false, avatarUrl: null, bio: 'Engines', account: { kind: 'team', slackConnections: [] } };
+
+  function service(dismiss: () => unknown) {
+    const sent: string[] = [];
+    const environment = new Environment({
+      network: Network.create(async (params) => {
+        sent.push(params.name);
+        if (params.name === 'layoutAiToolConnectionsQuery') return { data: { aiToolConnections: { connections: [], dismissedSuggestions: [{ id: 'set-bio', scope: 'user' }] } } } as never;
+        if (params.name === 'layoutSignupCapabilitiesQuery') return { data: { signupCapabilities: { canPromotePersonalAccount: false } } } as never;
+        return dismiss() as never;
+      }),
+      store: new Store(new RecordSource()),
+    });
+    return { environment, sent };
+  }
+
+  async function mount(dismiss: () => unknown) {
+    const { environment, sent } = service(dismiss);
+    let model!: SetupSuggestionsModel;
+    function Probe() {
+      model = useSetupSuggestions(viewer);
+      return null;
+    }
+    await act(async () => {
+      root.render(
+        <RelayEnvironmentProvider environment={environment}>
+          <Probe />
+        </RelayEnvironmentProvider>,
+      );
+    });
+    return { sent, model: () => model };
+  }
+
+  const settle = () => act(async () => void (await new Promise((resolve) => setTimeout(resolve, 0))));
+
+  it('loads the dismissals and the capabilities, and the dismissals again on "ai-connections-updated"', async () => {
+    const { sent, model } = await mount(() => ({ data: { dismissAiToolSuggestion: true } }));
+    await settle();
+    expect(model().suggestions.map((s) => s.id)).toEqual(['upload-avatar']);
+    act(() => void window.dispatchEvent(new Event('ai-connections-updated')));
+    await settle();
+    expect(sent.filter((n) => n === 'layoutAiToolConnectionsQuery')).toHaveLength(2);
+    expect(sent.filter((n) => n === 'layoutSignupCapabilitiesQuery')).toHaveLength(1);
+  });
+
+  it.each<[string, () => unknown, string[], string[]]>([
+    ['keeps a saved dismissal', () => ({ data: { dismissAiToolSuggestion: true } }), [], []],
+    ['brings the suggestion back when the dismissal is not saved', () => ({ data: { dismissAiToolSuggestion: false } }), ['upload-avatar'], ['Could not save the dismissal']],
+    ['brings the suggestion back when the request fails', () => Promise.reject(new Error('Network down')), ['upload-avatar'], ['Could not save the dismissal']],
+  ])('%s', async (_name, dismiss, after, errors) => {
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const { model } = await mount(dismiss);
+    await settle();
+    act(() => model().dismiss(model().suggestions[0]));
+    expect(model().suggestions).toEqual([]);
+    await settle();
+    await settle();
+    expect(model().suggestions.map((s) => s.id)).toEqual(after);
+    expect(shown.errors).toEqual(errors);
+  });
+});
