@@ -14,6 +14,7 @@ import * as signup from '../screens/desktopAccountSignup.ts';
 import * as session from '../session/AuthContext.ts';
 import { catalogueKindOf } from './operation-names.ts';
 import { DIRECTORY_AND_HOVER_DOCUMENTS } from './directory-hover.golden.ts';
+import { TOPBAR_DOCUMENTS } from './topbar.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -119,6 +120,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   [activity.activitySyncAdapterEntryChangedSubscription, `($userId: ID!) activityFeedEntryChanged(userId) { ${F} }`],
   [workspace.workspaceSyncAdapterThreadCardsQuery, `($tarvelId: ID!, $rootMessageIds: [ID!]!) tarvelThreadCards(tarvelId, rootMessageIds) { ${CARD} }`],
   ...DIRECTORY_AND_HOVER_DOCUMENTS,
+  ...TOPBAR_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

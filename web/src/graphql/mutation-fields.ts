@@ -15,4 +15,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revokeDesktopAuthSession',
   'joinTarvel',
   'reorderTarvel',
+  // top bar
+  'switchWorkspace',
+  'dismissAiToolSuggestion',
+  'moveTarvelItems',
+  'moveArtifact',
+  'copyArtifact',
 ]);
