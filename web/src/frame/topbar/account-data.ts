@@ -28,7 +28,8 @@ export interface SetupSuggestionsModel {
 
 // Loads the dismissals and the signup capabilities at mount, and the
 // dismissals again whenever the window hears "ai-connections-updated".
-export function useSetupSuggestions(viewer: SuggestionViewer | null | undefined): SetupSuggestionsModel {
+// `identity` ("<accountId>:<userId>") drops what was loaded for another viewer.
+export function useSetupSuggestions(viewer: SuggestionViewer | null | undefined, identity?: string | null): SetupSuggestionsModel {
   const environment = useRelayEnvironment();
   const [dismissed, setDismissed] = useState<ReadonlySet<string>>(new Set());
   const [pending, setPending] = useState<ReadonlySet<string>>(new Set());
@@ -47,6 +48,8 @@ export function useSetupSuggestions(viewer: SuggestionViewer | null | undefined)
   }, [environment]);
 
   useEffect(() => {
+    setDismissed(new Set());
+    setCanPromote(null);
     loadConnections();
     let live = true;
     fetchQuery<SignupCapabilitiesQuery>(environment, layoutSignupCapabilitiesQuery, {}, { fetchPolicy: 'network-only' })
@@ -61,7 +64,7 @@ export function useSetupSuggestions(viewer: SuggestionViewer | null | undefined)
       generation.current += 1;
       window.removeEventListener(AI_CONNECTIONS_UPDATED_EVENT, loadConnections);
     };
-  }, [environment, loadConnections]);
+  }, [environment, loadConnections, identity]);
 
   const suggestions = useMemo(() => {
     const hidden = new Set([...dismissed, ...pending]);
@@ -113,6 +116,8 @@ export interface WorkspaceSwitchOptions {
   switchWorkspace: (token: string, workspace: string, expectedSessionId: string) => Promise<InstallAnswer>;
   // Navigation of the frame; the switch replaces the history entry.
   navigate: (path: string, options: { replace: true }) => void;
+  // "<accountId>:<userId>": a change forgets the list and drops answers on their way.
+  identity?: string | null;
   // For tests: the vault and the token reader; the window's own by default.
   readCredentials?: SwitchDeps['readCredentials'];
   sessionIdOf?: SwitchDeps['sessionIdOf'];
@@ -125,22 +130,32 @@ export function useWorkspaceSwitch(options: WorkspaceSwitchOptions): WorkspaceSw
   const latest = useRef(options);
   latest.current = options;
   const loading = useRef(false);
+  const generation = useRef(0);
+
+  useEffect(() => {
+    generation.current += 1;
+    loading.current = false;
+    setList({ status: 'idle' });
+  }, [options.identity]);
 
   const fetchList = useCallback(() => {
+    const mine = ++generation.current;
     loading.current = true;
     setList({ status: 'loading' });
     fetchQuery<WorkspacesQuery>(environment, useWorkspaceSwitcherWorkspacesQuery, {}, { fetchPolicy: 'network-only' })
       .toPromise()
       .then((answer) => {
+        if (mine !== generation.current) return;
         if (!answer) throw new Error('no workspaces');
         setList({ status: 'ready', options: workspaceMenuOptions(answer.switchableWorkspaces.map((w) => ({ ...w }))) });
       })
       .catch((error: unknown) => {
+        if (mine !== generation.current) return;
         console.warn('Failed to load workspaces', error);
         setList({ status: 'error' });
       })
       .finally(() => {
-        loading.current = false;
+        if (mine === generation.current) loading.current = false;
       });
   }, [environment]);
 
