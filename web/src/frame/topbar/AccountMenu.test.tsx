@@ -94,6 +94,8 @@ describe('the account menu', () => {
     if (list.status === 'error') {
       choose(text);
       expect(workspaceSwitch.retry).toHaveBeenCalled();
+      // Still open, to show the list once it comes.
+      expect(items()).toContain('Workspaces');
     }
   });
 

@@ -57,7 +57,12 @@ export function AccountMenu(props: AccountMenuProps) {
       });
     }
   } else if (list.status === 'error') {
-    workspaces.push({ kind: 'item', id: 'workspaces-retry', label: 'Retry loading workspaces', onSelect: () => workspaceSwitch.retry() });
+    // The menu stays open, so the list shows up where the retry was.
+    const retry = (event?: Event) => {
+      event?.preventDefault();
+      workspaceSwitch.retry();
+    };
+    workspaces.push({ kind: 'item', id: 'workspaces-retry', label: 'Retry loading workspaces', onSelect: retry });
   } else {
     workspaces.push({ kind: 'item', id: 'workspaces-loading', label: 'Loading workspaces…', disabled: true, onSelect: () => undefined });
   }
