@@ -5,8 +5,9 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AccountMenu, type AccountMenuProps } from './AccountMenu';
-import { useSetupSuggestions, type SetupSuggestionsModel, type WorkspaceListState, type WorkspaceSwitchModel } from './account-data';
-import type { SuggestionViewer } from './rules';
+import { useSetupSuggestions, useWorkspaceSwitch, type SetupSuggestionsModel, type WorkspaceListState, type WorkspaceSwitchModel } from './account-data';
+import type { SuggestionViewer, WorkspaceOption } from './rules';
+import type { InstallAnswer } from './workspace-switch';
 
 const shown = vi.hoisted(() => ({ errors: [] as string[] }));
 vi.mock('../../kit/toasts', () => ({ toast: { error: (title: string) => shown.errors.push(title), success: () => undefined } }));
@@ -170,5 +171,92 @@ describe('setup suggestions', () => {
     await settle();
     expect(model().suggestions.map((s) => s.id)).toEqual(after);
     expect(shown.errors).toEqual(errors);
+  });
+});
+
+describe('the workspace switch', () => {
+  const WORKSPACES = {
+    data: {
+      switchableWorkspaces: [
+        { accountId: 'acct_beta', kind: 'team', workspace: 'beta', businessName: 'Beta', logoUrl: null, isCurrent: false },
+        { accountId: 'acct_acme', kind: 'team', workspace: 'acme', businessName: 'Acme', logoUrl: null, isCurrent: true },
+        { accountId: 'acct_guest', kind: 'guest', workspace: 'guest', businessName: 'Guest', logoUrl: null, isCurrent: false },
+      ],
+    },
+  };
+  const SWITCHED = { data: { switchWorkspace: { status: 'authenticated', success: true, token: 'tok_beta', error: null, user: { id: 'u2', account: { id: 'acct_beta', workspace: 'beta' } } } } };
+
+  async function mount(answers: Record<string, unknown>, install = vi.fn(async (): Promise<InstallAnswer> => ({ status: 'success', workspace: 'beta' }))) {
+    const sent: { name: string; variables: Record<string, unknown> }[] = [];
+    const environment = new Environment({
+      network: Network.create(async (params, variables) => {
+        sent.push({ name: params.name, variables });
+        const answer = answers[params.name];
+        if (answer instanceof Error) throw answer;
+        return answer as never;
+      }),
+      store: new Store(new RecordSource()),
+    });
+    const navigate = vi.fn();
+    let model!: WorkspaceSwitchModel;
+    function Probe() {
+      model = useWorkspaceSwitch({
+        switchWorkspace: install,
+        navigate,
+        readCredentials: async () => ({ status: 'present', accessToken: 'tok_acme', refreshToken: null, revision: 3 }),
+        sessionIdOf: () => 'dsess_1',
+      });
+      return null;
+    }
+    await act(async () => {
+      root.render(
+        <RelayEnvironmentProvider environment={environment}>
+          <Probe />
+        </RelayEnvironmentProvider>,
+      );
+    });
+    return { sent, navigate, install, model: () => model };
+  }
+
+  const settle = () => act(async () => void (await new Promise((resolve) => setTimeout(resolve, 0))));
+
+  it('lists the workspaces, switches, and replaces the history entry with the new workspace', async () => {
+    const { sent, navigate, install, model } = await mount({ useWorkspaceSwitcherWorkspacesQuery: WORKSPACES, useWorkspaceSwitcherSwitchMutation: SWITCHED });
+    expect(model().list.status).toBe('idle');
+    act(() => model().load());
+    await settle();
+    const list = model().list;
+    expect(list.status === 'ready' && list.options.map((o) => o.accountId)).toEqual(['acct_acme', 'acct_beta']);
+    act(() => model().choose((list as { options: WorkspaceOption[] }).options[1]));
+    await settle();
+    await settle();
+    expect(sent.map((s) => s.name)).toEqual(['useWorkspaceSwitcherWorkspacesQuery', 'useWorkspaceSwitcherSwitchMutation']);
+    expect(sent[1].variables).toEqual({ accountId: 'acct_beta' });
+    expect(install).toHaveBeenCalledWith('tok_beta', 'beta', 'dsess_1');
+    expect(navigate).toHaveBeenCalledWith('/beta', { replace: true });
+  });
+
+  it('shows why a switch failed and stays where it is', async () => {
+    const install = vi.fn(async (): Promise<InstallAnswer> => ({ status: 'invalid', error: 'Your session changed while switching workspaces.' }));
+    const { navigate, model } = await mount({ useWorkspaceSwitcherSwitchMutation: SWITCHED }, install);
+    act(() => model().choose({ accountId: 'acct_beta', kind: 'team', workspace: 'beta', isCurrent: false }));
+    await settle();
+    await settle();
+    expect(shown.errors).toEqual(['Your session changed while switching workspaces.']);
+    expect(navigate).not.toHaveBeenCalled();
+  });
+
+  it('turns a failed list into the retry state, and retries', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const answers: Record<string, unknown> = { useWorkspaceSwitcherWorkspacesQuery: new Error('Network down') };
+    const { model } = await mount(answers);
+    act(() => model().load());
+    await settle();
+    expect(model().list.status).toBe('error');
+    answers.useWorkspaceSwitcherWorkspacesQuery = WORKSPACES;
+    act(() => model().retry());
+    expect(model().list.status).toBe('loading');
+    await settle();
+    expect(model().list.status).toBe('ready');
   });
 });
