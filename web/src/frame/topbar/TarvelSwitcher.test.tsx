@@ -75,6 +75,18 @@ describe('the tarvel switcher', () => {
     expect(logged).toHaveBeenCalledWith('Failed to reorder Tarvel', expect.any(Error));
   });
 
+  it('keeps the moved order while the props bring the old one anew, with their latest entries', async () => {
+    const props = render({ onReorder: () => new Promise<void>(() => undefined) });
+    await pick('tarvel_alpha', 'Move down');
+    act(() => root.render(<TarvelSwitcher {...props} tarvels={tarvels.map((t) => ({ ...t, title: t.title.toUpperCase() }))} />));
+    expect(order()).toEqual(['tarvel_beta', 'tarvel_alpha', 'tarvel_gamma']);
+    expect(document.querySelector('[data-tarvel-id="tarvel_alpha"] [data-slot="tarvel-switcher-name"]')!.textContent).toBe('ALPHA');
+    act(() => root.render(<TarvelSwitcher {...props} tarvels={[tarvels[1], tarvels[0], tarvels[2]]} />));
+    expect(order()).toEqual(['tarvel_beta', 'tarvel_alpha', 'tarvel_gamma']);
+    act(() => root.render(<TarvelSwitcher {...props} tarvels={[tarvels[2], tarvels[0], tarvels[1]]} />));
+    expect(order()).toEqual(['tarvel_gamma', 'tarvel_alpha', 'tarvel_beta']);
+  });
+
   it('copies the share URL, the reference and the name', async () => {
     render({ shareUrlOf: (t) => 'https://tarvels.example' + t.href });
     await pick('tarvel_gamma', 'Copy share URL');

@@ -135,9 +135,17 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
     props.onOpenChange?.(next);
   };
   // The order shown while a reorder is on its way; the props' order otherwise.
-  const [override, setOverride] = useState<SwitcherTarvel[] | null>(null);
-  useEffect(() => setOverride(null), [tarvels]);
-  const order = override ?? (tarvels as SwitcherTarvel[]);
+  // It gives way when the props bring another order (or other tarvels), not
+  // merely a new array of the same one.
+  // Only the ids: the entries themselves stay the latest the props hold.
+  const [override, setOverride] = useState<string[] | null>(null);
+  const propOrder = tarvels.map((t) => t.tarvelId).join('\n');
+  useEffect(() => setOverride(null), [propOrder]);
+  const order = useMemo(() => {
+    if (!override) return tarvels as SwitcherTarvel[];
+    const byId = new Map(tarvels.map((t) => [t.tarvelId, t]));
+    return override.map((id) => byId.get(id)).filter((t): t is SwitcherTarvel => t !== undefined);
+  }, [override, tarvels]);
   const current = useMemo(() => tarvels.find((t) => t.tarvelId === currentTarvelId) ?? null, [tarvels, currentTarvelId]);
   const sensors = useSensors(useSensor(PointerSensor, { activationConstraint: { distance: REORDER_START_DISTANCE } }));
   const shareUrlOf = props.shareUrlOf ?? ((t: SwitcherTarvel) => window.location.origin + t.href);
@@ -145,8 +153,8 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
   const apply = useCallback(
     (step: ReturnType<typeof moveTo<SwitcherTarvel>>) => {
       if (!step || !onReorder) return;
-      const before = order;
-      setOverride(step.order);
+      const before = order.map((t) => t.tarvelId);
+      setOverride(step.order.map((t) => t.tarvelId));
       onReorder(step.tarvelId, step.afterTarvelId, step.beforeTarvelId).catch((failure: unknown) => {
         console.error(SWITCHER_REORDER_FAILED_LOG, failure);
         setOverride(before);

@@ -77,6 +77,7 @@ export function TarvelItemDragProvider({ children, onDrop, onMoved }: TarvelItem
     const over = (x: number, y: number) => zoneAt(document.elementsFromPoint(x, y), zones.current, item);
     let active = false;
     const finish = () => {
+      delete document.body.dataset.tarvelItemDragging;
       window.removeEventListener('pointermove', move, true);
       window.removeEventListener('pointerup', up, true);
       window.removeEventListener('pointercancel', cancel, true);
@@ -88,6 +89,7 @@ export function TarvelItemDragProvider({ children, onDrop, onMoved }: TarvelItem
       if (!active && Math.hypot(event.clientX - start.x, event.clientY - start.y) < DRAG_START_DISTANCE) return;
       active = true;
       event.preventDefault();
+      document.body.dataset.tarvelItemDragging = '';
       setDragging({ item, x: event.clientX, y: event.clientY, overZone: over(event.clientX, event.clientY) });
     };
     const up = (event: PointerEvent) => {
