@@ -143,8 +143,16 @@ describe('sidebar items dragged onto a tarvel', () => {
     expect(await page.locator('[data-slot="tarvel-item-drag-preview"]').count()).toBe(0);
     await page.mouse.up();
     await drag('[data-item-id="thr_plans"]', '[data-zone-tarvel-id="tarvel_alpha"]');
-    await page.waitForTimeout(300);
-    expect(await sent()).toEqual([]);
+    // A drop that does go out afterwards is the first thing the service hears.
+    await drag('[data-item-id="thr_plans"]', '[data-zone-tarvel-id="tarvel_delta"]');
+    const ops = await eventually('the later move', async () => {
+      const list = await sent();
+      return list.length >= 2 && list;
+    });
+    expect(ops.map((r) => [r.operationName, r.variables?.tarvelId])).toEqual([
+      ['workspaceNavigatorSidebarPreviewTarvelItemMoveQuery', 'tarvel_delta'],
+      ['workspaceNavigatorSidebarMoveTarvelItemsMutation', 'tarvel_delta'],
+    ]);
   });
 
   it('shows the preview\'s failure and moves nothing', async () => {
