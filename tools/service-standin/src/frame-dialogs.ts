@@ -10,9 +10,8 @@ const CREATE_TARVEL = 'layoutTitlebarCreateTarvelMutation';
 const CREATE_MESSAGE = 'layoutGlobalCreateTarvelMessageMutation';
 const SET_ATTENTION = 'useEntityAttentionStatusSetMutation';
 const CLEAR_ATTENTION = 'useEntityAttentionStatusClearMutation';
-// ---- copy operation: the sidebar's drag copy answers the same name; keep one. ----
+// Also sent by the sidebar's drag copy.
 export const COPY_ARTIFACT = 'workspaceNavigatorSidebarCopyArtifactMutation';
-// ---- end of the copy operation ----
 
 const ATTENTION_STATUSES = new Set(['decision', 'review']);
 const ID_PREFIX: Record<string, string> = { document: 'doc', datatable: 'dt', web_search: 'ws' };
@@ -66,8 +65,6 @@ export class FrameDialogsModel implements StandinModel {
   private copies = new Map<string, CopiedArtifact>();
   private attention = new Map<string, string>();
   private counter = 0;
-  // Off when another module answers the copy operation.
-  answersCopy = true;
 
   constructor(private readonly chat?: ChatRowSink) {}
 
@@ -86,7 +83,7 @@ export class FrameDialogsModel implements StandinModel {
       case CREATE_MESSAGE:
         return { createTarvelMessage: (args: Record<string, unknown>) => this.createMessage(args.input) };
       case COPY_ARTIFACT:
-        return this.answersCopy ? { copyArtifactToTarvel: (args: Record<string, unknown>) => this.copy(args.input) } : undefined;
+        return { copyArtifact: (args: Record<string, unknown>) => this.copy(args) };
       case SET_ATTENTION:
         return { setEntityAttentionStatus: (args: Record<string, unknown>) => this.setAttention(textOf(args.entityId), textOf(args.status)) };
       case CLEAR_ATTENTION:

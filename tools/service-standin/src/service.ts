@@ -23,6 +23,7 @@ import { SidebarLaneModel } from './sidebar-lane.ts';
 import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
 import { FrameDialogsModel } from './frame-dialogs.ts';
+import { TopbarModel } from './topbar.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -197,6 +198,7 @@ export class Standin {
     this.pushDesktop,
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
+    new TopbarModel(),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -13,7 +13,9 @@ const standin = new Standin({ schemaSdl: SCHEMA });
 beforeEach(() => standin.reset());
 
 const CREATE = `mutation layoutTitlebarCreateTarvelMutation($input: CreateTarvelInput!) { createTarvel(input: $input) { id name routeName visibility isProtected iconReaction { emojiNative } } }`;
-const COPY = `mutation workspaceNavigatorSidebarCopyArtifactMutation($input: CopyArtifactToTarvelInput!) { copyArtifactToTarvel(input: $input) { artifactId artifactType title location } }`;
+const COPY = `mutation workspaceNavigatorSidebarCopyArtifactMutation($artifactId: ID!, $artifactType: String!, $tarvelId: ID!, $title: String!, $requestId: ID!) {
+  copyArtifact(artifactId: $artifactId, artifactType: $artifactType, tarvelId: $tarvelId, title: $title, requestId: $requestId) { artifactId artifactType title location }
+}`;
 const SET = `mutation useEntityAttentionStatusSetMutation($entityId: ID!, $status: String!) { setEntityAttentionStatus(entityId: $entityId, status: $status) { entityId status } }`;
 const CLEAR = `mutation useEntityAttentionStatusClearMutation($entityId: ID!) { clearEntityAttentionStatus(entityId: $entityId) { entityId status } }`;
 const MESSAGE = `mutation layoutGlobalCreateTarvelMessageMutation($input: CreateTarvelMessageInput!) { createTarvelMessage(input: $input) { tarvelId messageId } }`;
@@ -39,19 +41,19 @@ test('a message lands in the named tarvel and its chat', () => {
 
 test('a repeated request id answers the first copy; another id makes another', () => {
   const input = { artifactId: 'doc_1', artifactType: 'document', tarvelId: 'tarvel_b', title: 'Copy of Plan', requestId: 'r1' };
-  const first = data('workspaceNavigatorSidebarCopyArtifactMutation', COPY, { input });
+  const first = data('workspaceNavigatorSidebarCopyArtifactMutation', COPY, input);
   assert.deepEqual(first, {
-    copyArtifactToTarvel: { artifactId: 'doc_copy_1', artifactType: 'document', title: 'Copy of Plan', location: '/tarvels/tarvel_b/artifacts/doc_copy_1' },
+    copyArtifact: { artifactId: 'doc_copy_1', artifactType: 'document', title: 'Copy of Plan', location: '/tarvels/tarvel_b/artifacts/doc_copy_1' },
   });
-  assert.deepEqual(data('workspaceNavigatorSidebarCopyArtifactMutation', COPY, { input }), first);
-  const other = data('workspaceNavigatorSidebarCopyArtifactMutation', COPY, { input: { ...input, requestId: 'r2' } }) as { copyArtifactToTarvel: { artifactId: string } };
-  assert.equal(other.copyArtifactToTarvel.artifactId, 'doc_copy_2');
+  assert.deepEqual(data('workspaceNavigatorSidebarCopyArtifactMutation', COPY, input), first);
+  const other = data('workspaceNavigatorSidebarCopyArtifactMutation', COPY, { ...input, requestId: 'r2' }) as { copyArtifact: { artifactId: string } };
+  assert.equal(other.copyArtifact.artifactId, 'doc_copy_2');
 });
 
 test('a seeded refusal wins over the model', () => {
   standin.seedFixture('workspaceNavigatorSidebarCopyArtifactMutation', { data: null, errors: [{ message: 'Read only' }] });
   const input = { artifactId: 'doc_1', artifactType: 'document', tarvelId: 'tarvel_b', title: 'x', requestId: 'r1' };
-  assert.deepEqual(standin.answer('workspaceNavigatorSidebarCopyArtifactMutation', COPY, { input }).body, { data: null, errors: [{ message: 'Read only' }] });
+  assert.deepEqual(standin.answer('workspaceNavigatorSidebarCopyArtifactMutation', COPY, input).body, { data: null, errors: [{ message: 'Read only' }] });
 });
 
 test('attention statuses are set, refused when unknown, and cleared', () => {

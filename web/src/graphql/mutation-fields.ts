@@ -27,7 +27,12 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   // frame dialogs and attention marks
   'createTarvel',
   'createTarvelMessage',
-  'copyArtifactToTarvel',
   'setEntityAttentionStatus',
   'clearEntityAttentionStatus',
+  // top bar
+  'switchWorkspace',
+  'dismissAiToolSuggestion',
+  'moveTarvelItems',
+  'moveArtifact',
+  'copyArtifact',
 ]);

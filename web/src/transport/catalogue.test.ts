@@ -63,9 +63,9 @@ describe('requests under a catalogued name', () => {
   });
 
   it('leave a name outside the manifest to the schema, answering an unknown operation as before', async () => {
-    expect(await post('layoutSignupCapabilitiesQuery', 'query layoutSignupCapabilitiesQuery { me { id } }')).toEqual({
+    expect(await post('unlistedProbeQuery', 'query unlistedProbeQuery { me { id } }')).toEqual({
       status: 200,
-      body: { errors: [{ message: 'Unknown operation layoutSignupCapabilitiesQuery', extensions: { code: 'UNKNOWN_OPERATION' } }] },
+      body: { errors: [{ message: 'Unknown operation unlistedProbeQuery', extensions: { code: 'UNKNOWN_OPERATION' } }] },
     });
   });
 });

@@ -86,9 +86,9 @@ describe('a request to the service', () => {
 
   it('names an operation the service does not know', async () => {
     const { execute } = harness();
-    const error = await caught(execute({ name: 'layoutSignupCapabilitiesQuery', operationKind: 'query', text: 'query layoutSignupCapabilitiesQuery { me { id } }' }));
+    const error = await caught(execute({ name: 'unlistedProbeQuery', operationKind: 'query', text: 'query unlistedProbeQuery { me { id } }' }));
     expect(error).toBeInstanceOf(GraphQLRequestError);
-    expect((error as Error).message).toBe('Unknown operation layoutSignupCapabilitiesQuery');
+    expect((error as Error).message).toBe('Unknown operation unlistedProbeQuery');
   });
 
   it('retries a rate-limited query once, after the time the service asked for', async () => {

@@ -218,7 +218,7 @@ describe('New message', () => {
 });
 
 describe('Make a copy', () => {
-  const copied = { data: { copyArtifactToTarvel: { artifactId: 'doc_copy_1', artifactType: 'document', title: 'Copy of Plan', location: '/x' } } };
+  const copied = { data: { copyArtifact: { artifactId: 'doc_copy_1', artifactType: 'document', title: 'Copy of Plan', location: '/x' } } };
   const open = (detail: Partial<Parameters<typeof dispatchCopyArtifact>[0]> = {}) =>
     act(() => void dispatchCopyArtifact({ artifactId: 'doc_1', artifactType: 'document', title: 'Plan', ...detail }));
 

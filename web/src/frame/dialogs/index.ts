@@ -11,4 +11,3 @@ export {
 export * from './rules';
 export { layoutTitlebarCreateTarvelMutation } from './layoutTitlebar';
 export { layoutGlobalCreateTarvelMessageMutation } from './layoutGlobal';
-export { workspaceNavigatorSidebarCopyArtifactMutation } from './workspaceNavigatorSidebar';

@@ -3,11 +3,11 @@ import { commitMutation, type Environment } from 'relay-runtime';
 import { commitMutationAsync, mutationFailure } from '../../transport/mutation';
 import type { layoutGlobalCreateTarvelMessageMutation as MessageMutation } from './__generated__/layoutGlobalCreateTarvelMessageMutation.graphql';
 import type { layoutTitlebarCreateTarvelMutation as CreateMutation } from './__generated__/layoutTitlebarCreateTarvelMutation.graphql';
-import type { workspaceNavigatorSidebarCopyArtifactMutation as CopyMutation } from './__generated__/workspaceNavigatorSidebarCopyArtifactMutation.graphql';
+import type { workspaceNavigatorSidebarCopyArtifactMutation as CopyMutation } from '../topbar/__generated__/workspaceNavigatorSidebarCopyArtifactMutation.graphql';
 import { layoutGlobalCreateTarvelMessageMutation } from './layoutGlobal';
 import { layoutTitlebarCreateTarvelMutation } from './layoutTitlebar';
 import { COPY_ANSWER_FAILED, createTarvelInput, messagePayload, type CreateTarvelForm } from './rules';
-import { workspaceNavigatorSidebarCopyArtifactMutation } from './workspaceNavigatorSidebar';
+import { workspaceNavigatorSidebarCopyArtifactMutation } from '../topbar/workspaceNavigatorSidebar';
 
 export const CREATE_FAILED_LOG = 'Failed to create tarvel';
 export const JOIN_FAILED_LOG = 'Failed to join tarvel';
@@ -81,11 +81,11 @@ export function copyArtifact(environment: Environment, request: CopyRequest): Pr
   return new Promise((resolve, reject) => {
     commitMutation<CopyMutation>(environment, {
       mutation: workspaceNavigatorSidebarCopyArtifactMutation,
-      variables: { input: request },
+      variables: request,
       onCompleted: (response, errors) => {
         const failed = firstErrorMessage(errors);
         if (failed !== null) return reject(new CopyRefused(failed, errors));
-        const copy = response.copyArtifactToTarvel;
+        const copy = response.copyArtifact;
         if (!copy) return reject(new CopyRefused(COPY_ANSWER_FAILED, null));
         resolve({ artifactId: copy.artifactId, artifactType: copy.artifactType, title: copy.title ?? null, location: copy.location ?? null, tarvelId: request.tarvelId });
       },
