@@ -1,5 +1,5 @@
 // The quick reactions a message row offers on hover or focus.
-import type { ReactionGroup } from '../chat/content/types.ts';
+import type { ReactionGroup } from '../chat/content/index.ts';
 import { Button, Tooltip } from '../kit/index.ts';
 import { quickReactions, type ReactionChoice, type ReactionShortcut } from './quick.ts';
 import { choiceOf } from './ReactionPills.tsx';

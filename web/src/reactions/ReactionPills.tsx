@@ -2,7 +2,7 @@
 // what the service last sent, so a failed toggle leaves them as they were.
 import { SmilePlus } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
-import type { ReactionGroup } from '../chat/content/types.ts';
+import type { ReactionGroup } from '../chat/content/index.ts';
 import { Button, HoverCard } from '../kit/index.ts';
 import { reactionLabel } from './keys.ts';
 import { PILL_HOVER_DELAY_MS, reactionPills, type ReactionPill, type ReactionChoice } from './quick.ts';

@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { ReactionGroup } from '../chat/content/types.ts';
+import type { ReactionGroup } from '../chat/content/index.ts';
 import { TooltipProvider } from '../kit/index.ts';
 import { loadEmojiData } from './picker.ts';
 import { QuickReactionBar } from './QuickReactionBar.tsx';

@@ -1,5 +1,5 @@
 // The quick reaction bar and the reaction pills under a message.
-import type { ReactionGroup } from '../chat/content/types.ts';
+import type { ReactionGroup } from '../chat/content/index.ts';
 import { normalizeReactionName, reactionKey, reactionLabel, type ReactionKind } from './keys.ts';
 
 export const DEFAULT_QUICK_EMOJI: readonly string[] = ['👍', '👀', '✅', '❤️', '🎉'];

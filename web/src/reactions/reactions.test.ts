@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ReactionGroup } from '../chat/content/types.ts';
+import type { ReactionGroup } from '../chat/content/index.ts';
 import { reactionImageUrl, loadableImageUrl } from './images.ts';
 import { normalizeReactionName, reactionKey, reactionLabel } from './keys.ts';
 import { canonicalEmoji, categoryEmoji, HEARTS_AND_LOVE, loadEmojiData, pickerView, searchEmoji } from './picker.ts';

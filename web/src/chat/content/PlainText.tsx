@@ -1,8 +1,7 @@
 // Words from a message as text: custom reaction tokens as their images and,
 // where asked, found addresses as links.
 import { Fragment, type ReactNode } from 'react';
-import { CustomReactionImage } from '../../reactions/CustomReactionImage.tsx';
-import { splitCustomReactionTokens } from '../../reactions/tokens.ts';
+import { CustomReactionImage, splitCustomReactionTokens } from '../../reactions/index.ts';
 import { findAddresses } from './autolink.ts';
 import { ContentLink } from './ContentLink.tsx';
 import { useContentEnvironment } from './context.tsx';

@@ -3,7 +3,7 @@
 // mentions open. Screens provide it once; every default is safe alone.
 import { createContext, useContext, useMemo, type ReactNode } from 'react';
 import { openExternal, useOptionalNavigation } from '../../navigation/index.ts';
-import { indexCustomReactions, type CustomReactionIndex, type CustomReactionType } from '../../reactions/tokens.ts';
+import { indexCustomReactions, type CustomReactionIndex, type CustomReactionType } from '../../reactions/index.ts';
 import type { DateOptions } from './dates.ts';
 import type { Run } from './types.ts';
 

@@ -1,7 +1,7 @@
 // Every message the service answers passes through here: the author shown,
 // the viewer's own reaction marks, and the permissions, which are worked out
 // again for this viewer because a lane row carries the sender's view.
-import { reactionKey } from '../../reactions/keys.ts';
+import { reactionKey } from '../../reactions/index.ts';
 import {
   messageTypeOf,
   type Attachment,

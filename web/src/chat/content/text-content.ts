@@ -1,6 +1,6 @@
 // Plain text into content blocks, and the tidying block content gets before
 // it is shown: date tokens become date runs wherever text is not code.
-import { entityTypeOf, type EntityType } from '../../kit/entity-id.ts';
+import { entityTypeOf, type EntityType } from '../../kit/index.ts';
 import { DATE_TOKEN_PATTERN, isDateText, type DateOptions } from './dates.ts';
 import type { Block, Content, ListItem, Run } from './types.ts';
 
