@@ -133,6 +133,7 @@ describe('custom reaction tokens', () => {
     ['hi :party_parrot: there', ['hi ', '1', ' there']],
     [':PARTY_PARROT::+1:', ['1', '3']],
     [':unknown: :+1', [':unknown: :+1']],
+    ['at 10:30:party_parrot:', ['at 10:30', '1']],
     [`:${'a'.repeat(65)}:`, [`:${'a'.repeat(65)}:`]],
     ['::', ['::']],
   ])('%j', (text, pieces) => {

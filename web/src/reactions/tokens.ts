@@ -35,10 +35,16 @@ export function splitCustomReactionTokens(text: string, index: CustomReactionInd
     else pieces.push({ kind: 'text', text: piece });
   };
   if (index.size > 0) {
-    for (const m of text.matchAll(CUSTOM_REACTION_TOKEN)) {
+    const pattern = new RegExp(CUSTOM_REACTION_TOKEN.source, 'g');
+    let m: RegExpExecArray | null;
+    while ((m = pattern.exec(text))) {
       const name = normalizeReactionName(m[1]);
       const type = index.get(name);
-      if (!type) continue;
+      if (!type) {
+        // The closing colon of a word that is no reaction can open one.
+        pattern.lastIndex = m.index + m[0].length - 1;
+        continue;
+      }
       push(text.slice(at, m.index));
       pieces.push({ kind: 'reaction', text: m[0], name, type });
       at = m.index + m[0].length;

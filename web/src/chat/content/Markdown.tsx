@@ -97,14 +97,14 @@ function InlineToken({ token }: { token: Token }): ReactNode {
     case 'link': {
       const link = token as Tokens.Link;
       return (
-        <ContentLink href={link.href} title={link.title}>
+        <ContentLink href={decodeEntities(link.href)} title={link.title ? decodeEntities(link.title) : link.title}>
           <Inline tokens={link.tokens} />
         </ContentLink>
       );
     }
     case 'image': {
       const image = token as Tokens.Image;
-      return <ContentImage src={image.href} alt={decodeEntities(image.text)} title={image.title} />;
+      return <ContentImage src={decodeEntities(image.href)} alt={decodeEntities(image.text)} title={image.title ? decodeEntities(image.title) : image.title} />;
     }
     case 'checkbox':
       return <input type="checkbox" checked={(token as Tokens.Checkbox).checked} disabled readOnly />;

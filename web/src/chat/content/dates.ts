@@ -45,9 +45,9 @@ export interface DateLabelOptions extends DateOptions {
 const VALUE =
   'FY\\d{4}(?:-Q\\d)?|\\d{4}(?:-Q\\d|-W\\d{2}|-\\d{2}(?:-\\d{2}(?:[T-]\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,9})?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?)?)?';
 
-// "@date_<value>" or "@date_<value>/<value>", not running on into a word,
-// another value, or a fraction of seconds.
-export const DATE_TOKEN_PATTERN = new RegExp('@date_((?:' + VALUE + ')(?:/(?:' + VALUE + '))?)(?![A-Za-z0-9_:/+\\-]|\\.\\d)', 'g');
+// "@date_<value>" or "@date_<value>/<value>", not starting inside a word
+// and not running on into a word, another value, or a fraction of seconds.
+export const DATE_TOKEN_PATTERN = new RegExp('(?<![A-Za-z0-9_])@date_((?:' + VALUE + ')(?:/(?:' + VALUE + '))?)(?![A-Za-z0-9_:/+\\-]|\\.\\d)', 'g');
 
 const DATE_TIME = /^(\d{4})-(\d{2})-(\d{2})[T-](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,9}))?)?(Z|[+-]\d{2}:?\d{2})?$/;
 

@@ -20,7 +20,7 @@ describe('text into content', () => {
     ['an embed', 'see #doc_1.', [{ type: 'text', text: 'see ' }, { type: 'embed', id: 'doc_1', label: 'Plan A' }, { type: 'text', text: '.' }]],
     ['an embed of a person stays text', '#user_ann', [{ type: 'text', text: '#user_ann' }]],
     ['an unknown prefix stays text', '@nobody_1 #zz_2', [{ type: 'text', text: '@nobody_1 #zz_2' }]],
-    ['a token inside a word stays text', 'mail@user_ann', [{ type: 'text', text: 'mail@user_ann' }]],
+    ['a token inside a word stays text', 'mail@user_ann a#doc_1 x@date_2026', [{ type: 'text', text: 'mail@user_ann a#doc_1 x@date_2026' }]],
     ['a date', 'due @date_2026-07-14.', [{ type: 'text', text: 'due ' }, { type: 'date', value: '2026-07-14' }, { type: 'text', text: '.' }]],
     ['a range', '@date_2026-07-14/2026-07-16', [{ type: 'date', value: '2026-07-14/2026-07-16' }]],
     ['a day the calendar lacks', '@date_2026-02-30', [{ type: 'text', text: '@date_2026-02-30' }]],
@@ -57,7 +57,7 @@ describe('id types', () => {
 describe('block content', () => {
   it('finds dates in text runs but not in code', () => {
     const blocks: Block[] = [
-      { type: 'paragraph', runs: [{ type: 'text', text: 'on @date_2026-07-14 ok', marks: ['bold'] }, { type: 'text', text: '@date_2026-07-14', marks: ['code'] }] },
+      { type: 'paragraph', runs: [{ type: 'text', text: 'on @date_2026-07-14 ok', marks: ['bold'] }, { type: 'text', text: '@date_2026-07-14', marks: ['code'] }, { type: 'text', text: 'x@date_2026' }] },
       { type: 'list', ordered: false, items: [{ runs: [{ type: 'text', text: '@date_2026-Q3' }], children: [{ type: 'heading', level: 2, runs: [{ type: 'text', text: '@date_2026' }] }] }] },
       { type: 'blockquote', children: [{ type: 'paragraph', runs: [{ type: 'text', text: 'x @date_2026-02-30' }] }] },
       { type: 'code_block', text: '@date_2026-07-14' },
@@ -65,7 +65,7 @@ describe('block content', () => {
     expect(tidyBlocks(blocks)).toEqual([
       { type: 'paragraph', runs: [
         { type: 'text', text: 'on ', marks: ['bold'] }, { type: 'date', value: '2026-07-14' }, { type: 'text', text: ' ok', marks: ['bold'] },
-        { type: 'text', text: '@date_2026-07-14', marks: ['code'] },
+        { type: 'text', text: '@date_2026-07-14', marks: ['code'] }, { type: 'text', text: 'x@date_2026' },
       ] },
       { type: 'list', ordered: false, items: [{ runs: [{ type: 'date', value: '2026-Q3' }], children: [{ type: 'heading', level: 2, runs: [{ type: 'date', value: '2026' }] }] }] },
       { type: 'blockquote', children: [{ type: 'paragraph', runs: [{ type: 'text', text: 'x @date_2026-02-30' }] }] },

@@ -24,7 +24,7 @@ export interface TextContentOptions extends DateOptions {
 
 // "@date_…" first (so a bad date is not read as an id), then "@id",
 // "@id|informal" and "#id". A token does not start inside a word.
-const TOKEN = new RegExp('(?<![A-Za-z0-9_])(?:' + DATE_TOKEN_PATTERN.source + '|@([A-Za-z0-9][A-Za-z0-9_-]*)(\\|informal)?|#([A-Za-z0-9][A-Za-z0-9_-]*))', 'g');
+const TOKEN = new RegExp('(?:' + DATE_TOKEN_PATTERN.source + '|(?<![A-Za-z0-9_])@([A-Za-z0-9][A-Za-z0-9_-]*)(\\|informal)?|(?<![A-Za-z0-9_])#([A-Za-z0-9][A-Za-z0-9_-]*))', 'g');
 
 function pushText(runs: Run[], text: string): void {
   if (text === '') return;
