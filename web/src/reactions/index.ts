@@ -1,5 +1,6 @@
 // Reactions and custom reactions: the door for the chat, the composer and
 // the workspace settings.
+import './reactions.css';
 export * from './keys.ts';
 export * from './tokens.ts';
 export * from './quick.ts';

@@ -1,5 +1,6 @@
 // A message body in the form its kind is written in: people's content as
 // runs, AI writing as markdown, e-mail bodies as plain text.
+import './content.css';
 import { useMemo } from 'react';
 import { useContentEnvironment } from './context.tsx';
 import { isEmojiOnlyContent } from './emoji.ts';
