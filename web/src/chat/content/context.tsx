@@ -45,6 +45,18 @@ const fallback: ContentEnvironment = {
   openInPage: inPageDefault,
 };
 
+type Navigation = ReturnType<typeof useOptionalNavigation>;
+
+// Without a window's navigation the browser still opens addresses, but
+// paths have no router to go to.
+function openersFor(navigation: Navigation): Pick<ContentEnvironment, 'openExternal' | 'openInPage'> {
+  if (!navigation) return { openExternal: fallback.openExternal, openInPage: fallback.openInPage };
+  return {
+    openExternal: (url) => void navigation.openExternal(url).catch(() => {}),
+    openInPage: (path) => (path.startsWith('#') ? inPageDefault(path) : navigation.routeTo(path)),
+  };
+}
+
 const ContentContext = createContext<ContentEnvironment | null>(null);
 
 export interface ContentProviderProps {
@@ -71,9 +83,8 @@ export function ContentProvider(props: ContentProviderProps) {
       now: now ?? fallback.now,
       dateOptions: dateOptions ?? {},
       reactions,
-      openExternal: external ?? (navigation ? (url) => void navigation.openExternal(url).catch(() => {}) : fallback.openExternal),
-      openInPage:
-        inPage ?? (navigation ? (path) => (path.startsWith('#') ? inPageDefault(path) : navigation.routeTo(path)) : fallback.openInPage),
+      openExternal: external ?? openersFor(navigation).openExternal,
+      openInPage: inPage ?? openersFor(navigation).openInPage,
       renderMention,
       renderEmbed,
     }),
@@ -83,5 +94,7 @@ export function ContentProvider(props: ContentProviderProps) {
 }
 
 export function useContentEnvironment(): ContentEnvironment {
-  return useContext(ContentContext) ?? fallback;
+  const provided = useContext(ContentContext);
+  const navigation = useOptionalNavigation();
+  return useMemo(() => provided ?? { ...fallback, ...openersFor(navigation) }, [provided, navigation]);
 }
