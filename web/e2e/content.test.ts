@@ -1,0 +1,80 @@
+// Message content in chromium under the application's policy (no eval,
+// scripts from the asset origin): markup from a message stays text, links
+// go to the opener and the window stays, the highlighter and the emoji data
+// load on first use.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium, type Browser, type Page } from 'playwright-core';
+import { build } from 'vite';
+import relay from 'vite-plugin-relay';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { serveAssets, type AssetServer } from './server.ts';
+
+const PAGE_ROOT = fileURLToPath(new URL('./content-page', import.meta.url));
+const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
+
+let browser: Browser;
+let server: AssetServer;
+let dist: string;
+let page: Page;
+
+beforeAll(async () => {
+  dist = mkdtempSync(join(tmpdir(), 'tarvels-content-page-'));
+  await build({
+    configFile: false,
+    root: PAGE_ROOT,
+    envDir: dist,
+    logLevel: 'error',
+    esbuild: { jsx: 'automatic' },
+    // The opener comes through the navigation layer, which holds queries.
+    plugins: [relay],
+    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
+  });
+  server = await serveAssets(dist);
+  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  page = await browser.newPage();
+  await page.goto(server.origin + '/index.html');
+  await page.waitForFunction(() => document.title === 'ready');
+}, 120_000);
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+  if (dist) rmSync(dist, { recursive: true, force: true });
+});
+
+type Content = { violations: string[]; alerts: unknown[]; opened: string[]; routed: string[]; toggles: unknown[] };
+const content = <T>(fn: (c: Content) => T) => page.evaluate(`(${fn.toString()})(window.__content)`) as Promise<T>;
+
+describe('message content under the page policy', () => {
+  it('shows markup and script links from an AI message as text', async () => {
+    const ai = page.locator('#ai');
+    await expect.poll(() => ai.locator('p').first().textContent()).toBe('Here is <img src=x onerror=alert(1)> and x.');
+    expect(await ai.locator('img').count()).toBe(0);
+    expect(await ai.locator('a').allTextContents()).toEqual(['the notes', 'www.example.test', 'go home']);
+    expect(await content((c) => c.alerts)).toEqual([]);
+  });
+
+  it('hands links to the opener or the router and leaves the window where it is', async () => {
+    const before = page.url();
+    const entries = await page.evaluate(() => window.history.length);
+    await page.locator('#ai a', { hasText: 'the notes' }).click();
+    await page.locator('#user a').click();
+    await page.locator('#ai a', { hasText: 'go home' }).click();
+    expect(await content((c) => c.opened)).toEqual(['https://example.test/notes?a=1', 'https://example.test/user']);
+    expect(await content((c) => c.routed)).toEqual(['/acme']);
+    expect(page.url()).toBe(before);
+    expect(await page.evaluate(() => window.history.length)).toBe(entries);
+  });
+
+  it('loads the highlighter and the emoji data without breaking the policy', async () => {
+    await page.locator('#ai .hljs-keyword').waitFor();
+    await page.locator('[data-slot="picker-emoji"]').first().waitFor();
+    await page.locator('[data-slot="reaction-pill"]').click();
+    await page.locator('[data-slot="picker-emoji"]').first().click();
+    expect(await content((c) => c.toggles)).toEqual([{ kind: 'custom', customReactionName: 'party_parrot' }, { kind: 'unicode', emojiNative: '😀' }]);
+    expect(await content((c) => c.violations)).toEqual([]);
+  });
+});

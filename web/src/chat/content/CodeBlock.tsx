@@ -1,0 +1,24 @@
+// A block of code: plain at once, highlighted once the highlighter loads.
+import { useEffect, useState } from 'react';
+import { loadHighlighter, loadedHighlighter, type Highlighter } from './highlighter.ts';
+
+export function CodeBlock({ code, language }: { code: string; language?: string | null }) {
+  const [highlighter, setHighlighter] = useState<Highlighter | null>(loadedHighlighter);
+  useEffect(() => {
+    if (highlighter || !language) return undefined;
+    let live = true;
+    loadHighlighter().then(
+      (module) => live && setHighlighter(module),
+      () => {},
+    );
+    return () => {
+      live = false;
+    };
+  }, [highlighter, language]);
+  const known = highlighter?.highlightLanguage(language) ?? null;
+  return (
+    <pre data-slot="code-block" data-language={language || undefined}>
+      <code className={known ? 'hljs language-' + known : undefined}>{known && highlighter ? highlighter.highlightCode(code, known) : code}</code>
+    </pre>
+  );
+}

@@ -1,0 +1,15 @@
+// Reactions and custom reactions: the door for the chat, the composer and
+// the workspace settings.
+import './reactions.css';
+export * from './keys.ts';
+export * from './tokens.ts';
+export * from './quick.ts';
+export * from './ranking.ts';
+export * from './validators.ts';
+export * from './picker.ts';
+export * from './images.ts';
+export { CustomReactionImage, type CustomReactionImageProps } from './CustomReactionImage.tsx';
+export { ReactionGlyph, type ReactionGlyphProps } from './ReactionGlyph.tsx';
+export { ReactionPills, choiceOf, type ReactionPillsProps } from './ReactionPills.tsx';
+export { QuickReactionBar, type QuickReactionBarProps } from './QuickReactionBar.tsx';
+export { ReactionPicker, ReactionPickerPanel, type ReactionPickerProps, type ReactionPickerPanelProps } from './ReactionPicker.tsx';
