@@ -62,10 +62,10 @@ const frame = () => page.evaluate(() => (window as unknown as { __frame: Frame }
 interface Logged {
   channel: string;
   operationName?: string;
-  variables?: { input?: Record<string, unknown> };
+  variables?: { input?: Record<string, unknown> } & Record<string, unknown>;
 }
 const sent = async (operationName: string) =>
-  ((await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === operationName)).map((r) => r.variables?.input);
+  ((await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === operationName)).map((r) => r.variables?.input ?? r.variables);
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 15_000): Promise<T> {
   const deadline = Date.now() + ms;

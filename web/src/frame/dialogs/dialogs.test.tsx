@@ -249,7 +249,7 @@ describe('Make a copy', () => {
     expect($('[data-slot="copy-error"]')?.textContent).toBe('Beta is read-only');
     await click(button('Make a copy'));
     await settle();
-    const inputs = env.calls.map((c) => c.variables.input);
+    const inputs = env.calls.map((c) => c.variables);
     expect(inputs).toEqual([
       { artifactId: 'doc_1', artifactType: 'document', tarvelId: 'tarvel_beta', title: 'Copy of Plan', requestId: 'id-1' },
       { artifactId: 'doc_1', artifactType: 'document', tarvelId: 'tarvel_beta', title: 'Copy of Plan', requestId: 'id-1' },
@@ -271,7 +271,7 @@ describe('Make a copy', () => {
     type($<HTMLInputElement>('input[name="copy-name"]')!, 'Plan B');
     await click(button('Make a copy'));
     await settle();
-    expect(env.calls.map((c) => (c.variables.input as { requestId: string }).requestId)).toEqual(['id-1', 'id-2']);
+    expect(env.calls.map((c) => (c.variables as { requestId: string }).requestId)).toEqual(['id-1', 'id-2']);
   });
 
   it('cannot be closed while copying, and says "Try again" when the request is lost', async () => {
