@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { emptySnapshot } from '../../data/workspace-sync/types.ts';
-import type { AttentionRecord, CallToAction, SidebarRow, WorkspaceSyncSnapshot } from '../../data/workspace-sync/index.ts';
+import type { AttentionRecord, CallToAction, WorkspaceSyncSnapshot } from '../../data/workspace-sync/index.ts';
+import type { SidebarRow } from '../../data/workspace-sync/inputs.ts';
 import { tarvelGroupsOf, visibleGroups } from './groups.ts';
 
 const row = (kind: 'tarvel' | 'thread', targetId: string, tarvelId: string, rankAt: string, metadata: Record<string, unknown> = {}): SidebarRow => ({

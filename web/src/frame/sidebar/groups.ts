@@ -5,10 +5,10 @@ import type {
   AttentionRecord,
   AttentionTargetKind,
   CallToAction,
-  SidebarRow,
   UnreadSource,
   WorkspaceSyncSnapshot,
 } from '../../data/workspace-sync/index.ts';
+import type { SidebarRow } from '../../data/workspace-sync/inputs.ts';
 import { attentionTimeOf, limitRows, mergeAttentionItems, priorityOrder, reduceNavigationRows } from './order.ts';
 
 export interface TarvelRowModel {

@@ -1,7 +1,8 @@
 // Which sidebar rows exist, in which order they stand, and how many of them
 // a limited list shows. Pure functions over the workspace sync snapshot's
 // shapes, so the sidebar, the switcher and the activity list agree.
-import type { CallToAction, SidebarRow } from '../../data/workspace-sync/index.ts';
+import type { CallToAction } from '../../data/workspace-sync/index.ts';
+import type { SidebarRow } from '../../data/workspace-sync/inputs.ts';
 
 // Plain code-unit order: the same on every machine and locale.
 export function compareCodeUnits(a: string, b: string): number {
