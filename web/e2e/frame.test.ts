@@ -77,9 +77,18 @@ describe('workspace frame', () => {
       rows: [tarvel('tarvel_quiet', 'Quiet', 9), tarvel('tarvel_busy', 'Busy', 8), tarvel('tarvel_late', 'Late', 11), ...threads],
       push: false,
     });
-    // m7, the seventh by rank, is unread; m8 is not.
+    // m7, the seventh by rank, is unread; m8, the last, waits for a review.
     await env.standin.control('POST', 'activity', {
       entries: [
+        {
+          accountId: ACCOUNT_ID,
+          sourceId: 'cta_review',
+          activityType: 'cta',
+          tarvelId: 'tarvel_busy',
+          payload: { targetKind: 'thread', targetId: 'm8', kind: 'review', status: 'open', blocking: true },
+          lastSignalAt: at(7),
+          lastUpdatedAt: at(7),
+        },
         {
           accountId: ACCOUNT_ID,
           sourceId: 'm7',
@@ -99,16 +108,18 @@ describe('workspace frame', () => {
     await withHost(shell);
     const groups = page.locator('[data-sidebar-group]');
     await page.waitForFunction(() => document.querySelectorAll('[data-sidebar-group="tarvel_busy"] [data-sidebar-row="thread"]').length >= 5, undefined, { timeout: 30_000 });
-    // Busy has unread activity, yet no attention item: it keeps its rank place.
-    expect(await groups.evaluateAll((list) => list.map((g) => g.getAttribute('data-sidebar-group')))).toEqual(['tarvel_late', 'tarvel_quiet', 'tarvel_busy']);
+    // The review inside Busy puts it first, though its rank is the oldest.
+    await page.waitForFunction(() => document.querySelector('[data-sidebar-group="tarvel_busy"][data-attention]') !== null, undefined, { timeout: 30_000 });
+    expect(await groups.evaluateAll((list) => list.map((g) => g.getAttribute('data-sidebar-group')))).toEqual(['tarvel_busy', 'tarvel_late', 'tarvel_quiet']);
     const rows = () =>
-      page.locator('[data-sidebar-group="tarvel_busy"] [data-sidebar-row="thread"]').evaluateAll((list) => list.map((r) => r.getAttribute('data-target-id') + (r.hasAttribute('data-unread') ? '*' : '')));
+      page.locator('[data-sidebar-group="tarvel_busy"] [data-sidebar-row="thread"]').evaluateAll((list) => list.map((r) => r.getAttribute('data-target-id') + (r.hasAttribute('data-unread') ? '*' : '') + (r.hasAttribute('data-attention') ? '!' : '')));
     await page.waitForFunction(() => document.querySelector('[data-target-id="m7"]') !== null, undefined, { timeout: 30_000 });
-    expect(await rows()).toEqual(['m1', 'm2', 'm3', 'm4', 'm5', 'm7*']);
+    // Five rows (the one needing attention first), then the later unread m7.
+    expect(await rows()).toEqual(['m8!', 'm1', 'm2', 'm3', 'm4', 'm7*']);
     await page.locator('[data-sidebar-group="tarvel_busy"] .frame-sidebar-more button', { hasText: 'Show more' }).click();
-    expect(await rows()).toEqual(['m1', 'm2', 'm3', 'm4', 'm5', 'm6', 'm7*', 'm8']);
+    expect(await rows()).toEqual(['m8!', 'm1', 'm2', 'm3', 'm4', 'm5', 'm6', 'm7*']);
     await page.locator('[data-sidebar-group="tarvel_busy"] .frame-sidebar-more button', { hasText: 'Show less' }).click();
-    expect(await rows()).toEqual(['m1', 'm2', 'm3', 'm4', 'm5', 'm7*']);
+    expect(await rows()).toEqual(['m8!', 'm1', 'm2', 'm3', 'm4', 'm7*']);
     expect(await page.locator('[data-target-id="m1"] a').getAttribute('href')).toBe('/acme/tarvels/Busy/threads/m1');
   });
 });
