@@ -1,7 +1,7 @@
 import { act, useEffect } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter, Route, Routes, useLocation, useNavigate, useParams } from 'react-router';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { tarvelHueOf } from '../../avatars/tarvel.ts';
 import { emptySnapshot } from '../../data/workspace-sync/types.ts';
 import type { SidebarRow } from '../../data/workspace-sync/inputs.ts';
@@ -9,7 +9,7 @@ import type { WorkspaceSyncSnapshot } from '../../data/workspace-sync/index.ts';
 import { LAST_OPENED_STORAGE_KEY, serializeLastOpened } from '../../navigation/index.ts';
 import { useTarvelChrome, useWorkspaceFrame, type CurrentTarvel } from '../context.ts';
 import { staticFrameSources } from './frame.testkit.tsx';
-import { FrameSourcesContext, WorkspaceFrame, WorkspaceIndex, type WorkspaceFrameSlots } from './index.ts';
+import { FrameSourcesContext, WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameSlots } from './index.ts';
 import { CollapsibleSidebar } from './CollapsibleSidebar.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -77,6 +77,7 @@ async function render(entry: string, sources = staticFrameSources(), slots?: Wor
           <Routes>
             <Route path="/:workspace" element={<WorkspaceFrame sessionWorkspace="alpha" slots={slots} />}>
               <Route index element={<WorkspaceIndex fallback={<p>home</p>} />} />
+              <Route path="tarvels" element={<WorkspaceTarvels />} />
               <Route path="tarvels/:tarvelSlug/*" element={<TarvelPage />} />
               <Route path="calendar" element={<AccountProbe />} />
             </Route>
@@ -97,6 +98,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  vi.unstubAllGlobals();
   act(() => root.unmount());
   host.remove();
 });
@@ -171,6 +173,25 @@ describe('the workspace index', () => {
     expect(seen.path).toBe('/alpha');
     expect(host.querySelector('[data-slot="frame-page"]')?.textContent).toContain(text);
     expect(host.querySelector('[data-slot="frame-page"]')?.textContent).toContain('home');
+  });
+});
+
+describe('the tarvels page', () => {
+  it('lists the directory and opens the join sheet', async () => {
+    // The panels measure themselves; the simulated document cannot.
+    vi.stubGlobal(
+      'ResizeObserver',
+      class {
+        observe() {}
+        unobserve() {}
+        disconnect() {}
+      },
+    );
+    await render('/alpha/tarvels', staticFrameSources({ entries: [{ id: 'tarvel_dir', name: 'dir', displayName: 'Directory one', isMember: true }] }));
+    expect(host.querySelector('[data-slot="tarvels-page"]')?.textContent).toContain('Directory one');
+    const join = [...host.querySelectorAll('button')].find((b) => b.textContent === 'Join existing tarvel')!;
+    await act(async () => join.click());
+    expect(document.body.textContent).toContain('Browse visible tarvels, then open one to review and join it.');
   });
 });
 
