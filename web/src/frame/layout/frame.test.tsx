@@ -255,6 +255,22 @@ describe('sidebar toggling', () => {
     expect(state()).toEqual(['open', 'open']);
   });
 
+  it('on a small screen the toggle opens the sidebar as a sheet, leaving the stored state alone', async () => {
+    vi.stubGlobal('matchMedia', (query: string) => ({ matches: true, media: query, addEventListener: () => {}, removeEventListener: () => {} }));
+    await act(async () => {
+      root.render(
+        <CollapsibleSidebar sidebar={() => <p>the tarvels</p>}>
+          <p>page</p>
+        </CollapsibleSidebar>,
+      );
+    });
+    expect(document.body.textContent).not.toContain('the tarvels');
+    await press({ key: 'b', ctrlKey: true });
+    const sheet = document.querySelector('[data-slot="sheet-content"]');
+    expect(sheet?.textContent).toContain('the tarvels');
+    expect(localStorage.getItem('sidebar_state')).toBeNull();
+  });
+
   it('the page event toggles; the frame sidebar keeps its state in the cookie and storage', async () => {
     await act(async () => {
       root.render(
