@@ -85,11 +85,16 @@ async function signIn(page: Page): Promise<void> {
   await page.locator('#login-password').press('Enter');
 }
 
-async function signedInWindow(shell: FakeShell, label = 'main'): Promise<Page> {
-  const page = await shell.open(label);
+// The workspace frame holds live subscriptions of its own; a test that
+// counts a window's subscriptions signs in at a route outside the frame.
+const OUTSIDE_FRAME = '/' + ACCOUNT.workspace + '/meeting/m1';
+
+async function signedInWindow(shell: FakeShell, label = 'main', path?: string): Promise<Page> {
+  const page = await shell.open(label, path);
   await logLine(shell, label, '[Auth] Not signed in');
   await signIn(page);
-  await page.locator('#workspace-user').waitFor();
+  if (path === OUTSIDE_FRAME) await page.locator('[data-route-stand-in="Meeting lobby"]').waitFor();
+  else await page.locator('#workspace-user').waitFor();
   await page.waitForFunction(() => (window as unknown as { __live?: unknown }).__live !== undefined);
   return page;
 }
@@ -120,7 +125,7 @@ async function subscribed(page: Page): Promise<{ id: number; connection: Connect
 describe('one live connection per window', () => {
   it('opens with the first subscription, carrying the bearer, the platform and the page connection id', async () => {
     const shell = await env.application();
-    const page = await signedInWindow(shell);
+    const page = await signedInWindow(shell, 'main', OUTSIDE_FRAME);
     expect(await connections()).toEqual([]);
     const { connection, connectionId } = await subscribed(page);
     const token = await inPage(page, (live) => live.token());
@@ -168,7 +173,7 @@ describe('one live connection per window', () => {
   it('closes 10 seconds after the last subscription ends', async () => {
     const shell = await env.application();
     await shell.context.clock.install();
-    const page = await signedInWindow(shell);
+    const page = await signedInWindow(shell, 'main', OUTSIDE_FRAME);
     const { id, connectionId } = await subscribed(page);
     // From here on the page's time moves only when the test moves it.
     await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);

@@ -3,7 +3,12 @@ import { createRoot } from 'react-dom/client';
 import { MemoryRouter, useLocation } from 'react-router';
 import { describe, expect, it, vi } from 'vitest';
 import { NavigationProvider, inWindowOperations, type DesktopWindowOperations } from '../navigation/index.ts';
+import { FrameSourcesContext } from '../frame/layout/index.ts';
+import { staticFrameSources } from '../frame/layout/frame.testkit.tsx';
 import { AppRoutes, type RouteScreens, type RouteSession } from './AppRoutes.tsx';
+
+// No tarvels anywhere: the workspace index stays at the workspace.
+const FRAME_SOURCES = staticFrameSources({ entries: [] });
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -45,13 +50,16 @@ async function visit(entry: string, session: RouteSession = member, operations: 
           signedIn={session.status === 'signedIn'}
           operations={operations}
         >
-          <Probe />
-          <AppRoutes session={session} screens={SCREENS} />
+          <FrameSourcesContext.Provider value={FRAME_SOURCES}>
+            <Probe />
+            <AppRoutes session={session} screens={SCREENS} />
+          </FrameSourcesContext.Provider>
         </NavigationProvider>
       </MemoryRouter>,
     );
   });
-  const text = element.textContent ?? '';
+  // The page inside the workspace frame, else the whole window.
+  const text = (element.querySelector('[data-slot="frame-page"]') ?? element).textContent ?? '';
   act(() => root.unmount());
   return { ...seen, text };
 }
@@ -91,7 +99,8 @@ describe('redirects of the route table', () => {
     expect(seen.path).toBe('/alpha/tarvels/dev/threads/m1?x=1');
     expect(seen.text).toBe('Chat thread/alpha/tarvels/dev/threads/m1?x=1');
     expect((await visit('/connect/accept?token=t')).text).toContain('Shared tarvel invitation');
-    expect((await visit('/alpha')).text).toBe('home');
+    // No tarvel to land in: the index says so above the signed-in home.
+    expect((await visit('/alpha')).text).toMatch(/^Tarvel unavailable.*home$/);
   });
 });
 

@@ -3,6 +3,7 @@
 import { Suspense, useEffect, type ReactNode } from 'react';
 import { Navigate, Outlet, Route, Routes, useLocation, useParams } from 'react-router';
 import { isAccountAdministrationRoute } from '../boot/routes.ts';
+import { WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameProps } from '../frame/layout/index.ts';
 import { connectToolRoute, useWindowOperations } from '../navigation/index.ts';
 import {
   aiActivityTarget,
@@ -34,8 +35,11 @@ export interface RouteScreens {
   cliAuth: ReactNode;
   // Sign-in shown in place, at a route that needs a signed-in user.
   signInHere: ReactNode;
-  // Signed in, at the workspace index (and at "/" without a workspace).
+  // Signed in, at the workspace index (and at "/" without a workspace);
+  // at the index it shows below the landing's state while no tarvel is picked.
   signedInHome: ReactNode;
+  // The workspace frame's slots and the values others supply to it.
+  frame?: Omit<WorkspaceFrameProps, 'sessionWorkspace'>;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -86,12 +90,6 @@ function SignedInGuard({ session, screens }: { session: RouteSession; screens: R
     return <Outlet />;
   }
   return <>{screens.signInHere}</>;
-}
-
-function WorkspaceLayout({ session }: { session: RouteSession }) {
-  const { workspace } = useParams();
-  if (session.workspace && workspace !== session.workspace) return <Navigate to={'/' + session.workspace} replace />;
-  return <Outlet />;
 }
 
 // A redirect computed from the workspace, the route's parameters and the
@@ -200,12 +198,12 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route index element={stand('Meeting lobby')} />
             <Route path="joined" element={stand('Meeting')} />
           </Route>
-          <Route path="/:workspace" element={<WorkspaceLayout session={session} />}>
-            <Route index element={screens.signedInHome} />
+          <Route path="/:workspace" element={<WorkspaceFrame sessionWorkspace={session.workspace} {...screens.frame} />}>
+            <Route index element={<WorkspaceIndex fallback={screens.signedInHome} />} />
             <Route path="suggestions" element={stand('Workspace suggestions')} />
             <Route path="connect" element={<Redirect to={(ws, _p, l) => connectToolRoute(ws, null, l.search)} />} />
             <Route path="connect/:tool" element={<Redirect to={(ws, p, l) => connectToolRoute(ws, p.tool, l.search)} />} />
-            <Route path="tarvels" element={stand('Tarvel explorer')} />
+            <Route path="tarvels" element={<WorkspaceTarvels />} />
             <Route path="tarvels/:tarvelSlug" element={<Outlet />}>
               <Route index element={<TarvelHome />} />
               {TARVEL_CHILDREN.map(([path, name]) => (
