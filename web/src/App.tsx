@@ -8,6 +8,7 @@ import { CliAuthScreen } from './screens/CliAuth.tsx';
 import { LoginScreen } from './screens/LoginScreen.tsx';
 import { OfflineScreen } from './screens/OfflineScreen.tsx';
 import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
+import { DESKTOP_FRAME_SLOTS } from './frame/services.tsx';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
 
 // The route as the window shows it; tests and diagnostics read it.
@@ -26,6 +27,7 @@ const SCREENS: RouteScreens = {
   cliAuth: <CliAuthScreen />,
   signInHere: <LoginScreen inPlace />,
   signedInHome: <WorkspacePlaceholder />,
+  frame: { slots: DESKTOP_FRAME_SLOTS },
 };
 
 function useRouteSession(): RouteSession {
@@ -56,7 +58,9 @@ function WindowRoutes() {
       signedIn={session.status === 'signedIn' && session.workspace !== null}
       operations={desktopWindowOperations}
     >
+      {/* The workspace frame's push poller follows notification clicks. */}
       <DesktopIntegration
+        handleNotificationClicks={false}
         notePendingNavigation={(to) => void pendingNavigation.note(to)}
         toInternal={(route) => routeInternalPath(route, { workspace: session.workspace })}
       />

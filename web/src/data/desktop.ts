@@ -94,6 +94,12 @@ const orchestrator = createSubscriptionOrchestrator({
   cooldownMs: 5_000,
 });
 
+// A new connection, for when the old one may have died unseen (a long time
+// without focus, the computer waking).
+export function resetSubscriptionClient(reason: string): void {
+  manager.reset(reason);
+}
+
 export function disposeSubscriptionClient(): void {
   manager.dispose();
 }

@@ -35,8 +35,9 @@ export interface WorkspaceFrameSlots {
   accountMenu?: (input: TopBarSlotInput) => ReactNode;
   // Wraps every sidebar thread row (the drag source of sidebar items).
   SidebarItemWrapper?: ComponentType<SidebarItemWrapperProps>;
-  // Providers inside the frame's contexts and around every page (dialogs,
-  // drag and drop); also where frame-wide hooks are mounted.
+  // Providers inside the frame's contexts, around the top bar, the sidebar
+  // and every page (dialogs, drag and drop); also where frame-wide hooks are
+  // mounted.
   Providers?: ComponentType<{ children: ReactNode }>;
 }
 
@@ -101,6 +102,7 @@ function FrameBody({ slots, value, data, showMore, showLess }: {
   };
   const Providers = slots.Providers ?? PassThrough;
   return (
+    <Providers>
       <div className="frame-root" data-slot="workspace-frame" data-tarvel-chrome-hidden={chrome.tarvelChromeHidden || undefined} data-rail-overlay={chrome.railOverlay || undefined}>
         <CollapsibleSidebar
           sidebar={({ collapsed }) => (
@@ -117,12 +119,11 @@ function FrameBody({ slots, value, data, showMore, showLess }: {
           )}
           <TarvelNavigationOutlet className="frame-tarvel-navigation" />
           <main className="frame-page" data-slot="frame-page">
-            <Providers>
-              <Outlet />
-            </Providers>
+            <Outlet />
           </main>
         </CollapsibleSidebar>
       </div>
+    </Providers>
   );
 }
 
@@ -139,7 +140,7 @@ function FrameInside({ sources, workspace, slots, accountMenu, needsYouCount }: 
 }) {
   const session = sources.useSession();
   const store = sources.useWorkspaceStore(session.identity);
-  const directory = sources.useDirectory();
+  const directory = sources.useDirectory(session.identity);
   const writes = sources.useDirectoryWrites(directory.refresh);
   const snapshot = useWorkspaceSnapshot(store);
   const { groups, showMoreThreads, showLessThreads } = useTarvelGroups(snapshot, workspace);

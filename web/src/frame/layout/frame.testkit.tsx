@@ -29,6 +29,7 @@ export function staticFrameSources(options: {
     loading: options.entries === null && !options.directoryError,
     error: options.directoryError ?? null,
     refresh: () => {},
+    retry: () => {},
   };
   const session = { identity: options.identity === undefined ? TEST_IDENTITY : options.identity, logout: options.logout ?? (() => {}) };
   const writes: DirectoryWrites = { join: async () => null, reorder: async () => {}, ...options.writes };

@@ -3,6 +3,7 @@
 import { createContext, useCallback, useMemo, type ComponentType, type ReactNode } from 'react';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { getEnvironment } from '../../data/desktop.ts';
+import { useTarvelWarmCache } from '../../data/index.ts';
 import { useDesktopWorkspaceSyncStore, type WorkspaceSyncStore } from '../../data/workspace-sync/index.ts';
 import { useDirectoryWrites, useTarvelDirectory, type DirectoryWrites, type TarvelDirectoryState } from '../../directory/index.ts';
 import { useAuth } from '../../session/index.ts';
@@ -19,7 +20,7 @@ export interface FrameSources {
   Provider: ComponentType<{ children: ReactNode }>;
   useSession(): FrameSession;
   useWorkspaceStore(identity: FrameIdentity | null): WorkspaceSyncStore | null;
-  useDirectory(): TarvelDirectoryState;
+  useDirectory(identity: FrameIdentity | null): TarvelDirectoryState;
   useDirectoryWrites(refresh: (reason: string) => void): DirectoryWrites;
 }
 
@@ -60,10 +61,16 @@ function useDesktopSession(): FrameSession {
   return { identity, logout: signOut };
 }
 
+// A tarvel the viewer lost also leaves the warm chat cache.
+function useDesktopDirectory(identity: FrameIdentity | null): TarvelDirectoryState {
+  const { dropTarvel } = useTarvelWarmCache();
+  return useTarvelDirectory({ accountId: identity?.accountId, userId: identity?.userId, onTarvelRemoved: dropTarvel });
+}
+
 export const desktopFrameSources: FrameSources = {
   Provider: RecordStore,
   useSession: useDesktopSession,
   useWorkspaceStore: (identity) => useDesktopWorkspaceSyncStore(identity?.accountId, identity?.userId),
-  useDirectory: useTarvelDirectory,
+  useDirectory: useDesktopDirectory,
   useDirectoryWrites,
 };

@@ -1,0 +1,272 @@
+// The frame's services in a desktop window: presence, route reporting, read
+// marking, push notifications, the Dock badge and the menu bridge, mounted
+// once around the top bar, the sidebar and the page; and the top bar's
+// switcher and account menu drawn from them.
+import { createContext, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
+import { matchPath, useLocation, useNavigate } from 'react-router';
+import { useDesktopActivitySyncStore } from '../data/activity-lane/hook.ts';
+import type { ActivityFeedItem } from '../data/activity-lane/store.ts';
+import { getDesktopAccessToken } from '../transport/desktop.ts';
+import { resetSubscriptionClient } from '../data/desktop.ts';
+import { useNavigation } from '../navigation/index.ts';
+import { useDesktopAuth } from '../session/index.ts';
+import { useTarvelChrome } from './context.ts';
+import { useDesktopPushPolling, useDockBadge, useMenuBridge, useWorkspaceKeys } from './desktop-signals/index.ts';
+import { FrameDialogsProvider, useFrameDialogs, type FrameTarvel } from './dialogs/index.ts';
+import { useFrameData, type TopBarSlotInput, type WorkspaceFrameSlots } from './layout/index.ts';
+import { useNeedsYouCount } from './layout/needs-you.tsx';
+import type { SidebarItemWrapperProps } from './sidebar/Sidebar.tsx';
+import {
+  useDirectoryActivityWatchers,
+  usePresenceSession,
+  useRouteReporting,
+  useSidebarReadMarking,
+  type SidebarReadTarget,
+} from './signals/index.ts';
+import {
+  AccountMenu,
+  TarvelItemDragProvider,
+  TarvelSwitcher,
+  useSetupSuggestions,
+  useTarvelItemDragSource,
+  useWorkspaceSwitch,
+  type PresenceMode,
+  type SetupSuggestionsModel,
+  type SwitcherTarvel,
+  type WorkspaceSwitchModel,
+} from './topbar/index.ts';
+
+interface FrameServices {
+  presenceMode: PresenceMode;
+  setPresenceMode: (mode: PresenceMode) => void;
+  workspaceSwitch: WorkspaceSwitchModel;
+  suggestions: SetupSuggestionsModel;
+  markTarvelRead: (tarvelId: string) => void;
+}
+
+const FrameServicesContext = createContext<FrameServices | null>(null);
+
+function useFrameServices(): FrameServices {
+  const value = useContext(FrameServicesContext);
+  if (!value) throw new Error('the frame services are not mounted');
+  return value;
+}
+
+// The bearer token for what must go out synchronously (the presence end when
+// the page closes); read again whenever the signed-in pair changes.
+function useAccessToken(pair: string | null): string | null {
+  const [token, setToken] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    setToken(null);
+    if (pair) void getDesktopAccessToken().then((t) => live && setToken(t));
+    return () => {
+      live = false;
+    };
+  }, [pair]);
+  return token;
+}
+
+const NO_FEED: readonly ActivityFeedItem[] = [];
+const noSubscription = () => () => {};
+
+// The item the page shows, whose sidebar rows are marked read.
+export function readTargetOf(pathname: string): SidebarReadTarget | null {
+  const thread = matchPath('/:workspace/tarvels/:tarvelSlug/threads/:threadMessageId', pathname);
+  if (thread?.params.threadMessageId) return { kind: 'thread', id: thread.params.threadMessageId };
+  const workstream = matchPath('/:workspace/tarvels/:tarvelSlug/:workstreamId', pathname);
+  if (workstream?.params.workstreamId?.startsWith('ws_')) return { kind: 'workstream', id: workstream.params.workstreamId };
+  const artifact = matchPath('/:workspace/tarvels/:tarvelSlug/artifacts/:id', pathname) ?? matchPath('/:workspace/artifacts/:id', pathname);
+  if (artifact?.params.id && artifact.params.id !== 'new') return { kind: 'artifact', id: artifact.params.id };
+  return null;
+}
+
+function frameTarvelOf(input: TopBarSlotInput['groups'][number]): FrameTarvel {
+  const t = input.tarvel;
+  return { id: t.tarvelId, name: t.title, routeName: t.routeName, color: t.color, isProtected: t.isProtected, visibility: t.isPrivate ? 'PRIVATE' : 'ACCOUNT' };
+}
+
+// The frame's own commands, run from the native menu until command routing
+// takes the whole table.
+function MenuAndKeys({ titles, groups }: { titles: readonly string[]; groups: TopBarSlotInput['groups'] }) {
+  const dialogs = useFrameDialogs();
+  const navigation = useNavigation();
+  const { markTarvelRead } = useFrameServices();
+  const chrome = useTarvelChrome();
+  const commands = useMemo(() => {
+    const table: Record<string, () => void> = {
+      'new-tarvel': dialogs.openCreateTarvel,
+      'join-tarvel': dialogs.openJoinTarvel,
+      'go-home': () => navigation.navigate(navigation.workspaceRoot),
+      'nav-back': navigation.history.back,
+      'nav-forward': navigation.history.forward,
+    };
+    if (chrome.tarvel) {
+      const id = chrome.tarvel.id;
+      table['mark-tarvel-read'] = () => markTarvelRead(id);
+    }
+    const index = chrome.tarvel ? groups.findIndex((g) => g.tarvel.tarvelId === chrome.tarvel?.id) : -1;
+    const step = (by: number) => () => {
+      const next = groups[(index + by + groups.length) % groups.length];
+      if (next) navigation.navigate(next.tarvel.href);
+    };
+    if (groups.length > 0) {
+      table['previous-tarvel'] = step(-1);
+      table['next-tarvel'] = step(1);
+    }
+    groups.slice(0, 9).forEach((g, i) => {
+      table['tarvel-' + String(i + 1)] = () => navigation.navigate(g.tarvel.href);
+    });
+    return table;
+  }, [dialogs, navigation, chrome.tarvel, groups, markTarvelRead]);
+  const enabled = useMemo(() => Object.fromEntries(Object.keys(commands).map((id) => [id, true])), [commands]);
+  useMenuBridge({ commands, enabled, tarvelTitles: titles });
+  useWorkspaceKeys({
+    openSettings: () => navigation.routeTo('/settings/profile'),
+    back: navigation.history.back,
+    forward: navigation.history.forward,
+  });
+  return null;
+}
+
+function FrameServicesProvider({ children }: { children: ReactNode }) {
+  const data = useFrameData();
+  const chrome = useTarvelChrome();
+  const location = useLocation();
+  const navigate = useNavigate();
+  const navigation = useNavigation();
+  const { switchWorkspace } = useDesktopAuth();
+  const identity = data.identity;
+  const pair = identity ? identity.accountId + ':' + identity.userId : null;
+  const token = useAccessToken(pair);
+
+  const activity = useDesktopActivitySyncStore(identity?.userId);
+  const feed = useSyncExternalStore(activity ? activity.subscribe : noSubscription, () => (activity ? activity.getFeed() : NO_FEED));
+  useDirectoryActivityWatchers(activity, data.directory.refresh);
+  useRouteReporting({ tarvelId: chrome.tarvel?.id ?? null, path: location.pathname + location.search });
+
+  const presence = usePresenceSession({ signedIn: identity !== null, presenceMode: identity?.presenceMode, token });
+  const rows = useMemo(() => [...data.snapshot.attentionByTarget.values()], [data.snapshot]);
+  const target = useMemo(() => readTargetOf(location.pathname), [location.pathname]);
+  const marking = useSidebarReadMarking({ target, rows, lane: activity });
+  const markTarvelRead = useCallback((tarvelId: string) => void marking.markAllJoinedTarvelsRead([tarvelId]), [marking]);
+
+  useDockBadge(useNeedsYouCount());
+  useDesktopPushPolling({
+    workspace: data.workspace,
+    user: identity?.userId ?? null,
+    token: getDesktopAccessToken,
+    navigate: (to, options) => navigate(to, { state: options?.state }),
+    resetSubscriptionClient: () => resetSubscriptionClient('desktop-push'),
+    activityRows: feed,
+  });
+
+  const workspaceSwitch = useWorkspaceSwitch({ switchWorkspace, navigate: (path, options) => navigate(path, options), identity: pair });
+  const suggestions = useSetupSuggestions(identity ? { isAdmin: identity.isAdmin, avatarUrl: identity.avatarUrl } : null, pair);
+
+  const services = useMemo<FrameServices>(
+    () => ({
+      presenceMode: presence.presenceMode === 'invisible' ? 'invisible' : 'active',
+      setPresenceMode: (mode) => void presence.setPresenceMode(mode),
+      workspaceSwitch,
+      suggestions,
+      markTarvelRead,
+    }),
+    [presence, workspaceSwitch, suggestions, markTarvelRead],
+  );
+
+  const joined = useMemo(() => data.groups.map(frameTarvelOf), [data.groups]);
+  const titles = useMemo(() => data.groups.map((g) => g.tarvel.title), [data.groups]);
+  const { directory } = data;
+  const shareUrlOf = useCallback(
+    (entry: { name: string; routeName?: string | null }) => window.location.origin + navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name)),
+    [navigation],
+  );
+  return (
+    <FrameServicesContext.Provider value={services}>
+      <TarvelItemDragProvider>
+        <FrameDialogsProvider
+          joinedTarvels={joined}
+          currentTarvelId={chrome.tarvel?.id ?? null}
+          directory={{ entries: directory.entries, loading: directory.loading, error: directory.error, onRetry: () => directory.refresh('tarvels-directory-retry') }}
+          shareUrlOf={shareUrlOf}
+          onDirectoryRefresh={directory.refresh}
+        >
+          <MenuAndKeys titles={titles} groups={data.groups} />
+          {children}
+        </FrameDialogsProvider>
+      </TarvelItemDragProvider>
+    </FrameServicesContext.Provider>
+  );
+}
+
+function switcherTarvelOf(group: TopBarSlotInput['groups'][number]): SwitcherTarvel {
+  const t = group.tarvel;
+  return {
+    tarvelId: t.tarvelId,
+    title: t.title,
+    href: t.href,
+    color: t.color,
+    iconReaction: t.iconReaction as SwitcherTarvel['iconReaction'],
+    isProtected: t.isProtected,
+    isPrivate: t.isPrivate,
+    unreadCount: group.unreadCount,
+  };
+}
+
+function Switcher({ input }: { input: TopBarSlotInput }) {
+  const { writes } = useFrameData();
+  const dialogs = useFrameDialogs();
+  const { markTarvelRead } = useFrameServices();
+  const navigation = useNavigation();
+  const tarvels = useMemo(() => input.groups.map(switcherTarvelOf), [input.groups]);
+  return (
+    <TarvelSwitcher
+      tarvels={tarvels}
+      currentTarvelId={input.tarvel?.id ?? null}
+      onOpen={(t) => navigation.navigate(t.href)}
+      onReorder={writes.reorder}
+      onMarkRead={(t) => markTarvelRead(t.tarvelId)}
+      onOpenSettings={(t) => navigation.routeTo('/settings/tarvels/' + encodeURIComponent(t.title))}
+      canCreate
+      onCreate={dialogs.openCreateTarvel}
+      canJoin
+      onJoin={dialogs.openJoinTarvel}
+      isAdmin={input.identity?.isAdmin === true}
+      administrationHref={navigation.workspacePath('/account-portal')}
+      onNavigate={(href) => navigation.navigate(href)}
+    />
+  );
+}
+
+function Account({ input }: { input: TopBarSlotInput }) {
+  const services = useFrameServices();
+  const navigation = useNavigation();
+  const menu = input.accountMenu;
+  if (!menu.user) return null;
+  return (
+    <AccountMenu
+      user={{ ...menu.user, presenceMode: services.presenceMode }}
+      onPresenceModeChange={services.setPresenceMode}
+      workspaceSwitch={services.workspaceSwitch}
+      suggestions={services.suggestions}
+      adminPanelHref={menu.adminPanelHref ? navigation.workspacePath(menu.adminPanelHref) : null}
+      onLogout={menu.onLogout}
+      onOpenCommandSearch={menu.onOpenCommandSearch}
+      onNavigate={(href) => navigation.navigate(href)}
+      workspacePath={navigation.workspacePath}
+    />
+  );
+}
+
+function DraggableSidebarItem({ item, children }: SidebarItemWrapperProps) {
+  const drag = useTarvelItemDragSource({ kind: 'thread', id: item.id, tarvelId: item.tarvelId, title: item.title });
+  return <div {...drag}>{children}</div>;
+}
+
+export const DESKTOP_FRAME_SLOTS: WorkspaceFrameSlots = {
+  switcher: (input) => <Switcher input={input} />,
+  accountMenu: (input) => <Account input={input} />,
+  SidebarItemWrapper: DraggableSidebarItem,
+  Providers: FrameServicesProvider,
+};
