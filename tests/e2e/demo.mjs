@@ -155,7 +155,8 @@ try {
   await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
   await keyboard.type(printed.password);
   await keyboard.key('Return');
-  await app.waitForScreens('the demo workspace', [person.user.displayName, person.workspace, 'Sign out']);
+  // The workspace frame's sidebar lists the demo's tarvels.
+  await app.waitForScreens('the demo workspace', ['Launch plan', 'Customer research', 'Infrastructure'], { timeoutMs: 60000 });
   const sessions = (await standinSessions()).filter((s) => !s.revoked);
   check(sessions.length === 1 && sessions[0].email === printed.email, `the stand-in keeps ${JSON.stringify(sessions)}`);
   check(existsSync(join(folder, 'data', IDENTIFIER, 'dev-credentials.json')), 'the credentials are not in the demo\'s development credentials file');

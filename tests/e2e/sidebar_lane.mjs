@@ -1,7 +1,9 @@
 // The sidebar lane in the real application: after a sign-in the hidden
 // "sync-host" window runs the lane and keeps its copy in
 // "sync-cache.sqlite3"; after a restart the lane comes up from that copy and
-// only asks the service what changed since, with no snapshot query.
+// only asks the service what changed since, with no snapshot query. The
+// main window's sidebar shows the lane's rows, and a row pushed by the
+// service appears there without a reload.
 //
 // Runs inside with_keyring_display.sh (HOME, the XDG folders and a private
 // Secret Service), on the X display, against the stand-in on the port the
@@ -74,7 +76,7 @@ const row = (itemKind, targetId, tarvelId, title) => ({ accountId: ACCOUNT_ID, i
 
 async function road() {
   step = 'a first start signs in and the sync host starts its lane';
-  const seeded = await standin.control('POST', 'sidebar-lane/seed', {
+  await standin.control('POST', 'sidebar-lane/seed', {
     rows: [row('tarvel', 't_launch', 't_launch', 'Launch'), row('thread', 'm_1', 't_launch', 'Kick-off'), row('thread', 'm_2', 't_launch', 'Budget')],
     push: false,
   });
@@ -85,10 +87,22 @@ async function road() {
   await app.waitForConsole(`[sidebar-sync-host] store ${SCOPE} started with 3 rows`);
   say(step);
 
+  step = "the main window's sidebar shows the seeded tarvel";
+  await app.waitForScreens('the seeded tarvel in the sidebar', ['Launch'], { timeoutMs: 60000 });
+  say(step);
+
+  step = 'a thread pushed through the stand-in appears without a reload';
+  const beforePush = app.logMark();
+  // A thread with replies is a sidebar row of its own.
+  const pushed = await standin.control('POST', 'sidebar-lane/seed', { rows: [{ ...row('thread', 'm_4', 't_launch', 'Pushed live'), metadata: { replyCount: 1 } }], push: true });
+  await app.waitForScreens('the pushed thread in the sidebar', ['Launch', 'Pushed live']);
+  check(!app.logLinesSince(beforePush).some((line) => line.includes('[Auth] Not signed in')), 'the main window loaded its page again');
+  say(step);
+
   step = 'the lane keeps its copy in sync-cache.sqlite3';
   const saved = await waitFor('the lane rows in the sync cache', async () => {
     const c = await cachedKeys();
-    return c.keys.length === 3 && c.revision === seeded.revision ? c : undefined;
+    return c.keys.length === 4 && c.revision === pushed.revision ? c : undefined;
   });
   check(saved.schemaVersion === '9', `the cache holds schema ${saved.schemaVersion}`);
   say(step);
@@ -100,12 +114,12 @@ async function road() {
   const mark = app.logMark();
   app.start();
   await app.waitForConsole(`[Auth] Signed in to workspace ${WORKSPACE}`, { mark, timeoutMs: 90000 });
-  await app.waitForConsole(`[sidebar-sync-host] store ${SCOPE} started with 3 rows`, { mark });
+  await app.waitForConsole(`[sidebar-sync-host] store ${SCOPE} started with 4 rows`, { mark });
   const changes = await waitFor('a changes-since request from the saved revision', async () => {
     const found = (await standin.requests()).filter((r) => r.operationName === 'sidebarSyncAdapterChangesSinceQuery');
     return found.length > 0 ? found : undefined;
   });
-  check(changes[0].variables.afterRevision === seeded.revision, `changes-since started at ${changes[0].variables.afterRevision}, not ${seeded.revision}`);
+  check(changes[0].variables.afterRevision === pushed.revision, `changes-since started at ${changes[0].variables.afterRevision}, not ${pushed.revision}`);
   check(changes[0].headers.authorization?.startsWith('Bearer '), 'the sync host asked without the stored session');
   await waitFor('the row changed while away in the cache', async () => ((await cachedKeys()).keys.includes('thread:m_3') ? true : undefined));
   const snapshots = (await standin.requests()).filter((r) => r.operationName === 'sidebarSyncAdapterInitialSnapshotQuery');

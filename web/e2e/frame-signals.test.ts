@@ -67,14 +67,19 @@ async function signIn(page: Page): Promise<void> {
   await page.locator('#login-email').press('Enter');
   await page.locator('#login-password').fill(ACCOUNT.password);
   await page.locator('#login-password').press('Enter');
-  await page.locator('#workspace-user').waitFor();
+  await page.locator('[data-route-stand-in="Meeting lobby"]').waitFor();
 }
+
+// The application's own workspace frame holds a presence session and marks
+// what it shows; these windows stay at a route outside the frame so that only
+// the hooks under test reach the service.
+const OUTSIDE_FRAME = '/' + ACCOUNT.workspace + '/meeting/m1';
 
 async function signedIn(shell: FakeShell): Promise<Page> {
   await shell.context.clock.install();
   // No system idle time: only the windows' own activity counts.
   shell.intercept('get_system_idle_state', () => ({ ok: true, value: { supported: false, idleMs: 0, sampledAtMs: 0 } }));
-  const page = await shell.open('main');
+  const page = await shell.open('main', OUTSIDE_FRAME);
   await signIn(page);
   await page.waitForFunction(() => (window as unknown as { __signals?: unknown }).__signals !== undefined);
   return page;
@@ -112,7 +117,7 @@ describe('presence', () => {
   it('heartbeats every 30 s carry hasActivity true after a key press in another window', async () => {
     const shell = await env.application();
     const one = await signedIn(shell);
-    const two = await shell.open('workspace-2');
+    const two = await shell.open('workspace-2', OUTSIDE_FRAME);
     await two.waitForFunction(() => (window as unknown as { __signals?: unknown }).__signals !== undefined);
     // One clock for the whole application, as the windows share the system's.
     await one.clock.pauseAt((await one.evaluate(() => Date.now())) + 5_000);
