@@ -2,47 +2,23 @@
 // scripts from the asset origin): markup from a message stays text, links
 // go to the opener and the window stays, the highlighter and the emoji data
 // load on first use.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
-import { build } from 'vite';
-import relay from 'vite-plugin-relay';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { serveAssets, type AssetServer } from './server.ts';
+import { openTestPage, type TestPage } from './test-page.ts';
 
-const PAGE_ROOT = fileURLToPath(new URL('./content-page', import.meta.url));
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
-
-let browser: Browser;
-let server: AssetServer;
-let dist: string;
+let testPage: TestPage;
 let page: Page;
 
 beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-content-page-'));
-  await build({
-    configFile: false,
-    root: PAGE_ROOT,
-    envDir: dist,
-    logLevel: 'error',
-    esbuild: { jsx: 'automatic' },
-    // The opener comes through the navigation layer, which holds queries.
-    plugins: [relay],
-    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
-  });
-  server = await serveAssets(dist);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
-  page = await browser.newPage();
-  await page.goto(server.origin + '/index.html');
+  // The opener comes through the navigation layer, which holds queries.
+  testPage = await openTestPage('content-page', { relay: true });
+  page = await testPage.browser.newPage();
+  await page.goto(testPage.origin + '/index.html');
   await page.waitForFunction(() => document.title === 'ready');
 }, 120_000);
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
+  await testPage?.close();
 });
 
 type Content = { violations: string[]; alerts: unknown[]; opened: string[]; routed: string[]; toggles: unknown[] };

@@ -3,48 +3,27 @@
 // stand-in's push paths: a pending notification shown once across a reload
 // and again when updated, its click, the menu state on focus, a menu
 // command, and the Ctrl keys that only a Windows user agent gets.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
-import { build } from 'vite';
+import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
 import { FakeShell } from './fake-shell.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
-import { serveAssets, type AssetServer } from './server.ts';
+import { openTestPage, type TestPage } from './test-page.ts';
 
-const PAGE_ROOT = fileURLToPath(new URL('./desktop-signals-page', import.meta.url));
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 const WINDOWS_AGENT = 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36';
 
-let browser: Browser;
-let server: AssetServer;
+let testPage: TestPage;
 let standin: RunningStandin;
-let dist: string;
 const shells: FakeShell[] = [];
 
 beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-signals-page-'));
-  await build({
-    configFile: false,
-    root: PAGE_ROOT,
-    envDir: dist,
-    logLevel: 'error',
-    esbuild: { jsx: 'automatic' },
-    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
-  });
-  server = await serveAssets(dist);
+  testPage = await openTestPage('desktop-signals-page');
   standin = await startStandin();
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
 }, 120_000);
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await testPage?.close();
   await standin?.stop();
-  if (dist) rmSync(dist, { recursive: true, force: true });
 });
 
 beforeEach(async () => {
@@ -57,7 +36,7 @@ afterEach(async () => {
 
 async function open(options: { windows?: boolean; before?: (shell: FakeShell) => void } = {}): Promise<{ shell: FakeShell; page: Page }> {
   const init = options.windows ? [`Object.defineProperty(Navigator.prototype, 'userAgent', { get: () => ${JSON.stringify(WINDOWS_AGENT)} });`] : [];
-  const shell = await FakeShell.start(browser, server.origin, init);
+  const shell = await FakeShell.start(testPage.browser, testPage.origin, init);
   shells.push(shell);
   options.before?.(shell);
   const page = await shell.open('main', '/index.html?api=' + encodeURIComponent(standin.url));

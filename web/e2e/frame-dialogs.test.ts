@@ -1,54 +1,31 @@
 // The frame's dialogs in chromium, under the application's policy, against
 // the stand-in: a test page of their own (e2e/frame-dialogs-page) driven
 // with a real pointer and keyboard.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
-import { build } from 'vite';
-import relay from 'vite-plugin-relay';
+import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { serveAssets, type AssetServer } from './server.ts';
+import { openTestPage, type TestPage } from './test-page.ts';
 
-const PAGE_ROOT = fileURLToPath(new URL('./frame-dialogs-page', import.meta.url));
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 const COPY = 'workspaceNavigatorSidebarCopyArtifactMutation';
 
-let browser: Browser;
-let server: AssetServer;
+let testPage: TestPage;
 let standin: RunningStandin;
-let dist: string;
 let page: Page;
 
 beforeAll(async () => {
   standin = await startStandin();
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-frame-dialogs-'));
-  await build({
-    configFile: false,
-    root: PAGE_ROOT,
-    envDir: dist,
-    logLevel: 'error',
-    esbuild: { jsx: 'automatic' },
-    plugins: [relay],
-    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
-  });
-  server = await serveAssets(dist);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  testPage = await openTestPage('frame-dialogs-page', { relay: true });
 }, 120_000);
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await testPage?.close();
   await standin?.stop();
-  if (dist) rmSync(dist, { recursive: true, force: true });
 });
 
 beforeEach(async () => {
   await standin.control('POST', 'reset');
-  page = await browser.newPage();
-  await page.goto(server.origin + '/index.html?api=' + encodeURIComponent(standin.graphqlUrl));
+  page = await testPage.browser.newPage();
+  await page.goto(testPage.origin + '/index.html?api=' + encodeURIComponent(standin.graphqlUrl));
   await page.waitForFunction(() => document.title === 'ready');
 });
 

@@ -2,46 +2,24 @@
 // scripts and styles from the asset origin): a test page of its own
 // (e2e/kit-page) holds the modal surfaces, a toast, a hover card and the
 // directory, driven with a real pointer and keyboard.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
-import { build } from 'vite';
+import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, beforeEach, afterEach, describe, expect, it } from 'vitest';
-import { serveAssets, type AssetServer } from './server.ts';
+import { openTestPage, type TestPage } from './test-page.ts';
 
-const PAGE_ROOT = fileURLToPath(new URL('./kit-page', import.meta.url));
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
-
-let browser: Browser;
-let server: AssetServer;
-let dist: string;
+let testPage: TestPage;
 let page: Page;
 
 beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-kit-page-'));
-  await build({
-    configFile: false,
-    root: PAGE_ROOT,
-    envDir: dist,
-    logLevel: 'error',
-    esbuild: { jsx: 'automatic' },
-    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
-  });
-  server = await serveAssets(dist);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  testPage = await openTestPage('kit-page');
 }, 120_000);
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
+  await testPage?.close();
 });
 
 beforeEach(async () => {
-  page = await browser.newPage();
-  await page.goto(server.origin + '/index.html');
+  page = await testPage.browser.newPage();
+  await page.goto(testPage.origin + '/index.html');
   await page.waitForFunction(() => document.title === 'ready');
 });
 

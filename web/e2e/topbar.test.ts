@@ -1,58 +1,34 @@
 // The top bar in chromium, under the application's policy, against the
 // stand-in: a page of its own (e2e/topbar-page) holds the tarvel switcher
 // and a sidebar whose items drag onto tarvels, driven with a real pointer.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
-import { build } from 'vite';
-import relay from 'vite-plugin-relay';
+import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { serveAssets, type AssetServer } from './server.ts';
+import { openTestPage, type TestPage } from './test-page.ts';
 
-const PAGE_ROOT = fileURLToPath(new URL('./topbar-page', import.meta.url));
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
-
-let browser: Browser;
-let server: AssetServer;
+let testPage: TestPage;
 let standin: RunningStandin;
-let dist: string;
 let page: Page;
 let errors: string[];
 
 beforeAll(async () => {
   standin = await startStandin();
-  dist = mkdtempSync(join(tmpdir(), 'tarvels-topbar-page-'));
-  await build({
-    configFile: false,
-    root: PAGE_ROOT,
-    envDir: dist,
-    logLevel: 'error',
-    plugins: [relay],
-    esbuild: { jsx: 'automatic' },
-    build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },
-  });
-  server = await serveAssets(dist);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  testPage = await openTestPage('topbar-page', { relay: true });
 }, 120_000);
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+  await testPage?.close();
   await standin?.stop();
-  if (dist) rmSync(dist, { recursive: true, force: true });
 });
 
 beforeEach(async () => {
   await standin.control('POST', 'reset');
   errors = [];
-  page = await browser.newPage();
+  page = await testPage.browser.newPage();
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  await page.goto(server.origin + '/index.html?api=' + encodeURIComponent(standin.url));
+  await page.goto(testPage.origin + '/index.html?api=' + encodeURIComponent(standin.url));
   await page.waitForFunction(() => document.title === 'ready');
 });
 

@@ -1,0 +1,51 @@
+// A test page of its own (a folder under e2e/ with an index.html) built into
+// a fresh folder, served the way the shell serves its assets, and a chromium
+// to open it in.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium, type Browser } from 'playwright-core';
+import { build } from 'vite';
+import relayPlugin from 'vite-plugin-relay';
+import { serveAssets, type AssetServer } from './server.ts';
+
+const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
+
+export interface TestPage {
+  // The origin the built page is served from.
+  readonly origin: string;
+  readonly browser: Browser;
+  close(): Promise<void>;
+}
+
+// `relay` compiles the page's graphql documents, for pages that hold queries.
+export async function openTestPage(name: string, options: { relay?: boolean } = {}): Promise<TestPage> {
+  const root = fileURLToPath(new URL('./' + name, import.meta.url));
+  const dist = mkdtempSync(join(tmpdir(), `tarvels-${name}-`));
+  let server: AssetServer | undefined;
+  let browser: Browser | undefined;
+  const close = async () => {
+    await browser?.close();
+    await server?.close();
+    rmSync(dist, { recursive: true, force: true });
+  };
+  try {
+    await build({
+      configFile: false,
+      root,
+      // No .env file of the checkout reaches the page.
+      envDir: dist,
+      logLevel: 'error',
+      plugins: options.relay ? [relayPlugin] : [],
+      esbuild: { jsx: 'automatic' },
+      build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(root, 'index.html') } },
+    });
+    server = await serveAssets(dist);
+    browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  } catch (error) {
+    await close();
+    throw error;
+  }
+  return { origin: server.origin, browser, close };
+}
