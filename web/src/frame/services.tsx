@@ -162,7 +162,8 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
   });
 
   const workspaceSwitch = useWorkspaceSwitch({ switchWorkspace, navigate: (path, options) => navigate(path, options), identity: pair });
-  const suggestions = useSetupSuggestions(identity ? { isAdmin: identity.isAdmin, avatarUrl: identity.avatarUrl } : null, pair);
+  const viewer = useMemo(() => (identity ? { isAdmin: identity.isAdmin, avatarUrl: identity.avatarUrl } : null), [identity]);
+  const suggestions = useSetupSuggestions(viewer, pair);
 
   const services = useMemo<FrameServices>(
     () => ({
