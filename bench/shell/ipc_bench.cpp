@@ -147,14 +147,16 @@ class Driver {
         return line;
       }
       scanned_ = buffer_.size();
-      char chunk[1 << 16];
-      ssize_t n = ::read(child_->stdout_pipe.get(), chunk, sizeof chunk);
+      // As much as the driver's pipe holds (it asks for 1 MB).
+      chunk_.resize(1 << 20);
+      ssize_t n = ::read(child_->stdout_pipe.get(), chunk_.data(), chunk_.size());
       if (n <= 0) return std::nullopt;
-      buffer_.append(chunk, static_cast<std::size_t>(n));
+      buffer_.append(chunk_.data(), static_cast<std::size_t>(n));
     }
   }
 
   std::optional<process::Child> child_;
+  std::vector<char> chunk_;
   std::string buffer_;
   std::size_t scanned_ = 0;
 };
