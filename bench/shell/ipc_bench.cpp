@@ -277,11 +277,15 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
   });
   // Until the page is ready the script does nothing; it starts once.
   std::thread poke([&] {
-    for (int i = 0; i < 600 && !app.exit_requested(); ++i) {
+    // Room for three channels under a loaded machine: six minutes.
+    for (int i = 0; i < 1800 && !app.exit_requested(); ++i) {
       usleep(200'000);
       if (auto w = app.get_window("sync-host")) w->eval(script);
     }
-    if (!app.exit_requested()) app.request_exit(1);
+    if (!app.exit_requested()) {
+      std::fprintf(stderr, "window: the page did not finish in time\n");
+      app.request_exit(1);
+    }
   });
   app.run();
   poke.join();
