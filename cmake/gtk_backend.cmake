@@ -40,6 +40,8 @@ add_library(tarvels-answers MODULE ${CMAKE_SOURCE_DIR}/src/shell/gtk/web_process
 target_link_libraries(tarvels-answers PRIVATE PkgConfig::WEBKITGTK_WEB_EXTENSION)
 set_target_properties(tarvels-answers PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TARVELS_WEB_EXTENSIONS_DIR}
                       CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+target_link_options(tarvels-answers PRIVATE "LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/web_extension.map")
+set_property(TARGET tarvels-answers APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_extension.map)
 # The web process has no sanitizer runtime to load it with.
 if(TARVELS_SANITIZE)
   target_compile_options(tarvels-answers PRIVATE -fno-sanitize=all)
