@@ -29,3 +29,22 @@ endfunction()
 if(TARVELS_DEV_IDENTIFIER)
   tarvels_use_dev_identifier(tarvels-desktop "${TARVELS_DEV_IDENTIFIER}")
 endif()
+
+# The web-process extension that hands large bridge answers to the page. The
+# engine loads every module of its folder into each web process, so the
+# folder holds this one only; the application finds it in its bundle, tests
+# and benchmarks are told where it is.
+pkg_check_modules(WEBKITGTK_WEB_EXTENSION REQUIRED IMPORTED_TARGET webkit2gtk-web-extension-4.1)
+set(TARVELS_WEB_EXTENSIONS_DIR ${TARVELS_BUNDLE}/Frameworks/web-extensions)
+add_library(tarvels-answers MODULE ${CMAKE_SOURCE_DIR}/src/shell/gtk/web_process/answer_extension.cpp)
+target_link_libraries(tarvels-answers PRIVATE PkgConfig::WEBKITGTK_WEB_EXTENSION)
+set_target_properties(tarvels-answers PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TARVELS_WEB_EXTENSIONS_DIR}
+                      CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+target_link_options(tarvels-answers PRIVATE "LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/web_extension.map")
+set_property(TARGET tarvels-answers APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_extension.map)
+# The web process has no sanitizer runtime to load it with.
+if(TARVELS_SANITIZE)
+  target_compile_options(tarvels-answers PRIVATE -fno-sanitize=all)
+  target_link_options(tarvels-answers PRIVATE -fno-sanitize=all)
+endif()
+add_dependencies(tarvels_gtk tarvels-answers)

@@ -147,14 +147,16 @@ class Driver {
         return line;
       }
       scanned_ = buffer_.size();
-      char chunk[1 << 16];
-      ssize_t n = ::read(child_->stdout_pipe.get(), chunk, sizeof chunk);
+      // As much as the driver's pipe holds (it asks for 1 MB).
+      chunk_.resize(1 << 20);
+      ssize_t n = ::read(child_->stdout_pipe.get(), chunk_.data(), chunk_.size());
       if (n <= 0) return std::nullopt;
-      buffer_.append(chunk, static_cast<std::size_t>(n));
+      buffer_.append(chunk_.data(), static_cast<std::size_t>(n));
     }
   }
 
   std::optional<process::Child> child_;
+  std::vector<char> chunk_;
   std::string buffer_;
   std::size_t scanned_ = 0;
 };
@@ -195,7 +197,7 @@ constexpr const char* kPageScript = R"JS((function () {
       while (left > 0) { var part = Math.min(left, 3500000); put.push({ key: 'r' + (n++), value: 'x'.repeat(part) }); left -= part; }
       await t.invoke('sync_storage_apply', { lane: 'bench', scope: 's', change: { replace: true, put: put } });
       var ways = [];
-      for (var way of ['message', 'request']) {
+      for (var way of ['message', 'extension', 'request']) {
         // The arguments' direction: the same lane written again.
         var sent = [];
         for (var j = 0; j < Math.max(2, s.rounds >> 2); j++) {
@@ -220,10 +222,15 @@ constexpr const char* kPageScript = R"JS((function () {
   })().catch(function (e) { t.emit('bench-result', { error: String(e) }); });
 })();)JS";
 
-// Per size: the message channel's row, then the request channel's.
+// The page's channels, in the order it runs them.
+constexpr std::size_t kWays = 3;
+
+// Per size: the loads of each channel, then their applies.
 std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
-  std::vector<std::vector<Row>> rows(all.size(), {Row{"window: message channel", {}}, Row{"window: request channel", {}},
-                                                  Row{"window: message, apply", {}}, Row{"window: request, apply", {}}});
+  std::vector<std::vector<Row>> rows(all.size(), {Row{"window: message channel", {}}, Row{"window: extension", {}},
+                                                  Row{"window: request channel", {}},
+                                                  Row{"window: message, apply", {}}, Row{"window: extension, apply", {}},
+                                                  Row{"window: request, apply", {}}});
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "window: no DISPLAY, skipped\n");
     return rows;
@@ -239,9 +246,11 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
   std::string script = kPageScript;
   script.replace(script.find("%SIZES%"), 7, js_sizes.dump());
 
+  shell::gtk::GtkBackendOptions backend;
+  backend.web_extensions = TARVELS_WEB_EXTENSIONS_DIR;
   shell::App* app_ptr = nullptr;
   shell::App app(
-      shell::gtk::make_default_gtk_backend(), context, paths, std::move(plugins),
+      shell::gtk::make_default_gtk_backend(std::move(backend)), context, paths, std::move(plugins),
       [table](shell::App& a, const shell::Invoke& inv) { return table->dispatch(a, inv); }, nullptr,
       [&](shell::App& a) -> Status {
         services.open_sync_storage(a);
@@ -258,8 +267,8 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
     if (payload.is_array())
       for (std::size_t i = 0; i < payload.size() && i < rows.size(); ++i)
         // The page sends, per channel, its apply times and then its load times.
-        for (std::size_t w = 0; w < payload[i].size() && w < 4; ++w) {
-          std::size_t row = w % 2 == 1 ? w / 2 : 2 + w / 2;
+        for (std::size_t w = 0; w < payload[i].size() && w < 2 * kWays; ++w) {
+          std::size_t row = w % 2 == 1 ? w / 2 : kWays + w / 2;
           for (const auto& v : payload[i][w]) rows[i][row].ms.push_back(v.get<double>());
         }
     else
@@ -268,11 +277,15 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
   });
   // Until the page is ready the script does nothing; it starts once.
   std::thread poke([&] {
-    for (int i = 0; i < 600 && !app.exit_requested(); ++i) {
+    // Room for three channels under a loaded machine: six minutes.
+    for (int i = 0; i < 1800 && !app.exit_requested(); ++i) {
       usleep(200'000);
       if (auto w = app.get_window("sync-host")) w->eval(script);
     }
-    if (!app.exit_requested()) app.request_exit(1);
+    if (!app.exit_requested()) {
+      std::fprintf(stderr, "window: the page did not finish in time\n");
+      app.request_exit(1);
+    }
   });
   app.run();
   poke.join();
@@ -298,9 +311,10 @@ int ipc_bench() {
   std::printf("\n== IPC: round trips of sync_storage_load answering each size (ms)\n");
   print_row({"size", "way", "median", "p95", "calls"}, {6, 26, 12, 12, 7});
   for (std::size_t i = 0; i < all.size(); ++i) print_rows(all[i].name, table[i]);
-  // Rows: 0 in process (the floor), 1 driver, 2 message channel, 3 request
-  // channel. The window's target: at most 1.5 times the floor or the fixed
-  // bound of its size, whichever is larger.
+  // Rows: 0 in process (the floor), 1 driver, 2 message channel, 3 the
+  // extension, 4 request channel, then their applies. The window's target:
+  // at most 1.5 times the floor or the fixed bound of its size, whichever is
+  // larger.
   const double bound_ms[] = {2.0, 2.0, 60.0};
   auto ratio = [](const Row& a, const Row& b) {
     return a.ms.empty() || b.ms.empty() ? std::string("n/a") : fixed(median(a.ms) / median(b.ms)) + "x";
@@ -308,16 +322,20 @@ int ipc_bench() {
   for (std::size_t i = 0; i < all.size(); ++i) {
     auto& rows = table[i];
     std::printf("ratio ipc %s: driver / in process = %s", all[i].name, ratio(rows[1], rows[0]).c_str());
-    if (rows.size() >= 4) {
-      std::printf(", message / in process = %s, request / in process = %s, request / message = %s",
-                  ratio(rows[2], rows[0]).c_str(), ratio(rows[3], rows[0]).c_str(), ratio(rows[3], rows[2]).c_str());
-      if (!rows[3].ms.empty() && !rows[0].ms.empty()) {
+    if (rows.size() >= 5) {
+      std::printf(", message / in process = %s, extension / in process = %s, request / in process = %s"
+                  ", extension / message = %s",
+                  ratio(rows[2], rows[0]).c_str(), ratio(rows[3], rows[0]).c_str(), ratio(rows[4], rows[0]).c_str(),
+                  ratio(rows[3], rows[2]).c_str());
+      if (!rows[0].ms.empty()) {
         double target = std::max(bound_ms[std::min<std::size_t>(i, 2)], 1.5 * median(rows[0].ms));
-        std::printf(", request %s target %s ms", median(rows[3].ms) <= target ? "within" : "over",
-                    fixed(target).c_str());
+        double best = 0;
+        for (std::size_t r = 2; r <= 4; ++r)
+          if (!rows[r].ms.empty() && (best == 0 || median(rows[r].ms) < best)) best = median(rows[r].ms);
+        if (best > 0) std::printf(", best window way %s target %s ms", best <= target ? "within" : "over", fixed(target).c_str());
       }
     }
-    if (rows.size() >= 6) std::printf(", apply request / message = %s", ratio(rows[5], rows[4]).c_str());
+    if (rows.size() >= 8) std::printf(", apply request / message = %s", ratio(rows[7], rows[5]).c_str());
     std::printf("\n");
   }
   return 0;

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <regex>
 
 #include "desktop/app_menu/app_menu.h"
@@ -546,9 +547,10 @@ TEST(GtkBridge, BothChannelsRefuseTheSameCallsWithTheSameTexts) {
   assets->put("/sub.js",
               "window.__try = function (way) {\n"
               "  var doc = location.href;\n"
-              "  if (way === 'message') {\n"
+              "  if (way === 'message' || way === 'extension') {\n"
               "    return window.webkit.messageHandlers.tarvels.postMessage(JSON.stringify(\n"
-              "      { token: 'forged', url: doc, cmd: 'fixture_echo', args: {} })).then(function (r) {\n"
+              "      { token: 'forged', url: doc, held: way === 'extension', cmd: 'fixture_echo', args: {} }))\n"
+              "      .then(function (r) {\n"
               "        var a = JSON.parse(r); if (a.ok) return a.value; throw a.error; });\n"
               "  }\n"
               "  return fetch('/__tarvels_ipc__', { method: 'POST', body: '{}', headers: {\n"
@@ -574,6 +576,11 @@ TEST(GtkBridge, BothChannelsRefuseTheSameCallsWithTheSameTexts) {
   const Case cases[] = {
       {"an own command", "main", nullptr, "__TARVELS__.invoke('fixture_echo', { n: 1 }, { transport: WAY })",
        R"({"ok":true,"value":{"n":1}})", true},
+      // Past the size from which the extension holds answers.
+      {"an own command with a large answer", "main", nullptr,
+       "__TARVELS__.invoke('fixture_echo', { big: 'x\u00e9\u2028'.repeat(100000) }, { transport: WAY })"
+       ".then(function (v) { return v.big === 'x\u00e9\u2028'.repeat(100000); })",
+       R"({"ok":true,"value":true})", true},
       {"a name outside the table", "main", nullptr, "__TARVELS__.invoke('no_such_command', {}, { transport: WAY })",
        R"({"ok":false,"error":"Command no_such_command not found"})", false},
       {"arguments that are no object", "main", nullptr, "__TARVELS__.invoke('fixture_echo', 5, { transport: WAY })",
@@ -594,7 +601,7 @@ TEST(GtkBridge, BothChannelsRefuseTheSameCallsWithTheSameTexts) {
     stranger.title = "Stranger";
     ASSERT_TRUE(s.on_main([&] { return s.app().create_window(stranger).ok(); }));
     ASSERT_TRUE(s.wait_for("stranger", "window.__pageOutcome"));
-    for (const char* way : {"'message'", "'request'"}) {
+    for (const char* way : {"'message'", "'extension'", "'request'"}) {
       for (const auto& c : cases) {
         std::string label = std::string(c.name) + " over " + way;
         if (c.page) {
@@ -627,7 +634,35 @@ TEST(GtkBridge, BothChannelsRefuseTheSameCallsWithTheSameTexts) {
                           " return v.big === big; }); })()");
     ASSERT_TRUE(large) << large.error();
     EXPECT_EQ(unordered(*large), unordered(R"({"ok":true,"value":true})"));
+    // The extension's hand-over of held answers is the bridge's alone.
+    auto hidden = s.eval("main", "typeof window.__TARVELS_ANSWERS__");
+    ASSERT_TRUE(hidden) << hidden.error();
+    EXPECT_EQ(*hidden, Json("undefined"));
   });
+}
+
+// Without the web-process extension (a bundle that lost it) a large answer
+// asked for through it comes on the plain reply, the same answer.
+TEST(GtkBridge, WithoutTheExtensionLargeAnswersComeOnThePlainReply) {
+  TARVELS_REQUIRE_DISPLAY();
+  char dir[] = "/tmp/tarvels-no-extension-XXXXXX";
+  ASSERT_TRUE(mkdtemp(dir));
+  FixtureCommands commands;
+  auto spec = bridge_spec(bridge_pages(), commands);
+  spec.make_backend = [empty = std::string(dir)](shell::gtk::GtkBackendOptions o) {
+    o.web_extensions = empty;
+    return shell::gtk::make_gtk_backend(std::move(o));
+  };
+  run_app(std::move(spec), [&](Session& s) {
+    ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
+    for (const char* way : {"'extension'", "undefined"}) {
+      auto got = s.settle("main", std::string("__TARVELS__.invoke('fixture_echo', { big: 'y'.repeat(200000) }, "
+                                              "{ transport: ") + way + " }).then(function (v) { return v.big.length; })");
+      ASSERT_TRUE(got) << way << ": " << got.error();
+      EXPECT_EQ(unordered(*got), unordered(R"({"ok":true,"value":200000})")) << way;
+    }
+  });
+  std::filesystem::remove(dir);
 }
 
 // A web process that ends takes its page with it: the window says so in the

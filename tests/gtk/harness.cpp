@@ -92,6 +92,7 @@ int run_app(AppSpec spec, const std::function<void(Session&)>& body) {
   shell::AppPaths paths{base / "data", base / "config", base / "logs", base / "resources"};
 
   shell::gtk::GtkBackendOptions options;
+  options.web_extensions = TARVELS_WEB_EXTENSIONS_DIR;
   if (spec.assets) {
     options.assets = spec.assets.get();
     options.serve = [assets = spec.assets, csp = spec.csp](const AppContext&, std::string_view url) {

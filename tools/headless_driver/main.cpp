@@ -9,9 +9,14 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+#include <algorithm>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,18 +46,32 @@ auto NOTIFICATIONS = std::make_shared<tarvels::platform::FakeNotificationCenter>
 std::mutex badge_mutex;
 std::vector<Json> badge_calls;
 
-void write_text(const std::string& line) {
+// Writes the pieces of one answer line straight to the descriptor, in one
+// go where the pipe takes it: a large value's text is not copied into the
+// line first, nor through the stream library's buffer.
+void write_parts(std::initializer_list<std::string_view> parts) {
+  std::vector<iovec> left;
+  for (auto part : parts)
+    if (!part.empty()) left.push_back({const_cast<char*>(part.data()), part.size()});
   std::lock_guard l(out_mutex);
-  std::fwrite(line.data(), 1, line.size(), stdout);
   std::fflush(stdout);
+  std::size_t first = 0;
+  while (first < left.size()) {
+    ssize_t n = ::writev(STDOUT_FILENO, left.data() + first, static_cast<int>(std::min<std::size_t>(left.size() - first, IOV_MAX)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    auto done = static_cast<std::size_t>(n);
+    while (first < left.size() && done >= left[first].iov_len) done -= left[first++].iov_len;
+    if (first < left.size()) {
+      left[first].iov_base = static_cast<char*>(left[first].iov_base) + done;
+      left[first].iov_len -= done;
+    }
+  }
 }
 
-void write_line(const Json& answer) {
-  std::string line = json::dump(answer) + "\n";
-  std::lock_guard l(out_mutex);
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fflush(stdout);
-}
+void write_line(const Json& answer) { write_parts({json::dump(answer), "\n"}); }
 
 Json answer(const Json& request, bool ok, const Json& body) {
   Json a = Json::object();
@@ -85,11 +104,7 @@ void handle(shell::App& app, Json& r, const std::function<void(Json)>& done) {
     std::string head = "{";
     if (auto id = r.find("id"); id != r.end()) head += "\"id\":" + json::dump(*id) + ",";
     inv.resolver = shell::Resolver([head = std::move(head), done](bool ok, const Json& v) {
-      std::string line = head;
-      line += ok ? "\"ok\":true,\"value\":" : "\"ok\":false,\"error\":";
-      line += json::dump(v);
-      line += "}\n";
-      write_text(line);
+      write_parts({head, ok ? "\"ok\":true,\"value\":" : "\"ok\":false,\"error\":", json::dump(v), "}\n"});
       done(Json());
     });
     app.handle_invoke(std::move(inv));
@@ -352,6 +367,11 @@ int main(int argc, char** argv) {
     };
   }
   options.backend = [] { return std::make_unique<shell::HeadlessBackend>(); };
+  // A large answer line then goes through the pipe in a few writes rather
+  // than in 64 KB steps, each waiting for the reader (best effort: the
+  // system's limit for pipes may be lower).
+  struct stat out {};
+  if (::fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode)) (void)::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
   // The desktop's notification service and launcher are not part of a test
   // run: what they would show is kept for the requests above.
   tarvels::platform::configure_desktop_notifications({NOTIFICATIONS, nullptr});

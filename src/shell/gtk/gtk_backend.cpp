@@ -2,20 +2,27 @@
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <fcntl.h>
+#include <gio/gunixfdlist.h>
 #include <libsoup/soup.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <deque>
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "app_context/context.h"
 #include "common/fs.h"
 #include "common/json.h"
+#include "common/process.h"
 #include "common/runtime.h"
 #include "platform/idle.h"
 #include "shell/bridge_script.h"
@@ -41,6 +48,13 @@ constexpr const char* kCallDocumentHeader = "Tarvels-Document";
 constexpr const char* kCallOutcomeHeader = "Tarvels-Outcome";
 // Argument texts from this length on take the request channel.
 constexpr std::size_t kLargeArguments = 256 * 1024;
+// Answers of the message channel from this length on are handed to the page
+// by the web-process extension, when the page has it: below it, the plain
+// reply costs less than the extension's extra message.
+constexpr std::size_t kHeldAnswer = 64 * 1024;
+// Shared with the web-process extension (answer_extension.cpp).
+constexpr const char* kAnswerMessage = "tarvels-answer";
+constexpr const char* kTakeProperty = "__TARVELS_ANSWERS__";
 // The data key under which a view holds its window.
 constexpr const char* kWindowKey = "tarvels-window";
 
@@ -179,6 +193,15 @@ std::string random_token() {
 std::string transport_script(const std::string& label, const std::string& token) {
   std::string s = R"JS((function () {
   'use strict';
+  // The extension's hand-over of held answers: taken before anything can
+  // return, so that no script of the page ever sees it.
+  var answers = window.)JS";
+  s += kTakeProperty;
+  s += R"JS(;
+  try { delete window.)JS";
+  s += kTakeProperty;
+  s += R"JS(; } catch (e) {}
+  if (typeof answers !== 'function') answers = null;
   var handlers = window.webkit && window.webkit.messageHandlers;
   var handler = handlers && handlers.)JS";
   s += kHandlerName;
@@ -188,12 +211,16 @@ std::string transport_script(const std::string& label, const std::string& token)
   var stringify = JSON.stringify;
   var parse = JSON.parse;
   var create = Object.create;
+  var decoder = window.TextDecoder ? new TextDecoder() : null;
+  var decode = decoder && TextDecoder.prototype.decode;
   var encode = encodeURIComponent;
   var token = )JS";
   s += js_literal(Json(token));
   s += R"JS(;
   var documentUrl = String(location.href);
   var head = '{"token":' + stringify(token) + ',"url":' + stringify(documentUrl) + ',"cmd":';
+  // The same, asking for a large answer to be held by the extension.
+  var heldHead = '{"token":' + stringify(token) + ',"url":' + stringify(documentUrl) + ',"held":true,"cmd":';
   var origin = )JS";
   s += js_literal(Json(kAssetOrigin));
   s += R"JS(;
@@ -207,9 +234,18 @@ std::string transport_script(const std::string& label, const std::string& token)
     if (answer.ok) return answer.value;
     throw answer.error;
   }
-  function viaMessage(cmd, argsText) {
-    return send(head + stringify(cmd) + ',"args":' + argsText + '}').then(function (reply) {
-      return settle(parse(reply));
+  function viaMessage(cmd, argsText, held) {
+    held = held && answers !== null && decoder !== null;
+    return send((held ? heldHead : head) + stringify(cmd) + ',"args":' + argsText + '}').then(function (reply) {
+      var answer = parse(reply);
+      if (held && typeof answer.held === 'number') {
+        var bytes = answers(answer.held);
+        if (!(bytes instanceof Uint8Array)) throw 'the answer of command ' + cmd + ' was lost';
+        var text = decode.call(decoder, bytes);
+        answer = { ok: answer.ok === true, value: parse(text), error: undefined };
+        if (!answer.ok) answer.error = answer.value;
+      }
+      return settle(answer);
     }, function (e) {
       throw String(e && e.message || e);
     });
@@ -244,7 +280,7 @@ std::string transport_script(const std::string& label, const std::string& token)
       // Refused by the engine before it was sent (a policy that leaves the
       // request channel out): the message channel from now on.
       request = null;
-      return viaMessage(cmd, argsText);
+      return viaMessage(cmd, argsText, true);
     });
   }
   function post(cmd, args, options) {
@@ -256,12 +292,17 @@ std::string transport_script(const std::string& label, const std::string& token)
       return Promise.reject(String(e && e.message || e));
     }
     if (argsText === undefined) argsText = 'null';
+    // 'message': the message channel with the answer on its reply;
+    // 'extension': the same call, a large answer handed over by the
+    // web-process extension; 'request': the request channel. Without one,
+    // the request channel for large arguments, else the extension's way.
     var way = options && options.transport;
-    if (way === 'message' || !request) return viaMessage(cmd, argsText);
+    if (way === 'message') return viaMessage(cmd, argsText, false);
+    if (way === 'extension' || !request) return viaMessage(cmd, argsText, true);
     if (way === 'request' || argsText.length >= )JS";
   s += std::to_string(kLargeArguments);
   s += R"JS() return viaRequest(cmd, argsText);
-    return viaMessage(cmd, argsText);
+    return viaMessage(cmd, argsText, true);
   }
   Object.defineProperty(window, ')JS";
   s += kBridgeTransport;
@@ -388,8 +429,11 @@ class PendingCalls {
 // the GTK thread, like ObjectRef.
 class MessageCall final : public PendingCall {
  public:
-  MessageCall(WebKitScriptMessageReply* reply, JSCContext* context)
-      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+  MessageCall(WebKitScriptMessageReply* reply, JSCContext* context, WebKitWebView* view)
+      : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))), view_(view) {}
+  // A large answer goes to the page's web-process extension, numbered
+  // `number` (the caller's page asked for it).
+  void hold_large_answer(guint64 number) { held_ = number; }
   MessageCall(const MessageCall&) = delete;
   MessageCall& operator=(const MessageCall&) = delete;
   ~MessageCall() override {
@@ -413,18 +457,104 @@ class MessageCall final : public PendingCall {
   // engine converts it for the page within that context's machine, and a
   // value of another machine (a context of our own) corrupts its heap.
   void send(bool ok, std::string text) override {
+    if (held_ && text.size() >= kHeldAnswer && view_.get<WebKitWebView>()) {
+      send_held(ok, std::move(text));
+    } else {
+      reply_with(reply_, context_, envelope(ok, text));
+    }
+  }
+
+ private:
+  static std::string envelope(bool ok, std::string_view text) {
     std::string envelope = ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)";
     envelope.reserve(envelope.size() + text.size() + 1);
     envelope += text;
     envelope += '}';
-    GBytes* bytes = g_bytes_new_static(envelope.data(), envelope.size());
-    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
+    return envelope;
+  }
+
+  static void reply_with(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& text) {
+    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+    JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
     g_bytes_unref(bytes);
-    webkit_script_message_reply_return_value(reply_, value);
+    webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
   }
 
- private:
+  // What a held answer keeps until the extension says it has it: the reply
+  // then names its number; if the extension did not take it (none loaded,
+  // the page gone), the reply carries the answer itself.
+  struct Held {
+    WebKitScriptMessageReply* reply;
+    JSCContext* context;
+    GBytes* text;
+    guint64 number;
+    bool ok;
+    ~Held() {
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(context);
+      g_bytes_unref(text);
+    }
+  };
+
+  void send_held(bool ok, std::string text) {
+    auto* body = new std::string(std::move(text));
+    GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                               [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+    auto* held = new Held{webkit_script_message_reply_ref(reply_), JSC_CONTEXT(g_object_ref(context_)),
+                          g_bytes_ref(bytes), *held_, ok};
+    // The bytes travel in a sealed memory file: the engine's messages copy
+    // a large parameter several times over, a descriptor not at all.
+    int fd = answer_file(*body);
+    if (fd < 0) {
+      g_bytes_unref(bytes);
+      on_held_failed(held);
+      return;
+    }
+    GUnixFDList* files = g_unix_fd_list_new_from_array(&fd, 1);  // takes the descriptor
+    GVariant* parameters = g_variant_new("(tt)", *held_, static_cast<guint64>(body->size()));
+    g_bytes_unref(bytes);
+    WebKitUserMessage* message = webkit_user_message_new_with_fd_list(kAnswerMessage, parameters, files);
+    g_object_unref(files);
+    webkit_web_view_send_message_to_page(view_.get<WebKitWebView>(), message, nullptr, on_held, held);
+  }
+
+  static void on_held(GObject* view, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<Held> held(static_cast<Held*>(data));
+    GError* error = nullptr;
+    WebKitUserMessage* taken = webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, &error);
+    if (taken) {
+      g_object_unref(taken);
+      std::string text = held->ok ? R"({"ok":true,"held":)" : R"({"ok":false,"held":)";
+      text += std::to_string(held->number);
+      text += '}';
+      reply_with(held->reply, held->context, text);
+      return;
+    }
+    g_error_free(error);
+    on_held_failed(held.release());
+  }
+
+  static void on_held_failed(Held* taken) {
+    std::unique_ptr<Held> held(taken);
+    gsize size = 0;
+    const auto* data_of = static_cast<const char*>(g_bytes_get_data(held->text, &size));
+    reply_with(held->reply, held->context, envelope(held->ok, std::string_view(data_of, size)));
+  }
+
+  // A memory file holding `text`, sealed against any change; -1 if the
+  // system refuses one.
+  static int answer_file(const std::string& text) {
+    int fd = memfd_create("tarvels-answer", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0) return -1;
+    if (!process::write_all(fd, text) ||
+        fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+      close(fd);
+      return -1;
+    }
+    return fd;
+  }
+
   static void release(WebKitScriptMessageReply* reply, JSCContext* context) {
     webkit_script_message_reply_unref(reply);
     g_object_unref(context);
@@ -432,6 +562,8 @@ class MessageCall final : public PendingCall {
 
   WebKitScriptMessageReply* reply_;
   JSCContext* context_;
+  ObjectRef view_;
+  std::optional<guint64> held_;
 };
 
 // A call of the request channel: the answer is the response body, the JSON
@@ -883,7 +1015,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   }
 
   void bridge_message(JSCValue* value, WebKitScriptMessageReply* reply) {
-    auto call = std::make_shared<MessageCall>(reply, jsc_value_get_context(value));
+    auto call = std::make_shared<MessageCall>(reply, jsc_value_get_context(value), web_view());
     calls_.add(call);
     if (!jsc_value_is_string(value)) return refuse(*call, kNotOurMessage);
     char* raw = jsc_value_to_string(value);
@@ -899,6 +1031,8 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     if (cmd == message->end() || !cmd->is_string()) return refuse(*call, kNotOurMessage);
     auto sender = message->find("url");
     if (sender == message->end() || !sender->is_string()) return refuse(*call, kNotOurMessage);
+    if (auto held = message->find("held"); held != message->end() && held->is_boolean() && held->get<bool>())
+      call->hold_large_answer(++held_answers_);
     auto args = message->find("args");
     Json taken = args == message->end() ? Json(nullptr) : std::move(*args);
     take_call(call, cmd->get<std::string>(), sender->get<std::string>(), std::move(taken));
@@ -1062,6 +1196,8 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
   std::vector<std::pair<GtkWidget*, std::shared_ptr<MenuItem>>> menu_items_;
   WebKitUserContentManager* content_ = nullptr;
   PendingCalls calls_;
+  // Numbers of answers held by the page's web-process extension.
+  guint64 held_answers_ = 0;
 
   WindowRecord record_;
 };
@@ -1204,6 +1340,15 @@ class GtkBackend final : public Backend {
                                         (base / "cache").c_str(), nullptr);
     context_ = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
+    // Before the first web process starts, which loads it.
+    std::filesystem::path extensions = options_.web_extensions;
+    if (extensions.empty()) extensions = fs::executable_dir() / ".." / "Frameworks" / "web-extensions";
+    std::error_code ec;
+    if (std::filesystem::is_directory(extensions, ec)) {
+      webkit_web_context_set_web_extensions_directory(context_, extensions.lexically_normal().c_str());
+    } else {
+      log::warn(kTarget, "no web-process extension at {}; large answers take the plain reply", extensions.string());
+    }
 
     AssetServe serve = options_.serve;
     if (!serve) {

@@ -34,6 +34,10 @@ struct GtkBackendOptions {
   // Nothing: serve_asset over the table above with the context's policy
   // (make_default_gtk_backend only).
   AssetServe serve;
+  // The folder of the web-process extension that hands large answers to
+  // the page. Empty: the bundle's ("../Frameworks/web-extensions" beside the
+  // executable). Without it, answers take the plain reply.
+  std::string web_extensions;
 };
 
 // A backend that serves the asset scheme with `options.serve`.
