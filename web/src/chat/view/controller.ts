@@ -490,7 +490,6 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
     dispose() {
       close();
       for (const local of locals.values()) clearTimers(local);
-      listeners.clear();
     },
     getState: () => state,
     subscribe(listener) {
