@@ -78,6 +78,17 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
   const [browsing, setBrowsing] = useState(false);
   const anchor = useRef<Anchor | null>(null);
   const lastTop = useRef(0);
+  const [viewportHeight, setViewportHeight] = useState(0);
+
+  useLayoutEffect(() => {
+    const element = scrollRef.current;
+    if (!element) return;
+    setViewportHeight(element.clientHeight);
+    if (typeof ResizeObserver === 'undefined') return;
+    const observer = new ResizeObserver(() => setViewportHeight(element.clientHeight));
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [state.status]);
 
   const virtualizer = useVirtualizer({
     count: messages.length,
@@ -87,12 +98,17 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
     overscan: 6,
   });
 
+  // A short chat sits at the bottom, as the newest row always does.
+  const spacer = Math.max(0, viewportHeight - virtualizer.getTotalSize());
+  const spacerRef = useRef(spacer);
+  spacerRef.current = spacer;
+
   const loadOlder = useCallback(() => {
     const element = scrollRef.current;
     if (!element || state.loadingOlder || !state.hasMore || state.status === 'error') return;
     const top = element.scrollTop;
     const first = virtualizer.getVirtualItems().find((item) => item.end > top);
-    if (first) anchor.current = { id: String(first.key), delta: first.start - top };
+    if (first) anchor.current = { id: String(first.key), delta: spacerRef.current + first.start - top };
     void chat.loadOlder();
   }, [chat, state.loadingOlder, state.hasMore, state.status, virtualizer]);
 
@@ -105,8 +121,12 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
     const index = messages.findIndex((m) => m.id === held.id);
     if (index <= 0) return;
     anchor.current = null;
-    const start = virtualizer.getOffsetForIndex(index, 'start')?.[0] ?? 0;
-    element.scrollTop = start - held.delta;
+    // The view is over older rows now: arrivals no longer pull it down.
+    tailing.current = false;
+    setBrowsing(true);
+    const start = virtualizer.measurementsCache[index]?.start ?? 0;
+    const spacerNow = Math.max(0, element.clientHeight - virtualizer.getTotalSize());
+    element.scrollTop = spacerNow + start - held.delta;
     lastTop.current = element.scrollTop;
   }, [firstId, messages, virtualizer]);
 
@@ -115,7 +135,7 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
   useLayoutEffect(() => {
     if (!tailing.current || messages.length === 0) return;
     virtualizer.scrollToIndex(messages.length - 1, { align: 'end' });
-  }, [lastId, messages.length, virtualizer]);
+  }, [lastId, virtualizer]);
 
   const onScroll = () => {
     const element = scrollRef.current;
@@ -126,6 +146,12 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
     const movedUp = element.scrollTop < lastTop.current;
     lastTop.current = element.scrollTop;
     if (movedUp && element.scrollTop < LOAD_OLDER_THRESHOLD_PX) loadOlder();
+  };
+
+  // A list too short to scroll still asks for older rows on a turn of the wheel.
+  const onWheel = (event: { deltaY: number }) => {
+    const element = scrollRef.current;
+    if (element && event.deltaY < 0 && element.scrollTop < LOAD_OLDER_THRESHOLD_PX) loadOlder();
   };
 
   const jumpToLatest = () => {
@@ -184,8 +210,12 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
           </button>
         </div>
       ) : (
-        <div className="tarvel-chat-scroll" ref={scrollRef} onScroll={onScroll} onKeyDown={onKeyDown} tabIndex={0}>
-          {state.loadingOlder ? <div className="tarvel-chat-older">Loading…</div> : null}
+        <div className="tarvel-chat-scroll" ref={scrollRef} onScroll={onScroll} onWheel={onWheel} onKeyDown={onKeyDown} tabIndex={0}>
+          {state.loadingOlder ? (
+            <div className="tarvel-chat-older" role="status">
+              Loading…
+            </div>
+          ) : null}
           {state.olderError ? (
             <div className="tarvel-chat-older" role="alert">
               {state.olderError}{' '}
@@ -195,6 +225,7 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
             </div>
           ) : null}
           {messages.length === 0 && state.status === 'ready' ? <p className="tarvel-chat-empty">No messages yet</p> : null}
+          <div aria-hidden="true" style={{ height: spacer }} />
           <div
             role="log"
             aria-label="Messages"

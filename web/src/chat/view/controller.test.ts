@@ -50,24 +50,29 @@ function row(id: string, minute: number, extra: Partial<ChatMessageItem> & { con
   };
 }
 
-function fakeLane(initial: ChatMessageItem[] = [], opts: { complete?: boolean; fail?: boolean } = {}) {
+function fakeLane(initial: ChatMessageItem[] = [], opts: { complete?: boolean; fail?: boolean; closedAfterFirstOpen?: boolean } = {}) {
   let rows = initial;
+  let opens = 0;
   let purged = false;
   const listeners = new Set<(items: readonly ChatMessageItem[]) => void>();
   const released = vi.fn();
   const lane: TarvelChatLane = {
-    openTopic: () => (opts.fail ? Promise.reject(new Error('down')) : Promise.resolve()),
+    openTopic: () => {
+      opens += 1;
+      return opts.fail ? Promise.reject(new Error('down')) : Promise.resolve();
+    },
     retainTopic: () => released,
     subscribe: (_id, listener) => {
       listeners.add(listener);
       return () => listeners.delete(listener);
     },
     getMessages: () => rows,
-    getTopicStatus: () => ({ coldStartComplete: opts.complete ?? true }) as ReturnType<TarvelChatLane['getTopicStatus']>,
+    getTopicStatus: () => ({ coldStartComplete: opts.complete ?? true, open: !(opts.closedAfterFirstOpen && opens === 1) }) as ReturnType<TarvelChatLane['getTopicStatus']>,
     isTopicPurged: () => purged,
   };
   return {
     lane,
+    opens: () => opens,
     released,
     listeners,
     set(next: ChatMessageItem[]) {
@@ -154,6 +159,16 @@ describe('lane sync', () => {
     h.lane.purge();
     expect(onPurge).toHaveBeenCalledTimes(1);
     expect(h.chat.getState().messages[0]!.deletedAt).toBeNull();
+  });
+
+  it('opens the topic again when an open under way ended with it closed by an earlier view', async () => {
+    const s = setup([row('tmsg_1', 1)], {}, { closedAfterFirstOpen: true });
+    await flush();
+    expect(s.lane.opens()).toBe(2);
+    expect(s.chat.getState().status).toBe('ready');
+    const once = setup([row('tmsg_1', 1)]);
+    await flush();
+    expect(once.lane.opens()).toBe(1);
   });
 
   it('releases the topic and stops listening when disposed', () => {

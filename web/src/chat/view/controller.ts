@@ -296,7 +296,13 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
       release();
     };
     applyRows(lane.getMessages(tarvelId));
-    lane.openTopic(tarvelId).then(
+    // An open already under way when an earlier view let the topic go (a
+    // remount) ends with the topic closed; this view opens it again.
+    const opened = lane.openTopic(tarvelId).then(() => {
+      if (mine === generation && !lane.getTopicStatus(tarvelId).open) return lane.openTopic(tarvelId);
+      return undefined;
+    });
+    opened.then(
       () => {
         if (mine !== generation) return;
         if (!lane.getTopicStatus(tarvelId).coldStartComplete) {
