@@ -128,14 +128,17 @@ export class TarvelChatModel implements StandinModel {
   private create(input: unknown): Json | null {
     if (!isRecord(input) || text(input.tarvelId) === '' || !isRecord(input.payload)) return null;
     this.counter += 1;
+    // The sender named in the payload, else the stand-in's viewer.
+    const payload = input.payload;
+    const actor = text(payload.authorUserId) !== '' ? { id: payload.authorUserId, displayName: payload.authorDisplayName ?? null } : this.viewer;
     const message: Json = {
       id: 'tmsg_standin_' + this.counter,
       clientMessageId: input.clientMessageId,
       type: 'user_message',
       payload: input.payload,
       createdAt: new Date().toISOString(),
-      actorUserId: this.viewer.id,
-      actor: this.viewer,
+      actorUserId: actor.id,
+      actor,
       workstreamId: input.workstreamId ?? null,
       parentMessageId: input.parentMessageId ?? null,
       replyCount: 0,

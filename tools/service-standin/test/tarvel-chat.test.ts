@@ -61,9 +61,16 @@ test('a send is answered from its request, carries the client id, and arrives as
   assert.deepEqual(answer.data, {
     sendTarvelMessage: { id: 'tmsg_standin_1', clientMessageId: 'optimistic_1', type: 'user_message', payload: { content: 'hi' }, actor: { id: 'user_me' } },
   });
+  // The author the payload names is the answer's actor.
+  const named = { ...input, clientMessageId: 'optimistic_2', payload: { content: 'yo', authorUserId: 'user_robin', authorDisplayName: 'Robin' } };
+  const second = await data('tarvelSlugDataOperationsCreateTarvelMessageMutation', SEND, { input: named });
+  assert.deepEqual((second.data!.sendTarvelMessage as { actor: unknown }).actor, { id: 'user_robin' });
   const window = await data('chatSyncAdapterRecentWindowQuery', WINDOW, { tarvelId: 'tarvel_a' });
   const rows = (window.data!.tarvelChatRecentWindow as { rows: { messageId: string; payload: { clientMessageId: string } }[] }).rows;
-  assert.deepEqual(rows.map((r) => [r.messageId, r.payload.clientMessageId]), [['tmsg_standin_1', 'optimistic_1']]);
+  assert.deepEqual(rows.map((r) => [r.messageId, r.payload.clientMessageId]), [
+    ['tmsg_standin_1', 'optimistic_1'],
+    ['tmsg_standin_2', 'optimistic_2'],
+  ]);
 });
 
 test('a held call waits for its release, with its answer or with an error', async () => {
