@@ -1,15 +1,16 @@
 // The interim tarvel page: the tarvel named by the route, its chat and, when
 // the route names a thread, the thread pane beside it, wired to the
 // service's operations. The tarvel page frame replaces it later.
-import { useEffect, useMemo, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchQuery } from 'relay-runtime';
 import { useSearchParams } from 'react-router';
 import type { Message, ViewerContext } from '../content/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
 import { getEnvironment } from '../../data/desktop.ts';
+import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '../../data/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../../frame/context.ts';
 import { commitMutationAsync } from '../../transport/index.ts';
-import type { TarvelChatCallbacks, TarvelChatLane } from './controller.ts';
+import type { ChatReadState, TarvelChatCallbacks, TarvelChatLane, TarvelChatState } from './controller.ts';
 import {
   tarvelSlugDataOperationsCreateTarvelMessageMutation,
   tarvelSlugDataOperationsMarkActivityReadMutation,
@@ -121,14 +122,55 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
     }),
     [identity?.userId, identity?.isAdmin, tarvel],
   );
+  const chatTypes = search.get('chatTypes');
+  // The warm cache (memory only) shows the last visit's messages at once and
+  // is filled again when the chat is left.
+  const warm = useTarvelWarmCache();
+  const initial = useMemo(() => {
+    if (chatTypes) return null;
+    const snapshot = warm.getSnapshot(tarvel.id);
+    if (!snapshot) return null;
+    return {
+      messages: snapshot.messages as Message[],
+      hasMore: snapshot.hasMoreHistory !== false,
+      readState: (snapshot.readState as ChatReadState | null | undefined) ?? null,
+    };
+  }, [tarvel.id, chatTypes]);
+  const last = useRef<TarvelChatState | null>(null);
   const chat = useTarvelChat({
     tarvelId: tarvel.id,
-    chatTypes: search.get('chatTypes'),
+    chatTypes,
     lane,
     callbacks: relayChatCallbacks,
     viewer,
     author: identity ? { id: identity.userId, displayName: identity.displayName } : null,
+    initial,
+    onState: (state) => {
+      last.current = state;
+    },
   });
+  // The cache's functions change with its contents; leaving reads the latest.
+  const warmRef = useRef(warm);
+  warmRef.current = warm;
+  useEffect(
+    () => () => {
+      const state = last.current;
+      if (chatTypes || !state || state.status !== 'ready') return;
+      warmRef.current.upsertSnapshot({
+        tarvelId: tarvel.id,
+        view: 'default',
+        messages: state.messages.filter((m) => !m._optimistic).slice(-WARM_MESSAGES_PER_SNAPSHOT),
+        hasMoreHistory: state.hasMore,
+        readState: state.readState,
+        anchor: state.readState?.channelAnchorRootMessageId ?? null,
+        memberCount: tarvel.memberCount,
+        members: [],
+        fetchedAt: Date.now(),
+        staleAt: null,
+      });
+    },
+    [tarvel, chatTypes],
+  );
   const root = props.threadMessageId ? (chat.state.messages.find((m) => m.id === props.threadMessageId) ?? null) : null;
   return (
     <div className="tarvel-chat-host">
