@@ -3,8 +3,8 @@
 // service's operations. The tarvel page frame replaces it later.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchQuery } from 'relay-runtime';
-import { useSearchParams } from 'react-router';
-import type { Message, ViewerContext } from '../content/index.ts';
+import { useNavigate, useSearchParams } from 'react-router';
+import { contentPlainText, type Content, type Message, type ViewerContext } from '../content/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
 import { getEnvironment } from '../../data/desktop.ts';
 import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '../../data/index.ts';
@@ -17,7 +17,7 @@ import {
   tarvelSlugDataOperationsTarvelMessagesPageQuery,
   tarvelSlugDataOperationsTarvelMetaQuery,
 } from './tarvelSlugDataOperations.ts';
-import { TarvelChatView, type ChatRowSlots } from './TarvelChatView.tsx';
+import { TarvelChatView, TextComposer, type ChatRowSlots } from './TarvelChatView.tsx';
 import { useTarvelChat } from './useTarvelChat.ts';
 
 export const TARVEL_NOT_FOUND = 'This tarvel could not be found.';
@@ -46,7 +46,19 @@ export interface ThreadPaneInput {
   onClose: () => void;
 }
 
-export interface TarvelChatRouteProps extends ChatRowSlots {
+// What a row's actions can ask of the page.
+export interface ChatRowControls {
+  // Puts the plain text field in place of the body (needs `onEditMessage`).
+  startEditing(): void;
+  openThread(): void;
+}
+
+export const EDIT_FAILED = 'Failed to edit message';
+
+export interface TarvelChatRouteProps extends Omit<ChatRowSlots, 'actions'> {
+  actions?: (message: Message, controls: ChatRowControls) => ReactNode;
+  // Saves an edit made in the plain text field; the field stays open on a failure.
+  onEditMessage?: (message: Message, content: Content) => Promise<unknown>;
   workspace: string;
   tarvelSlug: string;
   threadMessageId: string | null;
@@ -172,9 +184,46 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
     [tarvel, chatTypes],
   );
   const root = props.threadMessageId ? (chat.state.messages.find((m) => m.id === props.threadMessageId) ?? null) : null;
+  const navigate = useNavigate();
+  const [editing, setEditing] = useState<{ id: string; failed: boolean } | null>(null);
+  const slug = tarvel.routeName ?? tarvel.name;
+  const controlsFor = (message: Message): ChatRowControls => ({
+    startEditing: () => {
+      if (props.onEditMessage && message.viewerCanEdit) setEditing({ id: message.id, failed: false });
+    },
+    openThread: () => navigate('/' + props.workspace + '/tarvels/' + encodeURIComponent(slug) + '/threads/' + encodeURIComponent(message.id)),
+  });
+  const renderEditor = (message: Message) => (
+    <div className="chat-row-editor">
+      <TextComposer
+        label="Edit message"
+        clearOnSend={false}
+        initial={contentPlainText(message.payload.content as Content | null | undefined)}
+        onCancel={() => setEditing(null)}
+        onSend={(text) => {
+          void props.onEditMessage?.(message, text).then(
+            () => setEditing(null),
+            () => setEditing({ id: message.id, failed: true }),
+          );
+        }}
+      />
+      {editing?.failed ? <p role="alert">{EDIT_FAILED}</p> : null}
+      <button type="button" onClick={() => setEditing(null)}>
+        Cancel
+      </button>
+    </div>
+  );
+  const actions = props.actions;
   return (
     <div className="tarvel-chat-host">
-      <TarvelChatView chat={chat} actions={props.actions} attachments={props.attachments} special={props.special} />
+      <TarvelChatView
+        chat={chat}
+        actions={actions ? (message) => actions(message, controlsFor(message)) : undefined}
+        attachments={props.attachments}
+        special={props.special}
+        editingMessageId={editing?.id ?? null}
+        renderEditor={renderEditor}
+      />
       {props.threadMessageId
         ? (props.threadPane?.({ tarvel, rootMessageId: props.threadMessageId, rootMessage: root, viewer, onClose: props.onCloseThread ?? (() => undefined) }) ?? (
             <ThreadPlaceholder rootMessageId={props.threadMessageId} />

@@ -37,7 +37,16 @@ export function estimateRowHeight(message: Message): number {
   return 36 + Math.min(lines, 32) * 21 + (message.attachments.length > 0 ? 96 : 0) + 12;
 }
 
-export function TextComposer({ onSend, label = 'Message', initial = '', onCancel }: { onSend: (text: string) => void; label?: string; initial?: string; onCancel?: () => void }) {
+export interface TextComposerProps {
+  onSend: (text: string) => void;
+  label?: string;
+  initial?: string;
+  onCancel?: () => void;
+  // An edit keeps its text until it is saved.
+  clearOnSend?: boolean;
+}
+
+export function TextComposer({ onSend, label = 'Message', initial = '', onCancel, clearOnSend = true }: TextComposerProps) {
   const [value, setValue] = useState(initial);
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key === 'Escape' && onCancel) {
@@ -50,7 +59,7 @@ export function TextComposer({ onSend, label = 'Message', initial = '', onCancel
     const text = value.trim();
     if (text === '') return;
     onSend(text);
-    setValue('');
+    if (clearOnSend) setValue('');
   };
   return (
     <input

@@ -1,7 +1,7 @@
 // A tarvel's chat: the door for the tarvel page, the thread pane and the
 // special rows.
 export { ChatMessageRow, DELETED_TEXT, lineHeightOf, MAX_BODY_LINES, type ChatMessageRowProps } from './ChatMessageRow.tsx';
-export { estimateRowHeight, TarvelChatView, TextComposer, type ChatRowSlots, type TarvelChatViewProps } from './TarvelChatView.tsx';
+export { estimateRowHeight, TarvelChatView, TextComposer, type ChatRowSlots, type TarvelChatViewProps, type TextComposerProps } from './TarvelChatView.tsx';
 export { useTarvelChat, type TarvelChatHandle, type UseTarvelChatProps } from './useTarvelChat.ts';
 export {
   createTarvelChat,
@@ -16,4 +16,4 @@ export {
   type TarvelChatState,
 } from './controller.ts';
 export * from './chat-rules.ts';
-export { relayChatCallbacks, TarvelChatRoute, type TarvelChatRouteProps, type TarvelMeta, type ThreadPaneInput } from './TarvelChatRoute.tsx';
+export { EDIT_FAILED, relayChatCallbacks, TarvelChatRoute, type ChatRowControls, type TarvelChatRouteProps, type TarvelMeta, type ThreadPaneInput } from './TarvelChatRoute.tsx';
