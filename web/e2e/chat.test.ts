@@ -180,6 +180,29 @@ describe('tarvel chat', () => {
     expect(await page.locator('[role="log"] [data-status="failed"], [role="log"] [data-status="pending"]').count()).toBe(0);
   });
 
+  it('cuts a body taller than 32 lines with "View more" / "View less" and shows an emoji-only message large', async () => {
+    await seedChat();
+    const long = Array.from({ length: 40 }, (_, i) => 'line ' + (i + 1)).join('\n');
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      messages: [message('tmsg_long', 103, long), message('tmsg_emoji', 104, '🚀🎉')],
+    });
+    const shell = await env.application();
+    const page = await openChat(shell);
+    await eventually('five rows', async () => (await shownIds(page)).length === 5);
+    const row = page.locator('[data-message-id="tmsg_long"]');
+    const body = row.locator('.chat-row-body');
+    const collapsed = (await body.boundingBox())!.height;
+    expect(collapsed).toBeLessThanOrEqual(21 * 32 + 1);
+    await row.getByRole('button', { name: 'View more' }).click();
+    await row.getByRole('button', { name: 'View less' }).waitFor();
+    expect((await body.boundingBox())!.height).toBeGreaterThan(collapsed);
+    await row.getByRole('button', { name: 'View less' }).click();
+    await row.getByRole('button', { name: 'View more' }).waitFor();
+    expect(await page.locator('[data-message-id="tmsg_emoji"] [data-emoji-only="true"]').count()).toBe(1);
+    expect(await page.locator('[data-message-id="tmsg_3"] [data-emoji-only]').count()).toBe(0);
+  });
+
   it('marks the tarvel read once after 1,000 ms in a focused window, and never in 10 s in the background', async () => {
     await seedChat();
     const shell = await env.application();
