@@ -107,3 +107,10 @@ test('answers seeded for some variables apply only to calls with those variables
   }
   assert.equal(control('POST tarvel-chat/answers', { operationName: 'elsewhere' }).ok, false);
 });
+
+test('a tarvel the directory fixture lists is found by its route name', async () => {
+  standin.seedFixture('tarvelsTarvelsDirectoryQuery', { data: { tarvelDirectory: [{ id: 'tarvel_launch', name: 'launch-plan', routeName: 'launch-plan' }] } });
+  assert.deepEqual((await data('tarvelSlugDataOperationsTarvelMetaQuery', META, { slug: 'launch-plan' })).data, {
+    tarvelBySlug: { id: 'tarvel_launch', name: 'launch-plan' },
+  });
+});
