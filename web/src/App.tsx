@@ -1,4 +1,4 @@
-import { useMemo } from 'react';
+import { lazy, useMemo } from 'react';
 import { BrowserRouter, useLocation } from 'react-router';
 import { TarvelWarmCacheProvider } from './data/index.ts';
 import { DesktopIntegration, desktopWindowOperations } from './desktop/index.ts';
@@ -21,6 +21,9 @@ function CurrentRoute() {
   );
 }
 
+// A tarvel's chat loads when a tarvel is first opened, not with the first frame.
+const TarvelChatRoute = lazy(() => import('./chat/view/index.ts').then((m) => ({ default: m.TarvelChatRoute })));
+
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
   offline: <OfflineScreen />,
@@ -28,6 +31,7 @@ const SCREENS: RouteScreens = {
   signInHere: <LoginScreen inPlace />,
   signedInHome: <WorkspacePlaceholder />,
   frame: { slots: DESKTOP_FRAME_SLOTS },
+  tarvelChat: (route) => <TarvelChatRoute key={route.tarvelSlug} {...route} />,
 };
 
 function useRouteSession(): RouteSession {

@@ -24,6 +24,7 @@ import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
 import { FrameDialogsModel } from './frame-dialogs.ts';
 import { TopbarModel } from './topbar.ts';
+import { TarvelChatModel } from './tarvel-chat.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -199,6 +200,7 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
+    new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -432,7 +434,7 @@ export class Standin {
       if (failure.kind !== 'no_request_id') return this.scripted(req, res, failure, entry, echo);
     }
 
-    const answer = this.answer(operationName, body.query, variables, headers);
+    const answer = await this.answerEventually(operationName, body.query, variables, headers);
     entry.status = answer.status;
     this.json(req, res, answer.status, answer.body, echo);
   }
@@ -481,6 +483,18 @@ export class Standin {
     variables: Record<string, unknown>,
     headers: Record<string, string> = {},
   ): { status: number; body: unknown } {
+    const answered = this.answerEventually(operationName, query, variables, headers);
+    if (answered instanceof Promise) throw new Error(String(operationName) + ' is answered later; use answerEventually');
+    return answered;
+  }
+
+  // A model may answer later (a held call): then the answer is a promise.
+  answerEventually(
+    operationName: string | undefined,
+    query: unknown,
+    variables: Record<string, unknown>,
+    headers: Record<string, string> = {},
+  ): { status: number; body: unknown } | Promise<{ status: number; body: unknown }> {
     if (typeof query !== 'string' || query.trim() === '') {
       return { status: 400, body: { errors: [{ message: 'The request has no query' }] } };
     }
@@ -505,7 +519,13 @@ export class Standin {
     if (fixture.data === null || fixture.data === undefined) {
       return { status: fixture.status ?? 200, body: { data: null, errors: fixtureErrors } };
     }
-    const result = execute({ schema: this.schema, document, rootValue: fixture.data, variableValues: variables, operationName }) as ExecutionResult;
+    const executed = execute({ schema: this.schema, document, rootValue: fixture.data, variableValues: variables, operationName });
+    const finish = (result: ExecutionResult) => this.fixtureAnswer(operationName, fixture, result);
+    return executed instanceof Promise ? executed.then(finish) : finish(executed);
+  }
+
+  private fixtureAnswer(operationName: string | undefined, fixture: Fixture, result: ExecutionResult): { status: number; body: unknown } {
+    const fixtureErrors = fixture.errors ?? [];
     if (result.errors && result.errors.length > 0) {
       return {
         status: 500,

@@ -35,4 +35,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelItems',
   'moveArtifact',
   'copyArtifact',
+  // tarvel chat
+  'sendTarvelMessage',
 ]);

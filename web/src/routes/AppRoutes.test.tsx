@@ -31,7 +31,12 @@ interface Seen {
   text: string;
 }
 
-async function visit(entry: string, session: RouteSession = member, operations: DesktopWindowOperations = inWindowOperations): Promise<Seen> {
+async function visit(
+  entry: string,
+  session: RouteSession = member,
+  operations: DesktopWindowOperations = inWindowOperations,
+  screens: RouteScreens = SCREENS,
+): Promise<Seen> {
   const seen: { path: string; state: unknown } = { path: '', state: null };
   function Probe() {
     const location = useLocation();
@@ -52,7 +57,7 @@ async function visit(entry: string, session: RouteSession = member, operations: 
         >
           <FrameSourcesContext.Provider value={FRAME_SOURCES}>
             <Probe />
-            <AppRoutes session={session} screens={SCREENS} />
+            <AppRoutes session={session} screens={screens} />
           </FrameSourcesContext.Provider>
         </NavigationProvider>
       </MemoryRouter>,
@@ -101,6 +106,20 @@ describe('redirects of the route table', () => {
     expect((await visit('/connect/accept?token=t')).text).toContain('Shared tarvel invitation');
     // No tarvel to land in: the index says so above the signed-in home.
     expect((await visit('/alpha')).text).toMatch(/^Tarvel unavailable.*home$/);
+  });
+});
+
+describe('a tarvel\'s chat', () => {
+  it.each([
+    ['/alpha/tarvels/dev', 'chat alpha dev -'],
+    ['/alpha/tarvels/dev/threads/m1', 'chat alpha dev m1'],
+  ])('%s shows the chat screen with the route', async (entry, text) => {
+    const screens: RouteScreens = {
+      ...SCREENS,
+      tarvelChat: (route) => <p>{['chat', route.workspace, route.tarvelSlug, route.threadMessageId ?? '-'].join(' ')}</p>,
+    };
+    const seen = await visit(entry, member, inWindowOperations, screens);
+    expect(seen.text).toBe(text);
   });
 });
 

@@ -40,6 +40,15 @@ export interface RouteScreens {
   signedInHome: ReactNode;
   // The workspace frame's slots and the values others supply to it.
   frame?: Omit<WorkspaceFrameProps, 'sessionWorkspace'>;
+  // A tarvel's chat, at the tarvel's index and its thread routes; their
+  // stand-ins show without it.
+  tarvelChat?: (route: TarvelChatRouteInput) => ReactNode;
+}
+
+export interface TarvelChatRouteInput {
+  workspace: string;
+  tarvelSlug: string;
+  threadMessageId: string | null;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -104,12 +113,19 @@ function Redirect({
   return <Navigate to={to(params.workspace ?? '', params, location)} replace />;
 }
 
-function TarvelHome() {
+function TarvelHome({ chat }: { chat: RouteScreens['tarvelChat'] }) {
   const { workspace = '', tarvelSlug = '' } = useParams();
   const location = useLocation();
   const target = tarvelHomeTarget(workspace, tarvelSlug, location.search);
   if (target) return <Navigate to={target} replace />;
+  if (chat) return <>{chat({ workspace, tarvelSlug, threadMessageId: null })}</>;
   return <RouteStandIn name="Tarvel home" />;
+}
+
+function TarvelThread({ chat }: { chat: RouteScreens['tarvelChat'] }) {
+  const { workspace = '', tarvelSlug = '', threadMessageId = '' } = useParams();
+  if (chat) return <>{chat({ workspace, tarvelSlug, threadMessageId })}</>;
+  return <RouteStandIn name="Chat thread" />;
 }
 
 const stand = (name: string) => <RouteStandIn name={name} />;
@@ -119,7 +135,6 @@ const TARVEL_CHILDREN: readonly [string, string][] = [
   [':workstreamId', 'Workstream'],
   ['artifacts/:id', 'Artifact'],
   ['files/:fileId', 'File'],
-  ['threads/:threadMessageId', 'Chat thread'],
   ['tasks/:todoItemId', 'Task'],
   ['records/:rowId', 'Table record'],
   ['build/*', 'Build pane'],
@@ -205,7 +220,8 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="connect/:tool" element={<Redirect to={(ws, p, l) => connectToolRoute(ws, p.tool, l.search)} />} />
             <Route path="tarvels" element={<WorkspaceTarvels />} />
             <Route path="tarvels/:tarvelSlug" element={<Outlet />}>
-              <Route index element={<TarvelHome />} />
+              <Route index element={<TarvelHome chat={screens.tarvelChat} />} />
+              <Route path="threads/:threadMessageId" element={<TarvelThread chat={screens.tarvelChat} />} />
               {TARVEL_CHILDREN.map(([path, name]) => (
                 <Route key={path} path={path} element={stand(name)} />
               ))}

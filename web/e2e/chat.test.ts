@@ -1,0 +1,227 @@
+// A tarvel's chat in chromium against the stand-in: rows from the lane
+// oldest first, a pushed row added without a query, the older page asked
+// for on a scroll up with the top row held still; a held send shown at once,
+// failed, retried with the same client id and payload and left as one row;
+// and the read mark sent only by a focused window after its dwell time.
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import type { Page } from 'playwright-core';
+import { build } from 'vite';
+import { describe, expect, it } from 'vitest';
+import type { FakeShell } from './fake-shell.ts';
+import { useStandinApplication } from './standin-application.ts';
+
+const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+
+const ACCOUNT = {
+  email: 'ada@example.test',
+  password: 'correct horse battery',
+  workspace: 'acme',
+  user: { id: 'user_ada', displayName: 'Ada Lovelace' },
+  account: { id: 'acct_acme', kind: 'team' },
+};
+const TARVEL = 'tarvel_launch';
+const ROUTE = '/acme/tarvels/launch';
+const PAGE = 'tarvelSlugDataOperationsTarvelMessagesPageQuery';
+const CREATE = 'tarvelSlugDataOperationsCreateTarvelMessageMutation';
+const MARK = 'tarvelSlugDataOperationsMarkActivityReadMutation';
+
+const env = useStandinApplication({
+  account: ACCOUNT,
+  build: (outDir) => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+});
+
+const at = (minute: number) => new Date(Date.UTC(2026, 6, 14, 9, 0) + minute * 60_000).toISOString();
+const message = (id: string, minute: number, text = 'Message ' + id) => ({
+  id,
+  type: 'user_message',
+  createdAt: at(minute),
+  actorUserId: 'user_bo',
+  actor: { id: 'user_bo', displayName: 'Bo Brant' },
+  payload: { content: text },
+  replyCount: 0,
+  attachments: [],
+  reactions: [],
+});
+
+interface Logged {
+  operationName?: string;
+  variables?: Record<string, unknown>;
+}
+
+async function requests(operationName: string): Promise<Record<string, unknown>[]> {
+  const all = await env.standin.control<Logged[]>('GET', 'requests');
+  return all.filter((r) => r.operationName === operationName).map((r) => r.variables ?? {});
+}
+
+async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 30_000): Promise<T> {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error('gave up waiting for ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, 500));
+
+async function seedChat(older = 0): Promise<void> {
+  await env.standin.control('POST', 'tarvel-chat/tarvels', {
+    tarvels: [{ id: TARVEL, name: 'launch', routeName: 'launch', displayName: 'Launch', visibility: 'ACCOUNT', isMember: true, isProtected: false }],
+  });
+  await env.standin.control('POST', 'tarvel-chat/viewer', { viewer: { id: ACCOUNT.user.id, displayName: ACCOUNT.user.displayName } });
+  if (older > 0) {
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      lane: false,
+      messages: Array.from({ length: older }, (_, i) => message('tmsg_old_' + String(i).padStart(3, '0'), i)),
+    });
+  }
+  await env.standin.control('POST', 'tarvel-chat/messages', {
+    tarvelId: TARVEL,
+    messages: [message('tmsg_1', 100), message('tmsg_2', 101), message('tmsg_3', 102)],
+  });
+}
+
+// Chromium under test keeps every page focused; the shell's WebKit tells the
+// page through hasFocus() and focus or blur events, so the test does too.
+async function openChat(shell: FakeShell, focused = true): Promise<Page> {
+  await shell.context.addInitScript((initial: boolean) => {
+    let focus = initial;
+    document.hasFocus = () => focus;
+    (window as unknown as { __setFocused: (f: boolean) => void }).__setFocused = (next) => {
+      focus = next;
+      window.dispatchEvent(new Event(next ? 'focus' : 'blur'));
+    };
+  }, focused);
+  const page = await shell.open('main', ROUTE);
+  await page.locator('#login-tab-signin').click();
+  await page.locator('#login-email').fill(ACCOUNT.email);
+  await page.locator('#login-email').press('Enter');
+  await page.locator('#login-password').fill(ACCOUNT.password);
+  await page.locator('#login-password').press('Enter');
+  await page.locator('[role="log"][aria-label="Messages"]').waitFor({ timeout: 30_000 });
+  return page;
+}
+
+const shownIds = (page: Page) => page.locator('[role="log"] [data-message-id]').evaluateAll((rows) => rows.map((r) => r.getAttribute('data-message-id')));
+
+async function laneSubscribed(): Promise<void> {
+  await eventually('the lane subscription', async () => {
+    const subs = await env.standin.control<{ operationName?: string; variables?: Record<string, unknown> }[]>('GET', 'subscriptions');
+    return subs.some((s) => s.operationName === 'chatSyncAdapterRowChangedSubscription' && s.variables?.tarvelId === TARVEL);
+  }, 8_000);
+}
+
+describe('tarvel chat', () => {
+  it('shows the recent window oldest first, adds a pushed row without a query, and loads the older page under a still top row', async () => {
+    await seedChat(60);
+    const shell = await env.application();
+    const page = await openChat(shell);
+    await eventually('three rows', async () => (await shownIds(page)).length === 3);
+    expect(await shownIds(page)).toEqual(['tmsg_1', 'tmsg_2', 'tmsg_3']);
+
+    await laneSubscribed();
+    await env.standin.control('POST', 'chat-rows', {
+      rows: [{ tarvelId: TARVEL, messageId: 'tmsg_4', createdAt: at(103), payload: message('tmsg_4', 103) }],
+    });
+    await eventually('the pushed row', async () => (await shownIds(page)).includes('tmsg_4'));
+    expect(await shownIds(page)).toEqual(['tmsg_1', 'tmsg_2', 'tmsg_3', 'tmsg_4']);
+    expect(await requests(PAGE)).toEqual([]);
+
+    const top = page.locator('[data-message-id="tmsg_1"]');
+    const before = (await top.boundingBox())!.y;
+    await page.locator('.tarvel-chat-scroll').hover();
+    await page.mouse.wheel(0, -400);
+    const [asked] = await eventually('the page query', async () => {
+      const sent = await requests(PAGE);
+      return sent.length > 0 ? sent : null;
+    });
+    expect(asked).toMatchObject({ tarvelId: TARVEL, limit: 50, before: { createdAt: at(100), id: 'tmsg_1' } });
+    await eventually('the older rows', async () => (await page.locator('[data-message-id="tmsg_old_059"]').count()) > 0);
+    await settle();
+    expect(Math.abs((await top.boundingBox())!.y - before)).toBeLessThanOrEqual(2);
+  });
+
+  it('shows a held send at once; failed, it offers Retry and Dismiss; the retry sends the same client id and payload and leaves one row', async () => {
+    await seedChat();
+    const shell = await env.application();
+    const page = await openChat(shell);
+    await eventually('three rows', async () => (await shownIds(page)).length === 3);
+    await laneSubscribed();
+
+    await env.standin.control('POST', 'tarvel-chat/hold', { operationName: CREATE });
+    await page.getByLabel('Message', { exact: true }).fill('Hello launch');
+    await page.getByLabel('Message', { exact: true }).press('Enter');
+    const local = page.locator('[role="log"] [data-status="pending"]');
+    await local.waitFor({ timeout: 5_000 });
+    expect(await local.textContent()).toContain('Hello launch');
+    await eventually('the held send', async () => (await env.standin.control<unknown[]>('GET', 'tarvel-chat/held')).length === 1);
+
+    await env.standin.control('POST', 'tarvel-chat/release', { operationName: CREATE, error: 'Service unavailable' });
+    const failed = page.locator('[role="log"] [data-status="failed"]');
+    await failed.waitFor();
+    expect(await failed.getByText('Failed to send', { exact: true }).count()).toBe(1);
+    expect(await failed.getByRole('button', { name: 'Dismiss' }).count()).toBe(1);
+
+    await env.standin.control('POST', 'tarvel-chat/hold', { operationName: CREATE });
+    await failed.getByRole('button', { name: 'Retry' }).click();
+    await eventually('the second send', async () => (await requests(CREATE)).length === 2);
+    const [first, second] = await requests(CREATE);
+    expect(second).toEqual(first);
+    expect(String((first!.input as { clientMessageId: string }).clientMessageId)).toMatch(/^optimistic_[0-9a-f-]{36}$/);
+
+    // The answer and the lane row it brings name the same client id.
+    await env.standin.control('POST', 'tarvel-chat/release', { operationName: CREATE });
+    await eventually('the confirmed row', async () => (await page.locator('[role="log"] [data-message-id="tmsg_standin_1"]').count()) === 1);
+    await settle();
+    expect(await page.locator('[role="log"] [data-message-id]').filter({ hasText: 'Hello launch' }).count()).toBe(1);
+    expect(await page.locator('[role="log"] [data-status="failed"], [role="log"] [data-status="pending"]').count()).toBe(0);
+  });
+
+  it('cuts a body taller than 32 lines with "View more" / "View less" and shows an emoji-only message large', async () => {
+    await seedChat();
+    const long = Array.from({ length: 40 }, (_, i) => 'line ' + (i + 1)).join('\n');
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      messages: [message('tmsg_long', 103, long), message('tmsg_emoji', 104, '🚀🎉')],
+    });
+    const shell = await env.application();
+    const page = await openChat(shell);
+    await eventually('five rows', async () => (await shownIds(page)).length === 5);
+    const row = page.locator('[data-message-id="tmsg_long"]');
+    const body = row.locator('.chat-row-body');
+    const collapsed = (await body.boundingBox())!.height;
+    expect(collapsed).toBeLessThanOrEqual(21 * 32 + 1);
+    await row.getByRole('button', { name: 'View more' }).click();
+    await row.getByRole('button', { name: 'View less' }).waitFor();
+    expect((await body.boundingBox())!.height).toBeGreaterThan(collapsed);
+    await row.getByRole('button', { name: 'View less' }).click();
+    await row.getByRole('button', { name: 'View more' }).waitFor();
+    expect(await page.locator('[data-message-id="tmsg_emoji"] [data-emoji-only="true"]').count()).toBe(1);
+    expect(await page.locator('[data-message-id="tmsg_3"] [data-emoji-only]').count()).toBe(0);
+  });
+
+  it('marks the tarvel read once after 1,000 ms in a focused window, and never in 10 s in the background', async () => {
+    await seedChat();
+    const shell = await env.application();
+    await shell.context.clock.install();
+    const page = await openChat(shell, false);
+    await eventually('three rows', async () => (await shownIds(page)).length === 3);
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    await page.clock.runFor(10_000);
+    await settle();
+    expect(await requests(MARK)).toEqual([]);
+
+    await page.evaluate(() => (window as unknown as { __setFocused: (f: boolean) => void }).__setFocused(true));
+    await page.clock.runFor(999);
+    await settle();
+    expect(await requests(MARK)).toEqual([]);
+    await page.clock.runFor(1);
+    await eventually('the mark', async () => (await requests(MARK)).length > 0);
+    await page.clock.runFor(5_000);
+    await settle();
+    expect(await requests(MARK)).toEqual([{ sourceId: TARVEL, activityType: 'channel' }]);
+  });
+});
