@@ -35,4 +35,15 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelItems',
   'moveArtifact',
   'copyArtifact',
+  // thread pane, message actions and attachments
+  'markTarvelThreadRead',
+  'editTarvelMessage',
+  'deleteTarvelMessage',
+  'flagTarvelMessageForAction',
+  'triggerAiResearch',
+  'renameTarvelThread',
+  'closeTarvelThread',
+  'reopenTarvelThread',
+  'removeTarvelMessageFromThread',
+  'dismissLinkPreview',
 ]);
