@@ -7,7 +7,7 @@ import { safeLinkHref, useContentEnvironment, type Attachment, type Message } fr
 import type { LinkMetadataStore } from './link-metadata.ts';
 import { useFileUrl, type TokenSource } from './protected-file.ts';
 import { formatFileSize, previewLinksOf, stripItemsOf, type LinkMetadata, type StripItem } from './strip.ts';
-import type { VideoLink } from './video.ts';
+import { parseVideoLink, type VideoLink } from './video.ts';
 
 const ImageViewer = lazy(() => import('./ImageViewer.tsx'));
 
@@ -142,7 +142,8 @@ function LinkCard({ url, metadata, onDismiss }: { url: string; metadata: LinkMet
 }
 
 export function AttachmentStrip({ message, linkMetadata, onDismissPreview, getAccessToken }: AttachmentStripProps) {
-  const urls = useMemo(() => previewLinksOf(message), [message]);
+  // Video links play from their parsed id and need no metadata.
+  const urls = useMemo(() => previewLinksOf(message).filter((url) => !parseVideoLink(url)), [message]);
   const metadataOf = useMetadata(linkMetadata, urls);
   const items = stripItemsOf(message, metadataOf);
   const images = items.filter((i): i is Extract<StripItem, { kind: 'image' }> => i.kind === 'image');
