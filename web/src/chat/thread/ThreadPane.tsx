@@ -167,9 +167,13 @@ export function ThreadPane(props: ThreadPaneProps) {
   // The pane keeps the last root's messages while the same root reopens.
   const shown = snapshot && snapshot.root.id === rootMessageId ? snapshot : null;
 
+  // The root whose load last arrived: a snapshot taken from the cache does
+  // not count as shown, or a stale one would only refresh in the background.
+  const loadedRoot = useRef<string | null>(null);
+
   useEffect(() => {
     const current = snapshotRef.current;
-    const sameShown = current?.root.id === rootMessageId;
+    const sameShown = loadedRoot.current === rootMessageId && current?.root.id === rootMessageId;
     if (!sameShown && cached) setSnapshot(cached);
     else if (!sameShown) setSnapshot(null);
     const background = (sameShown || (cached && props.cachedFresh)) && attempt === 0;
@@ -182,6 +186,7 @@ export function ThreadPane(props: ThreadPaneProps) {
           if (!live) return;
           const base = snapshotRef.current?.root.id === rootMessageId ? snapshotRef.current : null;
           const next = applyThreadAnswer(base, answer, { rootAtLoadStart: rootAtStart, liveDuringLoad: liveRef.current ?? [] });
+          loadedRoot.current = rootMessageId;
           setSnapshot(next);
           setLoad({ kind: 'idle' });
           callbacks.current.onSnapshot?.(next);
