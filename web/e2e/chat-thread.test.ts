@@ -220,6 +220,30 @@ describe('the attachment strip', () => {
     expect(batches).toEqual([{ urls: ['https://notes.example.test/launch', 'https://clips.example.test/watch?v=launch01'] }]);
   });
 
+  it('opens images in the viewer: next with ArrowRight, zoom, thumbnails, Escape closes', async () => {
+    const image = (id: string, name: string) => ({ id, filename: name, contentType: 'image/png', sizeBytes: 74, url: testPage.origin + '/' + name });
+    await standin.control('POST', 'tarvel-thread', {
+      messages: [{ id: 'tmsg_pics', createdAt: ago(30_000), parentMessageId: 'tmsg_root', actor: bo, actorUserId: bo.id, payload: { content: 'pictures' }, attachments: [image('file_a', 'tile-a.png'), image('file_b', 'tile-b.png')] }],
+    });
+    await open('tmsg_root');
+    const tiles = row('tmsg_pics').locator('[data-slot="strip-image"]');
+    await tiles.first().locator('img').waitFor();
+    await tiles.first().click();
+    const viewer = page.getByRole('dialog', { name: 'Lightbox' });
+    await viewer.waitFor();
+    const current = () => viewer.locator('.yarl__slide_current img').first().getAttribute('src');
+    await expect.poll(current).toBe(testPage.origin + '/tile-a.png');
+    // The viewer takes the keyboard once it has focus.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.closest('.yarl__root') != null)).toBe(true);
+    await page.keyboard.press('ArrowRight');
+    await expect.poll(current).toBe(testPage.origin + '/tile-b.png');
+    expect(await viewer.getByRole('button', { name: 'Zoom in' }).count()).toBe(1);
+    const thumbnails = await viewer.locator('.yarl__thumbnails_thumbnail img').evaluateAll((imgs) => imgs.map((i) => i.getAttribute('src')));
+    expect([...new Set(thumbnails)].sort()).toEqual([testPage.origin + '/tile-a.png', testPage.origin + '/tile-b.png']);
+    await page.keyboard.press('Escape');
+    await viewer.waitFor({ state: 'detached' });
+  });
+
   it('hands a card’s link to the opener and stores a dismissed preview on the message', async () => {
     await open('tmsg_root');
     const card = row('tmsg_bos').locator('[data-slot="strip-link-card"]', { hasText: 'notes.example.test' });
