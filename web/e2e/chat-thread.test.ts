@@ -110,6 +110,18 @@ describe('the thread pane', () => {
     expect(await page.locator('[data-slot="thread-empty"]').textContent()).toBe('No replies yet — kick off the thread below.');
   });
 
+  it('closes and reopens a thread with a toast for each', async () => {
+    await open('tmsg_root');
+    await row('tmsg_root').waitFor();
+    await page.getByRole('button', { name: 'Close thread', exact: true }).click();
+    await page.getByText('Thread closed').waitFor();
+    await page.getByText('This thread is archived').waitFor();
+    await page.getByRole('button', { name: 'Reopen thread' }).click();
+    await page.getByText('Thread reopened').waitFor();
+    await page.getByText('This thread is archived').waitFor({ state: 'detached' });
+    expect(await sent('tarvelSlugMutationOperationsCloseTarvelThreadMutation')).toEqual([{ tarvelId: 'tarvel_launch', rootMessageId: 'tmsg_root' }]);
+  });
+
   it('renames with runs of spaces collapsed and the ends trimmed', async () => {
     await open('tmsg_root');
     await row('tmsg_root').waitFor();

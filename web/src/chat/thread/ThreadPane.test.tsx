@@ -161,6 +161,27 @@ describe('opening a thread', () => {
   });
 });
 
+describe('marking replies read', () => {
+  it('commits the newest reply after 1,000 ms in front and copies the unread count into the root', async () => {
+    const onRootChange = vi.fn();
+    const { operations, loads, advance } = setup({ foreground: true, onRootChange });
+    await settle(() => loads[0]!.resolve(answer([reply('tmsg_a', 1, 'first'), reply('tmsg_b', 2, 'second')])));
+    advance(999);
+    expect(operations.markThreadRead).not.toHaveBeenCalled();
+    advance(1);
+    expect(operations.markThreadRead).toHaveBeenCalledWith('tarvel_a', 'tmsg_root', 'tmsg_b');
+    await settle(() => {});
+    expect(onRootChange).toHaveBeenLastCalledWith(expect.objectContaining({ id: 'tmsg_root', threadReadState: { unreadReplyCount: 0 } }));
+  });
+
+  it('marks nothing while the window is in the background', async () => {
+    const { operations, loads, advance } = setup({ foreground: false });
+    await settle(() => loads[0]!.resolve(answer([reply('tmsg_a', 1, 'first')])));
+    advance(10_000);
+    expect(operations.markThreadRead).not.toHaveBeenCalled();
+  });
+});
+
 describe('the pane’s footer', () => {
   it.each([
     ['a closed root', { }, { closedAt: at(5) }, 'This thread is archived'],

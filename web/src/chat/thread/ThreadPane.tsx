@@ -247,6 +247,7 @@ export function ThreadPane(props: ThreadPaneProps) {
     foreground: props.foreground,
     candidate,
     compare: (a, b) => a.order - b.order,
+    clock: timers,
     commit: (c) =>
       callbacks.current.operations.markThreadRead(tarvelId, rootMessageId, c.id).then(
         (unreadReplyCount) => {
