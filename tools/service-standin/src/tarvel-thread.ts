@@ -18,6 +18,7 @@ const RENAME = 'tarvelSlugMutationOperationsRenameTarvelThreadMutation';
 const CLOSE = 'tarvelSlugMutationOperationsCloseTarvelThreadMutation';
 const REOPEN = 'tarvelSlugMutationOperationsReopenTarvelThreadMutation';
 const UNTHREAD = 'tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation';
+const MOVE = 'tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation';
 const LINK_METADATA = 'tarvelSlugMutationOperationsLinkMetadataQuery';
 const DISMISS = 'tarvelSlugMutationOperationsDismissLinkPreviewMutation';
 
@@ -62,6 +63,12 @@ export class TarvelThreadModel implements StandinModel {
         return { reopenTarvelThread: args((a) => this.threadChange(a, (m) => ({ ...m, closedAt: null }), 'thread_status_changed', { status: 'open' })) };
       case UNTHREAD:
         return { removeTarvelMessageFromThread: args((a) => this.change(text(a.messageId), (m) => ({ ...m, parentMessageId: null }))) };
+      case MOVE:
+        return {
+          moveTarvelMessageToThread: args((a) =>
+            this.messages.has(text(a.targetThreadRootMessageId)) ? this.change(text(a.messageId), (m) => ({ ...m, parentMessageId: text(a.targetThreadRootMessageId) })) : null,
+          ),
+        };
       case LINK_METADATA:
         return { linkMetadata: args((a) => (Array.isArray(a.urls) ? a.urls.map((url) => this.linkMetadata(text(url))) : [])) };
       case DISMISS:

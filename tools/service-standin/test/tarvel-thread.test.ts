@@ -70,6 +70,15 @@ test('renaming and closing post a system message in the thread', () => {
   assert.equal(thread.replies.length, 4);
 });
 
+test('moving a message into a thread and out again', () => {
+  const MOVE = `mutation tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation($messageId: ID!, $targetThreadRootMessageId: ID!) { moveTarvelMessageToThread(messageId: $messageId, targetThreadRootMessageId: $targetThreadRootMessageId) { id parentMessageId } }`;
+  const OUT = `mutation tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation($messageId: ID!) { removeTarvelMessageFromThread(messageId: $messageId) { id parentMessageId } }`;
+  assert.deepEqual(data('tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation', OUT, { messageId: 'tmsg_r1' }).removeTarvelMessageFromThread, { id: 'tmsg_r1', parentMessageId: null });
+  const move = (target: string) => data('tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation', MOVE, { messageId: 'tmsg_r1', targetThreadRootMessageId: target }).moveTarvelMessageToThread;
+  assert.equal(move('tmsg_none'), null);
+  assert.deepEqual(move('tmsg_root'), { id: 'tmsg_r1', parentMessageId: 'tmsg_root' });
+});
+
 test('link previews: seeded or made up metadata, and dismissals kept on the message', () => {
   standin.tarvelThread.control('POST tarvel-thread', { linkMetadata: [{ url: 'https://a.test/x', title: 'Seeded', status: 'pending' }] });
   assert.deepEqual(data('tarvelSlugMutationOperationsLinkMetadataQuery', METADATA, { urls: ['https://a.test/x', 'https://b.test/y', 'not a url'] }).linkMetadata, [

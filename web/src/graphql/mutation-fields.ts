@@ -44,6 +44,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'renameTarvelThread',
   'closeTarvelThread',
   'reopenTarvelThread',
+  'moveTarvelMessageToThread',
   'removeTarvelMessageFromThread',
   'dismissLinkPreview',
 ]);

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'a8a2e759367a23ed';
+export const SCHEMA_HASH = '91cff332fbab23cc';

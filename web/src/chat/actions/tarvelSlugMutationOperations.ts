@@ -29,6 +29,14 @@ export const tarvelSlugMutationOperationsTriggerAiResearchMutation = graphql`
   }
 `;
 
+export const tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation = graphql`
+  mutation tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation($messageId: ID!, $targetThreadRootMessageId: ID!) {
+    moveTarvelMessageToThread(messageId: $messageId, targetThreadRootMessageId: $targetThreadRootMessageId) {
+      ...tarvelSlugDataOperationsThreadMessageFields @relay(mask: false)
+    }
+  }
+`;
+
 export const tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation = graphql`
   mutation tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation($messageId: ID!) {
     removeTarvelMessageFromThread(messageId: $messageId) {

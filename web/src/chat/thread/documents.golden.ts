@@ -19,6 +19,7 @@ export const THREAD_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(actions.tarvelSlugMutationOperationsDeleteTarvelMessageMutation), `($messageId: ID!) deleteTarvelMessage(messageId) { ${M} }`],
   [node(actions.tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation), '($messageId: ID!) flagTarvelMessageForAction(messageId)'],
   [node(actions.tarvelSlugMutationOperationsTriggerAiResearchMutation), '($sourceMessageId: ID!) triggerAiResearch(sourceMessageId)'],
+  [node(actions.tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation), `($messageId: ID!, $targetThreadRootMessageId: ID!) moveTarvelMessageToThread(messageId, targetThreadRootMessageId) { ${M} }`],
   [node(actions.tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation), `($messageId: ID!) removeTarvelMessageFromThread(messageId) { ${M} }`],
   [node(actions.tarvelSlugMutationOperationsRenameTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!, $title: String!) renameTarvelThread(tarvelId, rootMessageId, title) ${CHANGE}`],
   [node(actions.tarvelSlugMutationOperationsCloseTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!) closeTarvelThread(tarvelId, rootMessageId) ${CHANGE}`],

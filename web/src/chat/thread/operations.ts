@@ -12,6 +12,7 @@ import {
   tarvelSlugMutationOperationsDeleteTarvelMessageMutation,
   tarvelSlugMutationOperationsEditTarvelMessageMutation,
   tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation,
+  tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation,
   tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation,
   tarvelSlugMutationOperationsRenameTarvelThreadMutation,
   tarvelSlugMutationOperationsReopenTarvelThreadMutation,
@@ -24,6 +25,7 @@ import type { tarvelSlugMutationOperationsEditTarvelMessageMutation as EditMutat
 import type { tarvelSlugMutationOperationsDeleteTarvelMessageMutation as DeleteMutation } from '../actions/__generated__/tarvelSlugMutationOperationsDeleteTarvelMessageMutation.graphql';
 import type { tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation as FlagMutation } from '../actions/__generated__/tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation.graphql';
 import type { tarvelSlugMutationOperationsTriggerAiResearchMutation as ResearchMutation } from '../actions/__generated__/tarvelSlugMutationOperationsTriggerAiResearchMutation.graphql';
+import type { tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation as MoveMutation } from '../actions/__generated__/tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation.graphql';
 import type { tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation as UnthreadMutation } from '../actions/__generated__/tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation.graphql';
 import type { tarvelSlugMutationOperationsRenameTarvelThreadMutation as RenameMutation } from '../actions/__generated__/tarvelSlugMutationOperationsRenameTarvelThreadMutation.graphql';
 import type { tarvelSlugMutationOperationsCloseTarvelThreadMutation as CloseMutation } from '../actions/__generated__/tarvelSlugMutationOperationsCloseTarvelThreadMutation.graphql';
@@ -47,6 +49,7 @@ export interface ThreadOperations {
   deleteMessage(messageId: string): Promise<Message | null>;
   flagMessage(messageId: string): Promise<void>;
   triggerResearch(sourceMessageId: string): Promise<void>;
+  moveToThread(messageId: string, targetThreadRootMessageId: string): Promise<Message | null>;
   removeFromThread(messageId: string): Promise<Message | null>;
   fetchLinkMetadata(urls: string[]): Promise<LinkMetadata[]>;
   dismissLinkPreview(messageId: string, url: string): Promise<Message | null>;
@@ -139,6 +142,10 @@ export function createThreadOperations(environment: Environment, viewer: () => V
     },
     async triggerResearch(sourceMessageId) {
       await commitMutationAsync<ResearchMutation>(environment, tarvelSlugMutationOperationsTriggerAiResearchMutation, { sourceMessageId });
+    },
+    async moveToThread(messageId, targetThreadRootMessageId) {
+      const answer = await commitMutationAsync<MoveMutation>(environment, tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation, { messageId, targetThreadRootMessageId });
+      return mapOrNull(answer.moveTarvelMessageToThread);
     },
     async removeFromThread(messageId) {
       const answer = await commitMutationAsync<UnthreadMutation>(environment, tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation, { messageId });
