@@ -173,6 +173,19 @@ describe('message actions', () => {
     expect(await moreActions('tmsg_bos')).toEqual(labels);
   });
 
+  it.each([
+    ['answered', null, 'Flagged for action'],
+    ['refused', [{ message: 'Nope' }], "Couldn't flag message. Try again."],
+  ])('flags a message the service %s, with its toast', async (_, errors, toastText) => {
+    if (errors) await standin.control('POST', 'fixtures', { operationName: 'tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation', data: null, errors });
+    await open('tmsg_root');
+    await row('tmsg_bos').waitFor();
+    await moreActions('tmsg_bos');
+    await page.getByRole('menuitem', { name: 'Flag for action' }).click();
+    await page.getByText(toastText).waitFor();
+    expect(await sent('tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation')).toEqual([{ messageId: 'tmsg_bos' }]);
+  });
+
   it('copies the text and toasts "Copied text"', async () => {
     await open('tmsg_root');
     await row('tmsg_mine').waitFor();
