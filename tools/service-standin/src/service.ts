@@ -25,6 +25,7 @@ import { FrameSignalsModel } from './frame-signals.ts';
 import { FrameDialogsModel } from './frame-dialogs.ts';
 import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
+import { TarvelThreadModel } from './tarvel-thread.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -187,6 +188,7 @@ export class Standin {
   // The chat and activity lanes' rows, answered and pushed by their module.
   readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
   readonly threadCards = new ThreadCardModel();
+  readonly tarvelThread = new TarvelThreadModel();
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
@@ -201,6 +203,7 @@ export class Standin {
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
     new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
+    this.tarvelThread,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

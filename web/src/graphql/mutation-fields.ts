@@ -37,4 +37,16 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'copyArtifact',
   // tarvel chat
   'sendTarvelMessage',
+  // thread pane, message actions and attachments
+  'markTarvelThreadRead',
+  'editTarvelMessage',
+  'deleteTarvelMessage',
+  'flagTarvelMessageForAction',
+  'triggerAiResearch',
+  'renameTarvelThread',
+  'closeTarvelThread',
+  'reopenTarvelThread',
+  'moveTarvelMessageToThread',
+  'removeTarvelMessageFromThread',
+  'dismissLinkPreview',
 ]);

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'a0a43838d7080a2d';
+export const SCHEMA_HASH = '93446600b70ec7ee';

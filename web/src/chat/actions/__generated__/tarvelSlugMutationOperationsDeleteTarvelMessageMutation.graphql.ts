@@ -1,0 +1,295 @@
+/**
+ * @generated SignedSource<<259d042909e05075f5fbc593e5bf61de>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type tarvelSlugMutationOperationsDeleteTarvelMessageMutation$variables = {
+  messageId: string;
+};
+export type tarvelSlugMutationOperationsDeleteTarvelMessageMutation$data = {
+  readonly deleteTarvelMessage: {
+    readonly actor: {
+      readonly avatarUrl: string | null | undefined;
+      readonly displayName: string | null | undefined;
+      readonly handle: string | null | undefined;
+      readonly id: string;
+      readonly presenceStatus: string | null | undefined;
+    } | null | undefined;
+    readonly actorUserId: string | null | undefined;
+    readonly attachments: ReadonlyArray<{
+      readonly contentType: string | null | undefined;
+      readonly filename: string | null | undefined;
+      readonly id: string;
+      readonly sizeBytes: number | null | undefined;
+      readonly url: string | null | undefined;
+    }> | null | undefined;
+    readonly clientMessageId: string | null | undefined;
+    readonly closedAt: string | null | undefined;
+    readonly createdAt: string;
+    readonly deletedAt: string | null | undefined;
+    readonly editedAt: string | null | undefined;
+    readonly editedByUserId: string | null | undefined;
+    readonly guestDisplayName: string | null | undefined;
+    readonly id: string;
+    readonly parentMessageId: string | null | undefined;
+    readonly payload: unknown | null | undefined;
+    readonly replyCount: number | null | undefined;
+    readonly threadTitle: string | null | undefined;
+    readonly type: string;
+    readonly workstreamId: string | null | undefined;
+  } | null | undefined;
+};
+export type tarvelSlugMutationOperationsDeleteTarvelMessageMutation = {
+  response: tarvelSlugMutationOperationsDeleteTarvelMessageMutation$data;
+  variables: tarvelSlugMutationOperationsDeleteTarvelMessageMutation$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = [
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "messageId"
+  }
+],
+v1 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "id",
+  "storageKey": null
+},
+v2 = [
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "messageId",
+        "variableName": "messageId"
+      }
+    ],
+    "concreteType": "TarvelMessage",
+    "kind": "LinkedField",
+    "name": "deleteTarvelMessage",
+    "plural": false,
+    "selections": [
+      (v1/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "clientMessageId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "type",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "payload",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "createdAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "actorUserId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelMessageActor",
+        "kind": "LinkedField",
+        "name": "actor",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "displayName",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "handle",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "avatarUrl",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "presenceStatus",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "guestDisplayName",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "workstreamId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "parentMessageId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "replyCount",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "threadTitle",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "closedAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "deletedAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "editedAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "editedByUserId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelMessageAttachment",
+        "kind": "LinkedField",
+        "name": "attachments",
+        "plural": true,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "filename",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "contentType",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "sizeBytes",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "url",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "tarvelSlugMutationOperationsDeleteTarvelMessageMutation",
+    "selections": (v2/*:: as any*/),
+    "type": "Mutation",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Operation",
+    "name": "tarvelSlugMutationOperationsDeleteTarvelMessageMutation",
+    "selections": (v2/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "685a10b5b4df311378ea611617cce67f",
+    "id": null,
+    "metadata": {},
+    "name": "tarvelSlugMutationOperationsDeleteTarvelMessageMutation",
+    "operationKind": "mutation",
+    "text": "mutation tarvelSlugMutationOperationsDeleteTarvelMessageMutation(\n  $messageId: ID!\n) {\n  deleteTarvelMessage(messageId: $messageId) {\n    id\n    clientMessageId\n    type\n    payload\n    createdAt\n    actorUserId\n    actor {\n      id\n      displayName\n      handle\n      avatarUrl\n      presenceStatus\n    }\n    guestDisplayName\n    workstreamId\n    parentMessageId\n    replyCount\n    threadTitle\n    closedAt\n    deletedAt\n    editedAt\n    editedByUserId\n    attachments {\n      id\n      filename\n      contentType\n      sizeBytes\n      url\n    }\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "181b781e80b989db7b264ecfa076e742";
+
+export default node;

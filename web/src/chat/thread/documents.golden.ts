@@ -1,0 +1,29 @@
+// The shapes of the thread pane's, message actions' and link previews'
+// documents, held by the documents table beside the others.
+import type { ConcreteRequest } from 'relay-runtime';
+import * as actions from '../actions/tarvelSlugMutationOperations.ts';
+import * as previews from '../attachments/tarvelSlugMutationOperations.ts';
+import * as thread from './tarvelSlugDataOperations.ts';
+
+const node = (n: unknown) => n as ConcreteRequest;
+const M = 'id clientMessageId type payload createdAt actorUserId actor { id displayName handle avatarUrl presenceStatus } guestDisplayName workstreamId parentMessageId replyCount threadTitle closedAt deletedAt editedAt editedByUserId attachments { id filename contentType sizeBytes url }';
+const CHANGE = `{ rootMessage { ${M} } systemMessage { ${M} } }`;
+
+export const THREAD_DOCUMENTS: [ConcreteRequest, string][] = [
+  [
+    node(thread.tarvelSlugDataOperationsTarvelThreadQuery),
+    `($tarvelId: ID!, $rootMessageId: ID!) tarvelThread(tarvelId, rootMessageId) { rootMessage { ${M} } replies { ${M} } replyCoverageComplete title firstUnreadReplyId homeTarvelId attachedWorkstreams(first: 25) { attachmentId attachedAt workstream { id name status isOpen createdByUserId } } }`,
+  ],
+  [node(thread.tarvelSlugDataOperationsMarkTarvelThreadReadMutation), '($tarvelId: ID!, $rootMessageId: ID!, $replyMessageId: ID!) markTarvelThreadRead(tarvelId, rootMessageId, replyMessageId) { unreadReplyCount }'],
+  [node(actions.tarvelSlugMutationOperationsEditTarvelMessageMutation), `($messageId: ID!, $payload: JSON!) editTarvelMessage(messageId, payload) { ${M} }`],
+  [node(actions.tarvelSlugMutationOperationsDeleteTarvelMessageMutation), `($messageId: ID!) deleteTarvelMessage(messageId) { ${M} }`],
+  [node(actions.tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation), '($messageId: ID!) flagTarvelMessageForAction(messageId)'],
+  [node(actions.tarvelSlugMutationOperationsTriggerAiResearchMutation), '($sourceMessageId: ID!) triggerAiResearch(sourceMessageId)'],
+  [node(actions.tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation), `($messageId: ID!, $targetThreadRootMessageId: ID!) moveTarvelMessageToThread(messageId, targetThreadRootMessageId) { ${M} }`],
+  [node(actions.tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation), `($messageId: ID!) removeTarvelMessageFromThread(messageId) { ${M} }`],
+  [node(actions.tarvelSlugMutationOperationsRenameTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!, $title: String!) renameTarvelThread(tarvelId, rootMessageId, title) ${CHANGE}`],
+  [node(actions.tarvelSlugMutationOperationsCloseTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!) closeTarvelThread(tarvelId, rootMessageId) ${CHANGE}`],
+  [node(actions.tarvelSlugMutationOperationsReopenTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!) reopenTarvelThread(tarvelId, rootMessageId) ${CHANGE}`],
+  [node(previews.tarvelSlugMutationOperationsLinkMetadataQuery), '($urls: [String!]!) linkMetadata(urls) { url title description imageUrl faviconUrl siteName status }'],
+  [node(previews.tarvelSlugMutationOperationsDismissLinkPreviewMutation), `($messageId: ID!, $url: String!) dismissLinkPreview(messageId, url) { ${M} }`],
+];
