@@ -17,6 +17,7 @@ import { DIRECTORY_AND_HOVER_DOCUMENTS } from './directory-hover.golden.ts';
 import { FRAME_SIGNAL_DOCUMENTS } from './frame-signals.golden.ts';
 import { FRAME_DIALOG_DOCUMENTS } from '../frame/dialogs/documents.golden.ts';
 import { TOPBAR_DOCUMENTS } from './topbar.golden.ts';
+import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -125,6 +126,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...FRAME_SIGNAL_DOCUMENTS,
   ...FRAME_DIALOG_DOCUMENTS,
   ...TOPBAR_DOCUMENTS,
+  ...CHAT_ROW_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -35,4 +35,8 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelItems',
   'moveArtifact',
   'copyArtifact',
+  // chat rows
+  'toggleTarvelMessageReaction',
+  'updateItemReaction',
+  'setTarvelTyping',
 ]);

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '42208230c5da6f6a';
+export const SCHEMA_HASH = 'd7b41663a104eb82';
