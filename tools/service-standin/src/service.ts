@@ -24,6 +24,7 @@ import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
 import { FrameDialogsModel } from './frame-dialogs.ts';
 import { TopbarModel } from './topbar.ts';
+import { TarvelReactionsModel } from './tarvel-reactions.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -199,6 +200,7 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
+    new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept)),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
