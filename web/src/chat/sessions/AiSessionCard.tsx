@@ -30,7 +30,6 @@ export function useAiSessionRefresh(initial: AiSession, { refresh, now = Date.no
   // A newer answer from the host (the thread's, say) replaces the card's own;
   // the same session handed again in a fresh object does not.
   const signature = JSON.stringify(initial);
-  // eslint-disable-next-line react-hooks/exhaustive-deps
   useEffect(() => setSession(initial), [signature]);
 
   useEffect(() => {
