@@ -9,7 +9,7 @@ import { Environment, Network, Observable, RecordSource, Store, type GraphQLResp
 import { ContentProvider, MessageContent, type Message, type ViewerContext } from '../../src/chat/content/index.ts';
 import { TypingIndicator } from '../../src/chat/typing/index.ts';
 import { TooltipProvider } from '../../src/kit/index.ts';
-import { ReactionPills, useReactionMetadata, useReactionToggle } from '../../src/reactions/index.ts';
+import { MessageReactions, useReactionMetadata, useReactionToggle, type CustomReactionType } from '../../src/reactions/index.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -78,13 +78,13 @@ const first: Message = {
   ],
 };
 
-function Row() {
+function Row({ reactionTypes }: { reactionTypes: readonly CustomReactionType[] }) {
   const [message, setMessage] = useState(first);
   const reactions = useReactionToggle(message, { viewer, onMessage: setMessage });
   return (
     <article id="row" data-error={reactions.error ?? undefined} data-pending={reactions.pending.size > 0 || undefined}>
       <MessageContent format="runs" content={message.payload.content as string} />
-      <ReactionPills reactions={message.reactions} viewerId={viewer.userId} onToggle={reactions.toggle} disabled={reactions.disabled} />
+      <MessageReactions message={message} viewer={viewer} reactionTypes={reactionTypes} onMessage={setMessage} toggle={reactions} />
     </article>
   );
 }
@@ -95,7 +95,7 @@ function Page() {
     <TooltipProvider>
       <ContentProvider reactionTypes={metadata.reactionTypes}>
         <main style={{ fontSize: 20 }}>
-          <Row />
+          <Row reactionTypes={metadata.reactionTypes} />
           <TypingIndicator tarvelId="tarvel_a" viewerId={viewer.userId} />
         </main>
       </ContentProvider>

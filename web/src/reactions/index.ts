@@ -18,3 +18,4 @@ export {
   useReactionMetadata, loadReactionMetadata, loadItemReaction, updateItemReaction, NO_REACTION_METADATA, REACTION_METADATA_FAILED_LOG,
   type ReactionMetadata, type IconReaction, type ItemReactionType,
 } from './useReactionMetadata.ts';
+export { MessageReactions, type MessageReactionsProps } from './MessageReactions.tsx';
