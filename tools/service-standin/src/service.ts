@@ -200,7 +200,7 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
-    new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept)),
+    new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

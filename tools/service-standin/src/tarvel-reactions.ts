@@ -10,6 +10,13 @@ import { isRecord } from './records.ts';
 
 type Push = (operationName: string, data: unknown, accept: (variables: Record<string, unknown> | undefined) => boolean) => number;
 
+// The chat lanes, whose rows carry messages as their payload: a toggle on a
+// message the lanes hold changes its row too, as the service's does.
+export interface ChatRowStore {
+  chatRowOf(messageId: string): Record<string, unknown> | undefined;
+  seedChatRows(rows: unknown): unknown;
+}
+
 const TOGGLE = 'tarvelSlugMutationOperationsToggleTarvelMessageReactionMutation';
 const METADATA = 'tarvelSlugDataOperationsTarvelReactionMetadataQuery';
 const ITEM = 'useItemReactionQuery';
@@ -91,7 +98,10 @@ export class TarvelReactionsModel implements StandinModel {
   private toggles: Record<string, unknown>[] = [];
   private typing: Record<string, unknown>[] = [];
 
-  constructor(private readonly push: Push) {}
+  constructor(
+    private readonly push: Push,
+    private readonly lanes?: ChatRowStore,
+  ) {}
 
   reset(): void {
     this.viewer = DEFAULT_VIEWER;
@@ -205,7 +215,9 @@ export class TarvelReactionsModel implements StandinModel {
   // The viewer's reaction goes on, or comes off when it was there.
   private toggle(input: Record<string, unknown>) {
     this.toggles.push(input);
-    const message = this.messages.get(text(input.messageId) ?? '');
+    const messageId = text(input.messageId) ?? '';
+    const row = this.messages.has(messageId) ? undefined : this.lanes?.chatRowOf(messageId);
+    const message = this.messages.get(messageId) ?? (row ? this.fromRow(messageId, row) : undefined);
     if (!message) return null;
     const wanted = groupOf({ kind: input.kind, emojiNative: input.emojiNative, customReactionName: input.customReactionName, users: [] });
     if (typeof wanted === 'string' || (input.kind !== 'unicode' && input.kind !== 'custom')) return null;
@@ -220,7 +232,20 @@ export class TarvelReactionsModel implements StandinModel {
     if (mine >= 0) group.users.splice(mine, 1);
     else group.users.push(this.viewer);
     message.reactions = message.reactions.filter((g) => g.users.length > 0);
-    return this.answerOf(message);
+    const answer = this.answerOf(message);
+    if (row) {
+      const { rowVersion: _version, updatedAt: _updated, ...rest } = row;
+      this.lanes?.seedChatRows([{ ...rest, payload: { ...(row.payload as Record<string, unknown>), reactions: answer.reactions } }]);
+    }
+    return answer;
+  }
+
+  // A message the lanes carry, with the reactions its row holds.
+  private fromRow(messageId: string, row: Record<string, unknown>): StoredMessage | undefined {
+    const payload = isRecord(row.payload) ? row.payload : {};
+    const groups = (Array.isArray(payload.reactions) ? payload.reactions : []).map(groupOf).filter((g): g is Group => typeof g !== 'string');
+    const createdAt = text(payload.createdAt) ?? text(row.createdAt);
+    return createdAt ? { id: messageId, createdAt, reactions: groups } : undefined;
   }
 
   private item(itemType: string, itemId: string) {

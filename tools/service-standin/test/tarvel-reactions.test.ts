@@ -115,3 +115,19 @@ test('takes typing announcements and refuses a typing push without its people', 
   assert.equal((await control('POST', 'tarvel-typing', { tarvelId: 'tarvel_a' })).ok, false);
   assert.equal((await control('POST', 'tarvel-reactions', { messages: [{ id: 'tmsg_2' }] })).ok, false);
 });
+
+test('a toggle on a message the chat lane carries changes its row too', async () => {
+  const RECENT =
+    'query chatSyncAdapterRecentWindowQuery($tarvelId: ID!, $limit: Int, $threadRootId: ID) { tarvelChatRecentWindow(tarvelId: $tarvelId, limit: $limit, threadRootId: $threadRootId) { rows { messageId payload rowVersion } } }';
+  await control('POST', 'chat-rows', {
+    rows: [{ tarvelId: 'tarvel_a', messageId: 'tmsg_lane', createdAt: '2026-07-14T10:00:00Z', payload: { id: 'tmsg_lane', createdAt: '2026-07-14T10:00:00Z', type: 'user_message', reactions: [] } }],
+  });
+  const answer = await toggle({ messageId: 'tmsg_lane', kind: 'unicode', emojiNative: '🎉' });
+  assert.deepEqual(answer.data?.toggleTarvelMessageReaction.reactions.map((g: { key: string; count: number }) => [g.key, g.count]), [['unicode:🎉', 1]]);
+  const rows = (await run(RECENT, { tarvelId: 'tarvel_a' })).data?.tarvelChatRecentWindow.rows;
+  assert.equal(rows[0].rowVersion, '2');
+  assert.deepEqual(rows[0].payload.type, 'user_message');
+  assert.deepEqual(rows[0].payload.reactions.map((g: { key: string; users: { id: string }[] }) => [g.key, g.users.map((u) => u.id)]), [['unicode:🎉', ['user_me']]]);
+  const again = await toggle({ messageId: 'tmsg_lane', kind: 'unicode', emojiNative: '🎉' });
+  assert.deepEqual(again.data?.toggleTarvelMessageReaction.reactions, []);
+});
