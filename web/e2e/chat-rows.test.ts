@@ -59,7 +59,7 @@ interface Logged {
   channel: string;
   operationName?: string;
   status?: number;
-  variables?: { input?: Record<string, unknown> };
+  variables?: { input?: Record<string, unknown> } & Record<string, unknown>;
 }
 const toggles = async () =>
   (await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === TOGGLE).map((r) => r.variables?.input);
@@ -115,5 +115,27 @@ describe('the typing line', () => {
     expect(await line.textContent()).toBe('A is typing');
     await page.clock.runFor(1);
     await eventually('the line to clear', async () => (await line.textContent()) === '');
+  });
+});
+
+describe('moving a thread to another tarvel', () => {
+  it('opens on the window event, previews, moves and toasts', async () => {
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent('tarvels:move-tarvel-item', { detail: { kind: 'thread', id: 'tmsg_root', label: 'Launch plans' } })));
+    await page.getByText('Choose a destination for “Launch plans”. Access follows the destination Tarvel.').waitFor();
+    await page.getByPlaceholder('Search Tarvels').fill('TEAM');
+    expect(await page.locator('[data-slot="move-destinations"] label').allTextContents()).toEqual(['Beta team']);
+    await page.getByRole('radio', { name: 'Beta team' }).check();
+    await page.getByRole('button', { name: 'Move', exact: true }).click();
+    await page.getByText('1 item moved to Beta team').waitFor();
+    const sent = (await standin.control<Logged[]>('GET', 'requests'))
+      .filter((r) => r.channel === 'graphql' && r.operationName?.startsWith('workspaceNavigatorSidebar'))
+      .map((r) => [r.operationName, r.variables]);
+    expect(sent).toEqual([
+      ['workspaceNavigatorSidebarPreviewTarvelItemMoveQuery', { items: [{ kind: 'thread', id: 'tmsg_root', artifactType: null }], tarvelId: 'tarvel_b' }],
+      ['workspaceNavigatorSidebarMoveTarvelItemsMutation', { threadIds: ['tmsg_root'], tarvelId: 'tarvel_b' }],
+    ]);
+    expect(await page.evaluate(() => (window as unknown as { __rows: { moved: unknown[] } }).__rows.moved)).toEqual([{ id: 'tmsg_root', to: 'tarvel_b', count: 1 }]);
+    expect(await page.locator('[data-slot="move-tarvel-form"]').count()).toBe(0);
+    expect(await violations()).toEqual([]);
   });
 });

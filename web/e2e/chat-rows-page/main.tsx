@@ -7,11 +7,13 @@ import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, Observable, RecordSource, Store, type GraphQLResponse } from 'relay-runtime';
 import { ContentProvider, MessageContent, type Message, type ViewerContext } from '../../src/chat/content/index.ts';
+import { MoveToTarvelDialog } from '../../src/chat/move/index.ts';
 import { TypingIndicator } from '../../src/chat/typing/index.ts';
-import { TooltipProvider } from '../../src/kit/index.ts';
+import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { MessageReactions, useReactionMetadata, useReactionToggle, type CustomReactionType } from '../../src/reactions/index.ts';
 
 const violations: string[] = [];
+const moved: unknown[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
 
 const params = new URLSearchParams(location.search);
@@ -98,6 +100,12 @@ function Page() {
           <Row reactionTypes={metadata.reactionTypes} />
           <TypingIndicator tarvelId="tarvel_a" viewerId={viewer.userId} />
         </main>
+        <MoveToTarvelDialog
+          tarvels={[{ id: 'tarvel_a', name: 'Alpha' }, { id: 'tarvel_b', name: 'Beta team' }, { id: 'tarvel_c', name: 'Sales' }]}
+          currentTarvelId="tarvel_a"
+          onMoved={(item, destination, count) => moved.push({ id: item.id, to: destination.id, count })}
+        />
+        <Toaster />
       </ContentProvider>
     </TooltipProvider>
   );
@@ -108,5 +116,5 @@ createRoot(document.getElementById('root')!).render(
     <Page />
   </RelayEnvironmentProvider>,
 );
-(window as unknown as { __rows: unknown }).__rows = { violations };
+(window as unknown as { __rows: unknown }).__rows = { violations, moved };
 document.title = 'ready';
