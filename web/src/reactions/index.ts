@@ -15,7 +15,7 @@ export { QuickReactionBar, type QuickReactionBarProps } from './QuickReactionBar
 export { ReactionPicker, ReactionPickerPanel, type ReactionPickerProps, type ReactionPickerPanelProps } from './ReactionPicker.tsx';
 export { useReactionToggle, toggleMessageReaction, canReactTo, TOGGLE_REACTION_FAILED_LOG, type ReactionToggle, type ReactionToggleOptions } from './useReactionToggle.ts';
 export {
-  useReactionMetadata, loadReactionMetadata, loadItemReaction, updateItemReaction, NO_REACTION_METADATA, REACTION_METADATA_FAILED_LOG,
-  type ReactionMetadata, type IconReaction, type ItemReactionType,
+  useReactionMetadata, useItemReaction, loadReactionMetadata, loadItemReaction, updateItemReaction, NO_REACTION_METADATA, REACTION_METADATA_FAILED_LOG,
+  type ReactionMetadata, type IconReaction, type ItemReactionType, type ItemReactionModel,
 } from './useReactionMetadata.ts';
 export { MessageReactions, type MessageReactionsProps } from './MessageReactions.tsx';

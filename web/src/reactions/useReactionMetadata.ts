@@ -92,3 +92,36 @@ export async function updateItemReaction(
   const answer = await commitMutationAsync<ItemUpdate>(environment, useItemReactionUpdateMutation, { input });
   return iconOf(answer.updateItemReaction?.iconReaction);
 }
+
+export interface ItemReactionModel {
+  icon: IconReaction | null;
+  loading: boolean;
+  // Answers once the service took the change; a failure leaves the icon.
+  update(reaction: Parameters<typeof updateItemReaction>[3]): Promise<void>;
+}
+
+export function useItemReaction(itemType: ItemReactionType, itemId: string | null | undefined): ItemReactionModel {
+  const environment = useRelayEnvironment();
+  const [icon, setIcon] = useState<IconReaction | null>(null);
+  const [loading, setLoading] = useState(false);
+  useEffect(() => {
+    setIcon(null);
+    if (!itemId) return undefined;
+    let live = true;
+    setLoading(true);
+    loadItemReaction(environment, itemType, itemId)
+      .then(
+        (loaded) => live && setIcon(loaded),
+        (failure: unknown) => console.warn('[reactions] Failed to load the item reaction', failure),
+      )
+      .finally(() => live && setLoading(false));
+    return () => {
+      live = false;
+    };
+  }, [environment, itemType, itemId]);
+  const update = async (reaction: Parameters<typeof updateItemReaction>[3]) => {
+    if (!itemId) return;
+    setIcon(await updateItemReaction(environment, itemType, itemId, reaction));
+  };
+  return { icon, loading, update };
+}
