@@ -129,6 +129,16 @@ export class ChatActivityLanes implements StandinModel {
 
   // ---- seeding ------------------------------------------------------------------
 
+  // The chat row of one message, in whichever tarvel holds it (for the
+  // models that change a message the lanes carry, as reactions do).
+  chatRowOf(messageId: string): Json | undefined {
+    for (const topic of this.chat.values()) {
+      const row = topic.get(messageId);
+      if (row) return row.value;
+    }
+    return undefined;
+  }
+
   seedChatRows(rows: unknown): LaneControlAnswer {
     if (!Array.isArray(rows)) return { ok: false, error: 'rows must be a list' };
     const stamped: Json[] = [];

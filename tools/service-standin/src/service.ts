@@ -26,6 +26,7 @@ import { FrameDialogsModel } from './frame-dialogs.ts';
 import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
+import { TarvelReactionsModel } from './tarvel-reactions.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -204,6 +205,7 @@ export class Standin {
     new TopbarModel(),
     new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
     this.tarvelThread,
+    new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

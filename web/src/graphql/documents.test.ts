@@ -19,6 +19,7 @@ import { FRAME_DIALOG_DOCUMENTS } from '../frame/dialogs/documents.golden.ts';
 import { TOPBAR_DOCUMENTS } from './topbar.golden.ts';
 import { TARVEL_CHAT_DOCUMENTS } from '../chat/view/documents.golden.ts';
 import { THREAD_DOCUMENTS } from '../chat/thread/documents.golden.ts';
+import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -129,6 +130,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TOPBAR_DOCUMENTS,
   ...TARVEL_CHAT_DOCUMENTS,
   ...THREAD_DOCUMENTS,
+  ...CHAT_ROW_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

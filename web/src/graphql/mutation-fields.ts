@@ -49,4 +49,8 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelMessageToThread',
   'removeTarvelMessageFromThread',
   'dismissLinkPreview',
+  // chat rows
+  'toggleTarvelMessageReaction',
+  'updateItemReaction',
+  'setTarvelTyping',
 ]);
