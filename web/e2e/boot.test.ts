@@ -1,7 +1,7 @@
 // The built interface in chromium, each page a window of a fake shell.
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser } from 'playwright-core';
+import { chromium, type Browser, type Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';
@@ -28,6 +28,11 @@ const RECORDER = `(() => {
   });
   observer.observe(document, { childList: true, subtree: true });
 })();`;
+
+// The boot line is written before React's first commit, so the record of
+// the first render may still be on its way when the line arrives.
+const firstRender = (page: Page) =>
+  page.waitForFunction(() => (window as unknown as { __firstRender?: unknown }).__firstRender).then((handle) => handle.jsonValue());
 
 const seedStorage = (entries: Record<string, string>) =>
   `(() => { for (const [k, v] of Object.entries(${JSON.stringify(entries)})) localStorage.setItem(k, v); })();`;
@@ -94,7 +99,7 @@ describe('window roles', () => {
     const shell = await application([seedStorage({ 'tarvels-theme': 'midnight', 'tarvels-sidebar-shader': 'contours' })]);
     const page = await shell.open('main');
     await started(shell, 'main');
-    const first = await page.evaluate(() => (window as unknown as { __firstRender: unknown }).__firstRender);
+    const first = await firstRender(page);
     expect(first).toEqual({ theme: 'midnight', scheme: 'dark', shader: 'contours', classes: ['midnight'] });
   });
 
@@ -102,7 +107,7 @@ describe('window roles', () => {
     const shell = await application([seedStorage({ 'tarvels-theme': 'sepia', 'tarvels-sidebar-shader': 'on' })]);
     const page = await shell.open('workspace-2');
     await started(shell, 'workspace-2');
-    const first = (await page.evaluate(() => (window as unknown as { __firstRender: Record<string, unknown> }).__firstRender)) as Record<string, unknown>;
+    const first = (await firstRender(page)) as Record<string, unknown>;
     expect(first.shader).toBe('electricity');
     expect(['light', 'dark']).toContain(first.theme);
   });

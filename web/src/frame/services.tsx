@@ -8,6 +8,7 @@ import { useDesktopActivitySyncStore } from '../data/activity-lane/hook.ts';
 import type { ActivityFeedItem } from '../data/activity-lane/store.ts';
 import { getDesktopAccessToken } from '../transport/desktop.ts';
 import { resetSubscriptionClient } from '../data/desktop.ts';
+import { entityTypeOf } from '../kit/entity-id.ts';
 import { useNavigation } from '../navigation/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { useTarvelChrome } from './context.ts';
@@ -74,8 +75,8 @@ const noSubscription = () => () => {};
 export function readTargetOf(pathname: string): SidebarReadTarget | null {
   const thread = matchPath('/:workspace/tarvels/:tarvelSlug/threads/:threadMessageId', pathname);
   if (thread?.params.threadMessageId) return { kind: 'thread', id: thread.params.threadMessageId };
-  const workstream = matchPath('/:workspace/tarvels/:tarvelSlug/:workstreamId', pathname);
-  if (workstream?.params.workstreamId?.startsWith('ws_')) return { kind: 'workstream', id: workstream.params.workstreamId };
+  const workstreamId = matchPath('/:workspace/tarvels/:tarvelSlug/:workstreamId', pathname)?.params.workstreamId;
+  if (workstreamId && entityTypeOf(workstreamId) === 'Workstream') return { kind: 'workstream', id: workstreamId };
   const artifact = matchPath('/:workspace/tarvels/:tarvelSlug/artifacts/:id', pathname) ?? matchPath('/:workspace/artifacts/:id', pathname);
   if (artifact?.params.id && artifact.params.id !== 'new') return { kind: 'artifact', id: artifact.params.id };
   return null;

@@ -9,6 +9,7 @@ import type {
   WorkspaceSyncSnapshot,
 } from '../../data/workspace-sync/index.ts';
 import type { SidebarRow } from '../../data/workspace-sync/inputs.ts';
+import { nonEmpty as text } from '../../data/workspace-sync/values.ts';
 import { attentionTimeOf, limitRows, mergeAttentionItems, priorityOrder, reduceNavigationRows } from './order.ts';
 
 export interface TarvelRowModel {
@@ -85,7 +86,6 @@ export interface TarvelGroupOptions {
 
 type Snapshot = Pick<WorkspaceSyncSnapshot, 'navigationRows' | 'attentionByTarget' | 'threadsById' | 'tarvelsById' | 'artifactOwnershipByKey'>;
 
-const text = (value: unknown): string | null => (typeof value === 'string' && value !== '' ? value : null);
 const count = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) && value > 0 ? Math.floor(value) : 0);
 const unreadOf = (record: AttentionRecord | null | undefined): number => (record && record.unread ? Math.max(1, count(record.unreadCount)) : 0);
 

@@ -3,18 +3,9 @@
 // shapes, so the sidebar, the switcher and the activity list agree.
 import type { CallToAction } from '../../data/workspace-sync/index.ts';
 import type { SidebarRow } from '../../data/workspace-sync/inputs.ts';
-
-// Plain code-unit order: the same on every machine and locale.
-export function compareCodeUnits(a: string, b: string): number {
-  return a < b ? -1 : a > b ? 1 : 0;
-}
-
-// Times that do not parse sort as the oldest.
-function timeOf(value: string | null | undefined): number {
-  if (!value) return Number.NEGATIVE_INFINITY;
-  const t = Date.parse(value);
-  return Number.isNaN(t) ? Number.NEGATIVE_INFINITY : t;
-}
+// Code-unit order (the same on every machine and locale); times that do not
+// parse sort as the oldest.
+import { compareText as compareCodeUnits, timeOf } from '../../data/workspace-sync/values.ts';
 
 const isTrue = (value: unknown) => value === true;
 
