@@ -9,6 +9,7 @@ import { LoginScreen } from './screens/LoginScreen.tsx';
 import { OfflineScreen } from './screens/OfflineScreen.tsx';
 import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
 import { DESKTOP_FRAME_SLOTS } from './frame/services.tsx';
+import { Toaster, TooltipProvider } from './kit/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
 
 // The route as the window shows it; tests and diagnostics read it.
@@ -79,7 +80,10 @@ export function App() {
       <DesktopAuthProvider>
         <CurrentRoute />
         <TarvelWarmCacheProvider>
-          <WindowRoutes />
+          <TooltipProvider>
+            <WindowRoutes />
+            <Toaster />
+          </TooltipProvider>
         </TarvelWarmCacheProvider>
       </DesktopAuthProvider>
     </BrowserRouter>

@@ -11,6 +11,7 @@ import { resetSubscriptionClient } from '../data/desktop.ts';
 import { entityTypeOf } from '../kit/entity-id.ts';
 import { useNavigation } from '../navigation/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
+import { MoveToTarvelDialog } from '../chat/move/index.ts';
 import { useTarvelChrome } from './context.ts';
 import { useDesktopPushPolling, useDockBadge, useMenuBridge, useWorkspaceKeys } from './desktop-signals/index.ts';
 import { FrameDialogsProvider, useFrameDialogs, type FrameTarvel } from './dialogs/index.ts';
@@ -179,6 +180,7 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
 
   const joined = useMemo(() => data.groups.map(frameTarvelOf), [data.groups]);
   const titles = useMemo(() => data.groups.map((g) => g.tarvel.title), [data.groups]);
+  const destinations = useMemo(() => data.groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title })), [data.groups]);
   const { directory } = data;
   const shareUrlOf = useCallback(
     (entry: { name: string; routeName?: string | null }) => window.location.origin + navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name)),
@@ -195,6 +197,7 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
           onDirectoryRefresh={directory.refresh}
         >
           <MenuAndKeys titles={titles} groups={data.groups} />
+          <MoveToTarvelDialog tarvels={destinations} currentTarvelId={chrome.tarvel?.id ?? null} />
           {children}
         </FrameDialogsProvider>
       </TarvelItemDragProvider>

@@ -3,7 +3,7 @@ import type { ReactionGroup } from '../chat/content/index.ts';
 import { Button, Tooltip } from '../kit/index.ts';
 import { quickReactions, type ReactionChoice, type ReactionShortcut } from './quick.ts';
 import { choiceOf } from './ReactionPills.tsx';
-import { ReactionGlyph } from './ReactionGlyph.tsx';
+import { ReactionGlyph, glyphOf } from './ReactionGlyph.tsx';
 
 export interface QuickReactionBarProps {
   shortcuts: readonly ReactionShortcut[] | null | undefined;
@@ -26,7 +26,7 @@ export function QuickReactionBar({ shortcuts, reactions, onToggle }: QuickReacti
             aria-label={quick.label}
             onClick={() => onToggle(choiceOf(quick))}
           >
-            <ReactionGlyph {...quick} size="sm" />
+            <ReactionGlyph {...glyphOf(quick)} size="sm" />
           </Button>
         </Tooltip>
       ))}

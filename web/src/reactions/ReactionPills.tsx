@@ -6,7 +6,7 @@ import type { ReactionGroup } from '../chat/content/index.ts';
 import { Button, HoverCard } from '../kit/index.ts';
 import { reactionLabel } from './keys.ts';
 import { PILL_HOVER_DELAY_MS, reactionPills, type ReactionPill, type ReactionChoice } from './quick.ts';
-import { ReactionGlyph } from './ReactionGlyph.tsx';
+import { ReactionGlyph, glyphOf } from './ReactionGlyph.tsx';
 
 export function choiceOf(reaction: { kind: string; emojiNative?: string | null; customReactionName?: string | null }): ReactionChoice {
   return reaction.kind === 'custom'
@@ -42,14 +42,14 @@ function Pill({ pill, onToggle, disabled }: { pill: ReactionPill; onToggle(choic
         setOpen(false);
       }}
     >
-      <ReactionGlyph {...pill} size="sm" />
+      <ReactionGlyph {...glyphOf(pill)} size="sm" />
       <span data-slot="reaction-count">{pill.count}</span>
     </button>
   );
   return (
     <HoverCard open={open} onOpenChange={(next) => !next && setOpen(false)} trigger={trigger}>
       <div data-slot="reaction-hover">
-        <ReactionGlyph {...pill} size="xl" />
+        <ReactionGlyph {...glyphOf(pill)} size="xl" />
         <p>{pill.people}</p>
       </div>
     </HoverCard>

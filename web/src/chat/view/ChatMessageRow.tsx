@@ -16,6 +16,8 @@ export interface ChatMessageRowProps {
   actions?: (message: Message) => ReactNode;
   // The strip of files and link previews under the body.
   attachments?: (message: Message) => ReactNode;
+  // The reaction pills under the body.
+  reactions?: (message: Message) => ReactNode;
   // A row of its own for system and AI-session messages; null keeps the
   // ordinary body.
   special?: (message: Message) => ReactNode | null;
@@ -86,7 +88,7 @@ function Body({ message }: { message: Message }) {
   );
 }
 
-export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss, actions, attachments, special, editor }: ChatMessageRowProps) {
+export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss, actions, attachments, reactions, special, editor }: ChatMessageRowProps) {
   const status = message._optimistic?.status;
   const failed = status === 'failed';
   const deleted = !!message.deletedAt;
@@ -118,6 +120,7 @@ export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss
             (editor ?? <Body message={message} />)
           )}
           {!deleted && attachments ? attachments(message) : null}
+          {!deleted && reactions ? reactions(message) : null}
         </>
       )}
       {failed ? (

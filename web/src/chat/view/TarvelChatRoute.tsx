@@ -1,16 +1,24 @@
 // The interim tarvel page: the tarvel named by the route, its chat and, when
 // the route names a thread, the thread pane beside it, wired to the
 // service's operations. The tarvel page frame replaces it later.
-import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { fetchQuery } from 'relay-runtime';
 import { useNavigate, useSearchParams } from 'react-router';
-import { contentPlainText, type Content, type Message, type ViewerContext } from '../content/index.ts';
+import { ContentProvider, normalizeMessage, type Message, type ViewerContext } from '../content/index.ts';
+import { MessageActions, MessageContextMenu, MessageEditor } from '../actions/index.ts';
+import { AttachmentStrip, LinkMetadataStore } from '../attachments/index.ts';
+import { SpecialRow, emailDetailsOf, specialRowOf } from '../special/index.ts';
+import { ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
+import { TypingIndicator, useTypingAnnouncer } from '../typing/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
 import { getEnvironment } from '../../data/desktop.ts';
 import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '../../data/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../../frame/context.ts';
+import { MessageReactions, QuickReactionBar, canReactTo, useReactionMetadata, useReactionToggle, type ReactionMetadata } from '../../reactions/index.ts';
 import { commitMutationAsync } from '../../transport/index.ts';
+import { rawMessageOfRow } from './chat-rules.ts';
 import type { ChatReadState, TarvelChatCallbacks, TarvelChatLane, TarvelChatState } from './controller.ts';
+import { ChatMessageRow } from './ChatMessageRow.tsx';
 import {
   tarvelSlugDataOperationsCreateTarvelMessageMutation,
   tarvelSlugDataOperationsMarkActivityReadMutation,
@@ -18,7 +26,7 @@ import {
   tarvelSlugDataOperationsTarvelMetaQuery,
 } from './tarvelSlugDataOperations.ts';
 import { TarvelChatView, TextComposer, type ChatRowSlots } from './TarvelChatView.tsx';
-import { useTarvelChat } from './useTarvelChat.ts';
+import { useTarvelChat, type TarvelChatHandle } from './useTarvelChat.ts';
 
 export const TARVEL_NOT_FOUND = 'This tarvel could not be found.';
 export const TARVEL_LOAD_FAILED = 'The tarvel could not be loaded.';
@@ -36,35 +44,10 @@ export interface TarvelMeta {
   archivedAt: string | null;
 }
 
-// What the thread pane is handed by the page around it.
-export interface ThreadPaneInput {
-  tarvel: TarvelMeta;
-  rootMessageId: string;
-  // The chat's copy of the root, when the list holds it.
-  rootMessage: Message | null;
-  viewer: () => ViewerContext;
-  onClose: () => void;
-}
-
-// What a row's actions can ask of the page.
-export interface ChatRowControls {
-  // Puts the plain text field in place of the body (needs `onEditMessage`).
-  startEditing(): void;
-  openThread(): void;
-}
-
-export const EDIT_FAILED = 'Failed to edit message';
-
-export interface TarvelChatRouteProps extends Omit<ChatRowSlots, 'actions'> {
-  actions?: (message: Message, controls: ChatRowControls) => ReactNode;
-  // Saves an edit made in the plain text field; the field stays open on a failure.
-  onEditMessage?: (message: Message, content: Content) => Promise<unknown>;
+export interface TarvelChatRouteProps {
   workspace: string;
   tarvelSlug: string;
   threadMessageId: string | null;
-  // The thread pane; a placeholder until it is supplied.
-  threadPane?: (input: ThreadPaneInput) => ReactNode;
-  onCloseThread?: () => void;
 }
 
 const plain = <T,>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
@@ -109,10 +92,178 @@ export const relayChatCallbacks: TarvelChatCallbacks = {
   markRead: (args) => commitMutationAsync(getEnvironment(), tarvelSlugDataOperationsMarkActivityReadMutation, { ...args }),
 };
 
-function ThreadPlaceholder({ rootMessageId }: { rootMessageId: string }) {
+// What every row of this page, in the chat or in the thread pane, is served by.
+interface RowServices {
+  operations: ThreadOperations;
+  viewer: () => ViewerContext;
+  reactions: ReactionMetadata;
+  linkMetadata: LinkMetadataStore;
+}
+
+// Where a row is shown: the list its changed copies go to.
+interface RowPlace {
+  inThread: boolean;
+  apply(message: Message): void;
+  startEditing(message: Message): void;
+  openThread?(message: Message): void;
+}
+
+function handlersOf(message: Message, services: RowServices, place: RowPlace) {
+  const ops = services.operations;
+  const applied = (answer: Message | null) => {
+    if (answer) place.apply(answer);
+    return answer;
+  };
+  return {
+    message,
+    inThread: place.inThread,
+    onEdit: place.startEditing,
+    onDelete: (id: string) => ops.deleteMessage(id),
+    onDeleted: place.apply,
+    onFlag: (id: string) => ops.flagMessage(id),
+    onResearch: (id: string) => ops.triggerResearch(id),
+    onUnthread: place.inThread ? (id: string) => ops.removeFromThread(id).then(applied) : undefined,
+    onReply: place.openThread,
+  };
+}
+
+function RowActions({ message, services, place }: { message: Message; services: RowServices; place: RowPlace }) {
+  const viewer = services.viewer();
+  const toggle = useReactionToggle(message, { viewer, onMessage: place.apply });
+  const quick = canReactTo(message, viewer) ? (
+    <QuickReactionBar shortcuts={services.reactions.shortcuts} reactions={message.reactions} onToggle={toggle.toggle} />
+  ) : null;
+  return <MessageActions {...handlersOf(message, services, place)} reactions={quick} />;
+}
+
+function rowSlotsOf(services: RowServices, place: RowPlace): Required<ChatRowSlots> {
+  return {
+    actions: (message) => <RowActions message={message} services={services} place={place} />,
+    attachments: (message) => (
+      <>
+        <AttachmentStrip
+          message={message}
+          linkMetadata={services.linkMetadata}
+          onDismissPreview={(url) => void services.operations.dismissLinkPreview(message.id, url).then((m) => m && place.apply(m), () => undefined)}
+        />
+        {emailDetailsOf(message) ? <SpecialRow message={message} /> : null}
+      </>
+    ),
+    reactions: (message) =>
+      message.reactions.length > 0 ? (
+        <MessageReactions message={message} viewer={services.viewer()} reactionTypes={services.reactions.reactionTypes} onMessage={place.apply} />
+      ) : null,
+    special: (message) => (message.type !== 'user_message' && specialRowOf(message) ? <SpecialRow message={message} /> : null),
+    wrapRow: (message, row) => <MessageContextMenu {...handlersOf(message, services, place)}>{row}</MessageContextMenu>,
+  };
+}
+
+function editorOf(services: RowServices, apply: (message: Message) => void, done: () => void) {
+  return (message: Message) => (
+    <MessageEditor
+      message={message}
+      onSave={(id, payload) => services.operations.editMessage(id, payload).then((edited) => edited && apply(edited))}
+      onDone={done}
+    />
+  );
+}
+
+// The plain text field with the typing announcements it makes.
+function Composer({ tarvelId, threadRootMessageId, viewerId, label, onSend }: { tarvelId: string; threadRootMessageId: string | null; viewerId: string | null; label?: string; onSend(text: string): void }) {
+  const announcer = useTypingAnnouncer(tarvelId, threadRootMessageId);
+  return (
+    <>
+      <TypingIndicator tarvelId={tarvelId} threadRootMessageId={threadRootMessageId} viewerId={viewerId} />
+      <TextComposer
+        label={label}
+        onInput={(text) => (text === '' ? announcer.stopped() : announcer.typing())}
+        onSend={(text) => {
+          announcer.stopped();
+          onSend(text);
+        }}
+      />
+    </>
+  );
+}
+
+// The lane's replies of one thread, as they arrive.
+function useLaneReplies(lane: TarvelChatLane, tarvelId: string, rootMessageId: string, viewer: () => ViewerContext): Message[] {
+  const [items, setItems] = useState(() => lane.getMessages(tarvelId));
+  useEffect(() => {
+    setItems(lane.getMessages(tarvelId));
+    return lane.subscribe(tarvelId, setItems);
+  }, [lane, tarvelId]);
+  return useMemo(() => {
+    const replies: Message[] = [];
+    for (const item of items) {
+      if (item.optimistic || item.parentMessageId !== rootMessageId) continue;
+      try {
+        replies.push(normalizeMessage(rawMessageOfRow(item), viewer()));
+      } catch {
+        // A row that cannot be read is left to the thread's own load.
+      }
+    }
+    return replies;
+  }, [items, rootMessageId]);
+}
+
+function ThreadRow({ message, isRoot, replace, services }: { message: Message; isRoot: boolean; replace(message: Message): void; services: RowServices }) {
+  const [editing, setEditing] = useState(false);
+  const place = useMemo<RowPlace>(
+    () => ({ inThread: !isRoot, apply: replace, startEditing: (m) => m.viewerCanEdit && setEditing(true) }),
+    [isRoot, replace],
+  );
+  const { wrapRow, ...slots } = rowSlotsOf(services, place);
+  const row = <ChatMessageRow message={message} {...slots} editor={editing ? editorOf(services, replace, () => setEditing(false))(message) : undefined} />;
+  return <>{wrapRow(message, row)}</>;
+}
+
+function Thread({ tarvel, rootMessageId, chat, lane, services, viewerId, onClose }: {
+  tarvel: TarvelMeta;
+  rootMessageId: string;
+  chat: TarvelChatHandle;
+  lane: TarvelChatLane;
+  services: RowServices;
+  viewerId: string | null;
+  onClose(): void;
+}) {
+  const fromLane = useLaneReplies(lane, tarvel.id, rootMessageId, services.viewer);
+  // Replies sent from here show with the service's answer, before the lane's row.
+  const [sent, setSent] = useState<Message[]>([]);
+  const live = useMemo(() => [...fromLane, ...sent], [fromLane, sent]);
+  const renderMessage = useMemo(
+    () => (message: Message, context: { isRoot: boolean; replace(message: Message): void }) => (
+      <ThreadRow message={message} isRoot={context.isRoot} replace={context.replace} services={services} />
+    ),
+    [services],
+  );
   return (
     <aside className="tarvel-chat-thread" aria-label="Thread" data-root-message-id={rootMessageId}>
-      <p>Thread</p>
+      <ThreadPane
+        tarvelId={tarvel.id}
+        rootMessageId={rootMessageId}
+        operations={services.operations}
+        liveMessages={live}
+        onRootChange={chat.applyMessage}
+        renderMessage={renderMessage}
+        tarvelArchived={!!tarvel.archivedAt}
+        viewerIsMember={tarvel.isMember}
+        onClose={onClose}
+        composer={
+          <Composer
+            tarvelId={tarvel.id}
+            threadRootMessageId={rootMessageId}
+            viewerId={viewerId}
+            label="Reply"
+            onSend={(text) =>
+              void chat.sendReply({ content: text, parentMessageId: rootMessageId }).then(
+                (reply) => reply && setSent((list) => [...list, reply]),
+                (err: unknown) => console.error('[optimistic] Message send failed:', err),
+              )
+            }
+          />
+        }
+      />
     </aside>
   );
 }
@@ -183,53 +334,48 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
     },
     [tarvel, chatTypes],
   );
-  const root = props.threadMessageId ? (chat.state.messages.find((m) => m.id === props.threadMessageId) ?? null) : null;
+  const reactions = useReactionMetadata(identity?.accountId);
+  const services = useMemo<RowServices>(() => {
+    const operations = createThreadOperations(getEnvironment(), viewer);
+    return { operations, viewer, reactions, linkMetadata: new LinkMetadataStore((urls) => operations.fetchLinkMetadata(urls)) };
+  }, [viewer, reactions]);
   const navigate = useNavigate();
-  const [editing, setEditing] = useState<{ id: string; failed: boolean } | null>(null);
-  const slug = tarvel.routeName ?? tarvel.name;
-  const controlsFor = (message: Message): ChatRowControls => ({
-    startEditing: () => {
-      if (props.onEditMessage && message.viewerCanEdit) setEditing({ id: message.id, failed: false });
-    },
-    openThread: () => navigate('/' + props.workspace + '/tarvels/' + encodeURIComponent(slug) + '/threads/' + encodeURIComponent(message.id)),
-  });
-  const renderEditor = (message: Message) => (
-    <div className="chat-row-editor">
-      <TextComposer
-        label="Edit message"
-        clearOnSend={false}
-        initial={contentPlainText(message.payload.content as Content | null | undefined)}
-        onCancel={() => setEditing(null)}
-        onSend={(text) => {
-          void props.onEditMessage?.(message, text).then(
-            () => setEditing(null),
-            () => setEditing({ id: message.id, failed: true }),
-          );
-        }}
-      />
-      {editing?.failed ? <p role="alert">{EDIT_FAILED}</p> : null}
-      <button type="button" onClick={() => setEditing(null)}>
-        Cancel
-      </button>
-    </div>
+  const [editingId, setEditingId] = useState<string | null>(null);
+  const tarvelPath = '/' + props.workspace + '/tarvels/' + encodeURIComponent(tarvel.routeName ?? tarvel.name);
+  const place = useMemo<RowPlace>(
+    () => ({
+      inThread: false,
+      apply: chat.applyMessage,
+      startEditing: (message) => message.viewerCanEdit && setEditingId(message.id),
+      openThread: (message) => navigate(tarvelPath + '/threads/' + encodeURIComponent(message.id)),
+    }),
+    [chat.applyMessage, navigate, tarvelPath],
   );
-  const actions = props.actions;
+  const slots = useMemo(() => rowSlotsOf(services, place), [services, place]);
   return (
-    <div className="tarvel-chat-host">
-      <TarvelChatView
-        chat={chat}
-        actions={actions ? (message) => actions(message, controlsFor(message)) : undefined}
-        attachments={props.attachments}
-        special={props.special}
-        editingMessageId={editing?.id ?? null}
-        renderEditor={renderEditor}
-      />
-      {props.threadMessageId
-        ? (props.threadPane?.({ tarvel, rootMessageId: props.threadMessageId, rootMessage: root, viewer, onClose: props.onCloseThread ?? (() => undefined) }) ?? (
-            <ThreadPlaceholder rootMessageId={props.threadMessageId} />
-          ))
-        : null}
-    </div>
+    <ContentProvider reactionTypes={reactions.reactionTypes}>
+      <div className="tarvel-chat-host">
+        <TarvelChatView
+          chat={chat}
+          {...slots}
+          editingMessageId={editingId}
+          renderEditor={editorOf(services, chat.applyMessage, () => setEditingId(null))}
+          composer={<Composer tarvelId={tarvel.id} threadRootMessageId={null} viewerId={identity?.userId ?? null} onSend={(text) => chat.send({ content: text })} />}
+        />
+        {props.threadMessageId ? (
+          <Thread
+            key={props.threadMessageId}
+            tarvel={tarvel}
+            rootMessageId={props.threadMessageId}
+            chat={chat}
+            lane={lane}
+            services={services}
+            viewerId={identity?.userId ?? null}
+            onClose={() => navigate(tarvelPath)}
+          />
+        ) : null}
+      </div>
+    </ContentProvider>
   );
 }
 

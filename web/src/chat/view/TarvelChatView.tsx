@@ -14,7 +14,10 @@ export const TAIL_THRESHOLD_PX = 50;
 // How close to the top a scroll up asks for the older page.
 export const LOAD_OLDER_THRESHOLD_PX = 200;
 
-export type ChatRowSlots = Pick<ChatMessageRowProps, 'actions' | 'attachments' | 'special'>;
+export type ChatRowSlots = Pick<ChatMessageRowProps, 'actions' | 'attachments' | 'reactions' | 'special'> & {
+  // Puts something around the whole row (a right-click menu).
+  wrapRow?: (message: Message, row: ReactNode) => ReactNode;
+};
 
 export interface TarvelChatViewProps extends ChatRowSlots {
   chat: TarvelChatHandle;
@@ -40,26 +43,19 @@ export function estimateRowHeight(message: Message): number {
 export interface TextComposerProps {
   onSend: (text: string) => void;
   label?: string;
-  initial?: string;
-  onCancel?: () => void;
-  // An edit keeps its text until it is saved.
-  clearOnSend?: boolean;
+  // Every change of the text (typing announcements).
+  onInput?: (text: string) => void;
 }
 
-export function TextComposer({ onSend, label = 'Message', initial = '', onCancel, clearOnSend = true }: TextComposerProps) {
-  const [value, setValue] = useState(initial);
+export function TextComposer({ onSend, label = 'Message', onInput }: TextComposerProps) {
+  const [value, setValue] = useState('');
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === 'Escape' && onCancel) {
-      event.preventDefault();
-      onCancel();
-      return;
-    }
     if (event.key !== 'Enter' || event.shiftKey || event.nativeEvent.isComposing) return;
     event.preventDefault();
     const text = value.trim();
     if (text === '') return;
     onSend(text);
-    if (clearOnSend) setValue('');
+    setValue('');
   };
   return (
     <input
@@ -67,7 +63,10 @@ export function TextComposer({ onSend, label = 'Message', initial = '', onCancel
       aria-label={label}
       placeholder={label}
       value={value}
-      onChange={(event) => setValue(event.target.value)}
+      onChange={(event) => {
+        setValue(event.target.value);
+        onInput?.(event.target.value);
+      }}
       onKeyDown={onKeyDown}
     />
   );
@@ -79,7 +78,7 @@ interface Anchor {
   delta: number;
 }
 
-export function TarvelChatView({ chat, actions, attachments, special, editingMessageId, renderEditor, composer, readTracking }: TarvelChatViewProps) {
+export function TarvelChatView({ chat, actions, attachments, reactions, special, wrapRow, editingMessageId, renderEditor, composer, readTracking }: TarvelChatViewProps) {
   const { state } = chat;
   const messages = state.messages;
   const scrollRef = useRef<HTMLDivElement>(null);
@@ -244,6 +243,19 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
           >
             {items.map((item) => {
               const message = messages[item.index]!;
+              const row = (
+                <ChatMessageRow
+                  message={message}
+                  shimmering={state.shimmering.has(message.id)}
+                  onRetry={chat.retrySend}
+                  onDismiss={chat.dismiss}
+                  actions={actions}
+                  attachments={attachments}
+                  reactions={reactions}
+                  special={special}
+                  editor={editingMessageId === message.id && renderEditor ? renderEditor(message) : undefined}
+                />
+              );
               return (
                 <div
                   key={item.key}
@@ -251,16 +263,7 @@ export function TarvelChatView({ chat, actions, attachments, special, editingMes
                   ref={virtualizer.measureElement}
                   style={{ position: 'absolute', top: 0, left: 0, right: 0, transform: `translateY(${item.start}px)` }}
                 >
-                  <ChatMessageRow
-                    message={message}
-                    shimmering={state.shimmering.has(message.id)}
-                    onRetry={chat.retrySend}
-                    onDismiss={chat.dismiss}
-                    actions={actions}
-                    attachments={attachments}
-                    special={special}
-                    editor={editingMessageId === message.id && renderEditor ? renderEditor(message) : undefined}
-                  />
+                  {wrapRow ? wrapRow(message, row) : row}
                 </div>
               );
             })}

@@ -35,16 +35,12 @@ describe('the plain text field standing in for the composer', () => {
     c.unmount();
   });
 
-  it('when editing, starts from the message, keeps the text after Enter, and Escape cancels', () => {
-    const onCancel = vi.fn();
-    const c = mount({ label: 'Edit message', initial: 'old text', clearOnSend: false, onCancel });
-    expect(c.input.getAttribute('aria-label')).toBe('Edit message');
-    expect(c.input.value).toBe('old text');
-    c.press('Enter');
-    expect(c.onSend).toHaveBeenCalledWith('old text');
-    expect(c.input.value).toBe('old text');
-    c.press('Escape');
-    expect(onCancel).toHaveBeenCalledTimes(1);
+  it('reports every change of the text, the emptied field too', () => {
+    const onInput = vi.fn();
+    const c = mount({ onInput });
+    c.type('hi');
+    c.type('');
+    expect(onInput.mock.calls).toEqual([['hi'], ['']]);
     c.unmount();
   });
 });

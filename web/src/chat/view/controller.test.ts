@@ -298,6 +298,21 @@ describe('optimistic send', () => {
   });
 });
 
+describe('answers of changes made here', () => {
+  it('replaces a listed message, drops one moved into a thread, and ignores one the list never held', async () => {
+    const s = setup([row('tmsg_1', 1), row('tmsg_2', 2)]);
+    await flush();
+    const [first, second] = s.chat.getState().messages;
+    s.chat.applyMessage({ ...first!, payload: { content: 'edited' }, editedAt: new Date(T0).toISOString() });
+    expect(s.chat.getState().messages[0]!.payload.content).toBe('edited');
+    s.chat.applyMessage({ ...second!, parentMessageId: 'tmsg_1' });
+    expect(s.ids()).toEqual(['tmsg_1']);
+    const before = s.chat.getState();
+    s.chat.applyMessage({ ...first!, id: 'tmsg_elsewhere' });
+    expect(s.chat.getState()).toBe(before);
+  });
+});
+
 describe('read marking', () => {
   it('marks the tarvel read as "channel" and adopts an all-read state anchored at the message', async () => {
     const s = setup([row('tmsg_1', 1)]);

@@ -124,9 +124,14 @@ export interface TarvelChat {
   subscribe(listener: () => void): () => void;
   loadOlder(): Promise<void>;
   send(input: SendInput): void;
+  // A reply, answered with the message the service made.
+  sendReply(input: SendInput & { parentMessageId: string }): Promise<Message | null>;
   retrySend(localId: string): void;
   dismiss(localId: string): void;
   markRead(message: Message): void;
+  // A message as the service answered a change made here (an edit, a delete,
+  // a reaction, a thread's root); the lane's row may come later or not at all.
+  applyMessage(message: Message): void;
 }
 
 interface LocalSend {
@@ -396,7 +401,7 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
     });
   }
 
-  function send(input: SendInput) {
+  function sendArgs(input: SendInput): SendMessageArgs {
     const author = options.author;
     const payload: Record<string, unknown> = {
       authorUserId: author?.id ?? null,
@@ -408,15 +413,30 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
       attachmentIds: [],
       excludeMentionIds: [],
     };
-    const clientMessageId = OPTIMISTIC_ID_PREFIX + uuid();
-    const args: SendMessageArgs = {
+    return {
       tarvelId,
       workstreamId: input.workstreamId ?? null,
       parentMessageId: input.parentMessageId ?? null,
-      clientMessageId,
+      clientMessageId: OPTIMISTIC_ID_PREFIX + uuid(),
       payload,
       subject: null,
     };
+  }
+
+  // Replies show in their thread, not among the roots: the thread takes the answer.
+  async function sendReply(input: SendInput & { parentMessageId: string }): Promise<Message | null> {
+    const raw = await callbacks.send(sendArgs(input));
+    return raw === null || raw === undefined ? null : normalize(raw);
+  }
+
+  function send(input: SendInput) {
+    if (input.parentMessageId) {
+      sendReply({ ...input, parentMessageId: input.parentMessageId }).catch((err: unknown) => log.error('[optimistic] Message send failed:', err));
+      return;
+    }
+    const author = options.author;
+    const args = sendArgs(input);
+    const { clientMessageId, payload } = args;
     if (!author) {
       const mine = generation;
       callbacks.send(args).then(
@@ -443,11 +463,6 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
       replyCount: 0,
     });
     message._optimistic = { status: 'pending', sentAt: now, clientId: clientMessageId };
-    // Replies show in their thread, not among the roots.
-    if (args.parentMessageId) {
-      callbacks.send(args).catch((err: unknown) => log.error('[optimistic] Message send failed:', err));
-      return;
-    }
     locals.set(clientMessageId, { message, args, attempt: 0, serverId: null, delayTimer: undefined, shimmerTimer: undefined });
     attempt(clientMessageId);
     emit();
@@ -504,6 +519,7 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
     },
     loadOlder,
     send,
+    sendReply,
     retrySend(id) {
       const local = locals.get(id);
       if (local?.message._optimistic?.status !== 'failed') return;
@@ -516,6 +532,13 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
       clearTimers(local);
       shimmering.delete(id);
       locals.delete(id);
+      emit();
+    },
+    applyMessage(message) {
+      const held = service.some((m) => m.id === message.id);
+      if (!held) return;
+      // A message moved into a thread leaves the main list.
+      service = message.parentMessageId ? service.filter((m) => m.id !== message.id) : mergeMessages(service, [message]);
       emit();
     },
     markRead(message) {

@@ -16,4 +16,4 @@ export {
   type TarvelChatState,
 } from './controller.ts';
 export * from './chat-rules.ts';
-export { EDIT_FAILED, relayChatCallbacks, TarvelChatRoute, type ChatRowControls, type TarvelChatRouteProps, type TarvelMeta, type ThreadPaneInput } from './TarvelChatRoute.tsx';
+export { relayChatCallbacks, TarvelChatRoute, type TarvelChatRouteProps, type TarvelMeta } from './TarvelChatRoute.tsx';

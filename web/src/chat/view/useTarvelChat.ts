@@ -22,9 +22,11 @@ export interface TarvelChatHandle {
   state: TarvelChatState;
   loadOlder(): Promise<void>;
   send(input: SendInput): void;
+  sendReply(input: SendInput & { parentMessageId: string }): Promise<Message | null>;
   retrySend(message: Message): void;
   dismiss(message: Message): void;
   markRead(message: Message): void;
+  applyMessage(message: Message): void;
   retry(): void;
 }
 
@@ -72,9 +74,11 @@ export function useTarvelChat(props: UseTarvelChatProps): TarvelChatHandle {
     state,
     loadOlder: current.loadOlder,
     send: current.send,
+    sendReply: current.sendReply,
     retrySend: (message) => current.retrySend(message.id),
     dismiss: (message) => current.dismiss(message.id),
     markRead: current.markRead,
+    applyMessage: current.applyMessage,
     retry: current.retry,
   };
 }

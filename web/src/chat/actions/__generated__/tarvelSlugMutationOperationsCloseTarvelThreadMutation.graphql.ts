@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<d53617819aa1cccd7d136651fae1d86a>>
+ * @generated SignedSource<<24aa33f18f92ba40233cc6db7239ad05>>
  * @lightSyntaxTransform
  */
 
@@ -141,7 +141,7 @@ v3 = [
   {
     "alias": null,
     "args": null,
-    "concreteType": "TarvelMessageActor",
+    "concreteType": "User",
     "kind": "LinkedField",
     "name": "actor",
     "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<259d042909e05075f5fbc593e5bf61de>>
+ * @generated SignedSource<<9de54273e3da2476e69ac86452b9e57a>>
  * @lightSyntaxTransform
  */
 
@@ -118,7 +118,7 @@ v2 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,

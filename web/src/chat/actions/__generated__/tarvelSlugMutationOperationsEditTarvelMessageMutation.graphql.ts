@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<e37748f16a9f1e992cd19b6675964a46>>
+ * @generated SignedSource<<405fce823816f8437994a5d178e1b423>>
  * @lightSyntaxTransform
  */
 
@@ -129,7 +129,7 @@ v2 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<d433c4626035b719f20c65ad26bdf9f3>>
+ * @generated SignedSource<<9794dd8cf81e49da8a2db5f86310f9ea>>
  * @lightSyntaxTransform
  */
 
@@ -129,7 +129,7 @@ v2 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,

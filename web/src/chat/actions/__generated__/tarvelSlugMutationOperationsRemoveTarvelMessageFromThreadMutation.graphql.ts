@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<50350f1cc2da14a103640e50c8628931>>
+ * @generated SignedSource<<f2cc46f7fbcc05d1d19619a1c8854462>>
  * @lightSyntaxTransform
  */
 
@@ -118,7 +118,7 @@ v2 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<5b23bd44de2403f7f3c465d5563bb4ee>>
+ * @generated SignedSource<<5f849bbdb434b50b8fd2729f1443ebea>>
  * @lightSyntaxTransform
  */
 
@@ -147,7 +147,7 @@ v4 = [
   {
     "alias": null,
     "args": null,
-    "concreteType": "TarvelMessageActor",
+    "concreteType": "User",
     "kind": "LinkedField",
     "name": "actor",
     "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<506d93b09e863d0af0874e7faec172f4>>
+ * @generated SignedSource<<33f5b0cddb803f79a603312eaf171040>>
  * @lightSyntaxTransform
  */
 
@@ -141,7 +141,7 @@ v3 = [
   {
     "alias": null,
     "args": null,
-    "concreteType": "TarvelMessageActor",
+    "concreteType": "User",
     "kind": "LinkedField",
     "name": "actor",
     "plural": false,

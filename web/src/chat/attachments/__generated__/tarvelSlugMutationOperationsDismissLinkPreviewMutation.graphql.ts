@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<09e9e74fd77249c3299694a100d55fc9>>
+ * @generated SignedSource<<b37ed718cf4aee7c52236e6e06006559>>
  * @lightSyntaxTransform
  */
 
@@ -129,7 +129,7 @@ v2 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,

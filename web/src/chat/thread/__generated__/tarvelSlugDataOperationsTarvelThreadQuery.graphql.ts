@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<49de9b0fb379445befba580ab6501b67>>
+ * @generated SignedSource<<0cec776e17a454b0746ea12bf9eaa621>>
  * @lightSyntaxTransform
  */
 
@@ -156,7 +156,7 @@ v3 = [
   {
     "alias": null,
     "args": null,
-    "concreteType": "TarvelMessageActor",
+    "concreteType": "User",
     "kind": "LinkedField",
     "name": "actor",
     "plural": false,

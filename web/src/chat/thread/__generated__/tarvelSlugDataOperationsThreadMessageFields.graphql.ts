@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<f6710e6c94be26689aae6d5a63ce59ae>>
+ * @generated SignedSource<<3164f466ad675db19c080984a56ccb87>>
  * @lightSyntaxTransform
  */
 
@@ -99,7 +99,7 @@ return {
     {
       "alias": null,
       "args": null,
-      "concreteType": "TarvelMessageActor",
+      "concreteType": "User",
       "kind": "LinkedField",
       "name": "actor",
       "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<c7695e8d734a61728662e7b9720959ff>>
+ * @generated SignedSource<<5f72f446b0c092192384dba5ed98597c>>
  * @lightSyntaxTransform
  */
 
@@ -131,7 +131,7 @@ v3 = [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TarvelMessageActor",
+            "concreteType": "User",
             "kind": "LinkedField",
             "name": "createdByUser",
             "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<de636ff8b89c81bc1d71821a3f1e3488>>
+ * @generated SignedSource<<d77609aa8ffb973e627922d37cc7c052>>
  * @lightSyntaxTransform
  */
 
@@ -227,7 +227,7 @@ v7 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<b367e3a2e6fbf8ed77d2a45ae3761858>>
+ * @generated SignedSource<<d3f14cb4b60444ef29179b85fdd0d331>>
  * @lightSyntaxTransform
  */
 
@@ -200,7 +200,7 @@ return {
     {
       "alias": null,
       "args": null,
-      "concreteType": "TarvelMessageActor",
+      "concreteType": "User",
       "kind": "LinkedField",
       "name": "actor",
       "plural": false,

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<efc7ff75b4de1d9f8325c9769700933f>>
+ * @generated SignedSource<<9b9f945bebae77625ed208c6d1703051>>
  * @lightSyntaxTransform
  */
 
@@ -265,7 +265,7 @@ v10 = [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TarvelMessageActor",
+            "concreteType": "User",
             "kind": "LinkedField",
             "name": "actor",
             "plural": false,

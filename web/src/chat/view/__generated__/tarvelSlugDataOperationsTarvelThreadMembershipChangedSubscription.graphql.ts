@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ac4270eaa87ef156bed3b135a2b5c47b>>
+ * @generated SignedSource<<3905db0b365283eb27e913fd03d94a60>>
  * @lightSyntaxTransform
  */
 
@@ -86,7 +86,7 @@ v1 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelMessageActor",
+        "concreteType": "User",
         "kind": "LinkedField",
         "name": "actor",
         "plural": false,
