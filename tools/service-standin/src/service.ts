@@ -27,6 +27,7 @@ import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
 import { TarvelReactionsModel } from './tarvel-reactions.ts';
+import { TarvelMessageStore } from './tarvel-messages.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -189,7 +190,11 @@ export class Standin {
   // The chat and activity lanes' rows, answered and pushed by their module.
   readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
   readonly threadCards = new ThreadCardModel();
-  readonly tarvelThread = new TarvelThreadModel();
+  // One message store under the chat, its threads and its reactions.
+  readonly tarvelMessages = new TarvelMessageStore(this.lanes);
+  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages, (name) => this.fixtures.get(name)?.data);
+  readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages);
+  readonly tarvelReactions = new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.tarvelMessages);
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
@@ -203,9 +208,10 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
-    new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
+    this.tarvelMessages,
+    this.tarvelChat,
     this.tarvelThread,
-    new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
+    this.tarvelReactions,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
