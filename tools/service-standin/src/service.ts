@@ -37,6 +37,8 @@ export interface StandinModel {
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined;
   // Answers the control routes ("METHOD route") the model owns; undefined for others.
   control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined;
+  // A file the model serves at a REST path (an image, say); undefined for others.
+  file?(method: string, path: string): { contentType: string; body: string | Buffer } | undefined;
 }
 
 export interface Fixture {
@@ -578,6 +580,13 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
+    const file = this.models.map((model) => model.file?.(method, path)).find((f) => f !== undefined);
+    if (file) {
+      this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = 200;
+      res.writeHead(200, { ...corsHeaders(req), 'Content-Type': file.contentType, 'X-Content-Type-Options': 'nosniff', 'Cache-Control': 'no-store' });
+      res.end(file.body);
+      return;
+    }
     const seeded =
       this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed) ?? this.pushDesktop.answer(method, path, parsed, req.headers.authorization);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });

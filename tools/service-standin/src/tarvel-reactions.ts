@@ -4,7 +4,9 @@
 // lane row) and answers the message's reactions; a typing announcement goes
 // to the tarvel's typing subscribers. Tests seed the viewer, reactions on
 // messages (a message the store lacks is added bare), the workspace's custom
-// reactions and the viewer's shortcuts with `POST tarvel-reactions`, push
+// reactions with their images (`images: [{id, svg}]`, served at
+// "/api/images/<id>/<variant>" as the service's image store serves them)
+// and the viewer's shortcuts with `POST tarvel-reactions`, push
 // another member's typing with `POST tarvel-typing`, and read what was
 // written with `GET tarvel-reactions`.
 import type { ModelControlAnswer, StandinModel } from './service.ts';
@@ -53,6 +55,8 @@ interface Icon {
 
 const text = (value: unknown): string | null => (typeof value === 'string' && value !== '' ? value : null);
 const normalName = (name: unknown): string => (typeof name === 'string' ? name.trim().toLowerCase().replace(/^:+/, '').replace(/:+$/, '') : '');
+const IMAGE_ID = /^[A-Za-z0-9_-]+$/;
+const IMAGE_PATH = /^\/api\/images\/([A-Za-z0-9_-]+)\/[A-Za-z0-9_.-]+$/;
 const DEFAULT_VIEWER: User = { id: 'user_me', displayName: 'Me', handle: 'me' };
 
 function userOf(raw: unknown): User | null {
@@ -90,6 +94,7 @@ export class TarvelReactionsModel implements StandinModel {
   private reactionTypes: ReactionType[] = [];
   private shortcuts: Record<string, unknown>[] = [];
   private icons = new Map<string, Icon | null>();
+  private images = new Map<string, string>();
   private toggles: Record<string, unknown>[] = [];
   private typing: Record<string, unknown>[] = [];
 
@@ -103,6 +108,7 @@ export class TarvelReactionsModel implements StandinModel {
     this.reactionTypes = [];
     this.shortcuts = [];
     this.icons.clear();
+    this.images.clear();
     this.toggles = [];
     this.typing = [];
   }
@@ -159,8 +165,22 @@ export class TarvelReactionsModel implements StandinModel {
     }
   }
 
+  // Every variant of a seeded image is the one picture.
+  file(method: string, path: string): { contentType: string; body: string } | undefined {
+    const id = method === 'GET' ? IMAGE_PATH.exec(path)?.[1] : undefined;
+    const svg = id ? this.images.get(id) : undefined;
+    return svg ? { contentType: 'image/svg+xml', body: svg } : undefined;
+  }
+
   // Sections left out keep what was seeded before.
   private seed(body: Record<string, unknown>): ModelControlAnswer {
+    if (body.images !== undefined) {
+      const images = body.images;
+      if (!Array.isArray(images) || images.some((i) => !isRecord(i) || typeof i.id !== 'string' || !IMAGE_ID.test(i.id) || typeof i.svg !== 'string' || !i.svg.trimStart().startsWith('<svg'))) {
+        return { ok: false, error: 'every image needs an id of letters, digits, "_" and "-", and an svg' };
+      }
+      for (const image of images as { id: string; svg: string }[]) this.images.set(image.id, image.svg);
+    }
     if (body.viewer !== undefined) {
       const viewer = userOf(body.viewer);
       if (!viewer) return { ok: false, error: 'viewer needs an id' };
