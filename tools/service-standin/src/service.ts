@@ -583,7 +583,14 @@ export class Standin {
     const file = this.models.map((model) => model.file?.(method, path)).find((f) => f !== undefined);
     if (file) {
       this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = 200;
-      res.writeHead(200, { ...corsHeaders(req), 'Content-Type': file.contentType, 'X-Content-Type-Options': 'nosniff', 'Cache-Control': 'no-store' });
+      // Seeded files are data: an SVG opened by itself runs nothing.
+      res.writeHead(200, {
+        ...corsHeaders(req),
+        'Content-Type': file.contentType,
+        'X-Content-Type-Options': 'nosniff',
+        'Content-Security-Policy': "default-src 'none'; style-src 'unsafe-inline'; sandbox",
+        'Cache-Control': 'no-store',
+      });
       res.end(file.body);
       return;
     }

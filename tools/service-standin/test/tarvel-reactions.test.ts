@@ -140,6 +140,7 @@ test("a custom reaction's seeded image is served at every variant of its image a
     assert.equal(response.status, 200, variant);
     assert.equal(response.headers.get('content-type'), 'image/svg+xml');
     assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
+    assert.match(response.headers.get('content-security-policy') ?? '', /default-src 'none'.*sandbox/);
     assert.equal(await response.text(), svg);
   }
   for (const path of ['/api/images/rt_2/original', '/api/images/rt_1', '/api/images/rt_1/a/b']) {
