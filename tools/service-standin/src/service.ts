@@ -195,7 +195,7 @@ export class Standin {
   // One message store under the chat, its threads and its reactions.
   readonly tarvelMessages = new TarvelMessageStore(this.lanes);
   readonly tarvelChat = new TarvelChatModel(this.tarvelMessages, (name) => this.fixtures.get(name)?.data);
-  readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages);
+  readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages, () => this.tarvelChat.currentViewer());
   readonly tarvelReactions = new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.tarvelMessages);
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes

@@ -63,6 +63,11 @@ export class TarvelChatModel implements StandinModel {
     this.counter = 0;
   }
 
+  // Who the service takes the caller for (threads name them on what they change).
+  currentViewer(): Json {
+    return this.viewer;
+  }
+
   rootFor(operationName: string | undefined): Json | undefined {
     const field = operationName ? OPERATIONS[operationName] : undefined;
     if (!operationName || !field) return undefined;

@@ -41,6 +41,8 @@ export class TarvelThreadModel implements StandinModel {
 
   constructor(
     private readonly messages: TarvelMessageStore,
+    // The caller, named on the system messages and edits they make.
+    private readonly viewer: () => Record<string, unknown> | null = () => null,
     private readonly now: () => Date = () => new Date(),
   ) {}
 
@@ -59,7 +61,9 @@ export class TarvelThreadModel implements StandinModel {
       case MARK_READ:
         return { markTarvelThreadRead: () => ({ unreadReplyCount: 0 }) };
       case EDIT:
-        return { editTarvelMessage: args((a) => this.change(text(a.messageId), (m) => ({ ...m, payload: a.payload, editedAt: this.stamp() }))) };
+        return {
+          editTarvelMessage: args((a) => this.change(text(a.messageId), (m) => ({ ...m, payload: a.payload, editedAt: this.stamp(), editedByUserId: this.viewer()?.id ?? null }))),
+        };
       case DELETE:
         return { deleteTarvelMessage: args((a) => this.change(text(a.messageId), (m) => ({ ...m, payload: {}, attachments: [], deletedAt: this.stamp() }))) };
       case FLAG:
@@ -138,6 +142,11 @@ export class TarvelThreadModel implements StandinModel {
     return undefined;
   }
 
+  private byViewer(): Record<string, unknown> {
+    const viewer = this.viewer();
+    return viewer ? { actorUserId: viewer.id, actor: viewer } : {};
+  }
+
   private stamp(): string {
     return this.now().toISOString();
   }
@@ -174,6 +183,7 @@ export class TarvelThreadModel implements StandinModel {
       createdAt: this.stamp(),
       parentMessageId: rootId,
       payload,
+      ...this.byViewer(),
     };
     this.messages.put(this.messages.tarvelOf(rootId), [system]);
     return { rootMessage: root, systemMessage: system };

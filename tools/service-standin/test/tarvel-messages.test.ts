@@ -13,7 +13,7 @@ const HERE = fileURLToPath(new URL('..', import.meta.url));
 const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const standin = new Standin({ schemaSdl: SCHEMA });
 
-const M = 'id type payload parentMessageId replyCount threadTitle closedAt deletedAt editedAt reactions { key count users { id } hasReacted }';
+const M = 'id type payload actor { id } parentMessageId replyCount threadTitle closedAt deletedAt editedAt editedByUserId reactions { key count users { id } hasReacted }';
 const DOCS: Record<string, string> = {
   tarvelSlugDataOperationsTarvelMessagesPageQuery: `query tarvelSlugDataOperationsTarvelMessagesPageQuery($tarvelId: ID!, $limit: Int!) { tarvelMessagesPage(tarvelId: $tarvelId, limit: $limit) { messages { ${M} } hasMore } }`,
   tarvelSlugDataOperationsTarvelThreadQuery: `query tarvelSlugDataOperationsTarvelThreadQuery($tarvelId: ID!, $rootMessageId: ID!) {
@@ -98,8 +98,8 @@ const CHANGES: { what: string; operationName: string; variables: Record<string, 
     operationName: 'tarvelSlugMutationOperationsEditTarvelMessageMutation',
     variables: { messageId: 'tmsg_reply', payload: { content: 'Tuesday' } },
     id: 'tmsg_reply',
-    shows: (m) => [m.payload, typeof m.editedAt],
-    expected: [{ content: 'Tuesday' }, 'string'],
+    shows: (m) => [m.payload, typeof m.editedAt, m.editedByUserId],
+    expected: [{ content: 'Tuesday' }, 'string', 'user_me'],
   },
   {
     what: 'a deletion',
@@ -156,6 +156,7 @@ test('every change through the thread or reaction actions is the message the cha
     await t.test(c.what, async () => {
       standin.reset();
       control('POST tarvel-reactions', { viewer: { id: 'user_me', displayName: 'Me' }, reactionTypes: [{ id: 'rt_1', name: 'party_parrot', imageUrl: '/parrot.gif' }] });
+      control('POST tarvel-chat/viewer', { viewer: { id: 'user_me', displayName: 'Me' } });
       control('POST tarvel-chat/messages', {
         tarvelId: T,
         messages: [
@@ -186,12 +187,12 @@ test('moves keep the reply counts of both roots, and a message is no thread of i
   assert.deepEqual(await run(MOVE, { messageId: 'tmsg_root2', targetThreadRootMessageId: 'tmsg_root2' }), { moveTarvelMessageToThread: null });
 });
 
-test('the system message of a rename is in the thread, as the chat answers it and as a lane row', async () => {
+test('the system message of a rename is in the thread by the one who renamed it, as the chat answers it and as a lane row', async () => {
   const renamed = await run('tarvelSlugMutationOperationsRenameTarvelThreadMutation', { tarvelId: T, rootMessageId: 'tmsg_root', title: 'Launch day' });
   const systemId = renamed.renameTarvelThread.systemMessage.id as string;
-  assert.deepEqual((await thread('tmsg_root')).replies.map((m: Msg) => [m.id, m.type]), [
-    ['tmsg_reply', 'user_message'],
-    [systemId, 'thread_renamed'],
+  assert.deepEqual((await thread('tmsg_root')).replies.map((m: Msg) => [m.id, m.type, m.actor?.id]), [
+    ['tmsg_reply', 'user_message', 'user_bo'],
+    [systemId, 'thread_renamed', 'user_me'],
   ]);
   assert.equal((await rowOf(systemId))!.parentMessageId, 'tmsg_root');
 });
