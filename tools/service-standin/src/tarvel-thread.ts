@@ -80,9 +80,11 @@ export class TarvelThreadModel implements StandinModel {
         return { removeTarvelMessageFromThread: args((a) => this.messages.setParent(text(a.messageId), null)) };
       case MOVE:
         return {
+          // Only into the thread of a root other than the message itself.
           moveTarvelMessageToThread: args((a) => {
             const target = text(a.targetThreadRootMessageId);
-            return this.messages.get(target) && target !== text(a.messageId) ? this.messages.setParent(text(a.messageId), target) : null;
+            const root = this.messages.get(target);
+            return root && !root.parentMessageId && target !== text(a.messageId) ? this.messages.setParent(text(a.messageId), target) : null;
           }),
         };
       case LINK_METADATA:

@@ -177,14 +177,18 @@ test('every change through the thread or reaction actions is the message the cha
   }
 });
 
-test('moves keep the reply counts of both roots, and a message is no thread of its own', async () => {
+test('moves keep the reply counts of both roots, and go only into the thread of another root', async () => {
   control('POST tarvel-chat/messages', { tarvelId: T, messages: [{ id: 'tmsg_root2', createdAt: at(4), replyCount: 0, payload: { content: 'Other plan' } }] });
   const MOVE = 'tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation';
   await run(MOVE, { messageId: 'tmsg_reply', targetThreadRootMessageId: 'tmsg_root2' });
   assert.deepEqual([(await thread('tmsg_root')).rootMessage.replyCount, (await thread('tmsg_root2')).rootMessage.replyCount], [0, 1]);
+  // Itself, a reply, nothing.
+  for (const target of ['tmsg_root2', 'tmsg_reply', 'tmsg_none']) {
+    assert.deepEqual(await run(MOVE, { messageId: 'tmsg_root2', targetThreadRootMessageId: target }), { moveTarvelMessageToThread: null }, target);
+  }
+  assert.equal((await thread('tmsg_root2')).rootMessage.parentMessageId, null);
   await run('tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation', { messageId: 'tmsg_reply' });
   assert.equal((await thread('tmsg_root2')).rootMessage.replyCount, 0);
-  assert.deepEqual(await run(MOVE, { messageId: 'tmsg_root2', targetThreadRootMessageId: 'tmsg_root2' }), { moveTarvelMessageToThread: null });
 });
 
 test('the system message of a rename is in the thread by the one who renamed it, as the chat answers it and as a lane row', async () => {
