@@ -32,6 +32,7 @@ export class ChatActivityLanes implements StandinModel {
   private memberships: Stamped<Json>[] = [];
   private resetFloor: number | null = null;
   private lastStamp = 0;
+  private chatRowWatchers: ((rows: Json[]) => void)[] = [];
 
   constructor(
     private readonly push: LanePush,
@@ -139,6 +140,12 @@ export class ChatActivityLanes implements StandinModel {
     return undefined;
   }
 
+  // Told every chat row written, by whichever model or route wrote it (the
+  // message store keeps the messages the rows carry).
+  watchChatRows(watcher: (rows: Json[]) => void): void {
+    this.chatRowWatchers.push(watcher);
+  }
+
   seedChatRows(rows: unknown): LaneControlAnswer {
     if (!Array.isArray(rows)) return { ok: false, error: 'rows must be a list' };
     const stamped: Json[] = [];
@@ -165,6 +172,7 @@ export class ChatActivityLanes implements StandinModel {
       topic.set(raw.messageId as string, { value, changedAt });
       stamped.push(value);
     }
+    for (const watcher of this.chatRowWatchers) watcher(stamped);
     const serverTime = this.serverTime();
     let delivered = 0;
     for (const tarvelId of new Set(stamped.map((r) => r.tarvelId as string))) {

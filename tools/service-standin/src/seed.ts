@@ -6,6 +6,7 @@ import { readFileSync } from 'node:fs';
 import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
 import type { Fixture, Standin } from './service.ts';
 import { isRecord } from './records.ts';
+import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 
 export interface SeedAccount {
   email: string;
@@ -26,6 +27,8 @@ export interface Seed {
   lanes?: unknown;
   // Pending desktop notifications (`{notifications}`).
   push?: unknown;
+  // The tarvels' messages, threads and reactions.
+  chat?: unknown;
 }
 
 export class SeedError extends Error {
@@ -38,7 +41,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -97,7 +100,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
-  return [...problems, ...schemaProblems.map((p) => p.message)];
+  return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
 // Reads, checks and seeds the file; throws SeedError with every problem.
@@ -125,5 +128,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (laneProblems.length > 0) throw new SeedError(file, laneProblems, 'was refused');
   const pushProblems = standin.pushDesktop.seed(seed.push);
   if (pushProblems.length > 0) throw new SeedError(file, pushProblems, 'was refused');
+  const chatProblems = seedChatSection(standin, seed.chat);
+  if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   return seed;
 }

@@ -27,6 +27,7 @@ import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
 import { TarvelReactionsModel } from './tarvel-reactions.ts';
+import { TarvelMessageStore } from './tarvel-messages.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -36,6 +37,8 @@ export interface StandinModel {
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined;
   // Answers the control routes ("METHOD route") the model owns; undefined for others.
   control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined;
+  // A file the model serves at a REST path (an image, say); undefined for others.
+  file?(method: string, path: string): { contentType: string; body: string | Buffer } | undefined;
 }
 
 export interface Fixture {
@@ -189,7 +192,11 @@ export class Standin {
   // The chat and activity lanes' rows, answered and pushed by their module.
   readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
   readonly threadCards = new ThreadCardModel();
-  readonly tarvelThread = new TarvelThreadModel();
+  // One message store under the chat, its threads and its reactions.
+  readonly tarvelMessages = new TarvelMessageStore(this.lanes);
+  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages, (name) => this.fixtures.get(name)?.data);
+  readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages, () => this.tarvelChat.currentViewer());
+  readonly tarvelReactions = new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.tarvelMessages);
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
@@ -203,9 +210,10 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
-    new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
+    this.tarvelMessages,
+    this.tarvelChat,
     this.tarvelThread,
-    new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
+    this.tarvelReactions,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -572,6 +580,20 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
+    const file = this.models.map((model) => model.file?.(method, path)).find((f) => f !== undefined);
+    if (file) {
+      this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = 200;
+      // Seeded files are data: an SVG opened by itself runs nothing.
+      res.writeHead(200, {
+        ...corsHeaders(req),
+        'Content-Type': file.contentType,
+        'X-Content-Type-Options': 'nosniff',
+        'Content-Security-Policy': "default-src 'none'; style-src 'unsafe-inline'; sandbox",
+        'Cache-Control': 'no-store',
+      });
+      res.end(file.body);
+      return;
+    }
     const seeded =
       this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed) ?? this.pushDesktop.answer(method, path, parsed, req.headers.authorization);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });

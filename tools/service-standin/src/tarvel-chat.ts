@@ -1,11 +1,12 @@
 // A tarvel's chat as the service answers it: the tarvel by its route name,
 // history pages, sending (the answer is built from the request and also
-// arrives as a lane row), and read marks. Tests can hold one call of an
-// operation until they release it (with its answer or an error), and can
-// seed answers that apply only to calls whose variables match.
+// arrives as a lane row), and read marks, over the message store that the
+// threads and reactions share. Tests can hold one call of an operation
+// until they release it (with its answer or an error), and can seed answers
+// that apply only to calls whose variables match.
 import { isRecord } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
-import type { ChatActivityLanes } from './chat-activity-lanes.ts';
+import { compareMessages as compare, type Message, type TarvelMessageStore } from './tarvel-messages.ts';
 
 type Json = Record<string, unknown>;
 
@@ -38,15 +39,7 @@ function matches(wanted: Json, actual: Json): boolean {
   return Object.entries(wanted).every(([key, value]) => JSON.stringify(actual[key] ?? null) === JSON.stringify(value));
 }
 
-function compare(a: Json, b: Json): number {
-  const ta = Date.parse(text(a.createdAt));
-  const tb = Date.parse(text(b.createdAt));
-  if (ta !== tb) return ta - tb;
-  return text(a.id) < text(b.id) ? -1 : text(a.id) > text(b.id) ? 1 : 0;
-}
-
 export class TarvelChatModel implements StandinModel {
-  private messages = new Map<string, Json[]>();
   private tarvels: Json[] = [];
   private viewer: Json = { id: 'user_standin', displayName: 'Stand-in user' };
   private holds = new Map<string, number>();
@@ -55,13 +48,12 @@ export class TarvelChatModel implements StandinModel {
   private counter = 0;
 
   constructor(
-    private readonly lanes: ChatActivityLanes,
+    private readonly messages: TarvelMessageStore,
     // A seeded fixture's data, for the tarvels the directory already lists.
     private readonly fixtureData: (operationName: string) => unknown,
   ) {}
 
   reset(): void {
-    this.messages.clear();
     this.tarvels = [];
     this.viewer = { id: 'user_standin', displayName: 'Stand-in user' };
     for (const call of this.held) call.reject(new Error('The stand-in was reset'));
@@ -69,6 +61,11 @@ export class TarvelChatModel implements StandinModel {
     this.held = [];
     this.answers = [];
     this.counter = 0;
+  }
+
+  // Who the service takes the caller for (threads name them on what they change).
+  currentViewer(): Json {
+    return this.viewer;
   }
 
   rootFor(operationName: string | undefined): Json | undefined {
@@ -116,11 +113,11 @@ export class TarvelChatModel implements StandinModel {
     const limit = typeof variables.limit === 'number' && variables.limit > 0 ? variables.limit : 50;
     const before = isRecord(variables.before) ? variables.before : null;
     const types = Array.isArray(variables.types) ? new Set(variables.types.map((t) => String(t).toUpperCase())) : null;
-    const older = (this.messages.get(text(variables.tarvelId)) ?? [])
+    const older = this.messages
+      .inTarvel(text(variables.tarvelId))
       .filter((m) => !m.parentMessageId)
       .filter((m) => !types || types.has(text(m.type).toUpperCase()))
-      .filter((m) => !before || compare(m, before) < 0)
-      .sort(compare);
+      .filter((m) => !before || compare(m, before) < 0);
     const messages = older.slice(Math.max(0, older.length - limit));
     return { messages, hasMore: older.length > messages.length };
   }
@@ -131,7 +128,8 @@ export class TarvelChatModel implements StandinModel {
     // The sender named in the payload, else the stand-in's viewer.
     const payload = input.payload;
     const actor = text(payload.authorUserId) !== '' ? { id: payload.authorUserId, displayName: payload.authorDisplayName ?? null } : this.viewer;
-    const message: Json = {
+    const parentMessageId = text(input.parentMessageId) || null;
+    const message: Message = {
       id: 'tmsg_standin_' + this.counter,
       clientMessageId: input.clientMessageId,
       type: 'user_message',
@@ -140,34 +138,14 @@ export class TarvelChatModel implements StandinModel {
       actorUserId: actor.id,
       actor,
       workstreamId: input.workstreamId ?? null,
-      parentMessageId: input.parentMessageId ?? null,
+      parentMessageId,
       replyCount: 0,
       attachments: [],
       reactions: [],
     };
-    this.store(text(input.tarvelId), [message], true);
+    this.messages.put(text(input.tarvelId), [message]);
+    if (parentMessageId) this.messages.countReply(parentMessageId, 1);
     return message;
-  }
-
-  private store(tarvelId: string, messages: Json[], lane: boolean): void {
-    const list = this.messages.get(tarvelId) ?? [];
-    for (const message of messages) {
-      const at = list.findIndex((m) => m.id === message.id);
-      if (at >= 0) list[at] = message;
-      else list.push(message);
-    }
-    this.messages.set(tarvelId, list);
-    if (!lane) return;
-    this.lanes.seedChatRows(
-      messages.map((m) => ({
-        tarvelId,
-        messageId: m.id,
-        createdAt: m.createdAt,
-        parentMessageId: m.parentMessageId ?? null,
-        deletedAt: m.deletedAt ?? null,
-        payload: m,
-      })),
-    );
   }
 
   // Control routes under "tarvel-chat/".
@@ -191,7 +169,7 @@ export class TarvelChatModel implements StandinModel {
           if (!isRecord(m) || text(m.id) === '' || !Number.isFinite(Date.parse(text(m.createdAt)))) return { ok: false, error: `messages[${i}] needs an id and an ISO createdAt` };
         }
         // `lane: false` keeps them out of the recent window: history only.
-        this.store(tarvelId, body.messages as Json[], body.lane !== false);
+        this.messages.put(tarvelId, (body.messages as Json[]).map((m) => ({ type: 'user_message', ...m }) as Message), body.lane !== false);
         return { ok: true, value: body.messages.length };
       }
       case 'POST tarvel-chat/hold': {

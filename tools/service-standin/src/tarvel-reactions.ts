@@ -1,21 +1,19 @@
 // Reactions, item icons and typing as the service takes them when no fixture
-// is seeded: a toggle adds or takes back the viewer's reaction on a seeded
-// message and answers the message's reactions; a typing announcement goes to
-// the tarvel's typing subscribers. Tests seed the viewer, the messages, the
-// workspace's custom reactions and the viewer's shortcuts with
-// `POST tarvel-reactions`, push another member's typing with
-// `POST tarvel-typing`, and read what was written with `GET tarvel-reactions`.
+// is seeded: a toggle adds or takes back the viewer's reaction on a message
+// of the shared message store (whose change also goes out as the message's
+// lane row) and answers the message's reactions; a typing announcement goes
+// to the tarvel's typing subscribers. Tests seed the viewer, reactions on
+// messages (a message the store lacks is added bare), the workspace's custom
+// reactions with their images (`images: [{id, svg}]`, served at
+// "/api/images/<id>/<variant>" as the service's image store serves them)
+// and the viewer's shortcuts with `POST tarvel-reactions`, push
+// another member's typing with `POST tarvel-typing`, and read what was
+// written with `GET tarvel-reactions`.
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import { isRecord } from './records.ts';
+import type { Message, TarvelMessageStore } from './tarvel-messages.ts';
 
 type Push = (operationName: string, data: unknown, accept: (variables: Record<string, unknown> | undefined) => boolean) => number;
-
-// The chat lanes, whose rows carry messages as their payload: a toggle on a
-// message the lanes hold changes its row too, as the service's does.
-export interface ChatRowStore {
-  chatRowOf(messageId: string): Record<string, unknown> | undefined;
-  seedChatRows(rows: unknown): unknown;
-}
 
 const TOGGLE = 'tarvelSlugMutationOperationsToggleTarvelMessageReactionMutation';
 const METADATA = 'tarvelSlugDataOperationsTarvelReactionMetadataQuery';
@@ -40,12 +38,6 @@ interface Group {
   users: User[];
 }
 
-interface StoredMessage {
-  id: string;
-  createdAt: string;
-  reactions: Group[];
-}
-
 interface ReactionType {
   id: string;
   name: string;
@@ -63,11 +55,19 @@ interface Icon {
 
 const text = (value: unknown): string | null => (typeof value === 'string' && value !== '' ? value : null);
 const normalName = (name: unknown): string => (typeof name === 'string' ? name.trim().toLowerCase().replace(/^:+/, '').replace(/:+$/, '') : '');
+const IMAGE_ID = /^[A-Za-z0-9_-]+$/;
+const IMAGE_PATH = /^\/api\/images\/([A-Za-z0-9_-]+)\/[A-Za-z0-9_.-]+$/;
 const DEFAULT_VIEWER: User = { id: 'user_me', displayName: 'Me', handle: 'me' };
 
 function userOf(raw: unknown): User | null {
   if (!isRecord(raw) || !text(raw.id)) return null;
   return { id: raw.id as string, displayName: text(raw.displayName), handle: text(raw.handle) };
+}
+
+// A message's reactions as groups with their people (a malformed group,
+// which the service would never send, is left out).
+function groupsOf(message: Message): Group[] {
+  return (Array.isArray(message.reactions) ? message.reactions : []).map(groupOf).filter((g): g is Group => typeof g !== 'string');
 }
 
 function groupOf(raw: unknown): Group | string {
@@ -91,24 +91,24 @@ function groupOf(raw: unknown): Group | string {
 
 export class TarvelReactionsModel implements StandinModel {
   private viewer: User = DEFAULT_VIEWER;
-  private messages = new Map<string, StoredMessage>();
   private reactionTypes: ReactionType[] = [];
   private shortcuts: Record<string, unknown>[] = [];
   private icons = new Map<string, Icon | null>();
+  private images = new Map<string, string>();
   private toggles: Record<string, unknown>[] = [];
   private typing: Record<string, unknown>[] = [];
 
   constructor(
     private readonly push: Push,
-    private readonly lanes?: ChatRowStore,
+    private readonly messages: TarvelMessageStore,
   ) {}
 
   reset(): void {
     this.viewer = DEFAULT_VIEWER;
-    this.messages.clear();
     this.reactionTypes = [];
     this.shortcuts = [];
     this.icons.clear();
+    this.images.clear();
     this.toggles = [];
     this.typing = [];
   }
@@ -143,7 +143,7 @@ export class TarvelReactionsModel implements StandinModel {
           value: {
             toggles: this.toggles,
             typing: this.typing,
-            messages: [...this.messages.values()].map((m) => this.answerOf(m)),
+            messages: this.messages.all().map((m) => ({ id: m.id, createdAt: m.createdAt, reactions: this.answered(groupsOf(m)) })),
             icons: Object.fromEntries(this.icons),
           },
         };
@@ -165,8 +165,22 @@ export class TarvelReactionsModel implements StandinModel {
     }
   }
 
+  // Every variant of a seeded image is the one picture.
+  file(method: string, path: string): { contentType: string; body: string } | undefined {
+    const id = method === 'GET' ? IMAGE_PATH.exec(path)?.[1] : undefined;
+    const svg = id ? this.images.get(id) : undefined;
+    return svg ? { contentType: 'image/svg+xml', body: svg } : undefined;
+  }
+
   // Sections left out keep what was seeded before.
   private seed(body: Record<string, unknown>): ModelControlAnswer {
+    if (body.images !== undefined) {
+      const images = body.images;
+      if (!Array.isArray(images) || images.some((i) => !isRecord(i) || typeof i.id !== 'string' || !IMAGE_ID.test(i.id) || typeof i.svg !== 'string' || !i.svg.trimStart().startsWith('<svg'))) {
+        return { ok: false, error: 'every image needs an id of letters, digits, "_" and "-", and an svg' };
+      }
+      for (const image of images as { id: string; svg: string }[]) this.images.set(image.id, image.svg);
+    }
     if (body.viewer !== undefined) {
       const viewer = userOf(body.viewer);
       if (!viewer) return { ok: false, error: 'viewer needs an id' };
@@ -174,12 +188,19 @@ export class TarvelReactionsModel implements StandinModel {
     }
     if (body.messages !== undefined) {
       if (!Array.isArray(body.messages)) return { ok: false, error: 'messages must be a list' };
+      const seeded: { id: string; createdAt: string; groups: Group[] }[] = [];
       for (const raw of body.messages) {
         if (!isRecord(raw) || !text(raw.id) || !text(raw.createdAt)) return { ok: false, error: 'every message needs an id and a createdAt' };
         const groups = (Array.isArray(raw.reactions) ? raw.reactions : []).map(groupOf);
         const problem = groups.find((g): g is string => typeof g === 'string');
         if (problem) return { ok: false, error: problem };
-        this.messages.set(raw.id as string, { id: raw.id as string, createdAt: raw.createdAt as string, reactions: groups as Group[] });
+        seeded.push({ id: raw.id as string, createdAt: raw.createdAt as string, groups: groups as Group[] });
+      }
+      for (const { id, createdAt, groups } of seeded) {
+        const reactions = this.answered(groups);
+        if (!this.messages.change(id, (m) => ({ ...m, reactions }))) {
+          this.messages.put(null, [{ id, createdAt, type: 'user_message', payload: {}, reactions }], false);
+        }
       }
     }
     if (body.reactionTypes !== undefined) {
@@ -202,50 +223,32 @@ export class TarvelReactionsModel implements StandinModel {
     return { ok: true, value: true };
   }
 
-  private answerOf(message: StoredMessage) {
-    return {
-      id: message.id,
-      createdAt: message.createdAt,
-      reactions: message.reactions
-        .filter((g) => g.users.length > 0)
-        .map((g) => ({ ...g, count: g.users.length, hasReacted: g.users.some((u) => u.id === this.viewer.id) })),
-    };
+  // Groups as the service answers them to the viewer; empty ones are gone.
+  private answered(groups: Group[]) {
+    return groups.filter((g) => g.users.length > 0).map((g) => ({ ...g, count: g.users.length, hasReacted: g.users.some((u) => u.id === this.viewer.id) }));
   }
 
   // The viewer's reaction goes on, or comes off when it was there.
   private toggle(input: Record<string, unknown>) {
     this.toggles.push(input);
-    const messageId = text(input.messageId) ?? '';
-    const row = this.messages.has(messageId) ? undefined : this.lanes?.chatRowOf(messageId);
-    const message = this.messages.get(messageId) ?? (row ? this.fromRow(messageId, row) : undefined);
+    const message = this.messages.get(text(input.messageId) ?? '');
     if (!message) return null;
     const wanted = groupOf({ kind: input.kind, emojiNative: input.emojiNative, customReactionName: input.customReactionName, users: [] });
     if (typeof wanted === 'string' || (input.kind !== 'unicode' && input.kind !== 'custom')) return null;
     const known = this.reactionTypes.find((t) => normalName(t.name) === wanted.customReactionName);
     if (wanted.kind === 'custom' && !known) return null;
-    let group = message.reactions.find((g) => g.key === wanted.key);
+    const groups = groupsOf(message);
+    let group = groups.find((g) => g.key === wanted.key);
     if (!group) {
       group = { ...wanted, customReactionFileId: known ? 'file_' + known.id : null, customReactionImageUrl: known?.imageUrl ?? null };
-      message.reactions.push(group);
+      groups.push(group);
     }
     const mine = group.users.findIndex((u) => u.id === this.viewer.id);
     if (mine >= 0) group.users.splice(mine, 1);
     else group.users.push(this.viewer);
-    message.reactions = message.reactions.filter((g) => g.users.length > 0);
-    const answer = this.answerOf(message);
-    if (row) {
-      const { rowVersion: _version, updatedAt: _updated, ...rest } = row;
-      this.lanes?.seedChatRows([{ ...rest, payload: { ...(row.payload as Record<string, unknown>), reactions: answer.reactions } }]);
-    }
-    return answer;
-  }
-
-  // A message the lanes carry, with the reactions its row holds.
-  private fromRow(messageId: string, row: Record<string, unknown>): StoredMessage | undefined {
-    const payload = isRecord(row.payload) ? row.payload : {};
-    const groups = (Array.isArray(payload.reactions) ? payload.reactions : []).map(groupOf).filter((g): g is Group => typeof g !== 'string');
-    const createdAt = text(payload.createdAt) ?? text(row.createdAt);
-    return createdAt ? { id: messageId, createdAt, reactions: groups } : undefined;
+    const reactions = this.answered(groups);
+    this.messages.change(message.id, (m) => ({ ...m, reactions }));
+    return { id: message.id, createdAt: message.createdAt, reactions };
   }
 
   private item(itemType: string, itemId: string) {

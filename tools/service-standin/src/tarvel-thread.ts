@@ -1,12 +1,20 @@
-// Threads and message actions as the service keeps them: messages seeded
-// through the control API (`POST tarvel-thread`), threads answered from
-// them, and edits, deletions, renames, closes and previews applied to them.
+// Threads and message actions as the service keeps them, over the message
+// store the chat and reactions share: messages seeded through the control
+// API (`POST tarvel-thread`, optionally into a tarvel) or sent in the chat,
+// threads answered from them, and edits, deletions, renames, closes, moves
+// and previews applied to them, each change also the message's lane row.
 // `GET tarvel-thread` answers the messages as they stand. A seeded fixture
 // for one of these operations still wins, so a test can script a failure.
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import { isRecord } from './records.ts';
+import type { Message, TarvelMessageStore } from './tarvel-messages.ts';
 
-type Message = Record<string, unknown> & { id: string; createdAt: string; type: string };
+interface AttachedSession {
+  rootMessageId: string;
+  attachmentId: string;
+  attachedAt: string | null;
+  workstream: Record<string, unknown>;
+}
 
 const THREAD = 'tarvelSlugDataOperationsTarvelThreadQuery';
 const MARK_READ = 'tarvelSlugDataOperationsMarkTarvelThreadReadMutation';
@@ -25,17 +33,22 @@ const DISMISS = 'tarvelSlugMutationOperationsDismissLinkPreviewMutation';
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
 export class TarvelThreadModel implements StandinModel {
-  private messages = new Map<string, Message>();
   // Roots whose replies the service reports as not all loaded.
   private incomplete = new Set<string>();
   private metadata = new Map<string, Record<string, unknown>>();
+  private sessions: AttachedSession[] = [];
   private counter = 0;
 
-  constructor(private readonly now: () => Date = () => new Date()) {}
+  constructor(
+    private readonly messages: TarvelMessageStore,
+    // The caller, named on the system messages and edits they make.
+    private readonly viewer: () => Record<string, unknown> | null = () => null,
+    private readonly now: () => Date = () => new Date(),
+  ) {}
 
   reset(): void {
-    this.messages.clear();
     this.incomplete.clear();
+    this.sessions = [];
     this.metadata.clear();
     this.counter = 0;
   }
@@ -44,17 +57,19 @@ export class TarvelThreadModel implements StandinModel {
     const args = (fn: (a: Record<string, unknown>) => unknown) => (a: Record<string, unknown>) => fn(a);
     switch (operationName) {
       case THREAD:
-        return { tarvelThread: args((a) => this.thread(text(a.rootMessageId))) };
+        return { tarvelThread: args((a) => this.thread(text(a.tarvelId), text(a.rootMessageId))) };
       case MARK_READ:
         return { markTarvelThreadRead: () => ({ unreadReplyCount: 0 }) };
       case EDIT:
-        return { editTarvelMessage: args((a) => this.change(text(a.messageId), (m) => ({ ...m, payload: a.payload, editedAt: this.stamp() }))) };
+        return {
+          editTarvelMessage: args((a) => this.change(text(a.messageId), (m) => ({ ...m, payload: a.payload, editedAt: this.stamp(), editedByUserId: this.viewer()?.id ?? null }))),
+        };
       case DELETE:
         return { deleteTarvelMessage: args((a) => this.change(text(a.messageId), (m) => ({ ...m, payload: {}, attachments: [], deletedAt: this.stamp() }))) };
       case FLAG:
-        return { flagTarvelMessageForAction: args((a) => this.messages.has(text(a.messageId))) };
+        return { flagTarvelMessageForAction: args((a) => this.messages.get(text(a.messageId)) !== undefined) };
       case RESEARCH:
-        return { triggerAiResearch: args((a) => this.messages.has(text(a.sourceMessageId))) };
+        return { triggerAiResearch: args((a) => this.messages.get(text(a.sourceMessageId)) !== undefined) };
       case RENAME:
         return { renameTarvelThread: args((a) => this.threadChange(a, (m) => ({ ...m, threadTitle: text(a.title) }), 'thread_renamed', { title: text(a.title) })) };
       case CLOSE:
@@ -62,12 +77,15 @@ export class TarvelThreadModel implements StandinModel {
       case REOPEN:
         return { reopenTarvelThread: args((a) => this.threadChange(a, (m) => ({ ...m, closedAt: null }), 'thread_status_changed', { status: 'open' })) };
       case UNTHREAD:
-        return { removeTarvelMessageFromThread: args((a) => this.change(text(a.messageId), (m) => ({ ...m, parentMessageId: null }))) };
+        return { removeTarvelMessageFromThread: args((a) => this.messages.setParent(text(a.messageId), null)) };
       case MOVE:
         return {
-          moveTarvelMessageToThread: args((a) =>
-            this.messages.has(text(a.targetThreadRootMessageId)) ? this.change(text(a.messageId), (m) => ({ ...m, parentMessageId: text(a.targetThreadRootMessageId) })) : null,
-          ),
+          // Only into the thread of a root other than the message itself.
+          moveTarvelMessageToThread: args((a) => {
+            const target = text(a.targetThreadRootMessageId);
+            const root = this.messages.get(target);
+            return root && !root.parentMessageId && target !== text(a.messageId) ? this.messages.setParent(text(a.messageId), target) : null;
+          }),
         };
       case LINK_METADATA:
         return { linkMetadata: args((a) => (Array.isArray(a.urls) ? a.urls.map((url) => this.linkMetadata(text(url))) : [])) };
@@ -87,16 +105,20 @@ export class TarvelThreadModel implements StandinModel {
   }
 
   control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined {
-    if (key === 'GET tarvel-thread') return { ok: true, value: { messages: [...this.messages.values()] } };
+    if (key === 'GET tarvel-thread') return { ok: true, value: { messages: this.messages.all() } };
     if (key !== 'POST tarvel-thread') return undefined;
     const problem = this.seed(body);
     return problem ? { ok: false, error: problem } : { ok: true, value: true };
   }
 
-  // `{messages: [...], incompleteRoots?: [id], linkMetadata?: [{url, …}]}`:
-  // adds or replaces those messages. Answers the first problem, and then seeds nothing.
+  // `{tarvelId?, lane?, messages: [...], incompleteRoots?: [id],
+  // linkMetadata?: [{url, …}], attachedWorkstreams?: [{rootMessageId,
+  // attachmentId, attachedAt?, workstream}]}`: adds or replaces those
+  // messages (in the tarvel, when one is named, and then also as its lane
+  // rows unless `lane` is false). Answers the first problem, and then seeds nothing.
   seed(body: unknown): string | undefined {
     if (!isRecord(body)) return 'the body must be an object';
+    if (body.tarvelId !== undefined && (typeof body.tarvelId !== 'string' || body.tarvelId === '')) return 'tarvelId must be a text';
     const messages = body.messages ?? [];
     if (!Array.isArray(messages)) return 'messages must be a list';
     const kept: Message[] = [];
@@ -109,39 +131,47 @@ export class TarvelThreadModel implements StandinModel {
     if (!Array.isArray(incomplete) || incomplete.some((r) => typeof r !== 'string')) return 'incompleteRoots must be a list of ids';
     const metadata = body.linkMetadata ?? [];
     if (!Array.isArray(metadata) || metadata.some((m) => !isRecord(m) || typeof m.url !== 'string')) return 'linkMetadata must be a list of records with a url';
-    for (const m of kept) this.messages.set(m.id, m);
+    const sessions = body.attachedWorkstreams ?? [];
+    if (!Array.isArray(sessions) || sessions.some((s) => !isRecord(s) || text(s.rootMessageId) === '' || text(s.attachmentId) === '' || !isRecord(s.workstream) || text(s.workstream.id) === '')) {
+      return 'attachedWorkstreams must be a list of records with a rootMessageId, an attachmentId and a workstream with an id';
+    }
+    this.messages.put(typeof body.tarvelId === 'string' ? body.tarvelId : null, kept, body.lane !== false);
     for (const r of incomplete as string[]) this.incomplete.add(r);
     for (const m of metadata as Record<string, unknown>[]) this.metadata.set(m.url as string, m);
+    for (const s of sessions as Record<string, unknown>[]) {
+      this.sessions.push({ rootMessageId: s.rootMessageId as string, attachmentId: s.attachmentId as string, attachedAt: text(s.attachedAt) || null, workstream: s.workstream as Record<string, unknown> });
+    }
     return undefined;
+  }
+
+  private byViewer(): Record<string, unknown> {
+    const viewer = this.viewer();
+    return viewer ? { actorUserId: viewer.id, actor: viewer } : {};
   }
 
   private stamp(): string {
     return this.now().toISOString();
   }
 
-  private thread(rootId: string): Record<string, unknown> | null {
+  // A thread asked for from another tarvel than its own names its home.
+  private thread(tarvelId: string, rootId: string): Record<string, unknown> | null {
     const root = this.messages.get(rootId);
     if (!root) return { rootMessage: null, replies: [], replyCoverageComplete: true, attachedWorkstreams: () => [] };
-    const replies = [...this.messages.values()]
-      .filter((m) => m.parentMessageId === rootId)
-      .sort((a, b) => Date.parse(a.createdAt) - Date.parse(b.createdAt) || (a.id < b.id ? -1 : 1));
+    const home = this.messages.tarvelOf(rootId);
+    const sessions = this.sessions.filter((s) => s.rootMessageId === rootId);
     return {
       rootMessage: root,
-      replies,
+      replies: this.messages.replies(rootId),
       replyCoverageComplete: !this.incomplete.has(rootId),
       title: root.threadTitle ?? null,
       firstUnreadReplyId: null,
-      homeTarvelId: null,
-      attachedWorkstreams: () => [],
+      homeTarvelId: home && home !== tarvelId ? home : null,
+      attachedWorkstreams: ({ first }: { first?: number }) => sessions.slice(0, typeof first === 'number' && first >= 0 ? first : sessions.length),
     };
   }
 
   private change(id: string, edit: (m: Message) => Message): Message | null {
-    const current = this.messages.get(id);
-    if (!current) return null;
-    const next = edit(current);
-    this.messages.set(id, next);
-    return next;
+    return this.messages.change(id, edit);
   }
 
   private threadChange(args: Record<string, unknown>, edit: (m: Message) => Message, systemType: string, payload: Record<string, unknown>) {
@@ -155,8 +185,9 @@ export class TarvelThreadModel implements StandinModel {
       createdAt: this.stamp(),
       parentMessageId: rootId,
       payload,
+      ...this.byViewer(),
     };
-    this.messages.set(system.id, system);
+    this.messages.put(this.messages.tarvelOf(rootId), [system]);
     return { rootMessage: root, systemMessage: system };
   }
 

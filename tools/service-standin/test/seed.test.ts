@@ -89,6 +89,26 @@ const WRONG: { what: string; change: (seed: any) => void; message: string }[] = 
     message: 'accounts[3].account.id: expected ID!, found nothing',
   },
   {
+    what: "a chat message's time without a zone",
+    change: (s) => (s.chat.tarvels[0].messages[0].createdAt = '2025-03-03 08:50'),
+    message: 'chat.tarvels[0].messages[0].createdAt: expected DateTime! (an ISO 8601 time with a zone), found the text "2025-03-03 08:50"',
+  },
+  {
+    what: "a number for a reacting person's id",
+    change: (s) => (s.chat.tarvels[0].messages[0].reactions[0].users[0].id = 7),
+    message: 'chat.tarvels[0].messages[0].reactions[0].users[0].id: expected ID! (a text), found the number 7',
+  },
+  {
+    what: 'one message in two tarvels',
+    change: (s) => s.chat.tarvels[1].messages.push(s.chat.tarvels[0].messages[0]),
+    message: 'chat.tarvels[1].messages[4].id: tmsg_launch_day is seeded twice',
+  },
+  {
+    what: 'a key the chat section does not have',
+    change: (s) => (s.chat.members = []),
+    message: 'chat.members: not part of the chat section (viewer, reactionTypes, reactionImages, shortcuts, tarvels, attachedWorkstreams, incompleteRoots, linkMetadata)',
+  },
+  {
     what: 'a section a seed does not have',
     change: (s) => (s.members = []),
     message: 'members: not a section of a seed (accounts, fixtures)',
@@ -152,4 +172,74 @@ test('a stand-in whose parent is gone ends by itself', async () => {
   while (alive() && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
   if (alive()) process.kill(pid, 'SIGKILL');
   assert.equal(alive(), false, 'the stand-in outlived its parent');
+});
+
+// The demo's chat as the application asks for it, through the models the
+// seed filled.
+test("the demo's tarvels hold a chat with threads, reactions, AI answers and special rows", async () => {
+  const standin = new Standin({ schemaSdl: SCHEMA });
+  loadSeed(standin, DEMO);
+  const ask = async (name: string, query: string, variables: Record<string, unknown>) => {
+    const body = JSON.parse(JSON.stringify((await standin.answerEventually(name, query, variables)).body));
+    assert.equal(body.errors, undefined, JSON.stringify(body.errors));
+    return body.data;
+  };
+  const M = 'id type payload parentMessageId replyCount reactions { key kind customReactionImageUrl count hasReacted }';
+  const page = async (tarvelId: string) =>
+    (await ask('tarvelSlugDataOperationsTarvelMessagesPageQuery', `query tarvelSlugDataOperationsTarvelMessagesPageQuery($tarvelId: ID!, $limit: Int!) { tarvelMessagesPage(tarvelId: $tarvelId, limit: $limit) { messages { ${M} } } }`, { tarvelId, limit: 50 }))
+      .tarvelMessagesPage.messages as any[];
+  const thread = async (tarvelId: string, rootMessageId: string) =>
+    (await ask('tarvelSlugDataOperationsTarvelThreadQuery', `query tarvelSlugDataOperationsTarvelThreadQuery($tarvelId: ID!, $rootMessageId: ID!) { tarvelThread(tarvelId: $tarvelId, rootMessageId: $rootMessageId) { rootMessage { ${M} } replies { ${M} } attachedWorkstreams(first: 25) { workstream { id name } } } }`, { tarvelId, rootMessageId }))
+      .tarvelThread;
+  const window = async (tarvelId: string) =>
+    (await ask('chatSyncAdapterRecentWindowQuery', 'query chatSyncAdapterRecentWindowQuery($tarvelId: ID!) { tarvelChatRecentWindow(tarvelId: $tarvelId) { rows { messageId } } }', { tarvelId }))
+      .tarvelChatRecentWindow.rows as { messageId: string }[];
+
+  const launch = await page('tarvel_launch');
+  const types = new Set(launch.map((m) => m.type));
+  for (const type of ['user_message', 'ai_message', 'tarvel_member_added', 'workstream_update_pushed']) assert.ok(types.has(type), type);
+  assert.ok(launch.some((m) => m.type === 'ai_message' && /```\w*\n[^]*\n```/.test(m.payload.content)), 'an AI answer with a code block');
+  const windowIds = new Set((await window('tarvel_launch')).map((r) => r.messageId));
+  assert.ok(launch.every((m) => windowIds.has(m.id)), 'the lane carries the history');
+
+  // Every counted thread holds its replies, each in its root's tarvel.
+  const directory = demo().fixtures.find((f: { operationName: string }) => f.operationName === 'tarvelsTarvelsDirectoryQuery').data.tarvelDirectory as { id: string }[];
+  let threads = 0;
+  for (const { id: tarvelId } of directory) {
+    for (const root of (await page(tarvelId)).filter((m) => m.replyCount > 0)) {
+      const t = await thread(tarvelId, root.id);
+      assert.equal(t.replies.length, root.replyCount, root.id);
+      threads += 1;
+    }
+  }
+  assert.ok(threads >= 2, 'a few threads');
+  const day = await thread('tarvel_launch', 'tmsg_launch_day');
+  assert.deepEqual(day.attachedWorkstreams.map((a: any) => a.workstream.name), ['Launch readiness review']);
+
+  // Reactions are counted for the viewer, and a custom one's image is served.
+  const reactions = launch.flatMap((m) => m.reactions ?? []);
+  assert.ok(reactions.some((g) => g.hasReacted) && reactions.some((g) => !g.hasReacted), 'some of the viewer’s, some not');
+  const custom = reactions.find((g) => g.kind === 'custom');
+  const image = standin.tarvelReactions.file('GET', custom.customReactionImageUrl.replace(/[^/]+$/, 'reaction-sm'));
+  assert.equal(image?.contentType, 'image/svg+xml');
+  const metadata = await ask(
+    'tarvelSlugDataOperationsTarvelReactionMetadataQuery',
+    'query tarvelSlugDataOperationsTarvelReactionMetadataQuery($accountId: ID!) { reactionTypes(accountId: $accountId) { name imageUrl } }',
+    { accountId: 'acct_harbor' },
+  );
+  for (const type of metadata.reactionTypes) assert.ok(standin.tarvelReactions.file('GET', type.imageUrl), type.name);
+  const token = ':' + custom.key.slice('custom:'.length) + ':';
+  assert.ok(launch.some((m) => typeof m.payload?.content === 'string' && m.payload.content.includes(token)), 'a message names the custom reaction');
+});
+
+test('a chat section a model refuses stops the seed', () => {
+  const dir = mkdtempSync(join(tmpdir(), 'standin-seed-'));
+  try {
+    const seed = demo();
+    seed.chat.reactionImages[0].id = '../escape';
+    writeFileSync(join(dir, 'seed.json'), JSON.stringify(seed));
+    assert.throws(() => loadSeed(new Standin({ schemaSdl: SCHEMA }), join(dir, 'seed.json')), /was refused:\n  chat: every image needs an id/);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 });

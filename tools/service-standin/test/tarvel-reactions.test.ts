@@ -131,3 +131,22 @@ test('a toggle on a message the chat lane carries changes its row too', async ()
   const again = await toggle({ messageId: 'tmsg_lane', kind: 'unicode', emojiNative: '🎉' });
   assert.deepEqual(again.data?.toggleTarvelMessageReaction.reactions, []);
 });
+
+test("a custom reaction's seeded image is served at every variant of its image address", async () => {
+  const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle cx="4" cy="4" r="4"/></svg>';
+  assert.deepEqual(await control('POST', 'tarvel-reactions', { images: [{ id: 'rt_1', svg }] }), { ok: true, value: true });
+  for (const variant of ['original', 'reaction-sm', 'reaction-xl']) {
+    const response = await fetch(base + '/api/images/rt_1/' + variant);
+    assert.equal(response.status, 200, variant);
+    assert.equal(response.headers.get('content-type'), 'image/svg+xml');
+    assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
+    assert.match(response.headers.get('content-security-policy') ?? '', /default-src 'none'.*sandbox/);
+    assert.equal(await response.text(), svg);
+  }
+  for (const path of ['/api/images/rt_2/original', '/api/images/rt_1', '/api/images/rt_1/a/b']) {
+    assert.equal((await fetch(base + path)).status, 204, path);
+  }
+  for (const images of [[{ id: '../x', svg }], [{ id: 'rt_3', svg: '<script>alert(1)</script>' }], 'rt_4']) {
+    assert.equal((await control('POST', 'tarvel-reactions', { images })).ok, false, JSON.stringify(images));
+  }
+});
