@@ -2,7 +2,8 @@
 // oldest first, a pushed row added without a query, the older page asked
 // for on a scroll up with the top row held still; a held send shown at once,
 // failed, retried with the same client id and payload and left as one row;
-// and the read mark sent only by a focused window after its dwell time.
+// and the read mark sent only by a focused window after its dwell time; the
+// page's thread pane, replies, edits and reactions working together.
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
@@ -86,7 +87,7 @@ async function seedChat(older = 0): Promise<void> {
 
 // Chromium under test keeps every page focused; the shell's WebKit tells the
 // page through hasFocus() and focus or blur events, so the test does too.
-async function openChat(shell: FakeShell, focused = true): Promise<Page> {
+async function openChat(shell: FakeShell, focused = true, route = ROUTE): Promise<Page> {
   await shell.context.addInitScript((initial: boolean) => {
     let focus = initial;
     document.hasFocus = () => focus;
@@ -95,7 +96,7 @@ async function openChat(shell: FakeShell, focused = true): Promise<Page> {
       window.dispatchEvent(new Event(next ? 'focus' : 'blur'));
     };
   }, focused);
-  const page = await shell.open('main', ROUTE);
+  const page = await shell.open('main', route);
   await page.locator('#login-tab-signin').click();
   await page.locator('#login-email').fill(ACCOUNT.email);
   await page.locator('#login-email').press('Enter');
@@ -223,5 +224,41 @@ describe('tarvel chat', () => {
     await page.clock.runFor(5_000);
     await settle();
     expect(await requests(MARK)).toEqual([{ sourceId: TARVEL, activityType: 'channel' }]);
+  });
+  it('opens a thread beside the chat with its root\'s reactions kept, sends a reply from the pane, and saves an edit from the row\'s menu', async () => {
+    await seedChat();
+    const thumbs = { key: 'unicode:👍', kind: 'unicode', emojiNative: '👍', customReactionName: null, customReactionFileId: null, customReactionImageUrl: null, count: 1, users: [{ id: 'user_bo', displayName: 'Bo Brant', handle: 'bo' }], hasReacted: false };
+    const recent = new Date(Date.now() - 2 * 60_000).toISOString();
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      messages: [
+        { ...message('tmsg_1', 100, 'Who owns launch day?'), replyCount: 1, reactions: [thumbs] },
+        { ...message('tmsg_r1', 103, 'Bo takes the morning'), parentMessageId: 'tmsg_1' },
+        { ...message('tmsg_mine', 0, 'Draft text'), createdAt: recent, actorUserId: ACCOUNT.user.id, actor: ACCOUNT.user },
+      ],
+    });
+    const shell = await env.application();
+    const page = await openChat(shell, true, ROUTE + '/threads/tmsg_1');
+    const pane = page.getByRole('region', { name: 'Thread' });
+    const chat = page.getByRole('log', { name: 'Messages' });
+    await pane.getByText('Bo takes the morning').waitFor();
+    const rootPills = chat.locator('[data-message-id="tmsg_1"] [data-slot="message-reactions"]');
+    await rootPills.waitFor();
+    await settle();
+    expect(await rootPills.count()).toBe(1);
+
+    await pane.getByRole('textbox', { name: 'Reply' }).fill('I take the evening');
+    await pane.getByRole('textbox', { name: 'Reply' }).press('Enter');
+    await pane.getByText('I take the evening').waitFor();
+    expect((await requests(CREATE)).map((v) => (v.input as Record<string, unknown>).parentMessageId)).toEqual(['tmsg_1']);
+
+    const mine = chat.locator('[data-message-id="tmsg_mine"]');
+    await mine.hover();
+    await mine.getByRole('button', { name: 'More message actions' }).click();
+    await page.getByRole('menuitem', { name: 'Edit' }).click();
+    await mine.getByRole('textbox', { name: 'Edit message' }).fill('Final text');
+    await mine.getByRole('textbox', { name: 'Edit message' }).press('Enter');
+    await mine.getByText('Final text').waitFor();
+    await mine.getByText('(edited)').waitFor();
   });
 });

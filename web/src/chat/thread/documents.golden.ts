@@ -4,9 +4,9 @@ import type { ConcreteRequest } from 'relay-runtime';
 import * as actions from '../actions/tarvelSlugMutationOperations.ts';
 import * as previews from '../attachments/tarvelSlugMutationOperations.ts';
 import * as thread from './tarvelSlugDataOperations.ts';
+import { M } from '../view/documents.golden.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
-const M = 'id clientMessageId type payload createdAt actorUserId actor { id displayName handle avatarUrl presenceStatus } guestDisplayName workstreamId parentMessageId replyCount threadTitle closedAt deletedAt editedAt editedByUserId attachments { id filename contentType sizeBytes url }';
 const CHANGE = `{ rootMessage { ${M} } systemMessage { ${M} } }`;
 
 export const THREAD_DOCUMENTS: [ConcreteRequest, string][] = [

@@ -1,37 +1,10 @@
 // The thread pane's documents: loading a thread and marking its replies read.
 import { graphql } from 'relay-runtime';
 
+// A thread's messages are the chat's messages, with everything a row shows.
 export const tarvelSlugDataOperationsThreadMessageFields = graphql`
   fragment tarvelSlugDataOperationsThreadMessageFields on TarvelMessage {
-    id
-    clientMessageId
-    type
-    payload
-    createdAt
-    actorUserId
-    actor {
-      id
-      displayName
-      handle
-      avatarUrl
-      presenceStatus
-    }
-    guestDisplayName
-    workstreamId
-    parentMessageId
-    replyCount
-    threadTitle
-    closedAt
-    deletedAt
-    editedAt
-    editedByUserId
-    attachments {
-      id
-      filename
-      contentType
-      sizeBytes
-      url
-    }
+    ...tarvelSlugDataOperationsMessage @relay(mask: false)
   }
 `;
 

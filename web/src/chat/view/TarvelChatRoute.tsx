@@ -238,7 +238,7 @@ function Thread({ tarvel, rootMessageId, chat, lane, services, viewerId, onClose
     [services],
   );
   return (
-    <aside className="tarvel-chat-thread" aria-label="Thread" data-root-message-id={rootMessageId}>
+    <aside className="tarvel-chat-thread" data-root-message-id={rootMessageId}>
       <ThreadPane
         tarvelId={tarvel.id}
         rootMessageId={rootMessageId}

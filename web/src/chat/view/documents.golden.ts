@@ -5,7 +5,7 @@ import * as chat from './tarvelSlugDataOperations.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
 
-const M =
+export const M =
   'id clientMessageId type payload createdAt actorUserId actor { id displayName handle avatarUrl presenceStatus } ' +
   'externalActor { id displayName avatarUrl externalHandle homeWorkspace homeWorkspaceBusinessName } ' +
   'guestDisplayName workstreamId workstreamAvatarSummary parentMessageId replyCount threadTitle closedAt ' +

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<9794dd8cf81e49da8a2db5f86310f9ea>>
+ * @generated SignedSource<<80e462044d98f4841940e9ddaa1340f6>>
  * @lightSyntaxTransform
  */
 
@@ -26,6 +26,12 @@ export type tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation$data =
       readonly contentType: string | null | undefined;
       readonly filename: string | null | undefined;
       readonly id: string;
+      readonly semanticMetadata: {
+        readonly description: string | null | undefined;
+        readonly extractedTextPreview: string | null | undefined;
+        readonly generatedAt: string | null | undefined;
+        readonly modality: string | null | undefined;
+      } | null | undefined;
       readonly sizeBytes: number | null | undefined;
       readonly url: string | null | undefined;
     }> | null | undefined;
@@ -35,14 +41,74 @@ export type tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation$data =
     readonly deletedAt: string | null | undefined;
     readonly editedAt: string | null | undefined;
     readonly editedByUserId: string | null | undefined;
+    readonly externalActor: {
+      readonly avatarUrl: string | null | undefined;
+      readonly displayName: string | null | undefined;
+      readonly externalHandle: string | null | undefined;
+      readonly homeWorkspace: string | null | undefined;
+      readonly homeWorkspaceBusinessName: string | null | undefined;
+      readonly id: string;
+    } | null | undefined;
     readonly guestDisplayName: string | null | undefined;
     readonly id: string;
     readonly parentMessageId: string | null | undefined;
     readonly payload: unknown | null | undefined;
+    readonly reactions: ReadonlyArray<{
+      readonly count: number;
+      readonly customReactionFileId: string | null | undefined;
+      readonly customReactionImageUrl: string | null | undefined;
+      readonly customReactionName: string | null | undefined;
+      readonly emojiNative: string | null | undefined;
+      readonly hasReacted: boolean | null | undefined;
+      readonly key: string;
+      readonly kind: string;
+      readonly users: ReadonlyArray<{
+        readonly displayName: string | null | undefined;
+        readonly handle: string | null | undefined;
+        readonly id: string;
+      }>;
+    }> | null | undefined;
+    readonly readState: {
+      readonly channelAnchorRootMessageId: string | null | undefined;
+      readonly unreadActivityCount: number | null | undefined;
+      readonly unreadMainCount: number | null | undefined;
+      readonly unreadThreadReplyCount: number | null | undefined;
+    } | null | undefined;
     readonly replyCount: number | null | undefined;
+    readonly threadReadState: {
+      readonly firstUnreadReplyId: string | null | undefined;
+      readonly unreadReplyCount: number | null | undefined;
+    } | null | undefined;
     readonly threadTitle: string | null | undefined;
     readonly type: string;
+    readonly viewerCanCloseThread: boolean | null | undefined;
+    readonly viewerCanDelete: boolean | null | undefined;
+    readonly viewerCanEdit: boolean | null | undefined;
+    readonly viewerCanRenameThread: boolean | null | undefined;
+    readonly workflowExecutionLog: {
+      readonly status: string;
+      readonly steps: ReadonlyArray<unknown>;
+    } | null | undefined;
+    readonly workstreamAvatarSummary: unknown | null | undefined;
     readonly workstreamId: string | null | undefined;
+    readonly workstreamQuestion: {
+      readonly question: {
+        readonly answerText: string | null | undefined;
+        readonly answeredAt: string | null | undefined;
+        readonly answeredBy: {
+          readonly displayName: string | null | undefined;
+          readonly id: string;
+        } | null | undefined;
+        readonly answeredByUserId: string | null | undefined;
+        readonly id: string;
+        readonly question: string;
+        readonly rationale: string | null | undefined;
+        readonly status: string;
+        readonly suggestedAnswers: ReadonlyArray<string> | null | undefined;
+      };
+      readonly workstreamId: string;
+      readonly workstreamName: string | null | undefined;
+    } | null | undefined;
   } | null | undefined;
 };
 export type tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation = {
@@ -70,7 +136,42 @@ v1 = {
   "name": "id",
   "storageKey": null
 },
-v2 = [
+v2 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "displayName",
+  "storageKey": null
+},
+v3 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "handle",
+  "storageKey": null
+},
+v4 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "avatarUrl",
+  "storageKey": null
+},
+v5 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "workstreamId",
+  "storageKey": null
+},
+v6 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "status",
+  "storageKey": null
+},
+v7 = [
   {
     "alias": null,
     "args": [
@@ -135,27 +236,9 @@ v2 = [
         "plural": false,
         "selections": [
           (v1/*:: as any*/),
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "displayName",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "handle",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "avatarUrl",
-            "storageKey": null
-          },
+          (v2/*:: as any*/),
+          (v3/*:: as any*/),
+          (v4/*:: as any*/),
           {
             "alias": null,
             "args": null,
@@ -169,15 +252,51 @@ v2 = [
       {
         "alias": null,
         "args": null,
-        "kind": "ScalarField",
-        "name": "guestDisplayName",
+        "concreteType": "TarvelMessageExternalActor",
+        "kind": "LinkedField",
+        "name": "externalActor",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          (v2/*:: as any*/),
+          (v4/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "externalHandle",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "homeWorkspace",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "homeWorkspaceBusinessName",
+            "storageKey": null
+          }
+        ],
         "storageKey": null
       },
       {
         "alias": null,
         "args": null,
         "kind": "ScalarField",
-        "name": "workstreamId",
+        "name": "guestDisplayName",
+        "storageKey": null
+      },
+      (v5/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "workstreamAvatarSummary",
         "storageKey": null
       },
       {
@@ -232,6 +351,53 @@ v2 = [
       {
         "alias": null,
         "args": null,
+        "kind": "ScalarField",
+        "name": "viewerCanEdit",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "viewerCanDelete",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "viewerCanRenameThread",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "viewerCanCloseThread",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "WorkflowExecutionLog",
+        "kind": "LinkedField",
+        "name": "workflowExecutionLog",
+        "plural": false,
+        "selections": [
+          (v6/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "steps",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
         "concreteType": "TarvelMessageAttachment",
         "kind": "LinkedField",
         "name": "attachments",
@@ -265,6 +431,277 @@ v2 = [
             "kind": "ScalarField",
             "name": "url",
             "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelAttachmentSemanticMetadata",
+            "kind": "LinkedField",
+            "name": "semanticMetadata",
+            "plural": false,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "modality",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "description",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "extractedTextPreview",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "generatedAt",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelReactionGroup",
+        "kind": "LinkedField",
+        "name": "reactions",
+        "plural": true,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "key",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "kind",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "emojiNative",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "customReactionName",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "customReactionFileId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "customReactionImageUrl",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "count",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelReactionUser",
+            "kind": "LinkedField",
+            "name": "users",
+            "plural": true,
+            "selections": [
+              (v1/*:: as any*/),
+              (v2/*:: as any*/),
+              (v3/*:: as any*/)
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "hasReacted",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelWorkstreamQuestion",
+        "kind": "LinkedField",
+        "name": "workstreamQuestion",
+        "plural": false,
+        "selections": [
+          (v5/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "workstreamName",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "WorkstreamQuestionDetail",
+            "kind": "LinkedField",
+            "name": "question",
+            "plural": false,
+            "selections": [
+              (v1/*:: as any*/),
+              (v6/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "question",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "rationale",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "suggestedAnswers",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "answerText",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "answeredAt",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "answeredByUserId",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "WorkstreamQuestionAnswerer",
+                "kind": "LinkedField",
+                "name": "answeredBy",
+                "plural": false,
+                "selections": [
+                  (v1/*:: as any*/),
+                  (v2/*:: as any*/)
+                ],
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelChatReadState",
+        "kind": "LinkedField",
+        "name": "readState",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "unreadMainCount",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "unreadThreadReplyCount",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "unreadActivityCount",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "channelAnchorRootMessageId",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelThreadReadState",
+        "kind": "LinkedField",
+        "name": "threadReadState",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "unreadReplyCount",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "firstUnreadReplyId",
+            "storageKey": null
           }
         ],
         "storageKey": null
@@ -279,7 +716,7 @@ return {
     "kind": "Fragment",
     "metadata": null,
     "name": "tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation",
-    "selections": (v2/*:: as any*/),
+    "selections": (v7/*:: as any*/),
     "type": "Mutation",
     "abstractKey": null
   },
@@ -288,15 +725,15 @@ return {
     "argumentDefinitions": (v0/*:: as any*/),
     "kind": "Operation",
     "name": "tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation",
-    "selections": (v2/*:: as any*/)
+    "selections": (v7/*:: as any*/)
   },
   "params": {
-    "cacheID": "b457308c4f5231cf2adc8bcd2c5a591d",
+    "cacheID": "9fce00ed890c40582ccec77474892379",
     "id": null,
     "metadata": {},
     "name": "tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation",
     "operationKind": "mutation",
-    "text": "mutation tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation(\n  $messageId: ID!\n  $targetThreadRootMessageId: ID!\n) {\n  moveTarvelMessageToThread(messageId: $messageId, targetThreadRootMessageId: $targetThreadRootMessageId) {\n    id\n    clientMessageId\n    type\n    payload\n    createdAt\n    actorUserId\n    actor {\n      id\n      displayName\n      handle\n      avatarUrl\n      presenceStatus\n    }\n    guestDisplayName\n    workstreamId\n    parentMessageId\n    replyCount\n    threadTitle\n    closedAt\n    deletedAt\n    editedAt\n    editedByUserId\n    attachments {\n      id\n      filename\n      contentType\n      sizeBytes\n      url\n    }\n  }\n}\n"
+    "text": "mutation tarvelSlugMutationOperationsMoveTarvelMessageToThreadMutation(\n  $messageId: ID!\n  $targetThreadRootMessageId: ID!\n) {\n  moveTarvelMessageToThread(messageId: $messageId, targetThreadRootMessageId: $targetThreadRootMessageId) {\n    id\n    clientMessageId\n    type\n    payload\n    createdAt\n    actorUserId\n    actor {\n      id\n      displayName\n      handle\n      avatarUrl\n      presenceStatus\n    }\n    externalActor {\n      id\n      displayName\n      avatarUrl\n      externalHandle\n      homeWorkspace\n      homeWorkspaceBusinessName\n    }\n    guestDisplayName\n    workstreamId\n    workstreamAvatarSummary\n    parentMessageId\n    replyCount\n    threadTitle\n    closedAt\n    deletedAt\n    editedAt\n    editedByUserId\n    viewerCanEdit\n    viewerCanDelete\n    viewerCanRenameThread\n    viewerCanCloseThread\n    workflowExecutionLog {\n      status\n      steps\n    }\n    attachments {\n      id\n      filename\n      contentType\n      sizeBytes\n      url\n      semanticMetadata {\n        modality\n        description\n        extractedTextPreview\n        generatedAt\n      }\n    }\n    reactions {\n      key\n      kind\n      emojiNative\n      customReactionName\n      customReactionFileId\n      customReactionImageUrl\n      count\n      users {\n        id\n        displayName\n        handle\n      }\n      hasReacted\n    }\n    workstreamQuestion {\n      workstreamId\n      workstreamName\n      question {\n        id\n        status\n        question\n        rationale\n        suggestedAnswers\n        answerText\n        answeredAt\n        answeredByUserId\n        answeredBy {\n          id\n          displayName\n        }\n      }\n    }\n    readState {\n      unreadMainCount\n      unreadThreadReplyCount\n      unreadActivityCount\n      channelAnchorRootMessageId\n    }\n    threadReadState {\n      unreadReplyCount\n      firstUnreadReplyId\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<3164f466ad675db19c080984a56ccb87>>
+ * @generated SignedSource<<312180b89d45ef8f02cabd7ca3541867>>
  * @lightSyntaxTransform
  */
 
@@ -22,6 +22,12 @@ export type tarvelSlugDataOperationsThreadMessageFields$data = {
     readonly contentType: string | null | undefined;
     readonly filename: string | null | undefined;
     readonly id: string;
+    readonly semanticMetadata: {
+      readonly description: string | null | undefined;
+      readonly extractedTextPreview: string | null | undefined;
+      readonly generatedAt: string | null | undefined;
+      readonly modality: string | null | undefined;
+    } | null | undefined;
     readonly sizeBytes: number | null | undefined;
     readonly url: string | null | undefined;
   }> | null | undefined;
@@ -31,14 +37,74 @@ export type tarvelSlugDataOperationsThreadMessageFields$data = {
   readonly deletedAt: string | null | undefined;
   readonly editedAt: string | null | undefined;
   readonly editedByUserId: string | null | undefined;
+  readonly externalActor: {
+    readonly avatarUrl: string | null | undefined;
+    readonly displayName: string | null | undefined;
+    readonly externalHandle: string | null | undefined;
+    readonly homeWorkspace: string | null | undefined;
+    readonly homeWorkspaceBusinessName: string | null | undefined;
+    readonly id: string;
+  } | null | undefined;
   readonly guestDisplayName: string | null | undefined;
   readonly id: string;
   readonly parentMessageId: string | null | undefined;
   readonly payload: unknown | null | undefined;
+  readonly reactions: ReadonlyArray<{
+    readonly count: number;
+    readonly customReactionFileId: string | null | undefined;
+    readonly customReactionImageUrl: string | null | undefined;
+    readonly customReactionName: string | null | undefined;
+    readonly emojiNative: string | null | undefined;
+    readonly hasReacted: boolean | null | undefined;
+    readonly key: string;
+    readonly kind: string;
+    readonly users: ReadonlyArray<{
+      readonly displayName: string | null | undefined;
+      readonly handle: string | null | undefined;
+      readonly id: string;
+    }>;
+  }> | null | undefined;
+  readonly readState: {
+    readonly channelAnchorRootMessageId: string | null | undefined;
+    readonly unreadActivityCount: number | null | undefined;
+    readonly unreadMainCount: number | null | undefined;
+    readonly unreadThreadReplyCount: number | null | undefined;
+  } | null | undefined;
   readonly replyCount: number | null | undefined;
+  readonly threadReadState: {
+    readonly firstUnreadReplyId: string | null | undefined;
+    readonly unreadReplyCount: number | null | undefined;
+  } | null | undefined;
   readonly threadTitle: string | null | undefined;
   readonly type: string;
+  readonly viewerCanCloseThread: boolean | null | undefined;
+  readonly viewerCanDelete: boolean | null | undefined;
+  readonly viewerCanEdit: boolean | null | undefined;
+  readonly viewerCanRenameThread: boolean | null | undefined;
+  readonly workflowExecutionLog: {
+    readonly status: string;
+    readonly steps: ReadonlyArray<unknown>;
+  } | null | undefined;
+  readonly workstreamAvatarSummary: unknown | null | undefined;
   readonly workstreamId: string | null | undefined;
+  readonly workstreamQuestion: {
+    readonly question: {
+      readonly answerText: string | null | undefined;
+      readonly answeredAt: string | null | undefined;
+      readonly answeredBy: {
+        readonly displayName: string | null | undefined;
+        readonly id: string;
+      } | null | undefined;
+      readonly answeredByUserId: string | null | undefined;
+      readonly id: string;
+      readonly question: string;
+      readonly rationale: string | null | undefined;
+      readonly status: string;
+      readonly suggestedAnswers: ReadonlyArray<string> | null | undefined;
+    };
+    readonly workstreamId: string;
+    readonly workstreamName: string | null | undefined;
+  } | null | undefined;
   readonly " $fragmentType": "tarvelSlugDataOperationsThreadMessageFields";
 };
 export type tarvelSlugDataOperationsThreadMessageFields$key = {
@@ -52,6 +118,41 @@ var v0 = {
   "args": null,
   "kind": "ScalarField",
   "name": "id",
+  "storageKey": null
+},
+v1 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "displayName",
+  "storageKey": null
+},
+v2 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "handle",
+  "storageKey": null
+},
+v3 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "avatarUrl",
+  "storageKey": null
+},
+v4 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "workstreamId",
+  "storageKey": null
+},
+v5 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "status",
   "storageKey": null
 };
 return {
@@ -105,27 +206,9 @@ return {
       "plural": false,
       "selections": [
         (v0/*:: as any*/),
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "displayName",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "handle",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "avatarUrl",
-          "storageKey": null
-        },
+        (v1/*:: as any*/),
+        (v2/*:: as any*/),
+        (v3/*:: as any*/),
         {
           "alias": null,
           "args": null,
@@ -139,15 +222,51 @@ return {
     {
       "alias": null,
       "args": null,
-      "kind": "ScalarField",
-      "name": "guestDisplayName",
+      "concreteType": "TarvelMessageExternalActor",
+      "kind": "LinkedField",
+      "name": "externalActor",
+      "plural": false,
+      "selections": [
+        (v0/*:: as any*/),
+        (v1/*:: as any*/),
+        (v3/*:: as any*/),
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "externalHandle",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "homeWorkspace",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "homeWorkspaceBusinessName",
+          "storageKey": null
+        }
+      ],
       "storageKey": null
     },
     {
       "alias": null,
       "args": null,
       "kind": "ScalarField",
-      "name": "workstreamId",
+      "name": "guestDisplayName",
+      "storageKey": null
+    },
+    (v4/*:: as any*/),
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "workstreamAvatarSummary",
       "storageKey": null
     },
     {
@@ -202,6 +321,53 @@ return {
     {
       "alias": null,
       "args": null,
+      "kind": "ScalarField",
+      "name": "viewerCanEdit",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "viewerCanDelete",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "viewerCanRenameThread",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "viewerCanCloseThread",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "WorkflowExecutionLog",
+      "kind": "LinkedField",
+      "name": "workflowExecutionLog",
+      "plural": false,
+      "selections": [
+        (v5/*:: as any*/),
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "steps",
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
       "concreteType": "TarvelMessageAttachment",
       "kind": "LinkedField",
       "name": "attachments",
@@ -235,6 +401,277 @@ return {
           "kind": "ScalarField",
           "name": "url",
           "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "concreteType": "TarvelAttachmentSemanticMetadata",
+          "kind": "LinkedField",
+          "name": "semanticMetadata",
+          "plural": false,
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "modality",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "description",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "extractedTextPreview",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "generatedAt",
+              "storageKey": null
+            }
+          ],
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "TarvelReactionGroup",
+      "kind": "LinkedField",
+      "name": "reactions",
+      "plural": true,
+      "selections": [
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "key",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "kind",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "emojiNative",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "customReactionName",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "customReactionFileId",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "customReactionImageUrl",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "count",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "concreteType": "TarvelReactionUser",
+          "kind": "LinkedField",
+          "name": "users",
+          "plural": true,
+          "selections": [
+            (v0/*:: as any*/),
+            (v1/*:: as any*/),
+            (v2/*:: as any*/)
+          ],
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "hasReacted",
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "TarvelWorkstreamQuestion",
+      "kind": "LinkedField",
+      "name": "workstreamQuestion",
+      "plural": false,
+      "selections": [
+        (v4/*:: as any*/),
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "workstreamName",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "concreteType": "WorkstreamQuestionDetail",
+          "kind": "LinkedField",
+          "name": "question",
+          "plural": false,
+          "selections": [
+            (v0/*:: as any*/),
+            (v5/*:: as any*/),
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "question",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "rationale",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "suggestedAnswers",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "answerText",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "answeredAt",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "answeredByUserId",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "concreteType": "WorkstreamQuestionAnswerer",
+              "kind": "LinkedField",
+              "name": "answeredBy",
+              "plural": false,
+              "selections": [
+                (v0/*:: as any*/),
+                (v1/*:: as any*/)
+              ],
+              "storageKey": null
+            }
+          ],
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "TarvelChatReadState",
+      "kind": "LinkedField",
+      "name": "readState",
+      "plural": false,
+      "selections": [
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "unreadMainCount",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "unreadThreadReplyCount",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "unreadActivityCount",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "channelAnchorRootMessageId",
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "TarvelThreadReadState",
+      "kind": "LinkedField",
+      "name": "threadReadState",
+      "plural": false,
+      "selections": [
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "unreadReplyCount",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "firstUnreadReplyId",
+          "storageKey": null
         }
       ],
       "storageKey": null
@@ -245,6 +682,6 @@ return {
 };
 })();
 
-(node as any).hash = "defc8cfc17f5a7812cd99000899b3417";
+(node as any).hash = "cabb6894b8f16f69e7c0d0bd22e72533";
 
 export default node;
