@@ -25,14 +25,18 @@ export function sameActor(a: FeedActor | null | undefined, b: FeedActor | null |
 
 const firstWord = (text: string | null | undefined) => (text ?? '').trim().split(/\s+/)[0] ?? '';
 
+// A side that lacks the value does not keep two events apart: the entry
+// takes it from the other.
+const agree = (a: string, b: string) => a === '' || b === '' || a === b;
+
 function joins(entry: FeedEvent, next: FeedEvent): boolean {
   if (!sameActor(entry.actor, next.actor)) return false;
   if (entry.adminAction && next.adminAction) {
     return (
       SHARING.has(entry.adminAction) &&
       SHARING.has(next.adminAction) &&
-      (entry.object?.title ?? null) === (next.object?.title ?? null) &&
-      firstWord(entry.summary) === firstWord(next.summary)
+      agree(entry.object?.title?.trim() ?? '', next.object?.title?.trim() ?? '') &&
+      agree(firstWord(entry.summary), firstWord(next.summary))
     );
   }
   return (

@@ -12,9 +12,9 @@ export function whenText(at: number, now: number): string {
   const ms = at - now;
   if (ms <= 0) return 'now';
   const minutes = Math.ceil(ms / 60_000);
-  if (minutes < 60) return `in ${minutes}m`;
+  if (ms < 3_600_000) return `in ${minutes}m`;
   const hours = Math.floor(minutes / 60);
-  if (hours < 24) {
+  if (ms < 24 * 3_600_000) {
     const rest = minutes - hours * 60;
     return rest === 0 ? `in ${hours}h` : `in ${hours}h ${rest}m`;
   }
