@@ -72,6 +72,7 @@ function harness() {
     timers,
     log: () => {},
   });
+  store.followResets();
   const open = () => subscriptions.filter((s) => !s.closed);
   const settle = () => new Promise((r) => setTimeout(r, 0));
   return { store, timers, fetches, subscriptions, open, settle, reset: () => [...resets].forEach((l) => l()) };

@@ -40,6 +40,10 @@ export interface FeedStore {
   listen(listener: () => void): () => void;
   setTarvel(tarvelId: string | null): void;
   refresh(): void;
+  // Refetches on every reset or reconnect of the subscription client until
+  // the answered function is called.
+  followResets(): () => void;
+  // Stops following; a later `setTarvel` starts again.
   dispose(): void;
 }
 
@@ -157,12 +161,23 @@ export function createFeedStore(services: FeedServices): FeedStore {
     );
   }
 
-  const stopReset = services.onClientReset(() => {
+  const onReset = () => {
     if (!state.tarvelId) return;
     resets += 1;
     set({ pinsSignalKey: 'reset:' + resets, pagesSignalKey: 'reset:' + resets });
     load();
-  });
+  };
+  let stopReset: (() => void) | null = null;
+  const followResets = () => {
+    if (stopReset) return stopReset;
+    const stop = services.onClientReset(onReset);
+    const detach = () => {
+      if (stopReset === detach) stopReset = null;
+      stop();
+    };
+    stopReset = detach;
+    return detach;
+  };
 
   return {
     getState: () => state,
@@ -181,12 +196,13 @@ export function createFeedStore(services: FeedServices): FeedStore {
       load();
     },
     refresh: load,
+    followResets,
     dispose() {
       generation += 1;
       stopSubscription();
       clearRetry();
-      stopReset();
-      listeners.clear();
+      stopReset?.();
+      state = { ...state, tarvelId: null };
     },
   };
 }
