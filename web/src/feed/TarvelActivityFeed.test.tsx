@@ -44,6 +44,7 @@ async function mount() {
   const timers = manualTimers();
   let now = NOW;
   const opened: string[] = [];
+  const signals: string[] = [];
   await act(async () =>
     root.render(
       <RelayEnvironmentProvider environment={environment}>
@@ -56,6 +57,7 @@ async function mount() {
             viewer={{ userId: 'user_me', displayName: 'Mia Chen' }}
             currentPath="/acme/tarvels/launch/artifacts/doc_plan"
             onNavigate={(href) => opened.push(href)}
+            onSignalKeys={(keys) => signals.push(keys.pinsSignalKey + ' ' + keys.pagesSignalKey)}
             services={s.value}
             timers={timers}
             now={() => now}
@@ -68,6 +70,7 @@ async function mount() {
     ...s,
     timers,
     opened,
+    signals,
     setNow: (t: number) => (now = t),
     answer: async (events: FeedEvent[]) => act(async () => s.fetches[s.fetches.length - 1].resolve(events)),
     fail: async (message: string) => act(async () => s.fetches[s.fetches.length - 1].reject(new Error(message))),
@@ -102,6 +105,8 @@ describe('the activity block', () => {
     expect(sectionNames()).toEqual(['Last 5 minutes']);
     await act(async () => f.sinks[0].next(feedEvent({ at: ago(0), object: { kind: 'plan', id: 'plan_1', title: 'Roadmap' } })));
     expect(rowNames()[0]).toBe('Roadmap edited by Ada Lovelace');
+    await act(async () => f.sinks[0].next(feedEvent({ id: 'sig_pins', signal: 'pins_changed' })));
+    expect(f.signals).toEqual(['initial initial', 'sig_pins initial']);
     f.setNow(NOW + 2 * 60_000);
     f.advance(60_000);
     expect(sectionNames()).toEqual(['Last 5 minutes', 'Last 30 minutes']);

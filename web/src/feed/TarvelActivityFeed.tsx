@@ -45,6 +45,8 @@ export interface TarvelActivityFeedProps {
   onNavigate?: (href: string) => void;
   // A mark the host draws at the end of a row in place of the avatar.
   endMark?: (row: FeedRow) => ReactNode;
+  // Told each time the pane must reload its pins or pages (and once at the start).
+  onSignalKeys?: (keys: { pinsSignalKey: string; pagesSignalKey: string }) => void;
   // Seams for tests: the service calls, timers and clock.
   services?: FeedServices;
   timers?: DelayTimers;
@@ -364,6 +366,11 @@ function FeedBody(props: TarvelActivityFeedProps & { label: string }) {
     return sectionRows(rows, now, props.workGroupOf);
   }, [feed.rows, context, now, props.workGroupOf]);
   const onNavigate = props.onNavigate ?? ((href: string) => navigation?.navigate(href));
+  const onSignalKeys = useRef(props.onSignalKeys);
+  onSignalKeys.current = props.onSignalKeys;
+  useEffect(() => {
+    onSignalKeys.current?.({ pinsSignalKey: feed.pinsSignalKey, pagesSignalKey: feed.pagesSignalKey });
+  }, [feed.pinsSignalKey, feed.pagesSignalKey]);
 
   if (sections.length === 0) {
     if (feed.loading) {
