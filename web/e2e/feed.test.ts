@@ -149,6 +149,11 @@ describe('rows and their details', () => {
     await page.clock.runFor(1);
     await card.waitFor();
     expect(await card.locator('[data-slot="feed-detail-meta"]').textContent()).toBe('Document · edited 3 minutes ago');
+    await page.mouse.move(340, 5);
+    await page.clock.runFor(149);
+    expect(await card.count()).toBe(1);
+    await page.clock.runFor(1);
+    await card.waitFor({ state: 'detached' });
     await rows.nth(2).click();
     expect(await page.evaluate(() => (window as unknown as { __feed: { opened: string[] } }).__feed.opened)).toEqual(['/acme/tarvels/launch-plan/artifacts/doc_plan']);
   });

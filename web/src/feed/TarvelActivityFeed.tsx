@@ -293,8 +293,10 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark }: {
   return (
     <HoverCard
       open={open}
+      // The card keeps its own timing: a close the primitive asks for waits
+      // like any other leave, so the pointer can still reach the card.
       onOpenChange={(next) => {
-        if (!next) intent.close();
+        if (!next) intent.leave();
       }}
       trigger={
         <div data-slot="feed-row-wrap" onPointerEnter={intent.enter} onPointerLeave={intent.leave}>
