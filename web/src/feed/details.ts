@@ -62,7 +62,9 @@ export interface RecentChange {
 }
 
 export function recentChanges(row: FeedRow): { shown: RecentChange[]; earlier: string | null } {
-  const all = [row, ...row.history];
+  // The row's count covers what was merged into it; its own entry is the rest.
+  const own = row.count - row.history.reduce((n, h) => n + h.count, 0);
+  const all = [{ ...row, count: own }, ...row.history];
   if (all.length < 2) return { shown: [], earlier: null };
   const shown = all.slice(0, RECENT_CHANGES_SHOWN).map((h) => ({
     key: h.key,
