@@ -11,6 +11,7 @@ import { PersonAvatar, TarvelAvatar, WorkstreamAvatar, useHoverCardStore } from 
 import { Button, HoverCard, ObjectActionsMenu, Skeleton, toast, type ObjectAction } from '../kit/index.ts';
 import { useOptionalNavigation } from '../navigation/index.ts';
 import { useOptionalWorkspaceFrame } from '../frame/context.ts';
+import { WEB_ORIGIN } from '../transport/config.ts';
 import { createDetailIntent, detailTitle, metaLine, objectDetail, recentChanges, relativeTime, touchers, type DelayTimers } from './details.ts';
 import type { FeedServices } from './store.ts';
 import { accessibleName, changedLine, foldBotRuns, isActiveLink, mergeRows, sectionRows, type ShownRow, type WorkGroupOf } from './shaping.ts';
@@ -221,7 +222,7 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark }: {
     actions.push({
       id: 'copy-link',
       label: 'Copy share URL',
-      onSelect: () => void navigator.clipboard?.writeText(new URL(href, location.origin).toString()).then(() => toast.success('Share URL copied'), () => {}),
+      onSelect: () => void navigator.clipboard?.writeText(WEB_ORIGIN + href).then(() => toast.success('Share URL copied'), () => {}),
     });
   }
   if (row.objectId) {
@@ -350,18 +351,17 @@ function FeedBody(props: TarvelActivityFeedProps & { label: string }) {
   const feed = useTarvelFeedStore(props.tarvelId, services);
   const now = useMinuteClock(clock, timers);
   const here = useCurrentLocation(props.currentPath, props.currentSearch);
-  const viewer = props.viewer ?? { userId: frame?.identity?.userId ?? null, displayName: frame?.identity?.displayName ?? null };
+  const viewerId = props.viewer ? props.viewer.userId : (frame?.identity?.userId ?? null);
+  const viewerName = props.viewer ? props.viewer.displayName : (frame?.identity?.displayName ?? null);
   const route = props.tarvelRoute ?? props.tarvelId;
   const context = useMemo<FeedContext>(
     () => ({
       workspace: props.workspace,
       tarvel: { id: props.tarvelId, route, name: props.tarvelName ?? route },
-      viewer,
+      viewer: { userId: viewerId, displayName: viewerName },
       members: new Map((props.members ?? []).map((m) => [m.id, m])),
     }),
-    // The viewer is compared by value: hosts pass a fresh object each render.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [props.workspace, props.tarvelId, route, props.tarvelName, props.members, viewer.userId, viewer.displayName],
+    [props.workspace, props.tarvelId, route, props.tarvelName, props.members, viewerId, viewerName],
   );
   const sections = useMemo(() => {
     const rows = mergeRows(foldBotRuns(feed.rows.map((entry) => rowOf(entry, context))));
