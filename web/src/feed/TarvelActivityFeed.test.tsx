@@ -7,7 +7,7 @@ import { TooltipProvider } from '../kit/index.ts';
 import type { FeedEvent } from './events.ts';
 import { feedEvent, manualTimers, MEMBERS } from './feed.testkit.ts';
 import type { FeedServices, FeedSink } from './store.ts';
-import { FEED_EMPTY_TEXT, TarvelActivityFeed } from './TarvelActivityFeed.tsx';
+import { FEED_EMPTY_TEXT, FeedBlockBoundary, TarvelActivityFeed } from './TarvelActivityFeed.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -150,5 +150,37 @@ describe('the activity block', () => {
     expect(card()).toBeNull();
     act(() => row.click());
     expect(f.opened).toEqual(['/acme/tarvels/launch/artifacts/doc_plan']);
+  });
+});
+
+describe('a feed block that fails to draw', () => {
+  it.each([
+    [false, 'Recent Activity couldn’t load', 'Retry'],
+    [true, null, 'Recent Activity couldn’t load. Retry'],
+  ])('compact %s reads %s with the button %s, and a retry draws it again', async (compact, text, button) => {
+    let broken = true;
+    const Flaky = () => {
+      if (broken) throw new Error('broken row');
+      return <p data-testid="drawn">drawn</p>;
+    };
+    const quiet = console.error;
+    console.error = () => {};
+    try {
+      await act(async () =>
+        root.render(
+          <FeedBlockBoundary label="Recent Activity" compact={compact}>
+            <Flaky />
+          </FeedBlockBoundary>,
+        ),
+      );
+    } finally {
+      console.error = quiet;
+    }
+    expect(host.querySelector('p')?.textContent ?? null).toBe(text);
+    const retry = host.querySelector('button')!;
+    expect(retry.textContent).toBe(button);
+    broken = false;
+    await act(async () => retry.click());
+    expect(host.querySelector('[data-testid="drawn"]')).not.toBeNull();
   });
 });
