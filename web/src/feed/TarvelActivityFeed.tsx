@@ -1,6 +1,6 @@
 // A tarvel's activity block: what happened in it, newest first, in time
 // sections, each row with a detail card on hover.
-import { Component, useContext, useEffect, useMemo, useRef, useState, type ErrorInfo, type ReactNode } from 'react';
+import { Component, useContext, useEffect, useId, useMemo, useRef, useState, type ErrorInfo, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { UNSAFE_LocationContext } from 'react-router';
 import {
@@ -341,7 +341,7 @@ function useMinuteClock(now: () => number, timers: DelayTimers): number {
   return time;
 }
 
-function FeedBody(props: TarvelActivityFeedProps & { label: string }) {
+function FeedBody(props: TarvelActivityFeedProps) {
   const environment = useRelayEnvironment();
   const frame = useOptionalWorkspaceFrame();
   const navigation = useOptionalNavigation();
@@ -467,14 +467,14 @@ function ErrorFree({ children }: { children: ReactNode }) {
 
 export function TarvelActivityFeed(props: TarvelActivityFeedProps) {
   const label = props.inline === false ? 'Activity' : 'Recent Activity';
-  const heading = useRef(`feed-heading-${props.tarvelId}`).current;
+  const heading = useId();
   return (
     <section data-slot="tarvel-activity-feed" aria-labelledby={heading} className="feed">
       <h3 id={heading} className="feed-heading">
         {label}
       </h3>
       <FeedBlockBoundary label={label}>
-        <FeedBody key={props.tarvelId} {...props} label={label} />
+        <FeedBody key={props.tarvelId} {...props} />
       </FeedBlockBoundary>
     </section>
   );
