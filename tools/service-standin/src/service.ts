@@ -28,6 +28,7 @@ import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
 import { TarvelReactionsModel } from './tarvel-reactions.ts';
 import { TarvelMessageStore } from './tarvel-messages.ts';
+import { TarvelFeedModel } from './tarvel-feed.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -214,6 +215,7 @@ export class Standin {
     this.tarvelChat,
     this.tarvelThread,
     this.tarvelReactions,
+    new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

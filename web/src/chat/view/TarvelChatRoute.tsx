@@ -11,6 +11,7 @@ import { SpecialRow, emailDetailsOf, specialRowOf } from '../special/index.ts';
 import { ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
 import { TypingIndicator, useTypingAnnouncer } from '../typing/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
+import { TarvelActivityFeed } from '../../feed/index.ts';
 import { getEnvironment } from '../../data/desktop.ts';
 import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '../../data/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../../frame/context.ts';
@@ -373,7 +374,11 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
             viewerId={identity?.userId ?? null}
             onClose={() => navigate(tarvelPath)}
           />
-        ) : null}
+        ) : (
+          <aside className="tarvel-chat-side">
+            <TarvelActivityFeed tarvelId={tarvel.id} workspace={props.workspace} tarvelRoute={tarvel.routeName ?? tarvel.name} tarvelName={tarvel.displayName ?? tarvel.name} />
+          </aside>
+        )}
       </div>
     </ContentProvider>
   );
