@@ -157,6 +157,8 @@ try {
   await keyboard.key('Return');
   // The workspace frame's sidebar lists the demo's tarvels.
   await app.waitForScreens('the demo workspace', ['Launch plan', 'Customer research', 'Infrastructure'], { timeoutMs: 60000 });
+  // The landing opens the first tarvel: its chat and activity feed hold the demo's data.
+  await app.waitForScreens('the first tarvel\'s chat and feed', ['Who owns what on launch day? I started the list:', 'Recent Activity'], { timeoutMs: 60000 });
   const sessions = (await standinSessions()).filter((s) => !s.revoked);
   check(sessions.length === 1 && sessions[0].email === printed.email, `the stand-in keeps ${JSON.stringify(sessions)}`);
   check(existsSync(join(folder, 'data', IDENTIFIER, 'dev-credentials.json')), 'the credentials are not in the demo\'s development credentials file');
