@@ -23,6 +23,7 @@ import { SidebarLaneModel } from './sidebar-lane.ts';
 import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
 import { FrameDialogsModel } from './frame-dialogs.ts';
+import { SearchModel } from './search.ts';
 import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
@@ -203,6 +204,7 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
+    new SearchModel(),
     new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
     this.tarvelThread,
     new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
