@@ -229,7 +229,7 @@ export function localSources(rows: readonly LaneRow[]): LocalSources {
   const tarvels: SearchResult[] = [];
   for (const row of live) {
     if (row.kind !== 'tarvel' || routeNames.has(row.tarvelId)) continue;
-    const routeName = text(row.metadata.tarvelName) ?? text(row.metadata.canonicalTarvelName) ?? row.title;
+    const routeName = text(row.metadata.tarvelName) ?? text(row.metadata.canonicalTarvelName) ?? text(row.metadata.routeName) ?? row.title;
     routeNames.set(row.tarvelId, routeName);
     tarvels.push({
       kind: 'tarvel',
