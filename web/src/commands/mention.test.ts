@@ -20,6 +20,7 @@ describe('what a mention copies', () => {
   const base: MentionInput = { registered: null, tarvel: 'launch', workspace: 'acme', origin: 'https://tarvels.app', location: '/acme/tarvels/launch/types/work' };
   it.each<[string, Partial<MentionInput>, string, string]>([
     ['an object in an open tarvel', { registered: { id: 'doc_1', title: 'Spec' } }, 'https://tarvels.app/acme/tarvels/launch/artifacts/doc_1', 'Spec'],
+    ['a message as its thread', { registered: { id: 'tmsg_1', title: 'Kickoff' } }, 'https://tarvels.app/acme/tarvels/launch/threads/tmsg_1', 'Kickoff'],
     ['an object without a title', { registered: { id: 'doc_1', title: '' } }, 'https://tarvels.app/acme/tarvels/launch/artifacts/doc_1', 'this item'],
     ['a page module reference as it stands', { registered: { id: 'tpg_1#module=m2', title: 'Chart' } }, 'tpg_1#module=m2', 'Chart'],
     ['an object without a workspace', { registered: { id: 'doc_1', title: 'Spec' }, workspace: null }, 'doc_1', 'Spec'],

@@ -1,6 +1,7 @@
 // "Mention to AI": the object under the pointer (newest registration wins)
 // and the link and label that are copied for it.
-import { entityRouteById } from '../navigation/link-builders.ts';
+import { entityTypeOf } from '../kit/entity-id.ts';
+import { entityRouteById, tarvelPath, threadRoute } from '../navigation/link-builders.ts';
 import { pageLabelOf, readPageReference } from './page-reference.ts';
 
 export const MENTION_EXPLAINER_KEY = 'tarvels:mention-to-ai-explainer';
@@ -53,7 +54,9 @@ const MODULE_REFERENCE = /^[^#\s]+#module=[^#\s]+$/;
 
 function objectLink(id: string, input: MentionInput): string {
   if (MODULE_REFERENCE.test(id) || !input.workspace) return id;
-  const route = entityRouteById(id, { tarvel: input.tarvel });
+  // A message opens as the thread it starts, in its tarvel.
+  const route =
+    entityTypeOf(id) === 'TarvelMessage' && input.tarvel ? threadRoute(tarvelPath(input.tarvel), id) : entityRouteById(id, { tarvel: input.tarvel });
   return route ? input.origin + '/' + input.workspace + route : id;
 }
 
