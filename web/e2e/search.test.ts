@@ -88,9 +88,12 @@ describe('the search dialog', () => {
     await expect.poll(() => page.getByText('Type to search Tarvels, people, Library, and messages.').isVisible()).toBe(true);
 
     await standin.control('POST', 'failures', { kind: 'rate_limit', operationName: SEARCH });
-    await field(page).pressSequentially('des', { delay: 40 });
+    await field(page).pressSequentially('des');
+    const typed = Date.now();
     await eventually('the banner', () => page.getByText('Search unavailable').isVisible());
     const searches = await sent(SEARCH);
+    // Sent once the keys stopped for the debounce (less the keys' own way in).
+    expect(searches[0].at - typed).toBeGreaterThanOrEqual(80);
     expect(searches.map((r) => r.variables)).toEqual([
       { accountId: 'acct_1', query: 'des', messageQuery: 'des', includeArtifacts: true, includeTarvels: false, includeMessages: true },
     ]);
