@@ -20,7 +20,7 @@ export function NewItemPicker({ open, onOpenChange, tarvelLabel, onChoose }: New
   const entries = matchingNewItems(text);
   return (
     <Dialog open={open} onOpenChange={onOpenChange} title={title} description="Choose what to make. It lands in Inbox and opens." className="search-dialog">
-      <Command shouldFilter={false} label={title} loop>
+      <Command shouldFilter={false} vimBindings={false} label={title} loop>
         <Command.Input value={text} onValueChange={setText} placeholder={title + '…'} autoFocus />
         <Command.List>
           {entries.map((entry) => (

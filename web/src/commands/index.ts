@@ -10,5 +10,5 @@ export { MentionToAiProvider, useMentionTarget, useMentionToAi, useMentionToAiAc
 export { MENTION_EXPLAINER_KEY, mentionOf, type PointerObject } from './mention.ts';
 export { isObjectId, isObjectLinkUrl, pageLabelOf, readPageReference, type PageReference } from './page-reference.ts';
 export { NEW_ITEM_ENTRIES, matchingNewItems } from './new-item.ts';
-export { usePageSearchShortcut, type PageSearchShortcutOptions } from './page-search.ts';
+export { clearOnEscape, isPageSearchKey, pageSearchLabel, usePageSearchShortcut, type PageSearchShortcutOptions } from './page-search.ts';
 export { useOpenWorkspaceSearch, WorkspaceCommands, type WorkspaceCommandsProps } from './WorkspaceCommands.tsx';

@@ -1,6 +1,7 @@
 // The search field of a list page: Cmd+"/" or Ctrl+"/" focuses and selects
 // it, Escape inside it empties it.
 import { useEffect, useRef } from 'react';
+import { currentPlatformIsApple } from './labels.ts';
 
 export interface PageSearchShortcutOptions {
   focus: () => void;
@@ -21,7 +22,7 @@ function inOtherField(target: EventTarget | null): boolean {
   return el.isContentEditable || ['input', 'textarea', 'select'].includes(el.tagName.toLowerCase());
 }
 
-export function usePageSearchShortcut({ focus, capture = true, scope = 'contextual', enabled = true }: PageSearchShortcutOptions, apple: boolean): void {
+export function usePageSearchShortcut({ focus, capture = true, scope = 'contextual', enabled = true }: PageSearchShortcutOptions, apple: boolean = currentPlatformIsApple()): void {
   const latest = useRef(focus);
   latest.current = focus;
   useEffect(() => {
@@ -35,4 +36,17 @@ export function usePageSearchShortcut({ focus, capture = true, scope = 'contextu
     window.addEventListener('keydown', onKey, capture);
     return () => window.removeEventListener('keydown', onKey, capture);
   }, [capture, scope, enabled, apple]);
+}
+
+// The label inside the field, hidden while it holds text.
+export function pageSearchLabel(apple: boolean, text: string): string | null {
+  return text === '' ? (apple ? '⌘/' : 'Ctrl /') : null;
+}
+
+// Escape inside the field empties it; answers whether it did.
+export function clearOnEscape(event: { key: string; preventDefault(): void }, text: string, clear: () => void): boolean {
+  if (event.key !== 'Escape' || text === '') return false;
+  event.preventDefault();
+  clear();
+  return true;
 }

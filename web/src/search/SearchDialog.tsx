@@ -92,7 +92,8 @@ export function SearchDialog({ open, onOpenChange, accountId, local, laneComplet
 
   return (
     <Dialog open={open} onOpenChange={onOpenChange} title="Search" description="Find Tarvels, people, Library items, and messages." className="search-dialog">
-      <Command shouldFilter={false} label="Search" loop>
+      {/* The list's own Ctrl+J/K/N/P moves are off: Ctrl+K closes the dialog. */}
+      <Command shouldFilter={false} vimBindings={false} label="Search" loop>
         <div className="search-field">
           <Command.Input ref={input} value={search.text} onValueChange={search.setText} placeholder="Search Tarvels, people, Library, and messages" autoFocus />
           {search.text !== '' ? (
