@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { KeyMode } from '../frame/desktop-signals/workspace-keys.tsx';
 import { WorkspaceCommands } from './WorkspaceCommands.tsx';
 
@@ -76,10 +76,10 @@ describe('the workspace commands host', () => {
     h.unmount();
   });
 
-  it('toggles the search with Ctrl+K in either mode', () => {
+  it('toggles the search with Ctrl+K in either mode', async () => {
     const h = mount('mac');
     expect(h.press('plain', { key: 'k', ctrlKey: true })).toBe(true);
-    expect(searchOpen()).toBe(true);
+    await vi.waitFor(() => expect(searchOpen()).toBe(true));
     const field = document.querySelector<HTMLInputElement>('[cmdk-input]')!;
     field.focus();
     act(() => void field.dispatchEvent(new KeyboardEvent('keydown', { key: 'k', ctrlKey: true, bubbles: true, cancelable: true })));

@@ -2,16 +2,15 @@
 // `menu-command` and `menu-open-search`, the in-page keys where the page
 // owns them, the search key, the new-item picker, the search dialog and
 // "Mention to AI". Every command runs through the one dispatcher.
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
+import { createContext, lazy, Suspense, useCallback, useContext, useEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
 import { useMenuBridge } from '../frame/desktop-signals/menu-bridge.ts';
 import { keyModeOf, useWorkspaceKeys, type KeyMode, type WorkspaceKeysOptions } from '../frame/desktop-signals/workspace-keys.tsx';
 import { isFocusInDialog } from '../kit/dialog-focus.ts';
-import { SearchDialog, type SearchDialogProps } from '../search/index.ts';
+import type { SearchDialogProps } from '../search/index.ts';
 import { dispatchCommand, enabledFlagsOf, type DispatcherInput, type FrameCommandHandlers, type RunOptions } from './dispatcher.ts';
 import { WORKSPACE_COMMAND_IDS } from './ids.ts';
 import { commandForKey, isSearchKey } from './keys.ts';
 import { MentionToAiProvider, useMentionToAi, type MentionClipboard } from './MentionToAi.tsx';
-import { NewItemPicker } from './NewItemPicker.tsx';
 import type { CommandContext } from './routing.ts';
 import { TarvelCommandsProvider, useTarvelCommandHandlers } from './tarvel-commands.tsx';
 
@@ -29,6 +28,10 @@ export interface WorkspaceCommandsProps {
   mention: { tarvel: string | null; workspace: string | null; location: string; origin?: string; clipboard?: MentionClipboard | null };
   children?: ReactNode;
 }
+
+// The command lists load on first use, so the first frame never waits for them.
+const SearchDialog = lazy(() => import('../search/SearchDialog.tsx').then((m) => ({ default: m.SearchDialog })));
+const NewItemPicker = lazy(() => import('./NewItemPicker.tsx').then((m) => ({ default: m.NewItemPicker })));
 
 const OpenSearchContext = createContext<(() => void) | null>(null);
 
@@ -88,19 +91,22 @@ function Commands({ context, frame, navigate, tarvelTitles, tarvelLabel, keyMode
     return () => window.removeEventListener('keydown', onKey);
   }, [mode, run, setSearchOpen]);
 
+  const pickerShown = pickerOpen && enabled['new-item'];
   return (
-    <>
-      <SearchDialog open={searchOpen} onOpenChange={setSearchOpen} {...search} />
-      <NewItemPicker
-        open={pickerOpen && enabled['new-item']}
-        onOpenChange={setPickerOpen}
-        tarvelLabel={tarvelLabel}
-        onChoose={(entry) => {
-          setPickerOpen(false);
-          run(entry.command, { fromList: true });
-        }}
-      />
-    </>
+    <Suspense fallback={null}>
+      {searchOpen ? <SearchDialog open onOpenChange={setSearchOpen} {...search} /> : null}
+      {pickerShown ? (
+        <NewItemPicker
+          open
+          onOpenChange={setPickerOpen}
+          tarvelLabel={tarvelLabel}
+          onChoose={(entry) => {
+            setPickerOpen(false);
+            run(entry.command, { fromList: true });
+          }}
+        />
+      ) : null}
+    </Suspense>
   );
 }
 
