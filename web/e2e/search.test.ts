@@ -77,7 +77,7 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 }
 
 const field = (page: Page) => page.getByPlaceholder('Search Tarvels, people, Library, and messages');
-const rowsOf = (page: Page, section: string) => page.locator(`[data-section="${section}"] [cmdk-item]`).allInnerTexts();
+const rowsOf = (page: Page, section: string) => page.locator(`[data-section="${section}"] [cmdk-item]:not([data-leaving])`).allInnerTexts();
 
 describe('the search dialog', () => {
   it('opens on Ctrl+K with the field focused, searches once after typing, recovers from a failure and opens a tarvel', async () => {

@@ -4,6 +4,7 @@
 import { Command } from 'cmdk';
 import { useEffect, useRef, type CSSProperties } from 'react';
 import { Button, Dialog, Spinner } from '../kit/index.ts';
+import { useAnimatedHeight, useLingeringRows } from './motion.ts';
 import { fixedEntries, type FixedEntry, type LocalSources, type SearchResult, type SearchSection } from './results.ts';
 import { useWorkspaceSearch, type SearchFetchers } from './useWorkspaceSearch.ts';
 import './search.css';
@@ -29,9 +30,17 @@ function rowStyle(position: number): CSSProperties {
   return { animationDelay: `${Math.min(position, ROW_DELAY_STEPS) * ROW_DELAY_MS}ms` };
 }
 
-function ResultRow({ result, position, onChoose }: { result: SearchResult; position: number; onChoose: () => void }) {
+function ResultRow({ result, position, leaving, onChoose }: { result: SearchResult; position: number; leaving: boolean; onChoose: () => void }) {
   return (
-    <Command.Item value={result.kind + ':' + result.id} onSelect={onChoose} className="search-row" style={rowStyle(position)} data-kind={result.kind}>
+    <Command.Item
+      value={result.kind + ':' + result.id + (leaving ? ':leaving' : '')}
+      onSelect={onChoose}
+      disabled={leaving}
+      className="search-row"
+      style={rowStyle(position)}
+      data-kind={result.kind}
+      data-leaving={leaving || undefined}
+    >
       <span className="search-row-title">{result.title}</span>
       {result.subtitle ? <span className="search-row-subtitle">{result.subtitle}</span> : null}
       {result.kind === 'user' && result.email ? <span className="search-row-subtitle">{result.email}</span> : null}
@@ -39,8 +48,12 @@ function ResultRow({ result, position, onChoose }: { result: SearchResult; posit
   );
 }
 
+const resultKey = (r: SearchResult) => r.kind + ':' + r.id;
+
 function Section({ section, onChoose, onRetryRelated, offset }: { section: SearchSection; onChoose: (r: SearchResult) => void; onRetryRelated: () => void; offset: number }) {
-  if (section.items.length === 0 && !section.pending && !section.failed) return null;
+  const rows = useLingeringRows(section.items, resultKey);
+  const { outer, inner } = useAnimatedHeight();
+  if (rows.length === 0 && !section.pending && !section.failed) return null;
   const heading = (
     <span className="search-heading">
       {section.heading}
@@ -49,18 +62,22 @@ function Section({ section, onChoose, onRetryRelated, offset }: { section: Searc
   );
   return (
     <Command.Group heading={heading} data-section={section.key}>
-      {section.items.map((r, i) => (
-        <ResultRow key={r.kind + ':' + r.id} result={r} position={offset + i} onChoose={() => onChoose(r)} />
-      ))}
-      {section.pending && section.items.length === 0 ? <Spinner label={'Searching ' + section.heading} /> : null}
-      {section.failed ? (
-        <div className="search-retry" role="status">
-          {`Couldn't load ${section.heading.toLowerCase()} items`}
-          <Button variant="link" size="xs" onClick={onRetryRelated}>
-            Retry
-          </Button>
+      <div style={outer}>
+        <div ref={inner}>
+          {rows.map(({ item, leaving }, i) => (
+            <ResultRow key={resultKey(item) + (leaving ? ':leaving' : '')} result={item} position={offset + i} leaving={leaving} onChoose={() => onChoose(item)} />
+          ))}
+          {section.pending && section.items.length === 0 ? <Spinner label={'Searching ' + section.heading} /> : null}
+          {section.failed ? (
+            <div className="search-retry" role="status">
+              {`Couldn't load ${section.heading.toLowerCase()} items`}
+              <Button variant="link" size="xs" onClick={onRetryRelated}>
+                Retry
+              </Button>
+            </div>
+          ) : null}
         </div>
-      ) : null}
+      </div>
     </Command.Group>
   );
 }
