@@ -1,6 +1,8 @@
 // Windows of the real application, as a person uses them: after signing in
 // the menu opens Settings and a new workspace window; quitting and starting
-// again brings both back, the settings window at its route. The sign-in
+// again brings both back, the settings window at its route; then Ctrl+K
+// opens the search and Ctrl+Shift+C, which the page leaves to the menu,
+// opens the agents page. The sign-in
 // also signed the bundled command-line program in (the desktop approved the
 // code the program printed, at the stand-in) and synced its skills.
 //
@@ -10,7 +12,7 @@
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, say, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
 
 const SERVICE = 'app.tarvels.desktop';
 const EMAIL = 'ada@example.com';
@@ -164,6 +166,33 @@ async function restart() {
   say(step);
 }
 
+// A workspace window of the running application (not the settings window).
+async function workspaceWindow() {
+  for (const id of await app.windows()) {
+    const { stdout } = await run('xdotool', ['getwindowname', id], { allowFailure: true });
+    if (!/settings/i.test(stdout)) return id;
+  }
+  throw new Failure('no workspace window is showing');
+}
+
+async function searchAndAgents() {
+  step = 'Ctrl+K opens Search, and Ctrl+Shift+C outside any field opens the agents page through the menu';
+  const description = 'Find Tarvels, people, Library items, and messages.';
+  const main = await workspaceWindow();
+  await keyboard.focus(main);
+  await keyboard.key('ctrl+k');
+  await app.waitForScreens('the search dialog', ['Search', description]);
+  await keyboard.key('Escape');
+  await waitFor('the search dialog to close', async () =>
+    (await app.screens()).some((screen) => screen.texts.includes(description)) ? undefined : true,
+  );
+  await keyboard.key('ctrl+shift+c');
+  await waitFor('the settings window to show the agents page', async () =>
+    (await sessionEntries()).find((e) => e.label === 'settings' && e.route === `/${WORKSPACE}/settings/agents`),
+  );
+  say(step);
+}
+
 async function report(error) {
   console.error(`FAILED while ${step}: ${error.message}`);
   if (!(error instanceof Failure)) console.error(error.stack);
@@ -210,6 +239,7 @@ try {
   await companionSignedIn();
   await menuWindows(main);
   await restart();
+  await searchAndAgents();
   say('done');
 } catch (error) {
   status = 1;

@@ -847,6 +847,93 @@ TEST(GtkMenu, TheMenuBarShowsTheMenuAndItsAcceleratorsReachTheHandler) {
   });
 }
 
+// A key press as the window system delivers it to the window.
+void press_key(GtkWidget* window, guint keyval, GdkModifierType state, guint32 time) {
+  GdkDisplay* display = gtk_widget_get_display(window);
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+  event->key.send_event = FALSE;
+  event->key.time = time;
+  event->key.state = state;
+  event->key.keyval = keyval;
+  GdkKeymapKey* keys = nullptr;
+  gint count = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count) && count > 0) {
+    event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    event->key.group = static_cast<guint8>(keys[0].group);
+  }
+  g_free(keys);
+  gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+// The page sees every key first; the menu's accelerator fires only for a
+// key the page left unhandled, and once.
+TEST(GtkMenu, ThePageGetsKeysFirstAndAcceleratorsOnlyTheOnesItLeaves) {
+  TARVELS_REQUIRE_DISPLAY();
+  FixtureCommands commands;
+  auto assets = bridge_pages();
+  assets->put("/index.html",
+              "<!doctype html><html><head><meta charset=\"utf-8\"><script src=\"/app.js\"></script>"
+              "<script src=\"/keys.js\"></script></head><body><h1>keys</h1></body></html>");
+  assets->put("/keys.js",
+              "window.__keys = [];\n"
+              "window.__take = false;\n"
+              "document.addEventListener('keydown', function (e) {\n"
+              "  window.__keys.push((e.ctrlKey ? 'Ctrl+' : '') + (e.shiftKey ? 'Shift+' : '') + e.key.toLowerCase());\n"
+              "  if (window.__take) e.preventDefault();\n"
+              "});\n");
+  run_app(bridge_spec(assets, commands), [&](Session& s) {
+    ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
+    auto clicked = std::make_shared<std::vector<std::string>>();
+    auto main = s.window("main");
+    ASSERT_TRUE(s.on_main([&] {
+      auto menu = app_menu::build_menu(s.app());
+      if (!menu) return false;
+      s.app().on_menu_event([clicked](shell::App&, const std::string& id) { clicked->push_back(id); });
+      if (!s.app().set_menu(*menu).ok()) return false;
+      app_menu::WorkspaceMenuStateInput state;
+      state.enabled = {{"show-agents", true}};
+      if (!app_menu::set_workspace_menu_state(s.app(), state).ok()) return false;
+      gtk_widget_grab_focus(shell::gtk::native_web_view(*main));
+      return true;
+    }));
+    auto press = [&](guint32 time) {
+      s.on_main([&] { press_key(shell::gtk::native_window(*main), GDK_KEY_C, GdkModifierType(GDK_CONTROL_MASK | GDK_SHIFT_MASK), time); });
+    };
+    auto clicks = [&] { return s.on_main([&] { return *clicked; }); };
+    auto keys_seen = [&](std::size_t n) {
+      return s.wait_until([&] {
+        auto keys = s.eval("main", "window.__keys.length");
+        return keys && keys->is_number_integer() && keys->get<std::size_t>() >= n;
+      });
+    };
+
+    // Taken by the page (a format key in its editor): the menu never hears of it.
+    ASSERT_TRUE(s.eval("main", "window.__take = true"));
+    press(1000);
+    ASSERT_TRUE(keys_seen(1));
+    // The view answers the page's verdict a little later; give it the time
+    // an unhandled key would need to come back.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(clicks(), std::vector<std::string>{});
+
+    // Left by the page: after the page saw it, the accelerator runs once.
+    ASSERT_TRUE(s.eval("main", "window.__take = false"));
+    press(2000);
+    ASSERT_TRUE(keys_seen(2));
+    EXPECT_TRUE(s.wait_until([&] { return !clicks().empty(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(clicks(), std::vector<std::string>{"show-agents"});
+    EXPECT_EQ(unordered(*s.eval("main", "window.__keys")), unordered(R"(["Ctrl+Shift+c", "Ctrl+Shift+c"])"));
+
+    // The next key still reaches the page (the view kept no forwarding flag).
+    press(3000);
+    ASSERT_TRUE(keys_seen(3));
+  });
+}
+
 TEST(GtkLoop, CloseAsksThenDestroysAndTheAppForgetsTheWindow) {
   TARVELS_REQUIRE_DISPLAY();
   FixtureCommands commands;

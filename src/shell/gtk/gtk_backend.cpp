@@ -728,6 +728,7 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
     g_signal_connect(window_, "show", G_CALLBACK(on_shown), this);
     g_signal_connect(window_, "hide", G_CALLBACK(on_hidden), this);
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(on_key_press), this);
     g_signal_connect(view_, "notify::uri", G_CALLBACK(on_uri_changed), this);
     g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
     // The request channel finds the window of a request by its view.
@@ -1166,6 +1167,21 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     });
     w->record_.set_minimized(event->new_window_state & GDK_WINDOW_STATE_ICONIFIED);
     return FALSE;
+  }
+  // GTK runs a window's accelerators before the focused widget sees a key,
+  // so a menu shortcut would win over the page's own use of it (a format
+  // key in a text field). The page goes first instead, as on the Apple
+  // platform: the view answers a new key at once and hands it to the page;
+  // a key the page leaves unhandled comes back here through the view, which
+  // then declines it, and only then do the accelerators run. Every key of a
+  // focused view ends here: the window's default handling would hand the
+  // same key to the page a second time.
+  static gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer) {
+    GtkWindow* window = GTK_WINDOW(widget);
+    GtkWidget* focus = gtk_window_get_focus(window);
+    if (!focus || !WEBKIT_IS_WEB_VIEW(focus)) return FALSE;
+    if (!gtk_window_propagate_key_event(window, event)) gtk_window_activate_key(window, event);
+    return TRUE;
   }
   static void on_shown(GtkWidget*, gpointer self) { static_cast<GtkShellWindow*>(self)->record_.set_visible(true); }
   static void on_hidden(GtkWidget*, gpointer self) { static_cast<GtkShellWindow*>(self)->record_.set_visible(false); }

@@ -23,6 +23,7 @@ import { SidebarLaneModel } from './sidebar-lane.ts';
 import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
 import { FrameDialogsModel } from './frame-dialogs.ts';
+import { SearchModel } from './search.ts';
 import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
@@ -211,6 +212,7 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
+    new SearchModel(),
     this.tarvelMessages,
     this.tarvelChat,
     this.tarvelThread,

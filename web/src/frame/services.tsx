@@ -1,7 +1,7 @@
 // The frame's services in a desktop window: presence, route reporting, read
-// marking, push notifications, the Dock badge and the menu bridge, mounted
-// once around the top bar, the sidebar and the page; and the top bar's
-// switcher and account menu drawn from them.
+// marking, push notifications, the Dock badge and the workspace commands
+// (menu bridge, keys, search), mounted once around the top bar, the sidebar
+// and the page; and the top bar's switcher and account menu drawn from them.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { matchPath, useLocation, useNavigate } from 'react-router';
 import { useDesktopActivitySyncStore } from '../data/activity-lane/hook.ts';
@@ -13,7 +13,10 @@ import { useNavigation } from '../navigation/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { MoveToTarvelDialog } from '../chat/move/index.ts';
 import { useTarvelChrome } from './context.ts';
-import { useDesktopPushPolling, useDockBadge, useMenuBridge, useWorkspaceKeys } from './desktop-signals/index.ts';
+import { useDesktopPushPolling, useDockBadge } from './desktop-signals/index.ts';
+import { useOpenWorkspaceSearch, WorkspaceCommands, type CommandContext } from '../commands/index.ts';
+import { useRelaySearchFetchers, localSources } from '../search/index.ts';
+import { pendingNavigation } from '../navigation/pending.ts';
 import { FrameDialogsProvider, useFrameDialogs, type FrameTarvel } from './dialogs/index.ts';
 import { useFrameData, type TopBarSlotInput, type WorkspaceFrameSlots } from './layout/index.ts';
 import { useNeedsYouCount } from './layout/needs-you.tsx';
@@ -88,47 +91,68 @@ function frameTarvelOf(input: TopBarSlotInput['groups'][number]): FrameTarvel {
   return { id: t.tarvelId, name: t.title, routeName: t.routeName, color: t.color, isProtected: t.isProtected, visibility: t.isPrivate ? 'PRIVATE' : 'ACCOUNT' };
 }
 
-// The frame's own commands, run from the native menu until command routing
-// takes the whole table.
-function MenuAndKeys({ titles, groups }: { titles: readonly string[]; groups: TopBarSlotInput['groups'] }) {
+// The workspace commands of this window, with what the frame knows: the
+// rail, the open tarvel, its dialogs and the sidebar lane for the search.
+function FrameCommands({ titles, groups, children }: { titles: readonly string[]; groups: TopBarSlotInput['groups']; children: ReactNode }) {
   const dialogs = useFrameDialogs();
   const navigation = useNavigation();
+  const location = useLocation();
   const { markTarvelRead } = useFrameServices();
   const chrome = useTarvelChrome();
-  const commands = useMemo(() => {
-    const table: Record<string, () => void> = {
-      'new-tarvel': dialogs.openCreateTarvel,
-      'join-tarvel': dialogs.openJoinTarvel,
-      'go-home': () => navigation.navigate(navigation.workspaceRoot),
-      'nav-back': navigation.history.back,
-      'nav-forward': navigation.history.forward,
-    };
-    if (chrome.tarvel) {
-      const id = chrome.tarvel.id;
-      table['mark-tarvel-read'] = () => markTarvelRead(id);
-    }
-    const index = chrome.tarvel ? groups.findIndex((g) => g.tarvel.tarvelId === chrome.tarvel?.id) : -1;
-    const step = (by: number) => () => {
-      const next = groups[(index + by + groups.length) % groups.length];
-      if (next) navigation.navigate(next.tarvel.href);
-    };
-    if (groups.length > 0) {
-      table['previous-tarvel'] = step(-1);
-      table['next-tarvel'] = step(1);
-    }
-    groups.slice(0, 9).forEach((g, i) => {
-      table['tarvel-' + String(i + 1)] = () => navigation.navigate(g.tarvel.href);
-    });
-    return table;
-  }, [dialogs, navigation, chrome.tarvel, groups, markTarvelRead]);
-  const enabled = useMemo(() => Object.fromEntries(Object.keys(commands).map((id) => [id, true])), [commands]);
-  useMenuBridge({ commands, enabled, tarvelTitles: titles });
-  useWorkspaceKeys({
-    openSettings: () => navigation.routeTo('/settings/profile'),
-    back: navigation.history.back,
-    forward: navigation.history.forward,
-  });
-  return null;
+  const { identity, snapshot, workspace } = useFrameData();
+  const fetchers = useRelaySearchFetchers();
+  const path = location.pathname + location.search;
+  const open = chrome.tarvel;
+  const activeHref = open ? navigation.workspacePath('/tarvels/' + encodeURIComponent(open.name)) : null;
+  const context = useMemo<CommandContext>(
+    () => ({
+      rail: groups.map((g) => ({ id: g.tarvel.tarvelId, href: g.tarvel.href, title: g.tarvel.title })),
+      activeTarvelId: open?.id ?? null,
+      activeTarvelHref: activeHref,
+      path,
+      pageBar: [],
+      workspaceRoot: navigation.workspaceRoot,
+    }),
+    [groups, open?.id, activeHref, path, navigation.workspaceRoot],
+  );
+  const frame = useMemo(
+    () => ({
+      newTarvel: dialogs.openCreateTarvel,
+      joinTarvel: dialogs.openJoinTarvel,
+      newWindow: () => void navigation.openInNewWindow(navigation.workspaceRoot),
+      markTarvelRead,
+    }),
+    [dialogs, navigation, markTarvelRead],
+  );
+  const navigate = useCallback((to: string) => navigation.navigate(to), [navigation]);
+  const local = useMemo(() => localSources(snapshot.navigationRows.map((item) => item.row)), [snapshot.navigationRows]);
+  const unread = open ? groups.find((g) => g.tarvel.tarvelId === open.id)?.unreadCount ?? 0 : 0;
+  const search = {
+    accountId: identity?.accountId ?? null,
+    local,
+    laneComplete: snapshot.coverage.sidebar.state === 'complete',
+    tarvel: open ? { id: open.id, routeName: open.name, label: open.title || open.name, unreadCount: unread } : null,
+    fetchers,
+    onChoose: (href: string) => {
+      const to = navigation.workspacePath(href);
+      pendingNavigation.note(to);
+      navigation.navigate(to);
+    },
+  };
+  return (
+    <WorkspaceCommands
+      context={context}
+      frame={frame}
+      navigate={navigate}
+      tarvelTitles={titles}
+      tarvelLabel={open ? open.title || open.name : null}
+      search={search}
+      workspaceKeys={{ openSettings: () => navigation.routeTo('/settings/profile'), back: navigation.history.back, forward: navigation.history.forward }}
+      mention={{ tarvel: open?.name ?? null, workspace: workspace || null, location: path }}
+    >
+      {children}
+    </WorkspaceCommands>
+  );
 }
 
 function FrameServicesProvider({ children }: { children: ReactNode }) {
@@ -196,9 +220,10 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
           shareUrlOf={shareUrlOf}
           onDirectoryRefresh={directory.refresh}
         >
-          <MenuAndKeys titles={titles} groups={data.groups} />
           <MoveToTarvelDialog tarvels={destinations} currentTarvelId={chrome.tarvel?.id ?? null} />
-          {children}
+          <FrameCommands titles={titles} groups={data.groups}>
+            {children}
+          </FrameCommands>
         </FrameDialogsProvider>
       </TarvelItemDragProvider>
     </FrameServicesContext.Provider>
@@ -247,6 +272,7 @@ function Switcher({ input }: { input: TopBarSlotInput }) {
 function Account({ input }: { input: TopBarSlotInput }) {
   const services = useFrameServices();
   const navigation = useNavigation();
+  const openSearch = useOpenWorkspaceSearch();
   const menu = input.accountMenu;
   if (!menu.user) return null;
   return (
@@ -257,7 +283,7 @@ function Account({ input }: { input: TopBarSlotInput }) {
       suggestions={services.suggestions}
       adminPanelHref={menu.adminPanelHref ? navigation.workspacePath(menu.adminPanelHref) : null}
       onLogout={menu.onLogout}
-      onOpenCommandSearch={menu.onOpenCommandSearch}
+      onOpenCommandSearch={openSearch ?? menu.onOpenCommandSearch}
       onNavigate={(href) => navigation.navigate(href)}
       workspacePath={navigation.workspacePath}
     />

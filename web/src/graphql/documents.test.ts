@@ -17,6 +17,7 @@ import { DIRECTORY_AND_HOVER_DOCUMENTS } from './directory-hover.golden.ts';
 import { FRAME_SIGNAL_DOCUMENTS } from './frame-signals.golden.ts';
 import { FRAME_DIALOG_DOCUMENTS } from '../frame/dialogs/documents.golden.ts';
 import { TOPBAR_DOCUMENTS } from './topbar.golden.ts';
+import { SEARCH_DOCUMENTS } from '../search/documents.golden.ts';
 import { TARVEL_CHAT_DOCUMENTS } from '../chat/view/documents.golden.ts';
 import { THREAD_DOCUMENTS } from '../chat/thread/documents.golden.ts';
 import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
@@ -129,6 +130,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...FRAME_SIGNAL_DOCUMENTS,
   ...FRAME_DIALOG_DOCUMENTS,
   ...TOPBAR_DOCUMENTS,
+  ...SEARCH_DOCUMENTS,
   ...TARVEL_CHAT_DOCUMENTS,
   ...THREAD_DOCUMENTS,
   ...CHAT_ROW_DOCUMENTS,

@@ -1,7 +1,7 @@
 // The interim tarvel page: the tarvel named by the route, its chat and, when
 // the route names a thread, the thread pane beside it, wired to the
 // service's operations. The tarvel page frame replaces it later.
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchQuery } from 'relay-runtime';
 import { useNavigate, useSearchParams } from 'react-router';
 import { ContentProvider, normalizeMessage, type Message, type ViewerContext } from '../content/index.ts';
@@ -10,6 +10,7 @@ import { AttachmentStrip, LinkMetadataStore } from '../attachments/index.ts';
 import { SpecialRow, emailDetailsOf, specialRowOf } from '../special/index.ts';
 import { ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
 import { TypingIndicator, useTypingAnnouncer } from '../typing/index.ts';
+import { useMentionTarget } from '../../commands/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
 import { TarvelActivityFeed } from '../../feed/index.ts';
 import { getEnvironment } from '../../data/desktop.ts';
@@ -137,6 +138,13 @@ function RowActions({ message, services, place }: { message: Message; services: 
   return <MessageActions {...handlersOf(message, services, place)} reactions={quick} />;
 }
 
+// "Mention to AI" copies the message under the pointer; its toolbar is
+// "Message actions", so the message's title is "Message".
+function MentionArea({ message, children }: { message: Message; children: ReactNode }) {
+  const target = useMentionTarget({ id: message.id, title: 'Message' });
+  return <div {...target}>{children}</div>;
+}
+
 function rowSlotsOf(services: RowServices, place: RowPlace): Required<ChatRowSlots> {
   return {
     actions: (message) => <RowActions message={message} services={services} place={place} />,
@@ -155,7 +163,11 @@ function rowSlotsOf(services: RowServices, place: RowPlace): Required<ChatRowSlo
         <MessageReactions message={message} viewer={services.viewer()} reactionTypes={services.reactions.reactionTypes} onMessage={place.apply} />
       ) : null,
     special: (message) => (message.type !== 'user_message' && specialRowOf(message) ? <SpecialRow message={message} /> : null),
-    wrapRow: (message, row) => <MessageContextMenu {...handlersOf(message, services, place)}>{row}</MessageContextMenu>,
+    wrapRow: (message, row) => (
+      <MentionArea message={message}>
+        <MessageContextMenu {...handlersOf(message, services, place)}>{row}</MessageContextMenu>
+      </MentionArea>
+    ),
   };
 }
 
