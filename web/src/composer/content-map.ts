@@ -51,10 +51,6 @@ function contentMarks(marks: readonly EditorMark[] | undefined): TextMark[] {
   return MARK_ORDER.filter((m) => found.has(m));
 }
 
-function withMarks<T extends { marks?: TextMark[] }>(run: T, marks: TextMark[]): T {
-  return marks.length > 0 ? { ...run, marks } : run;
-}
-
 // Neighbouring runs with the same marks read as one.
 function pushRun(runs: Run[], run: Run): void {
   const last = runs[runs.length - 1];
@@ -79,7 +75,9 @@ function inlineRuns(nodes: readonly EditorNode[] | undefined): Run[] {
         const marks = contentMarks(node.marks);
         const link = node.marks?.find((m) => m.type === 'link');
         const href = text(link?.attrs?.href);
-        pushRun(runs, href ? withMarks({ type: 'link', text: node.text ?? '', url: href }, marks) : withMarks({ type: 'text', text: node.text ?? '' }, marks));
+        const run: Run = href ? { type: 'link', text: node.text ?? '', url: href } : { type: 'text', text: node.text ?? '' };
+        if (marks.length > 0) run.marks = marks;
+        pushRun(runs, run);
         break;
       }
       case 'hardBreak':

@@ -15,7 +15,7 @@ export function enterAction(context: EnterContext, modifiers: { shift: boolean; 
   if (context.suggestionOpen) return 'editor';
   // Mod+Enter sends in every mode, so a long draft can be sent from the keys.
   if (modifiers.mod) return 'send';
-  if (modifiers.shift) return context.inCodeBlock || context.inListItem ? 'editor' : 'break';
+  if (modifiers.shift) return context.inCodeBlock ? 'editor' : 'break';
   if (context.inCodeBlock || context.inListItem) return 'editor';
   return context.multiLine ? 'break' : 'send';
 }

@@ -1,0 +1,588 @@
+// The composer: a rich-text field that writes message content, with "@"
+// mentions, drafts, typing signals, attachments and people to add. Loaded on
+// first use (see index.ts), with the shared highlighter already loaded.
+import { useEditor, EditorContent, type Editor } from '@tiptap/react';
+import type { SuggestionKeyDownProps, SuggestionProps } from '@tiptap/suggestion';
+import { useCallback, useEffect, useMemo, useRef, useState, type ClipboardEvent, type DragEvent, type ReactNode } from 'react';
+import { createPortal } from 'react-dom';
+import { Button, Skeleton, Switch, toast } from '../kit/index.ts';
+import { contentPlainText, type Block, type Content } from '../chat/content/index.ts';
+import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';
+import { composerExtensions } from './extensions.ts';
+import { enterAction, isApplePlatform, sendHint } from './keys.ts';
+import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type MentionItem, type RankedMention } from './mentions.ts';
+import { peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
+import { buildPayload, type ComposerExtras } from './payload.ts';
+import { pastedImageName, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne, UploadError, type FileUploadCallbacks, type Notice } from './attachments.ts';
+import { DraftSaver, readDraft, type Draft } from './drafts.ts';
+import { defaultDraftKey } from './draft-key.ts';
+import { TypingSignal } from './typing-signal.ts';
+import { useAutocompleteData } from './useFetchAutocompleteData.ts';
+import './composer.css';
+
+export interface ComposerProps {
+  // Awaited: a rejection keeps the text and shows the error.
+  onSend(content: Block[], extras: ComposerExtras): unknown;
+  // What the field starts with (editing a message).
+  initialContent?: Content | null;
+  // Escape with no list open; without it Escape leaves the field.
+  onCancel?(): void;
+  // ArrowUp in an empty field (editing the last message).
+  onArrowUp?(): void;
+  // The tarvel and thread written in: they name the draft and scope typing.
+  tarvelId?: string | null;
+  threadRootMessageId?: string | null;
+  // Overrides the draft key the tarvel and thread give; null keeps no draft.
+  draftKey?: string | null;
+  // Whose suggestion data the "@" list shows.
+  accountId?: string | null;
+  label?: string;
+  placeholder?: string;
+  submitLabel?: string;
+  submitErrorTitle?: string;
+  autoFocus?: boolean;
+  disabled?: boolean;
+  // An edit keeps its text until its owner closes it.
+  clearOnSend?: boolean;
+  // A new value empties the field and its draft.
+  resetKey?: string | number;
+  // In a thread: its recipients, for "Will be added to this thread".
+  threadRecipients?: readonly string[] | null;
+  // A channel rather than a thread names the list "Not in this channel".
+  channel?: boolean;
+  autoAddMentionTypes?: readonly string[];
+  mentionReachableUserIds?: readonly string[];
+  showAttachmentButton?: boolean;
+  fileUploadCallbacks?: FileUploadCallbacks;
+  externalTarvelUsers?: readonly ExternalTarvelUser[];
+  tarvelMentions?: readonly AutocompleteArtifact[];
+  onTypingChange?(isTyping: boolean): void;
+  onDirtyChange?(dirty: boolean): void;
+  // The highlighter's lowlight instance (given by the loader).
+  lowlight: unknown;
+}
+
+export const DEFAULT_PLACEHOLDER = 'Type a message...';
+const SEND_FAILED_FALLBACK = 'Please try again.';
+
+
+interface PendingAttachment {
+  id: string;
+  file: File;
+  previewUrl: string | null;
+  status: 'uploading' | 'ready' | 'error';
+  fileId?: string;
+  error?: Notice;
+}
+
+interface OpenSuggestion {
+  query: string;
+  command: (item: Record<string, unknown>) => void;
+  element: HTMLElement;
+  unmount: () => void;
+}
+
+const showNotice = (notice: Notice) => toast.error(notice.title, notice.description || undefined);
+const apple = typeof navigator !== 'undefined' && isApplePlatform(navigator.platform || navigator.userAgent);
+
+function mentionAttrs(entry: MentionItem): Record<string, unknown> {
+  return { id: entry.id, label: entry.label, firstName: entry.firstName, type: entry.type, kind: entry.type === 'externalTarvelUser' ? 'externalTarvelUser' : null, variant: null };
+}
+
+function namedMentions(doc: EditorNode): NamedMention[] {
+  const out: NamedMention[] = [];
+  const walk = (node: EditorNode) => {
+    if (node.type === 'mention' && typeof node.attrs?.id === 'string') {
+      out.push({ id: node.attrs.id, type: typeof node.attrs.type === 'string' ? node.attrs.type : 'user', label: String(node.attrs.label ?? node.attrs.id) });
+    }
+    for (const child of node.content ?? []) walk(child);
+  };
+  walk(doc);
+  return out;
+}
+
+function Highlighted({ text, ranges }: { text: string; ranges: RankedMention['ranges'] }) {
+  if (ranges.length === 0) return <>{text}</>;
+  const parts: ReactNode[] = [];
+  let at = 0;
+  ranges.forEach((range, index) => {
+    if (range.start > at) parts.push(text.slice(at, range.start));
+    parts.push(<mark key={index}>{text.slice(range.start, range.end)}</mark>);
+    at = range.end;
+  });
+  if (at < text.length) parts.push(text.slice(at));
+  return <>{parts}</>;
+}
+
+export default function ComposerEditor(props: ComposerProps) {
+  const {
+    placeholder = DEFAULT_PLACEHOLDER,
+    submitLabel = 'Send',
+    submitErrorTitle = 'Failed to send message',
+    clearOnSend = true,
+    label = 'Message',
+  } = props;
+  const draftKey = props.draftKey === undefined ? defaultDraftKey(props.tarvelId, props.threadRootMessageId) : props.draftKey;
+  const propsRef = useRef(props);
+  propsRef.current = props;
+
+  const autocomplete = useAutocompleteData(props.accountId);
+  const autocompleteRef = useRef(autocomplete);
+  autocompleteRef.current = autocomplete;
+
+  const [suggestion, setSuggestion] = useState<OpenSuggestion | null>(null);
+  const suggestionRef = useRef<OpenSuggestion | null>(null);
+  const [selected, setSelected] = useState(0);
+  const selectedRef = useRef(0);
+  const shownRef = useRef<RankedMention[]>([]);
+  const [multiLine, setMultiLine] = useState(false);
+  const multiLineRef = useRef(false);
+  const [doc, setDoc] = useState<EditorNode>({ type: 'doc' });
+  const [attachments, setAttachments] = useState<PendingAttachment[]>([]);
+  const [excluded, setExcluded] = useState<ReadonlySet<string>>(new Set());
+  const [sending, setSending] = useState(false);
+  const sendingRef = useRef(false);
+  const [dragging, setDragging] = useState(false);
+  const typedRef = useRef(false);
+  const sendRef = useRef<() => void>(() => undefined);
+  const editorRef = useRef<Editor | null>(null);
+
+  const saver = useMemo(() => new DraftSaver(typeof localStorage === 'undefined' ? { getItem: () => null, setItem: () => undefined, removeItem: () => undefined } : localStorage), []);
+  const typing = useMemo(() => new TypingSignal((isTyping) => propsRef.current.onTypingChange?.(isTyping)), []);
+
+  const setMulti = (value: boolean) => {
+    multiLineRef.current = value;
+    setMultiLine(value);
+  };
+  const select = (index: number) => {
+    selectedRef.current = index;
+    setSelected(index);
+  };
+
+  const closeSuggestion = () => {
+    suggestionRef.current?.unmount();
+    suggestionRef.current = null;
+    setSuggestion(null);
+  };
+
+  const mention = useMemo(
+    () => ({
+      char: '@',
+      allowSpaces: true,
+      items: () => [],
+      command: ({ editor, range, props: attrs }: { editor: Editor; range: { from: number; to: number }; props: Record<string, unknown> }) => {
+        // The pill, then a space to write on after it.
+        editor.chain().focus().insertContentAt(range, [{ type: 'mention', attrs }, { type: 'text', text: ' ' }]).run();
+      },
+      render: () => ({
+        onStart: (p: SuggestionProps) => {
+          autocompleteRef.current.ensure();
+          const element = document.createElement('div');
+          element.className = 'composer-suggestions-layer';
+          const unmount = p.mount(element);
+          const open = { query: p.query, command: p.command, element, unmount };
+          suggestionRef.current = open;
+          select(0);
+          setSuggestion(open);
+        },
+        onUpdate: (p: SuggestionProps) => {
+          const current = suggestionRef.current;
+          if (!current) return;
+          const next = { ...current, query: p.query, command: p.command };
+          suggestionRef.current = next;
+          select(0);
+          setSuggestion(next);
+        },
+        onExit: () => closeSuggestion(),
+        onKeyDown: ({ event }: SuggestionKeyDownProps) => {
+          const shown = shownRef.current;
+          if (event.key === 'Escape') {
+            closeSuggestion();
+            return true;
+          }
+          if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+            if (shown.length > 0) select((selectedRef.current + (event.key === 'ArrowDown' ? 1 : shown.length - 1)) % shown.length);
+            return true;
+          }
+          if (event.key === 'Enter' || event.key === 'Tab') {
+            const pick = shown[selectedRef.current];
+            if (pick) suggestionRef.current?.command(mentionAttrs(pick.item));
+            return true;
+          }
+          return false;
+        },
+      }),
+    }),
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [],
+  );
+
+  const keys = useMemo(
+    () => ({
+      suggestionOpen: () => suggestionRef.current !== null,
+      enter: (modifiers: { shift: boolean; mod: boolean }) => {
+        const editor = editorRef.current;
+        if (!editor) return false;
+        const action = enterAction(
+          {
+            inCodeBlock: editor.isActive('codeBlock'),
+            suggestionOpen: suggestionRef.current !== null,
+            inListItem: editor.isActive('listItem') || editor.isActive('taskItem'),
+            multiLine: multiLineRef.current,
+          },
+          modifiers,
+        );
+        if (action === 'editor') return false;
+        if (action === 'break') {
+          editor.commands.setHardBreak();
+          setMulti(true);
+          return true;
+        }
+        sendRef.current();
+        return true;
+      },
+      escape: () => {
+        if (suggestionRef.current) return false;
+        const cancel = propsRef.current.onCancel;
+        if (cancel) cancel();
+        else editorRef.current?.commands.blur();
+        return true;
+      },
+      arrowUp: () => {
+        const editor = editorRef.current;
+        const arrowUp = propsRef.current.onArrowUp;
+        if (!editor || !arrowUp || !editor.isEmpty || editor.state.selection.from > 1) return false;
+        arrowUp();
+        return true;
+      },
+    }),
+    [],
+  );
+
+  const initialDoc = useMemo(() => contentToEditor(props.initialContent ?? null), []); // eslint-disable-line react-hooks/exhaustive-deps
+
+  const editor = useEditor({
+    extensions: composerExtensions({ placeholder, lowlight: props.lowlight, keys, mention }),
+    content: initialDoc,
+    editable: !props.disabled,
+    autofocus: props.autoFocus ? 'end' : false,
+    editorProps: { attributes: { 'aria-label': label, role: 'textbox', 'aria-multiline': 'true', class: 'composer-field' } },
+    onUpdate: ({ editor: current, transaction }) => {
+      const json = current.getJSON() as EditorNode;
+      setDoc(json);
+      if (!transaction.getMeta('composerReset')) {
+        typedRef.current = true;
+        const blocks = editorToContent(json);
+        if (hasLineBreak(blocks)) setMulti(true);
+        if (blocks.length === 0) {
+          setMulti(false);
+          typing.stop();
+        } else typing.changed();
+        if (draftKey) saver.change(draftKey, draftOf(blocks, json));
+        propsRef.current.onDirtyChange?.(blocks.length > 0);
+      }
+    },
+  });
+  editorRef.current = editor;
+
+  useEffect(() => {
+    editor?.setEditable(!props.disabled);
+  }, [editor, props.disabled]);
+
+  // The draft comes back when the composer opens on its key, unless the
+  // writer has already typed; it is written out when the key changes or
+  // the composer goes away.
+  useEffect(() => {
+    if (!editor || !draftKey) return;
+    const stored = readDraft(localStorage, draftKey);
+    if (stored && !typedRef.current && !props.initialContent) {
+      editor.chain().setMeta('composerReset', true).setContent(contentToEditor(stored.blocks)).run();
+      setDoc(editor.getJSON() as EditorNode);
+      setMulti(hasLineBreak(stored.blocks));
+    }
+    return () => saver.flush();
+  }, [editor, draftKey]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  const firstReset = useRef(true);
+  useEffect(() => {
+    if (firstReset.current) {
+      firstReset.current = false;
+      return;
+    }
+    if (draftKey) saver.discard(draftKey);
+    editor?.chain().setMeta('composerReset', true).clearContent(true).run();
+    setAttachments([]);
+    setMulti(false);
+  }, [props.resetKey]); // eslint-disable-line react-hooks/exhaustive-deps
+
+  useEffect(() => () => typing.stop(), [typing]);
+
+  const blocks = useMemo(() => editorToContent(doc), [doc]);
+  const mentioned = useMemo(() => namedMentions(doc), [doc]);
+  const recipients = props.threadRecipients ?? null;
+  const toAdd = recipients ? peopleToAdd(mentioned, recipients, props.autoAddMentionTypes ?? AUTO_ADD_TYPES) : [];
+  const unreachable = unreachableNote(mentioned, props.mentionReachableUserIds);
+  const attachmentsAllowed = props.showAttachmentButton === true;
+  const uploading = attachments.some((a) => a.status === 'uploading');
+  const ready = attachments.filter((a) => a.status === 'ready' && a.fileId).map((a) => a.fileId!);
+  const canSend = !props.disabled && !uploading && !sending && (blocks.length > 0 || (attachmentsAllowed && ready.length > 0));
+
+  const send = useCallback(async () => {
+    const current = editorRef.current;
+    if (!current || sendingRef.current) return;
+    const json = current.getJSON() as EditorNode;
+    const content = editorToContent(json);
+    const attachmentsNow = attachmentsRef.current;
+    const readyNow = attachmentsNow.filter((a) => a.status === 'ready' && a.fileId).map((a) => a.fileId!);
+    if (propsRef.current.disabled || attachmentsNow.some((a) => a.status === 'uploading')) return;
+    if (content.length === 0 && !(attachmentsAllowed && readyNow.length > 0)) return;
+    const people = recipientsRef.current ? peopleToAdd(namedMentions(json), recipientsRef.current, propsRef.current.autoAddMentionTypes ?? AUTO_ADD_TYPES) : [];
+    const payload = buildPayload({
+      content,
+      doc: json,
+      recipients: recipientsRef.current ?? [],
+      addedMentions: people.filter((p) => !excludedRef.current.has(p.id)).map(({ type, id }) => ({ type, id })),
+      excludeMentionIds: people.filter((p) => excludedRef.current.has(p.id)).map((p) => p.id),
+      attachmentsAllowed,
+      readyFileIds: readyNow,
+    });
+    const { content: sentContent, ...extras } = payload;
+    sendingRef.current = true;
+    setSending(true);
+    typing.stop();
+    const focusWasHere = document.activeElement === document.body || current.isFocused || (document.activeElement as HTMLElement | null)?.dataset?.action === 'composer-send';
+    try {
+      await propsRef.current.onSend(sentContent, extras);
+      if (draftKey) saver.discard(draftKey);
+      if (clearOnSend && editorRef.current === current) {
+        current.chain().setMeta('composerReset', true).clearContent(true).run();
+        setAttachments([]);
+        setExcluded(new Set());
+        setMulti(false);
+        typedRef.current = false;
+        if (focusWasHere) current.commands.focus();
+      }
+    } catch (error) {
+      const message = error instanceof Error && error.message ? error.message : SEND_FAILED_FALLBACK;
+      toast.error(submitErrorTitle, message);
+    } finally {
+      sendingRef.current = false;
+      setSending(false);
+    }
+  }, [attachmentsAllowed, clearOnSend, draftKey, saver, submitErrorTitle, typing]);
+  sendRef.current = () => void send();
+
+  const attachmentsRef = useRef(attachments);
+  attachmentsRef.current = attachments;
+  const recipientsRef = useRef(recipients);
+  recipientsRef.current = recipients;
+  const excludedRef = useRef(excluded);
+  excludedRef.current = excluded;
+
+  const update = (id: string, change: Partial<PendingAttachment>) => setAttachments((list) => list.map((a) => (a.id === id ? { ...a, ...change } : a)));
+
+  const startUpload = (entry: PendingAttachment) => {
+    uploadOne(propsRef.current.fileUploadCallbacks, entry.file, new AbortController().signal).then(
+      (fileId) => update(entry.id, { status: 'ready', fileId }),
+      (error: unknown) => {
+        const notice = uploadFailureNotice(entry.file.name, error instanceof UploadError ? error.failure : { kind: 'other', message: error instanceof Error ? error.message : String(error) });
+        update(entry.id, { status: 'error', error: notice });
+        showNotice(notice);
+      },
+    );
+  };
+
+  const addFiles = (files: readonly File[]) => {
+    const { taken, notice } = takeFiles(files);
+    if (notice) showNotice(notice);
+    const added: PendingAttachment[] = [];
+    for (const file of taken) {
+      const refusal = sizeRefusal(file);
+      if (refusal) {
+        showNotice(refusal);
+        continue;
+      }
+      const entry: PendingAttachment = {
+        id: crypto.randomUUID(),
+        file,
+        previewUrl: file.type.startsWith('image/') ? URL.createObjectURL(file) : null,
+        status: 'uploading',
+      };
+      added.push(entry);
+    }
+    if (added.length === 0) return;
+    setAttachments((list) => [...list, ...added]);
+    added.forEach(startUpload);
+  };
+
+  const onPaste = (event: ClipboardEvent) => {
+    if (!attachmentsAllowed) return;
+    const files = [...event.clipboardData.files];
+    if (files.length === 0) return;
+    event.preventDefault();
+    const now = new Date();
+    addFiles(files.map((f) => (f.type.startsWith('image/') ? new File([f], pastedImageName(f.name, f.type, now), { type: f.type }) : f)));
+  };
+  const onDrop = (event: DragEvent) => {
+    setDragging(false);
+    if (!attachmentsAllowed || event.dataTransfer.files.length === 0) return;
+    event.preventDefault();
+    addFiles([...event.dataTransfer.files]);
+  };
+
+  const fileInput = useRef<HTMLInputElement>(null);
+
+  // The "@" list: ranked from the data as they are now.
+  const sources = autocomplete.data;
+  const shown = suggestion
+    ? rankMentions(mentionItems({ data: sources, externalTarvelUsers: props.externalTarvelUsers, tarvelMentions: props.tarvelMentions }), suggestion.query).slice(0, 20)
+    : [];
+  shownRef.current = shown;
+
+  return (
+    <div
+      className="composer"
+      data-slot="composer"
+      data-multi-line={multiLine ? 'true' : 'false'}
+      data-dragging={dragging ? 'true' : undefined}
+      onPasteCapture={onPaste}
+      onDragOver={(event) => {
+        if (!attachmentsAllowed) return;
+        event.preventDefault();
+        setDragging(true);
+      }}
+      onDragLeave={() => setDragging(false)}
+      onDrop={onDrop}
+    >
+      {toAdd.length > 0 ? (
+        <div className="composer-add-people" data-slot="composer-add-people">
+          <p>{props.channel ? WILL_BE_ADDED_CHANNEL : WILL_BE_ADDED_THREAD}</p>
+          <ul>
+            {toAdd.map((person) => (
+              <li key={person.id} data-person-id={person.id}>
+                <span>{person.label}</span>
+                <span className="composer-add-switch">
+                  Add
+                  <Switch
+                    checked={!excluded.has(person.id)}
+                    label={`Add ${person.label} to this thread`}
+                    onCheckedChange={(on) =>
+                      setExcluded((set) => {
+                        const next = new Set(set);
+                        if (on) next.delete(person.id);
+                        else next.add(person.id);
+                        return next;
+                      })
+                    }
+                  />
+                </span>
+              </li>
+            ))}
+          </ul>
+        </div>
+      ) : null}
+      {unreachable ? <p className="composer-note" data-slot="composer-unreachable">{unreachable}</p> : null}
+      {attachments.length > 0 ? (
+        <ul className="composer-attachments" data-slot="composer-attachments">
+          {attachments.map((a) => (
+            <li key={a.id} data-status={a.status}>
+              {a.previewUrl ? <img src={a.previewUrl} alt="" /> : null}
+              <span>{a.file.name}</span>
+              <span className="composer-attachment-status">{a.status === 'uploading' ? 'Uploading...' : a.status === 'error' ? 'Upload failed' : null}</span>
+              {a.status === 'error' ? (
+                <Button
+                  size="xs"
+                  variant="outline"
+                  onClick={() => {
+                    const retry = { ...a, status: 'uploading' as const, error: undefined };
+                    update(a.id, retry);
+                    startUpload(retry);
+                  }}
+                >
+                  Retry
+                </Button>
+              ) : null}
+              <Button size="xs" variant="ghost" aria-label={`Remove ${a.file.name}`} onClick={() => setAttachments((list) => list.filter((x) => x.id !== a.id))}>
+                Remove
+              </Button>
+            </li>
+          ))}
+        </ul>
+      ) : null}
+      {dragging ? <div className="composer-drop">Drop to attach</div> : null}
+      <EditorContent editor={editor} className="composer-editor" />
+      <div className="composer-footer">
+        {attachmentsAllowed ? (
+          <>
+            <Button size="sm" variant="ghost" onClick={() => fileInput.current?.click()} disabled={props.disabled}>
+              Upload file
+            </Button>
+            <input
+              ref={fileInput}
+              type="file"
+              multiple
+              hidden
+              data-slot="composer-file-input"
+              onChange={(event) => {
+                addFiles([...(event.target.files ?? [])]);
+                event.target.value = '';
+              }}
+            />
+          </>
+        ) : null}
+        <span className="composer-hint" data-slot="composer-hint">
+          {sendHint(apple, multiLine)}
+        </span>
+        <Button size="sm" data-action="composer-send" disabled={!canSend} onClick={() => void send()}>
+          {submitLabel}
+        </Button>
+      </div>
+      {suggestion
+        ? createPortal(
+            <div className="composer-suggestions" role="listbox" aria-label="Mention suggestions">
+              {autocomplete.state === 'error' && shown.length === 0 ? (
+                <p className="composer-suggestions-empty">Suggestions unavailable</p>
+              ) : (autocomplete.state === 'loading' || autocomplete.state === 'idle') && shown.length === 0 ? (
+                <div data-slot="composer-suggestions-loading">
+                  <Skeleton />
+                  <Skeleton />
+                  <Skeleton />
+                </div>
+              ) : shown.length === 0 ? (
+                <p className="composer-suggestions-empty">No recipients found</p>
+              ) : (
+                shown.map((entry, index) => (
+                  <div
+                    key={entry.item.type + ':' + entry.item.id}
+                    role="option"
+                    aria-selected={index === selected}
+                    data-mention-id={entry.item.id}
+                    className="composer-suggestion"
+                    onMouseDown={(event) => {
+                      event.preventDefault();
+                      suggestion.command(mentionAttrs(entry.item));
+                    }}
+                    onMouseEnter={() => select(index)}
+                  >
+                    <span className="composer-suggestion-name">
+                      <Highlighted text={entry.item.displayName} ranges={entry.ranges} />
+                    </span>
+                    <span className="composer-suggestion-description">{entry.item.description}</span>
+                  </div>
+                ))
+              )}
+            </div>,
+            suggestion.element,
+          )
+        : null}
+    </div>
+  );
+}
+
+function draftOf(blocks: Block[], doc: EditorNode): Draft {
+  const tarvelMentionIds = namedMentions(doc)
+    .filter((m) => m.type === 'tarvel')
+    .map((m) => m.id);
+  return { version: 2, content: contentPlainText(blocks), blocks, tarvelMentionIds, updatedAt: Date.now() };
+}
+
