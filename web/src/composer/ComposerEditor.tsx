@@ -260,6 +260,7 @@ export default function ComposerEditor(props: ComposerProps) {
   );
 
   const initialDoc = useMemo(() => contentToEditor(props.initialContent ?? null), []); // eslint-disable-line react-hooks/exhaustive-deps
+  const lastWritten = useRef(JSON.stringify(editorToContent(initialDoc)));
 
   const editor = useEditor({
     extensions: composerExtensions({ placeholder, lowlight: props.lowlight, keys, mention }),
@@ -270,9 +271,14 @@ export default function ComposerEditor(props: ComposerProps) {
     onUpdate: ({ editor: current, transaction }) => {
       const json = current.getJSON() as EditorNode;
       setDoc(json);
-      if (!transaction.getMeta('composerReset')) {
+      const blocks = editorToContent(json);
+      const text = JSON.stringify(blocks);
+      // Only a change of what was written counts: the editor's own fixes
+      // (a trailing paragraph) are not typing and must not clear a draft.
+      const written = text !== lastWritten.current;
+      lastWritten.current = text;
+      if (written && !transaction.getMeta('composerReset')) {
         typedRef.current = true;
-        const blocks = editorToContent(json);
         if (hasLineBreak(blocks)) setMulti(true);
         if (blocks.length === 0) {
           setMulti(false);

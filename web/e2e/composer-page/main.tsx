@@ -1,0 +1,78 @@
+// A page for the browser tests only: one composer over a record store that
+// talks to the stand-in named by `?api=`. `?thread=<root>` writes in a thread
+// whose only recipient is the viewer; `?failSend=1` makes sends fail. Sent
+// content, typing signals and policy violations are read through
+// `window.__composer`.
+import { useState } from 'react';
+import { createRoot } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
+import { Environment, Network, RecordSource, Store } from 'relay-runtime';
+import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { Composer, fileUploadCallbacks, type ComposerExtras } from '../../src/composer/index.ts';
+import type { Block } from '../../src/chat/content/index.ts';
+
+const violations: string[] = [];
+document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+const sent: { content: Block[]; extras: ComposerExtras }[] = [];
+const typing: boolean[] = [];
+const arrowUps: number[] = [];
+const copied: string[] = [];
+// What the editor put on the clipboard, read in the same copy event.
+document.addEventListener('copy', (e) => copied.push(e.clipboardData?.getData('text/plain') ?? ''));
+
+const params = new URLSearchParams(location.search);
+const api = params.get('api') ?? '';
+const thread = params.get('thread');
+const failSend = params.get('failSend') === '1';
+
+const network = Network.create(async (request, variables) => {
+  const response = await fetch(api, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
+  });
+  const body = (await response.json()) as { data?: unknown; errors?: { message?: string }[] };
+  if (body.errors && !body.data) throw Object.assign(new Error(body.errors.map((e) => e.message).join('; ')), { graphQLErrors: body.errors });
+  return body as { data: Record<string, unknown> };
+});
+const environment = new Environment({ network, store: new Store(new RecordSource()) });
+const uploads = fileUploadCallbacks(environment);
+
+function Page() {
+  const [mounted, setMounted] = useState(true);
+  return (
+    <div style={{ maxWidth: 640, margin: '200px auto 0' }}>
+      <button type="button" onClick={() => setMounted((m) => !m)}>
+        Toggle composer
+      </button>
+      {mounted ? (
+        <Composer
+          tarvelId="tarvel_launch"
+          threadRootMessageId={thread}
+          accountId="acct_1"
+          autoFocus
+          threadRecipients={thread ? ['user_me'] : null}
+          showAttachmentButton
+          fileUploadCallbacks={uploads}
+          onTypingChange={(isTyping) => typing.push(isTyping)}
+          onArrowUp={() => arrowUps.push(Date.now())}
+          onSend={async (content, extras) => {
+            if (failSend) throw new Error('The service refused the message');
+            sent.push({ content, extras });
+          }}
+        />
+      ) : null}
+    </div>
+  );
+}
+
+createRoot(document.getElementById('root')!).render(
+  <RelayEnvironmentProvider environment={environment}>
+    <TooltipProvider>
+      <Page />
+      <Toaster />
+    </TooltipProvider>
+  </RelayEnvironmentProvider>,
+);
+(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied };
+document.title = 'ready';

@@ -1,0 +1,288 @@
+// The composer in chromium, under the application's policy, against the
+// stand-in: keys and marks, "@" mentions and the people a thread would add,
+// uploads through a session, and drafts that outlive a reload.
+import type { Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { openTestPage, type TestPage } from './test-page.ts';
+
+let testPage: TestPage;
+let standin: RunningStandin;
+let page: Page;
+
+beforeAll(async () => {
+  standin = await startStandin();
+  testPage = await openTestPage('composer-page', { relay: true });
+}, 120_000);
+
+afterAll(async () => {
+  await testPage?.close();
+  await standin?.stop();
+});
+
+const AUTOCOMPLETE = {
+  fetchAutocompleteData: {
+    reactionTypes: [],
+    users: [
+      { id: 'user_me', firstName: 'Me', displayName: 'Me Myself', email: 'me@example.com', avatarUrl: null },
+      { id: 'user_ada', firstName: 'Ada', displayName: 'Ada Lovelace', email: 'ada@example.com', avatarUrl: null },
+      { id: 'user_bo', firstName: 'Bo', displayName: 'Bo Adams', email: 'bo@example.com', avatarUrl: null },
+    ],
+    participants: [],
+    documents: [],
+    datatables: [],
+    calendarEvents: [],
+    tarvels: [],
+    artifacts: [],
+    canonicalActors: [],
+    actorGroups: [],
+  },
+};
+
+beforeEach(async () => {
+  await standin.control('POST', 'reset');
+  await standin.control('POST', 'fixtures', { operationName: 'useFetchAutocompleteDataQuery', data: AUTOCOMPLETE });
+});
+
+afterEach(async () => {
+  const violations = page ? await page.evaluate(() => (window as any).__composer?.violations ?? []) : [];
+  await page?.context().close();
+  expect(violations).toEqual([]);
+});
+
+interface Sent {
+  content: unknown[];
+  extras: { mentions: unknown[]; excludeMentionIds: string[]; attachmentIds?: string[] };
+}
+
+async function open(query: Record<string, string> = {}, options: { clock?: boolean } = {}) {
+  const context = await testPage.browser.newContext();
+  page = await context.newPage();
+  if (options.clock) await page.clock.install();
+  await page.goto(testPage.origin + '/index.html?' + new URLSearchParams({ api: standin.graphqlUrl, ...query }).toString());
+  await page.waitForFunction(() => document.title === 'ready');
+  await page.getByRole('textbox', { name: 'Message' }).waitFor();
+  await page.getByRole('textbox', { name: 'Message' }).click();
+}
+
+const sent = () => page.evaluate(() => (window as any).__composer.sent as Sent[]);
+const field = () => page.getByRole('textbox', { name: 'Message' });
+const graphqlCalls = async (operationName: string) =>
+  (await standin.control<{ channel: string; operationName?: string; variables?: any; headers: Record<string, string> }[]>('GET', 'requests')).filter(
+    (r) => r.channel === 'graphql' && r.operationName === operationName,
+  );
+
+describe('keys', () => {
+  it('sends on Enter, with what Ctrl+B typed as a bold run', async () => {
+    await open();
+    await page.keyboard.type('Plain ');
+    await page.keyboard.press('Control+b');
+    await page.keyboard.type('loud');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.content).toEqual([{ type: 'paragraph', runs: [{ type: 'text', text: 'Plain ' }, { type: 'text', text: 'loud', marks: ['bold'] }] }]);
+    expect((await field().innerText()).trim()).toBe('');
+  });
+
+  it('turns on multi-line mode with Shift+Enter: Enter adds lines and Ctrl+Enter sends', async () => {
+    await open();
+    await expect.poll(() => page.locator('[data-slot="composer-hint"]').innerText()).toBe('Enter to send');
+    await page.keyboard.type('one');
+    await page.keyboard.press('Shift+Enter');
+    await expect.poll(() => page.locator('[data-slot="composer-hint"]').innerText()).toBe('Ctrl+Enter to send');
+    await page.keyboard.type('two');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('three');
+    expect(await sent()).toEqual([]);
+    await page.keyboard.press('Control+Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.content).toEqual([
+      { type: 'paragraph', runs: [{ type: 'text', text: 'one' }, { type: 'break' }, { type: 'text', text: 'two' }, { type: 'break' }, { type: 'text', text: 'three' }] },
+    ]);
+  });
+
+  it('copies with Ctrl+C and formats nothing; Ctrl+Shift+C and Ctrl+Shift+X format the selection', async () => {
+    await open();
+    await page.keyboard.type('keep this');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+c');
+    expect(await page.evaluate(() => (window as any).__composer.copied)).toEqual(['keep this']);
+    expect(await field().innerHTML()).toBe('<p>keep this</p>');
+    await page.keyboard.press('Control+Shift+X');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    await page.keyboard.type('call it');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+Shift+C');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 2);
+    expect((await sent()).map((m) => m.content)).toEqual([
+      [{ type: 'paragraph', runs: [{ type: 'text', text: 'keep this', marks: ['strikethrough'] }] }],
+      [{ type: 'paragraph', runs: [{ type: 'text', text: 'call it', marks: ['code'] }] }],
+    ]);
+  });
+
+  it('leaves a list on Enter in an empty item, and adds a line inside a code block', async () => {
+    await open();
+    await page.keyboard.type('- first');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('``` a');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('b');
+    expect(await sent()).toEqual([]);
+    await page.keyboard.press('Control+Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.content).toEqual([
+      { type: 'list', ordered: false, items: [{ runs: [{ type: 'text', text: 'first' }] }] },
+      { type: 'code_block', text: 'a\nb' },
+    ]);
+  });
+
+  it('keeps the text and shows the error when the send fails', async () => {
+    await open({ failSend: '1' });
+    await page.keyboard.type('try me');
+    await page.keyboard.press('Enter');
+    await page.getByText('Failed to send message').waitFor();
+    await page.getByText('The service refused the message').waitFor();
+    expect(await field().innerText()).toBe('try me');
+  });
+});
+
+describe('mentions', () => {
+  it('lists members under the caret and sends the picked one in mentions', async () => {
+    await open();
+    await page.keyboard.type('Hi @ada');
+    const options = page.getByRole('option');
+    await options.first().waitFor();
+    expect(await options.allInnerTexts()).toEqual([expect.stringContaining('Ada Lovelace'), expect.stringContaining('Bo Adams')]);
+    // Under the caret: the list's top is below the field's text line.
+    const caret = await page.evaluate(() => window.getSelection()!.getRangeAt(0).getBoundingClientRect().bottom);
+    const list = await page.locator('.composer-suggestions').boundingBox();
+    expect(list!.y).toBeGreaterThanOrEqual(caret - 1);
+    await page.keyboard.press('Enter');
+    await page.locator('[data-type="mention"]').waitFor();
+    await page.keyboard.type('there');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    const [message] = await sent();
+    expect(message!.extras.mentions).toEqual([{ type: 'user', id: 'user_ada' }]);
+    expect(message!.content).toEqual([
+      { type: 'paragraph', runs: [{ type: 'text', text: 'Hi ' }, { type: 'mention', id: 'user_ada', label: 'Ada Lovelace' }, { type: 'text', text: ' there' }] },
+    ]);
+    expect((await graphqlCalls('useFetchAutocompleteDataQuery')).map((c) => c.variables)).toEqual([{ accountId: 'acct_1' }]);
+  });
+
+  it('moves through the list with the arrows, wrapping, and closes it with Escape', async () => {
+    await open();
+    await page.keyboard.type('@a');
+    await page.getByRole('option').first().waitFor();
+    await page.keyboard.press('ArrowUp');
+    expect(await page.locator('[role="option"][aria-selected="true"]').innerText()).toContain('Bo Adams');
+    await page.keyboard.press('Escape');
+    await expect.poll(() => page.getByRole('option').count()).toBe(0);
+    await page.keyboard.type('x');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.extras.mentions).toEqual([]);
+  });
+
+  it('in a thread lists a mentioned member who is not a recipient, and sends them in excludeMentionIds with Add off', async () => {
+    await open({ thread: 'tmsg_root' });
+    await page.keyboard.type('@me');
+    await page.getByRole('option').first().waitFor();
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('@bo');
+    await page.getByRole('option', { name: /Bo Adams/ }).waitFor();
+    await page.keyboard.press('Enter');
+    const list = page.locator('[data-slot="composer-add-people"]');
+    await list.getByText('Will be added to this thread').waitFor();
+    expect(await list.locator('li').allInnerTexts()).toEqual([expect.stringContaining('Bo Adams')]);
+    await page.getByRole('switch', { name: 'Add Bo Adams to this thread' }).click();
+    await field().click();
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    const [message] = await sent();
+    expect(message!.extras.excludeMentionIds).toEqual(['user_bo']);
+    expect(message!.extras.mentions).toEqual([{ type: 'user', id: 'user_me' }, { type: 'user', id: 'user_bo' }]);
+  });
+});
+
+// A PNG of about 2 MB: the signature, then zeros.
+const pngBytes = () => {
+  const bytes = new Uint8Array(2 * 1024 * 1024);
+  bytes.set([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  return Buffer.from(bytes);
+};
+
+describe('attachments', () => {
+  it('uploads a 2 MB PNG through a session, a PUT without credentials and a confirmation', async () => {
+    await open();
+    await page.locator('[data-slot="composer-file-input"]').setInputFiles({ name: 'a.png', mimeType: 'image/png', buffer: pngBytes() });
+    await page.locator('[data-slot="composer-attachments"] li[data-status="ready"]').waitFor();
+    const sessions = await graphqlCalls('useFileUploadCallbacksCreateSessionMutation');
+    expect(sessions.map((s) => s.variables)).toEqual([{ input: { filename: 'a.png', contentType: 'image/png', sizeBytes: 2 * 1024 * 1024 } }]);
+    const uploads = await standin.control<{ fileId: string; method: string; headers: Record<string, string>; bytes: number }[]>('GET', 'composer/uploads');
+    expect(uploads).toHaveLength(1);
+    expect(uploads[0]!.headers['content-type']).toBe('image/png');
+    expect(uploads[0]!.headers.authorization).toBeUndefined();
+    expect(uploads[0]!.headers.cookie).toBeUndefined();
+    expect(uploads[0]!.bytes).toBe(2 * 1024 * 1024);
+    expect((await graphqlCalls('useFileUploadCallbacksConfirmMutation')).map((c) => c.variables)).toEqual([{ fileId: uploads[0]!.fileId }]);
+    // The attachment alone can be sent.
+    await field().click();
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.extras.attachmentIds).toEqual([uploads[0]!.fileId]);
+  });
+
+  it('shows "File too large" for a PUT answered 413, and a retry uploads it', async () => {
+    await standin.control('POST', 'composer/upload-statuses', { statuses: [413] });
+    await open();
+    await page.locator('[data-slot="composer-file-input"]').setInputFiles({ name: 'a.png', mimeType: 'image/png', buffer: pngBytes() });
+    await page.getByText('File too large').waitFor();
+    await page.getByText('"a.png" exceeds the maximum upload size. Try a smaller file.').waitFor();
+    const item = page.locator('[data-slot="composer-attachments"] li');
+    await item.getByText('Upload failed').waitFor();
+    expect(await page.getByRole('button', { name: 'Send' }).isDisabled()).toBe(true);
+    await item.getByRole('button', { name: 'Retry' }).click();
+    await page.locator('[data-slot="composer-attachments"] li[data-status="ready"]').waitFor();
+    expect((await graphqlCalls('useFileUploadCallbacksConfirmMutation')).length).toBe(1);
+  });
+});
+
+describe('drafts', () => {
+  const KEY = 'tarvels:draft:tarvel-chat:tarvel_launch';
+  const stored = () => page.evaluate((key) => localStorage.getItem(key), KEY);
+
+  it('saves 300 ms after the last key, comes back after a reload, and goes with the send', async () => {
+    await open({}, { clock: true });
+    await page.clock.pauseAt(Date.now() + 60_000);
+    await page.keyboard.type('draft words');
+    await page.clock.runFor(250);
+    expect(await stored()).toBeNull();
+    await page.clock.runFor(60);
+    const draft = JSON.parse((await stored())!);
+    expect(draft).toMatchObject({ version: 2, content: 'draft words', blocks: [{ type: 'paragraph', runs: [{ type: 'text', text: 'draft words' }] }], tarvelMentionIds: [] });
+    expect(typeof draft.updatedAt).toBe('number');
+    await page.clock.resume();
+    await page.reload();
+    await page.waitForFunction(() => document.title === 'ready');
+    await expect.poll(() => field().innerText()).toBe('draft words');
+    await field().click();
+    await page.keyboard.press('End');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect(await stored()).toBeNull();
+  });
+
+  it('signals typing while writing and stopped after the send', async () => {
+    await open();
+    await page.keyboard.type('hello');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect(await page.evaluate(() => (window as any).__composer.typing)).toEqual([true, false]);
+  });
+});
