@@ -21,7 +21,8 @@ import { useAutocompleteData } from './useFetchAutocompleteData.ts';
 import './composer.css';
 
 export interface ComposerProps {
-  // Awaited: a rejection keeps the text and shows the error.
+  // Awaited: a rejection keeps the text and shows the error; false keeps
+  // the text without an error (the owner shows its own).
   onSend(content: Block[], extras: ComposerExtras): unknown;
   // What the field starts with (editing a message).
   initialContent?: Content | null;
@@ -358,7 +359,8 @@ export default function ComposerEditor(props: ComposerProps) {
     typing.stop();
     const focusWasHere = document.activeElement === document.body || current.isFocused || (document.activeElement as HTMLElement | null)?.dataset?.action === 'composer-send';
     try {
-      await propsRef.current.onSend(sentContent, extras);
+      // False: the owner sent nothing and said why itself; the text stays.
+      if ((await propsRef.current.onSend(sentContent, extras)) === false) return;
       if (draftKey) saver.discard(draftKey);
       if (clearOnSend && editorRef.current === current) {
         current.chain().setMeta('composerReset', true).clearContent(true).run();
