@@ -425,7 +425,7 @@ export default function ComposerEditor(props: ComposerProps) {
 
   const onPaste = (event: ClipboardEvent) => {
     if (!attachmentsAllowed) return;
-    const files = [...event.clipboardData.files];
+    const files = Array.from(event.clipboardData.files);
     if (files.length === 0) return;
     event.preventDefault();
     const now = new Date();
@@ -435,7 +435,7 @@ export default function ComposerEditor(props: ComposerProps) {
     setDragging(false);
     if (!attachmentsAllowed || event.dataTransfer.files.length === 0) return;
     event.preventDefault();
-    addFiles([...event.dataTransfer.files]);
+    addFiles(Array.from(event.dataTransfer.files));
   };
 
   const fileInput = useRef<HTMLInputElement>(null);
@@ -532,7 +532,7 @@ export default function ComposerEditor(props: ComposerProps) {
               hidden
               data-slot="composer-file-input"
               onChange={(event) => {
-                addFiles([...(event.target.files ?? [])]);
+                addFiles(Array.from(event.target.files ?? []));
                 event.target.value = '';
               }}
             />
