@@ -22,17 +22,17 @@ afterAll(async () => {
 
 const AUTOCOMPLETE = {
   fetchAutocompleteData: {
-    reactionTypes: [],
+    reactionTypes: [{ id: 'rt_1', name: 'shipit', aliases: ['ship'], imageUrl: null }],
     users: [
       { id: 'user_me', firstName: 'Me', displayName: 'Me Myself', email: 'me@example.com', avatarUrl: null },
       { id: 'user_ada', firstName: 'Ada', displayName: 'Ada Lovelace', email: 'ada@example.com', avatarUrl: null },
       { id: 'user_bo', firstName: 'Bo', displayName: 'Bo Adams', email: 'bo@example.com', avatarUrl: null },
     ],
     participants: [],
-    documents: [],
+    documents: [{ id: 'doc_spec', kind: 'document', title: 'Launch spec', description: null }],
     datatables: [],
     calendarEvents: [],
-    tarvels: [],
+    tarvels: [{ id: 'tarvel_launch', kind: 'tarvel', title: 'Launch plan', description: null }],
     artifacts: [],
     canonicalActors: [],
     actorGroups: [],
@@ -207,6 +207,61 @@ describe('mentions', () => {
     const [message] = await sent();
     expect(message!.extras.excludeMentionIds).toEqual(['user_bo']);
     expect(message!.extras.mentions).toEqual([{ type: 'user', id: 'user_me' }, { type: 'user', id: 'user_bo' }]);
+  });
+});
+
+describe('references and emoji', () => {
+  it('inserts a tarvel with "#", an artifact of one type with "##<key>", and says how to reach artifacts', async () => {
+    await open();
+    await page.keyboard.type('See #laun');
+    await page.getByRole('option', { name: /Launch plan/ }).waitFor();
+    await page.getByText('Type a second # to mention an artifact.').waitFor();
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('and ##');
+    await page.getByRole('option', { name: /Link to a document/ }).waitFor();
+    expect(await page.getByRole('option').count()).toBe(10);
+    await page.keyboard.type('Dspec');
+    await page.getByRole('option', { name: /Launch spec/ }).waitFor();
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    const [message] = await sent();
+    expect(message!.content).toEqual([
+      {
+        type: 'paragraph',
+        runs: [
+          { type: 'text', text: 'See ' },
+          { type: 'embed', id: 'tarvel_launch', label: 'Launch plan' },
+          { type: 'text', text: ' and ' },
+          { type: 'embed', id: 'doc_spec', label: 'Launch spec' },
+        ],
+      },
+    ]);
+    expect((message!.extras as unknown as { embeds: unknown[] }).embeds).toEqual([
+      { id: 'tarvel_launch', label: 'Launch plan' },
+      { id: 'doc_spec', label: 'Launch spec' },
+    ]);
+  });
+
+  it('lists emoji and custom reactions after ":" and inserts them, but not inside code', async () => {
+    await open();
+    await page.keyboard.type(':rocke');
+    await page.getByText('Emoji suggestions').waitFor();
+    await page.getByRole('option', { name: /rocket/ }).waitFor();
+    await page.keyboard.press('Enter');
+    await page.keyboard.type(' :ship');
+    await page.getByRole('option', { name: /:shipit:/ }).waitFor();
+    await page.getByText('Aliases: :ship:').waitFor();
+    await page.keyboard.press('Enter');
+    await page.keyboard.type(':zzzzqq');
+    await page.getByText('No emoji found').waitFor();
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.content).toEqual([{ type: 'paragraph', runs: [{ type: 'text', text: '🚀 :shipit: :zzzzqq' }] }]);
+    await page.keyboard.type('``` :rocke');
+    await page.waitForTimeout(300);
+    expect(await page.getByRole('option').count()).toBe(0);
   });
 });
 

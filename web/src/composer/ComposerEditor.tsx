@@ -3,6 +3,7 @@
 // first use (see index.ts), with the shared highlighter already loaded.
 import { useEditor, EditorContent, type Editor } from '@tiptap/react';
 import type { SuggestionKeyDownProps, SuggestionProps } from '@tiptap/suggestion';
+import { PluginKey } from '@tiptap/pm/state';
 import { useCallback, useEffect, useMemo, useRef, useState, type ClipboardEvent, type DragEvent, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { Button, Skeleton, Switch, toast } from '../kit/index.ts';
@@ -10,7 +11,9 @@ import { contentPlainText, type Block, type Content } from '../chat/content/inde
 import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';
 import { composerExtensions } from './extensions.ts';
 import { enterAction, isApplePlatform, sendHint } from './keys.ts';
-import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type MentionItem, type RankedMention } from './mentions.ts';
+import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type RankedMention } from './mentions.ts';
+import { emojiEntries, hashEmptyText, hashEntries, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
+import { loadEmojiData, rankCustomReactions, searchEmoji, type EmojiEntry } from '../reactions/index.ts';
 import { peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
 import { buildPayload, type ComposerExtras } from './payload.ts';
 import { pastedImageName, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne, UploadError, type FileUploadCallbacks, type Notice } from './attachments.ts';
@@ -76,19 +79,27 @@ interface PendingAttachment {
   error?: Notice;
 }
 
+type TriggerChar = '@' | '#' | ':';
+
 interface OpenSuggestion {
+  char: TriggerChar;
   query: string;
-  command: (item: Record<string, unknown>) => void;
+  range: { from: number; to: number };
   element: HTMLElement;
   unmount: () => void;
 }
 
+const TRIGGER_KEYS: Record<TriggerChar, PluginKey> = { '@': new PluginKey('mentionSuggestion'), '#': new PluginKey('referenceSuggestion'), ':': new PluginKey('emojiSuggestion') };
+
 const showNotice = (notice: Notice) => toast.error(notice.title, notice.description || undefined);
 const apple = typeof navigator !== 'undefined' && isApplePlatform(navigator.platform || navigator.userAgent);
 
-function mentionAttrs(entry: MentionItem): Record<string, unknown> {
-  return { id: entry.id, label: entry.label, firstName: entry.firstName, type: entry.type, kind: entry.type === 'externalTarvelUser' ? 'externalTarvelUser' : null, variant: null };
+function mentionEntry({ item, ranges }: RankedMention): Entry {
+  const attrs = { id: item.id, label: item.label, firstName: item.firstName, type: item.type, kind: item.type === 'externalTarvelUser' ? 'externalTarvelUser' : null, variant: null };
+  return { key: item.type + ':' + item.id, title: item.displayName, description: item.description, ranges, insert: [{ type: 'mention', attrs }, { type: 'text', text: ' ' }] };
 }
+
+const outsideCode = ({ editor }: { editor: Editor }) => !editor.isActive('code') && !editor.isActive('codeBlock');
 
 function namedMentions(doc: EditorNode): NamedMention[] {
   const out: NamedMention[] = [];
@@ -135,7 +146,8 @@ export default function ComposerEditor(props: ComposerProps) {
   const suggestionRef = useRef<OpenSuggestion | null>(null);
   const [selected, setSelected] = useState(0);
   const selectedRef = useRef(0);
-  const shownRef = useRef<RankedMention[]>([]);
+  const shownRef = useRef<Entry[]>([]);
+  const [emojiData, setEmojiData] = useState<readonly EmojiEntry[] | null>(null);
   const [multiLine, setMultiLine] = useState(false);
   const multiLineRef = useRef(false);
   const [doc, setDoc] = useState<EditorNode>({ type: 'doc' });
@@ -166,57 +178,66 @@ export default function ComposerEditor(props: ComposerProps) {
     setSuggestion(null);
   };
 
-  const mention = useMemo(
-    () => ({
-      char: '@',
-      allowSpaces: true,
-      items: () => [],
-      command: ({ editor, range, props: attrs }: { editor: Editor; range: { from: number; to: number }; props: Record<string, unknown> }) => {
-        // The pill, then a space to write on after it.
-        editor.chain().focus().insertContentAt(range, [{ type: 'mention', attrs }, { type: 'text', text: ' ' }]).run();
+  const pick = (entry: Entry) => {
+    const editor = editorRef.current;
+    const open = suggestionRef.current;
+    if (!editor || !open) return;
+    // A type from the picker writes its key, and the list goes on with that type.
+    if (entry.continueWith) editor.chain().focus().insertContentAt(open.range, entry.continueWith).run();
+    else editor.chain().focus().insertContentAt(open.range, entry.insert).run();
+  };
+
+  const triggers = useMemo(() => {
+    const render = (char: TriggerChar) => () => ({
+      onStart: (p: SuggestionProps) => {
+        // The workspace's custom reactions come with the suggestion data.
+        if (char === ':') void loadEmojiData().then(setEmojiData, () => setEmojiData([]));
+        autocompleteRef.current.ensure();
+        const element = document.createElement('div');
+        element.className = 'composer-suggestions-layer';
+        const unmount = p.mount(element);
+        const open: OpenSuggestion = { char, query: p.query, range: p.range, element, unmount };
+        suggestionRef.current = open;
+        select(0);
+        setSuggestion(open);
       },
-      render: () => ({
-        onStart: (p: SuggestionProps) => {
-          autocompleteRef.current.ensure();
-          const element = document.createElement('div');
-          element.className = 'composer-suggestions-layer';
-          const unmount = p.mount(element);
-          const open = { query: p.query, command: p.command, element, unmount };
-          suggestionRef.current = open;
-          select(0);
-          setSuggestion(open);
-        },
-        onUpdate: (p: SuggestionProps) => {
-          const current = suggestionRef.current;
-          if (!current) return;
-          const next = { ...current, query: p.query, command: p.command };
-          suggestionRef.current = next;
-          select(0);
-          setSuggestion(next);
-        },
-        onExit: () => closeSuggestion(),
-        onKeyDown: ({ event }: SuggestionKeyDownProps) => {
-          const shown = shownRef.current;
-          if (event.key === 'Escape') {
-            closeSuggestion();
-            return true;
-          }
-          if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-            if (shown.length > 0) select((selectedRef.current + (event.key === 'ArrowDown' ? 1 : shown.length - 1)) % shown.length);
-            return true;
-          }
-          if (event.key === 'Enter' || event.key === 'Tab') {
-            const pick = shown[selectedRef.current];
-            if (pick) suggestionRef.current?.command(mentionAttrs(pick.item));
-            return true;
-          }
-          return false;
-        },
-      }),
-    }),
+      onUpdate: (p: SuggestionProps) => {
+        const current = suggestionRef.current;
+        if (!current || current.char !== char) return;
+        const next = { ...current, query: p.query, range: p.range };
+        suggestionRef.current = next;
+        select(0);
+        setSuggestion(next);
+      },
+      onExit: () => {
+        if (suggestionRef.current?.char === char) closeSuggestion();
+      },
+      onKeyDown: ({ event }: SuggestionKeyDownProps) => {
+        const shown = shownRef.current;
+        if (event.key === 'Escape') {
+          closeSuggestion();
+          return true;
+        }
+        if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+          if (shown.length > 0) select((selectedRef.current + (event.key === 'ArrowDown' ? 1 : shown.length - 1)) % shown.length);
+          return true;
+        }
+        if (event.key === 'Enter' || event.key === 'Tab') {
+          const entry = shown[selectedRef.current];
+          if (entry) pick(entry);
+          return true;
+        }
+        return false;
+      },
+    });
+    const base = { items: () => [], command: () => undefined };
+    return [
+      { ...base, char: '@', pluginKey: TRIGGER_KEYS['@'], allowSpaces: true, render: render('@') },
+      { ...base, char: '#', pluginKey: TRIGGER_KEYS['#'], allowSpaces: true, allowToIncludeChar: true, render: render('#') },
+      { ...base, char: ':', pluginKey: TRIGGER_KEYS[':'], minQueryLength: 1, allow: outsideCode, render: render(':') },
+    ];
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [],
-  );
+  }, []);
 
   const keys = useMemo(
     () => ({
@@ -264,7 +285,7 @@ export default function ComposerEditor(props: ComposerProps) {
   const lastWritten = useRef(JSON.stringify(editorToContent(initialDoc)));
 
   const editor = useEditor({
-    extensions: composerExtensions({ placeholder, lowlight: props.lowlight, keys, mention }),
+    extensions: composerExtensions({ placeholder, lowlight: props.lowlight, keys, triggers }),
     content: initialDoc,
     editable: !props.disabled,
     autofocus: props.autoFocus ? 'end' : false,
@@ -442,10 +463,21 @@ export default function ComposerEditor(props: ComposerProps) {
 
   // The "@" list: ranked from the data as they are now.
   const sources = autocomplete.data;
-  const shown = suggestion
-    ? rankMentions(mentionItems({ data: sources, externalTarvelUsers: props.externalTarvelUsers, tarvelMentions: props.tarvelMentions }), suggestion.query).slice(0, 20)
-    : [];
+  const hash = suggestion?.char === '#' ? readHashQuery(suggestion.query) : null;
+  let shown: Entry[] = [];
+  if (suggestion?.char === '@') {
+    shown = rankMentions(mentionItems({ data: sources, externalTarvelUsers: props.externalTarvelUsers, tarvelMentions: props.tarvelMentions }), suggestion.query).slice(0, 20).map(mentionEntry);
+  } else if (hash) {
+    shown = hashEntries(hash, sources, props.tarvelMentions).slice(0, 20);
+  } else if (suggestion?.char === ':') {
+    shown = emojiEntries(rankCustomReactions(suggestion.query, sources?.reactionTypes ?? []).map((r) => r.type), searchEmoji(suggestion.query, emojiData ?? []));
+  }
   shownRef.current = shown;
+  const loadingList = suggestion?.char === ':' ? emojiData === null : autocomplete.state === 'loading' || autocomplete.state === 'idle';
+  const needsData = hash === null || hash.mode !== 'types';
+  const failedText = hash?.mode === 'tarvels' ? 'Tarvel suggestions unavailable' : 'Suggestions unavailable';
+  const emptyText = suggestion?.char === ':' ? 'No emoji found' : hash ? hashEmptyText(hash) : 'No recipients found';
+  const listLabel = suggestion?.char === ':' ? 'Emoji suggestions' : suggestion?.char === '#' ? 'Reference suggestions' : 'Mention suggestions';
 
   return (
     <div
@@ -547,38 +579,42 @@ export default function ComposerEditor(props: ComposerProps) {
       </div>
       {suggestion
         ? createPortal(
-            <div className="composer-suggestions" role="listbox" aria-label="Mention suggestions">
-              {autocomplete.state === 'error' && shown.length === 0 ? (
-                <p className="composer-suggestions-empty">Suggestions unavailable</p>
-              ) : (autocomplete.state === 'loading' || autocomplete.state === 'idle') && shown.length === 0 ? (
+            <div className="composer-suggestions" role="listbox" aria-label={listLabel}>
+              {suggestion.char === ':' ? <p className="composer-suggestions-title">Emoji suggestions</p> : null}
+              {needsData && suggestion.char !== ':' && autocomplete.state === 'error' && shown.length === 0 ? (
+                <p className="composer-suggestions-empty">{failedText}</p>
+              ) : needsData && loadingList && shown.length === 0 ? (
                 <div data-slot="composer-suggestions-loading">
                   <Skeleton />
                   <Skeleton />
                   <Skeleton />
                 </div>
               ) : shown.length === 0 ? (
-                <p className="composer-suggestions-empty">No recipients found</p>
+                <p className="composer-suggestions-empty">{emptyText}</p>
               ) : (
                 shown.map((entry, index) => (
                   <div
-                    key={entry.item.type + ':' + entry.item.id}
+                    key={entry.key}
                     role="option"
                     aria-selected={index === selected}
-                    data-mention-id={entry.item.id}
+                    data-entry-key={entry.key}
                     className="composer-suggestion"
                     onMouseDown={(event) => {
                       event.preventDefault();
-                      suggestion.command(mentionAttrs(entry.item));
+                      pick(entry);
                     }}
                     onMouseEnter={() => select(index)}
                   >
                     <span className="composer-suggestion-name">
-                      <Highlighted text={entry.item.displayName} ranges={entry.ranges} />
+                      {entry.glyph ? <span className="composer-suggestion-glyph">{entry.glyph}</span> : null}
+                      {entry.imageUrl ? <img className="composer-suggestion-image" src={entry.imageUrl} alt="" /> : null}
+                      <Highlighted text={entry.title} ranges={entry.ranges ?? []} />
                     </span>
-                    <span className="composer-suggestion-description">{entry.item.description}</span>
+                    {entry.description ? <span className="composer-suggestion-description">{entry.description}</span> : null}
                   </div>
                 ))
               )}
+              {hash?.mode === 'tarvels' ? <p className="composer-suggestions-hint">{SECOND_HASH_HINT}</p> : null}
             </div>,
             suggestion.element,
           )

@@ -95,3 +95,11 @@ test.each<[string, Block[], boolean]>([
 ])('line break in %s: %s', (_name, blocks, expected) => {
   expect(hasLineBreak(blocks)).toBe(expected);
 });
+
+test('spaces at the ends of the message are dropped, the space after a last pill too', () => {
+  const written = doc(p(t('  hi ')), p({ type: 'mention', attrs: { id: 'user_1', label: 'A', type: 'user' } }, t(' ')));
+  expect(editorToContent(written)).toEqual([
+    { type: 'paragraph', runs: [{ type: 'text', text: 'hi ' }] },
+    { type: 'paragraph', runs: [{ type: 'mention', id: 'user_1', label: 'A' }] },
+  ]);
+});

@@ -183,7 +183,30 @@ export function editorToContent(doc: EditorNode): Block[] {
   const blank = (b: Block | undefined) => b !== undefined && b.type === 'paragraph' && b.runs.every((r) => r.type === 'text' && r.text.trim() === '');
   while (blank(blocks[0])) blocks.shift();
   while (blank(blocks[blocks.length - 1])) blocks.pop();
-  return blocks;
+  return trimEnds(blocks);
+}
+
+// Spaces before the first word and after the last (the space a pill leaves
+// behind it) are not part of the message.
+function trimEnds(blocks: Block[]): Block[] {
+  const trimRuns = (runs: Run[], side: 'start' | 'end'): Run[] => {
+    const index = side === 'start' ? 0 : runs.length - 1;
+    const run = runs[index];
+    if (!run || run.type !== 'text') return runs;
+    const text = side === 'start' ? run.text.replace(/^\s+/, '') : run.text.replace(/\s+$/, '');
+    if (text === run.text) return runs;
+    const next = [...runs];
+    if (text === '') next.splice(index, 1);
+    else next[index] = { ...run, text };
+    return next;
+  };
+  const edge = (block: Block | undefined, side: 'start' | 'end'): Block | undefined =>
+    block && (block.type === 'paragraph' || block.type === 'heading') ? { ...block, runs: trimRuns(block.runs, side) } : block;
+  if (blocks.length === 0) return blocks;
+  const out = [...blocks];
+  out[0] = edge(out[0], 'start')!;
+  out[out.length - 1] = edge(out[out.length - 1], 'end')!;
+  return out;
 }
 
 export function isEmptyContent(blocks: readonly Block[]): boolean {

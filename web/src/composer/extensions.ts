@@ -126,7 +126,7 @@ export interface ComposerExtensionOptions {
   placeholder: string;
   lowlight: Lowlight;
   keys: ComposerKeyHandlers;
-  mention: Omit<SuggestionOptions, 'editor'>;
+  triggers: Omit<SuggestionOptions, 'editor'>[];
 }
 
 export function composerExtensions(options: ComposerExtensionOptions): AnyExtension[] {
@@ -152,7 +152,7 @@ export function composerExtensions(options: ComposerExtensionOptions): AnyExtens
       HTMLAttributes: { class: 'composer-pill composer-mention' },
       renderText: ({ node }) => '@' + String(node.attrs.label ?? node.attrs.id ?? ''),
       renderHTML: ({ node, options: o }) => ['span', mergeAttributes(o.HTMLAttributes, { 'data-type': 'mention', 'data-id': String(node.attrs.id ?? '') }), '@' + String(node.attrs.label ?? node.attrs.id ?? '')],
-      suggestion: options.mention,
+      suggestions: options.triggers,
     }),
     ...REFERENCE_NODES.map(([name, idAttr, titleAttr]) => referenceNode(name, idAttr, titleAttr)),
     DateMention,
