@@ -179,8 +179,13 @@ describe('mentions', () => {
     await open();
     await page.keyboard.type('@a');
     await page.getByRole('option').first().waitFor();
+    const names = await page.getByRole('option').allInnerTexts();
+    // Members first, then the tarvels that may be mentioned.
+    expect(names.map((n) => n.split('\n')[0])).toEqual(['Ada Lovelace', 'Bo Adams', 'Launch plan']);
     await page.keyboard.press('ArrowUp');
-    expect(await page.locator('[role="option"][aria-selected="true"]').innerText()).toContain('Bo Adams');
+    expect(await page.locator('[role="option"][aria-selected="true"]').innerText()).toContain('Launch plan');
+    await page.keyboard.press('ArrowDown');
+    expect(await page.locator('[role="option"][aria-selected="true"]').innerText()).toContain('Ada Lovelace');
     await page.keyboard.press('Escape');
     await expect.poll(() => page.getByRole('option').count()).toBe(0);
     await page.keyboard.type('x');
