@@ -180,8 +180,8 @@ describe('mentions', () => {
     await page.keyboard.type('@a');
     await page.getByRole('option').first().waitFor();
     const names = await page.getByRole('option').allInnerTexts();
-    // Members first, then the tarvels that may be mentioned.
-    expect(names.map((n) => n.split('\n')[0])).toEqual(['Ada Lovelace', 'Bo Adams', 'Launch plan']);
+    // A prefix first, then substrings (Me's e-mail holds an "a") in source order, tarvels last.
+    expect(names.map((n) => n.split('\n')[0])).toEqual(['Ada Lovelace', 'Me Myself', 'Bo Adams', 'Launch plan']);
     await page.keyboard.press('ArrowUp');
     expect(await page.locator('[role="option"][aria-selected="true"]').innerText()).toContain('Launch plan');
     await page.keyboard.press('ArrowDown');
