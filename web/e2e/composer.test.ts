@@ -338,6 +338,23 @@ describe('drafts', () => {
     expect(await stored()).toBeNull();
   });
 
+  it('reports how a send went, with phases and outcome only, when local storage asks for every trace', async () => {
+    await open();
+    await page.evaluate(() => localStorage.setItem('messageInputTelemetry', '1'));
+    await page.keyboard.type('secret words');
+    await page.keyboard.press('Enter');
+    const reports = async () =>
+      (await standin.control<{ channel: string; method: string; path: string; variables?: any; headers: Record<string, string> }[]>('GET', 'requests')).filter(
+        (r) => r.channel === 'rest' && r.path === '/api/client-telemetry/message-input',
+      );
+    await expect.poll(async () => (await reports()).length, { timeout: 5_000 }).toBe(1);
+    const [report] = await reports();
+    expect(report!.headers.authorization).toBe('Bearer token-1');
+    expect(report!.headers.cookie).toBeUndefined();
+    expect(report!.variables).toMatchObject({ schemaVersion: 1, context: { platform: 'desktop', release: 'test-build' }, trace: { mode: 'chat', draftKind: 'tarvel_chat', outcome: 'reset_stable' } });
+    expect(JSON.stringify(report!.variables)).not.toContain('secret');
+  });
+
   it('signals typing while writing and stopped after the send', async () => {
     await open();
     await page.keyboard.type('hello');

@@ -8,7 +8,7 @@ import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { Composer, fileUploadCallbacks, type ComposerExtras } from '../../src/composer/index.ts';
+import { browserTelemetry, Composer, fileUploadCallbacks, type ComposerExtras } from '../../src/composer/index.ts';
 import type { Block } from '../../src/chat/content/index.ts';
 
 const violations: string[] = [];
@@ -37,6 +37,7 @@ const network = Network.create(async (request, variables) => {
 });
 const environment = new Environment({ network, store: new Store(new RecordSource()) });
 const uploads = fileUploadCallbacks(environment);
+const telemetry = browserTelemetry({ origin: new URL(api).origin, release: 'test-build', getAccessToken: () => 'token-1' });
 
 function Page() {
   const [mounted, setMounted] = useState(true);
@@ -53,6 +54,7 @@ function Page() {
           autoFocus
           threadRecipients={thread ? ['user_me'] : null}
           showAttachmentButton
+          telemetry={telemetry}
           fileUploadCallbacks={uploads}
           onTypingChange={(isTyping) => typing.push(isTyping)}
           onArrowUp={() => arrowUps.push(Date.now())}

@@ -20,6 +20,8 @@ import { pastedImageName, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne
 import { DraftSaver, readDraft, type Draft } from './drafts.ts';
 import { defaultDraftKey } from './draft-key.ts';
 import { TypingSignal } from './typing-signal.ts';
+import { SendRecorder, type TelemetryEnvironment } from './telemetry.ts';
+import { draftKind } from './drafts.ts';
 import { useAutocompleteData } from './useFetchAutocompleteData.ts';
 import './composer.css';
 
@@ -62,6 +64,8 @@ export interface ComposerProps {
   tarvelMentions?: readonly AutocompleteArtifact[];
   onTypingChange?(isTyping: boolean): void;
   onDirtyChange?(dirty: boolean): void;
+  // Where send traces go; none are recorded without it.
+  telemetry?: TelemetryEnvironment | null;
   // The highlighter's lowlight instance (given by the loader).
   lowlight: unknown;
 }
@@ -157,6 +161,9 @@ export default function ComposerEditor(props: ComposerProps) {
   const sendingRef = useRef(false);
   const [dragging, setDragging] = useState(false);
   const typedRef = useRef(false);
+  // Edits the writer made since the last reset, and the running send's trace.
+  const editsRef = useRef(0);
+  const recorderRef = useRef<SendRecorder | null>(null);
   const sendRef = useRef<() => void>(() => undefined);
   const editorRef = useRef<Editor | null>(null);
 
@@ -301,6 +308,8 @@ export default function ComposerEditor(props: ComposerProps) {
       lastWritten.current = text;
       if (written && !transaction.getMeta('composerReset')) {
         typedRef.current = true;
+        editsRef.current += 1;
+        recorderRef.current?.editorUpdate(false);
         if (hasLineBreak(blocks)) setMulti(true);
         if (blocks.length === 0) {
           setMulti(false);
@@ -378,10 +387,16 @@ export default function ComposerEditor(props: ComposerProps) {
     sendingRef.current = true;
     setSending(true);
     typing.stop();
+    const telemetry = propsRef.current.telemetry;
+    const recorder = telemetry ? new SendRecorder(telemetry, 'chat', draftKind(draftKey)) : null;
+    recorderRef.current = recorder;
     const focusWasHere = document.activeElement === document.body || current.isFocused || (document.activeElement as HTMLElement | null)?.dataset?.action === 'composer-send';
     try {
       // False: the owner sent nothing and said why itself; the text stays.
-      if ((await propsRef.current.onSend(sentContent, extras)) === false) return;
+      if ((await propsRef.current.onSend(sentContent, extras)) === false) {
+        recorder?.failed();
+        return;
+      }
       if (draftKey) saver.discard(draftKey);
       if (clearOnSend && editorRef.current === current) {
         current.chain().setMeta('composerReset', true).clearContent(true).run();
@@ -390,11 +405,15 @@ export default function ComposerEditor(props: ComposerProps) {
         setMulti(false);
         typedRef.current = false;
         if (focusWasHere) current.commands.focus();
+        const editsAtReset = editsRef.current;
+        recorder?.resolvedAndReset(() => !current.isDestroyed && !current.isEmpty, () => editsRef.current !== editsAtReset);
       }
     } catch (error) {
       const message = error instanceof Error && error.message ? error.message : SEND_FAILED_FALLBACK;
       toast.error(submitErrorTitle, message);
+      recorder?.failed();
     } finally {
+      if (recorderRef.current === recorder) recorderRef.current = null;
       sendingRef.current = false;
       setSending(false);
     }

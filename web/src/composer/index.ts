@@ -7,3 +7,5 @@ export { useFileUploadCallbacks, fileUploadCallbacks } from './useFileUploadCall
 export { useAutocompleteData, loadAutocomplete } from './useFetchAutocompleteData.ts';
 export { DRAFT_PREFIX, readDraft, type Draft } from './drafts.ts';
 export { defaultDraftKey } from './draft-key.ts';
+export { browserTelemetry, type TelemetryEnvironment } from './telemetry.ts';
+export { desktopTelemetry } from './desktop-telemetry.ts';
