@@ -12,7 +12,7 @@ import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from 
 import { composerExtensions } from './extensions.ts';
 import { enterAction, isApplePlatform, sendHint } from './keys.ts';
 import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type RankedMention } from './mentions.ts';
-import { emojiEntries, hashEmptyText, hashEntries, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
+import { emojiEntries, hashEmptyText, hashEntries, INSTANT_MEETING_HINTS, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
 import { loadEmojiData, rankCustomReactions, searchEmoji, type EmojiEntry } from '../reactions/index.ts';
 import { peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
 import { buildPayload, type ComposerExtras } from './payload.ts';
@@ -231,7 +231,7 @@ export default function ComposerEditor(props: ComposerProps) {
         }
         if (event.key === 'Enter' || event.key === 'Tab') {
           const entry = shown[selectedRef.current];
-          if (entry) pick(entry);
+          if (entry && !entry.disabled) pick(entry);
           return true;
         }
         return false;
@@ -618,9 +618,10 @@ export default function ComposerEditor(props: ComposerProps) {
                     aria-selected={index === selected}
                     data-entry-key={entry.key}
                     className="composer-suggestion"
+                    aria-disabled={entry.disabled ? 'true' : undefined}
                     onMouseDown={(event) => {
                       event.preventDefault();
-                      pick(entry);
+                      if (!entry.disabled) pick(entry);
                     }}
                     onMouseEnter={() => select(index)}
                   >
@@ -634,6 +635,13 @@ export default function ComposerEditor(props: ComposerProps) {
                 ))
               )}
               {hash?.mode === 'tarvels' ? <p className="composer-suggestions-hint">{SECOND_HASH_HINT}</p> : null}
+              {hash?.mode === 'artifacts' && hash.type.key === 'E' && shown[0]?.key !== 'instant-meeting'
+                ? INSTANT_MEETING_HINTS.map((hint) => (
+                    <p key={hint} className="composer-suggestions-hint">
+                      {hint}
+                    </p>
+                  ))
+                : null}
             </div>,
             suggestion.element,
           )

@@ -120,6 +120,18 @@ const CustomReaction = Node.create({
   renderText: ({ node }) => ':' + String(node.attrs.name ?? '') + ':',
 });
 
+// A meeting to be made when the message is sent; the owner makes it.
+const PendingMeeting = Node.create({
+  name: 'pendingMeeting',
+  group: 'inline',
+  inline: true,
+  atom: true,
+  addAttributes: () => ({ title: { default: null }, durationMinutes: { default: 30 }, startAt: { default: null } }),
+  parseHTML: () => [{ tag: 'span[data-pending-meeting]' }],
+  renderHTML: ({ node, HTMLAttributes }) => ['span', mergeAttributes(HTMLAttributes, { 'data-pending-meeting': '', class: 'composer-pill' }), '📅 ' + String(node.attrs.title ?? '')],
+  renderText: ({ node }) => String(node.attrs.title ?? ''),
+});
+
 const SAFE_LINK = /^(https?:|mailto:)/i;
 
 export interface ComposerExtensionOptions {
@@ -157,6 +169,7 @@ export function composerExtensions(options: ComposerExtensionOptions): AnyExtens
     ...REFERENCE_NODES.map(([name, idAttr, titleAttr]) => referenceNode(name, idAttr, titleAttr)),
     DateMention,
     CustomReaction,
+    PendingMeeting,
     composerKeys(options.keys),
   ];
 }

@@ -1,7 +1,7 @@
 // The message composer: the door for the chat, the thread pane, message
 // editing and the frame's "New message".
 export { Composer, type PublicComposerProps as ComposerProps } from './Composer.tsx';
-export type { ComposerExtras, ComposerPayload, MentionRef, EmbedRef } from './payload.ts';
+export type { ComposerExtras, ComposerPayload, MentionRef, EmbedRef, PendingMeeting } from './payload.ts';
 export type { FileUploadCallbacks, UploadSession } from './attachments.ts';
 export { useFileUploadCallbacks, fileUploadCallbacks } from './useFileUploadCallbacks.ts';
 export { useAutocompleteData, loadAutocomplete } from './useFetchAutocompleteData.ts';

@@ -20,6 +20,28 @@ export interface ComposerExtras {
   // Only when attachments are allowed and some are ready.
   attachmentIds?: string[];
   excludeMentionIds: string[];
+  // Meetings written with "##E i …", for the owner to make before it sends.
+  pendingMeetings?: PendingMeeting[];
+}
+
+export interface PendingMeeting {
+  title: string;
+  durationMinutes: number;
+  // ISO time; null starts it now.
+  startAt: string | null;
+}
+
+export function pendingMeetingsOfDoc(doc: EditorNode): PendingMeeting[] {
+  const out: PendingMeeting[] = [];
+  const walk = (node: EditorNode) => {
+    if (node.type === 'pendingMeeting') {
+      const a = node.attrs ?? {};
+      out.push({ title: String(a.title ?? ''), durationMinutes: typeof a.durationMinutes === 'number' ? a.durationMinutes : 30, startAt: typeof a.startAt === 'string' ? a.startAt : null });
+    }
+    for (const child of node.content ?? []) walk(child);
+  };
+  walk(doc);
+  return out;
 }
 
 export interface ComposerPayload extends ComposerExtras {
@@ -81,5 +103,7 @@ export function buildPayload(input: PayloadInput): ComposerPayload {
     excludeMentionIds: [...excluded],
   };
   if (input.attachmentsAllowed && input.readyFileIds.length > 0) payload.attachmentIds = [...input.readyFileIds];
+  const meetings = pendingMeetingsOfDoc(input.doc);
+  if (meetings.length > 0) payload.pendingMeetings = meetings;
   return payload;
 }

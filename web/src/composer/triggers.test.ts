@@ -53,3 +53,14 @@ test('emoji suggestions put custom reactions first with their aliases', () => {
     ['rocket', undefined, { type: 'text', text: '🚀' }],
   ]);
 });
+
+test('a calendar-event search starting with "i" offers an instant meeting, pickable once its time reads', () => {
+  const now = new Date(2026, 11, 16, 13, 30);
+  const [entry] = hashEntries(readHashQuery('#E i Standup 15 @2pm'), data, undefined, now);
+  expect(entry).toMatchObject({ title: 'Instant meeting', description: 'Standup · 15 min · in 30 min', disabled: false });
+  expect(entry!.insert[0]).toEqual({ type: 'pendingMeeting', attrs: { title: 'Standup', durationMinutes: 15, startAt: new Date(2026, 11, 16, 14).toISOString() } });
+  expect(hashEntries(readHashQuery('#E i'), data, undefined, now)[0]).toMatchObject({ description: 'Type a title to name it, or click to set it up', disabled: false });
+  expect(hashEntries(readHashQuery('#E i Standup @'), data, undefined, now)[0]).toMatchObject({ disabled: true, insert: [] });
+  expect(hashEntries(readHashQuery('#E i Standup @25:00'), data, undefined, now)[0]).toMatchObject({ description: "Couldn't read that time - try @2pm or @30m", disabled: true });
+  expect(hashEntries(readHashQuery('#Estand'), data, undefined, now).map((e) => e.key)).toEqual(['cal_event_1']);
+});

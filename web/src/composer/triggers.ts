@@ -3,6 +3,7 @@
 import { rankByFuzzyScore, fuzzyMatch, type MatchRange } from '../kit/index.ts';
 import type { EditorNode } from './content-map.ts';
 import type { AutocompleteArtifact, AutocompleteData, CustomReactionType } from './mentions.ts';
+import { DEFAULT_MEETING_TITLE, parseInstantMeeting, startLabel } from './instant-meeting.ts';
 
 export interface ArtifactType {
   key: string;
@@ -63,6 +64,32 @@ export interface Entry {
   insert: EditorNode[];
   // A pick that continues writing the query instead ("##D").
   continueWith?: string;
+  // Shown but not yet pickable (a meeting waiting for its time).
+  disabled?: boolean;
+}
+
+export const INSTANT_MEETING_HINTS = ['Type I <title> for an instant meeting', 'e.g. I Standup 15 @2pm - length & time optional'] as const;
+
+// The instant meeting a calendar-event search offers, if it is one.
+export function instantMeetingEntry(search: string, now: Date): Entry | null {
+  const meeting = parseInstantMeeting(search, now);
+  if (!meeting) return null;
+  const title = meeting.title || DEFAULT_MEETING_TITLE;
+  const description = meeting.timeError
+    ? meeting.timeError
+    : meeting.title === ''
+      ? 'Type a title to name it, or click to set it up'
+      : `${title} · ${meeting.durationMinutes} min · ${startLabel(meeting.startAt, now)}`;
+  const waiting = meeting.awaitingTime || meeting.timeError !== null;
+  return {
+    key: 'instant-meeting',
+    title: 'Instant meeting',
+    description,
+    disabled: waiting,
+    insert: waiting
+      ? []
+      : [{ type: 'pendingMeeting', attrs: { title, durationMinutes: meeting.durationMinutes, startAt: meeting.startAt?.toISOString() ?? null } }, SPACE],
+  };
 }
 
 const SPACE: EditorNode = { type: 'text', text: ' ' };
@@ -71,7 +98,7 @@ export function rankArtifacts(items: readonly AutocompleteArtifact[], search: st
   return rankByFuzzyScore(items, search, (a) => [a.title, a.description]).map((item) => ({ item, ranges: fuzzyMatch(search, item.title).ranges }));
 }
 
-export function hashEntries(query: HashQuery, data: AutocompleteData | null, tarvels?: readonly AutocompleteArtifact[]): Entry[] {
+export function hashEntries(query: HashQuery, data: AutocompleteData | null, tarvels?: readonly AutocompleteArtifact[], now: Date = new Date()): Entry[] {
   switch (query.mode) {
     case 'tarvels':
       return rankArtifacts(tarvels ?? data?.tarvels ?? [], query.search).map(({ item, ranges }) => ({
@@ -82,7 +109,9 @@ export function hashEntries(query: HashQuery, data: AutocompleteData | null, tar
       }));
     case 'types':
       return matchingTypes(query.filter).map((t) => ({ key: t.key, title: t.label, description: t.key, insert: [], continueWith: '##' + t.key }));
-    case 'artifacts':
+    case 'artifacts': {
+      const meeting = query.type.key === 'E' ? instantMeetingEntry(query.search, now) : null;
+      if (meeting) return [meeting];
       return rankArtifacts(data ? query.type.source(data) : [], query.search).map(({ item, ranges }) => ({
         key: item.id,
         title: item.title,
@@ -90,6 +119,7 @@ export function hashEntries(query: HashQuery, data: AutocompleteData | null, tar
         ranges,
         insert: [{ type: query.type.node, attrs: { [query.type.idAttr]: item.id, [query.type.titleAttr]: item.title } }, SPACE],
       }));
+    }
   }
 }
 
