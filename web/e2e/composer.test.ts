@@ -313,6 +313,28 @@ describe('attachments', () => {
   });
 });
 
+describe('modes', () => {
+  it('asks AI in AI mode, and refuses the switch while an attachment is listed', async () => {
+    await open({ ai: '1' });
+    const tabs = page.getByRole('tablist', { name: 'Composer mode' });
+    expect(await tabs.getByRole('tab').allInnerTexts()).toEqual(['Chat', 'AI9+']);
+    await tabs.getByRole('tab', { name: /AI/ }).click();
+    await page.locator('[data-placeholder="Ask AI…"]').waitFor();
+    await page.getByRole('button', { name: 'Ask AI' }).waitFor();
+    await field().click();
+    await page.keyboard.type('why');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.aiSent.length === 1);
+    expect(await sent()).toEqual([]);
+    await tabs.getByRole('tab', { name: 'Chat' }).click();
+    await page.locator('[data-slot="composer-file-input"]').setInputFiles({ name: 'a.png', mimeType: 'image/png', buffer: pngBytes() });
+    await page.locator('[data-slot="composer-attachments"] li').waitFor();
+    await tabs.getByRole('tab', { name: /AI/ }).click();
+    await page.getByText('Send or remove attachments before using AI').waitFor();
+    expect(await tabs.getByRole('tab', { name: 'Chat' }).getAttribute('aria-selected')).toBe('true');
+  });
+});
+
 describe('drafts', () => {
   const KEY = 'tarvels:draft:tarvel-chat:tarvel_launch';
   const stored = () => page.evaluate((key) => localStorage.getItem(key), KEY);

@@ -2,7 +2,7 @@
 // talks to the stand-in named by `?api=`. `?thread=<root>` writes in a thread
 // whose only recipient is the viewer; `?failSend=1` makes sends fail. Sent
 // content, typing signals and policy violations are read through
-// `window.__composer`.
+// `window.__composer`. `?ai=1` offers the AI mode.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
@@ -24,6 +24,8 @@ const params = new URLSearchParams(location.search);
 const api = params.get('api') ?? '';
 const thread = params.get('thread');
 const failSend = params.get('failSend') === '1';
+const withAi = params.get('ai') === '1';
+const aiSent: Block[][] = [];
 
 const network = Network.create(async (request, variables) => {
   const response = await fetch(api, {
@@ -55,6 +57,7 @@ function Page() {
           threadRecipients={thread ? ['user_me'] : null}
           showAttachmentButton
           telemetry={telemetry}
+          ai={withAi ? { onSubmit: (content) => void aiSent.push(content), waitingCount: 12 } : null}
           fileUploadCallbacks={uploads}
           onTypingChange={(isTyping) => typing.push(isTyping)}
           onArrowUp={() => arrowUps.push(Date.now())}
@@ -76,5 +79,5 @@ createRoot(document.getElementById('root')!).render(
     </TooltipProvider>
   </RelayEnvironmentProvider>,
 );
-(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied };
+(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied, aiSent };
 document.title = 'ready';

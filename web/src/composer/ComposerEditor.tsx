@@ -21,6 +21,7 @@ import { DraftSaver, readDraft, type Draft } from './drafts.ts';
 import { defaultDraftKey } from './draft-key.ts';
 import { TypingSignal } from './typing-signal.ts';
 import { SendRecorder, type TelemetryEnvironment } from './telemetry.ts';
+import { MODE_TEXTS, switchRefusal, UPLOAD_UNAVAILABLE_IN_AI, waitingLabel, type ComposerMode } from './modes.ts';
 import { draftKind } from './drafts.ts';
 import { useAutocompleteData } from './useFetchAutocompleteData.ts';
 import './composer.css';
@@ -64,10 +65,22 @@ export interface ComposerProps {
   tarvelMentions?: readonly AutocompleteArtifact[];
   onTypingChange?(isTyping: boolean): void;
   onDirtyChange?(dirty: boolean): void;
+  // Offers the "Composer mode" switch; AI mode submits here instead.
+  ai?: ComposerAiOptions | null;
   // Where send traces go; none are recorded without it.
   telemetry?: TelemetryEnvironment | null;
   // The highlighter's lowlight instance (given by the loader).
   lowlight: unknown;
+}
+
+export interface ComposerAiOptions {
+  onSubmit(content: Block[], extras: ComposerExtras): unknown;
+  // Questions waiting for the viewer, and whether AI messages are unread.
+  waitingCount?: number;
+  unread?: boolean;
+  // False where this page has no chat: only AI mode is offered.
+  chatAvailable?: boolean;
+  initialMode?: ComposerMode;
 }
 
 export const DEFAULT_PLACEHOLDER = 'Type a message...';
@@ -131,13 +144,17 @@ function Highlighted({ text, ranges }: { text: string; ranges: RankedMention['ra
 }
 
 export default function ComposerEditor(props: ComposerProps) {
-  const {
-    placeholder = DEFAULT_PLACEHOLDER,
-    submitLabel = 'Send',
-    submitErrorTitle = 'Failed to send message',
-    clearOnSend = true,
-    label = 'Message',
-  } = props;
+  const ai = props.ai ?? null;
+  const [mode, setMode] = useState<ComposerMode>(() => (ai && (ai.initialMode === 'ai' || ai.chatAvailable === false) ? 'ai' : 'chat'));
+  const inAi = ai !== null && mode === 'ai';
+  const placeholder = inAi ? MODE_TEXTS.ai.placeholder : (props.placeholder ?? DEFAULT_PLACEHOLDER);
+  const submitLabel = inAi ? MODE_TEXTS.ai.submitLabel : (props.submitLabel ?? 'Send');
+  const submitErrorTitle = inAi ? MODE_TEXTS.ai.submitErrorTitle : (props.submitErrorTitle ?? 'Failed to send message');
+  const { clearOnSend = true, label = 'Message' } = props;
+  const placeholderRef = useRef(placeholder);
+  placeholderRef.current = placeholder;
+  const inAiRef = useRef(inAi);
+  inAiRef.current = inAi;
   const draftKey = props.draftKey === undefined ? defaultDraftKey(props.tarvelId, props.threadRootMessageId) : props.draftKey;
   const propsRef = useRef(props);
   propsRef.current = props;
@@ -292,7 +309,7 @@ export default function ComposerEditor(props: ComposerProps) {
   const lastWritten = useRef(JSON.stringify(editorToContent(initialDoc)));
 
   const editor = useEditor({
-    extensions: composerExtensions({ placeholder, lowlight: props.lowlight, keys, triggers }),
+    extensions: composerExtensions({ placeholder: () => placeholderRef.current, lowlight: props.lowlight, keys, triggers }),
     content: initialDoc,
     editable: !props.disabled,
     autofocus: props.autoFocus ? 'end' : false,
@@ -388,12 +405,14 @@ export default function ComposerEditor(props: ComposerProps) {
     setSending(true);
     typing.stop();
     const telemetry = propsRef.current.telemetry;
-    const recorder = telemetry ? new SendRecorder(telemetry, 'chat', draftKind(draftKey)) : null;
+    const aiSend = inAiRef.current && propsRef.current.ai;
+    const recorder = telemetry ? new SendRecorder(telemetry, aiSend ? 'ai' : 'chat', draftKind(draftKey)) : null;
     recorderRef.current = recorder;
     const focusWasHere = document.activeElement === document.body || current.isFocused || (document.activeElement as HTMLElement | null)?.dataset?.action === 'composer-send';
     try {
       // False: the owner sent nothing and said why itself; the text stays.
-      if ((await propsRef.current.onSend(sentContent, extras)) === false) {
+      const submit = aiSend ? aiSend.onSubmit : propsRef.current.onSend;
+      if ((await submit(sentContent, extras)) === false) {
         recorder?.failed();
         return;
       }
@@ -418,6 +437,34 @@ export default function ComposerEditor(props: ComposerProps) {
       setSending(false);
     }
   }, [attachmentsAllowed, clearOnSend, draftKey, saver, submitErrorTitle, typing]);
+
+  // The placeholder is read by the editor when it draws; a switch redraws it.
+  useEffect(() => {
+    editor?.view.dispatch(editor.state.tr.setMeta('composerReset', true));
+  }, [editor, inAi]);
+
+  const switchMode = (to: ComposerMode) => {
+    if (to === mode) return;
+    const refusal = switchRefusal(to, attachmentsRef.current.length, ai?.chatAvailable !== false);
+    if (refusal) {
+      toast.error(refusal);
+      return;
+    }
+    setMode(to);
+  };
+  const waiting = waitingLabel(ai?.waitingCount ?? 0);
+  const lastWaiting = useRef(ai?.waitingCount ?? 0);
+  const [pulse, setPulse] = useState(false);
+  useEffect(() => {
+    const count = ai?.waitingCount ?? 0;
+    if (count > lastWaiting.current) {
+      setPulse(true);
+      const handle = setTimeout(() => setPulse(false), 1_200);
+      lastWaiting.current = count;
+      return () => clearTimeout(handle);
+    }
+    lastWaiting.current = count;
+  }, [ai?.waitingCount]);
   sendRef.current = () => void send();
 
   const attachmentsRef = useRef(attachments);
@@ -569,11 +616,35 @@ export default function ComposerEditor(props: ComposerProps) {
         </ul>
       ) : null}
       {dragging ? <div className="composer-drop">Drop to attach</div> : null}
+      {ai ? (
+        <div role="tablist" aria-label="Composer mode" className="composer-modes" data-slot="composer-modes">
+          <button
+            type="button"
+            role="tab"
+            aria-selected={!inAi}
+            aria-disabled={ai.chatAvailable === false ? 'true' : undefined}
+            title={ai.chatAvailable === false ? 'Chat isn’t available on this page' : undefined}
+            onClick={() => switchMode('chat')}
+          >
+            Chat
+          </button>
+          <button type="button" role="tab" aria-selected={inAi} title="Tarvel AI" onClick={() => switchMode('ai')}>
+            AI
+            {waiting ? (
+              <span className="composer-ai-count" data-pulse={pulse ? 'true' : undefined}>
+                {waiting}
+              </span>
+            ) : ai.unread ? (
+              <span className="composer-ai-unread" aria-label="new AI messages" />
+            ) : null}
+          </button>
+        </div>
+      ) : null}
       <EditorContent editor={editor} className="composer-editor" />
       <div className="composer-footer">
         {attachmentsAllowed ? (
           <>
-            <Button size="sm" variant="ghost" onClick={() => fileInput.current?.click()} disabled={props.disabled}>
+            <Button size="sm" variant="ghost" onClick={() => fileInput.current?.click()} disabled={props.disabled || inAi} title={inAi ? UPLOAD_UNAVAILABLE_IN_AI : undefined}>
               Upload file
             </Button>
             <input

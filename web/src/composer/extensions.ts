@@ -135,7 +135,7 @@ const PendingMeeting = Node.create({
 const SAFE_LINK = /^(https?:|mailto:)/i;
 
 export interface ComposerExtensionOptions {
-  placeholder: string;
+  placeholder: () => string;
   lowlight: Lowlight;
   keys: ComposerKeyHandlers;
   triggers: Omit<SuggestionOptions, 'editor'>[];
@@ -159,7 +159,7 @@ export function composerExtensions(options: ComposerExtensionOptions): AnyExtens
     CodeBlockLowlight.configure({ lowlight: options.lowlight, languageClassPrefix: 'language-', defaultLanguage: null }),
     TaskList,
     TaskItem.configure({ nested: true }),
-    Placeholder.configure({ placeholder: options.placeholder }),
+    Placeholder.configure({ placeholder: () => options.placeholder() }),
     ComposerMention.configure({
       HTMLAttributes: { class: 'composer-pill composer-mention' },
       renderText: ({ node }) => '@' + String(node.attrs.label ?? node.attrs.id ?? ''),

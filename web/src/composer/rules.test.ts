@@ -8,6 +8,7 @@ import { buildPayload } from './payload.ts';
 import { formatSize, pastedImageName, putFile, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne, UploadError, type UploadFailure } from './attachments.ts';
 import { DraftSaver, draftKind, readDraft, type Draft, type Timers } from './drafts.ts';
 import { TypingSignal } from './typing-signal.ts';
+import { switchRefusal, waitingLabel } from './modes.ts';
 import type { EditorNode } from './content-map.ts';
 
 const plain: EnterContext = { inCodeBlock: false, suggestionOpen: false, inListItem: false, multiLine: false };
@@ -331,5 +332,23 @@ describe('typing', () => {
     expect(said).toEqual([true, true, false]);
     signal.stop();
     expect(said).toEqual([true, true, false]);
+  });
+});
+
+describe('modes', () => {
+  test.each([
+    [0, null],
+    [3, '3'],
+    [9, '9'],
+    [10, '9+'],
+  ])('%i waiting questions read %s', (count, label) => expect(waitingLabel(count)).toBe(label));
+
+  test.each<['chat' | 'ai', number, boolean, string | null]>([
+    ['ai', 0, true, null],
+    ['ai', 1, true, 'Send or remove attachments before using AI'],
+    ['chat', 0, false, 'Chat isn’t available on this page'],
+    ['chat', 2, true, null],
+  ])('switching to %s with %i attachments (chat available %s): %s', (to, pending, chat, refusal) => {
+    expect(switchRefusal(to, pending, chat)).toBe(refusal);
   });
 });
