@@ -335,6 +335,26 @@ describe('modes', () => {
   });
 });
 
+describe('host', () => {
+  it('docks one composer at the bottom of the surface, centred at its width, as a peek strip that opens on focus', async () => {
+    const context = await testPage.browser.newContext({ viewport: { width: 1000, height: 800 } });
+    page = await context.newPage();
+    await page.goto(testPage.origin + '/index.html?' + new URLSearchParams({ api: standin.graphqlUrl, host: 'peek' }).toString());
+    await page.waitForFunction(() => document.title === 'ready');
+    const peek = page.locator('[data-slot="composer-peek"]');
+    await peek.waitFor();
+    const box = (await page.locator('[data-slot="composer-host"]').boundingBox())!;
+    // The surface spans 100 to 700 and ends at 450; the composer is 480 wide.
+    expect({ x: box.x, width: box.width, bottom: Math.round(box.y + box.height) }).toEqual({ x: 160, width: 480, bottom: 450 });
+    await peek.focus();
+    await field().waitFor();
+    await expect.poll(async () => Number(await page.getByTestId('surface').getAttribute('data-composer-height'))).toBeGreaterThan(0);
+    await page.keyboard.type('docked');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+  });
+});
+
 describe('drafts', () => {
   const KEY = 'tarvels:draft:tarvel-chat:tarvel_launch';
   const stored = () => page.evaluate((key) => localStorage.getItem(key), KEY);

@@ -3,12 +3,12 @@
 // whose only recipient is the viewer; `?failSend=1` makes sends fail. Sent
 // content, typing signals and policy violations are read through
 // `window.__composer`. `?ai=1` offers the AI mode.
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { browserTelemetry, Composer, fileUploadCallbacks, type ComposerExtras } from '../../src/composer/index.ts';
+import { browserTelemetry, Composer, ComposerHost, fileUploadCallbacks, useComposerSurface, type ComposerExtras, type ComposerSurface } from '../../src/composer/index.ts';
 import type { Block } from '../../src/chat/content/index.ts';
 
 const violations: string[] = [];
@@ -25,6 +25,8 @@ const api = params.get('api') ?? '';
 const thread = params.get('thread');
 const failSend = params.get('failSend') === '1';
 const withAi = params.get('ai') === '1';
+// `?host=peek` docks the composer through the host, under a surface of 600 px.
+const hosted = params.get('host');
 const aiSent: Block[][] = [];
 
 const network = Network.create(async (request, variables) => {
@@ -71,10 +73,38 @@ function Page() {
   );
 }
 
+function HostedSurface() {
+  const [anchor, setAnchor] = useState<HTMLDivElement | null>(null);
+  const [height, setHeight] = useState(0);
+  const surface = useMemo<ComposerSurface | null>(
+    () =>
+      anchor
+        ? {
+            surfaceKey: 'tarvel-chat',
+            composerKey: 'tarvel-chat:tarvel_launch',
+            anchorElement: anchor,
+            presentation: hosted === 'peek' ? 'peek' : 'full',
+            maxWidthPx: 480,
+            composer: { tarvelId: 'tarvel_launch', accountId: 'acct_1', onSend: (content, extras) => void sent.push({ content, extras }) },
+            onHeightChange: setHeight,
+          }
+        : null,
+    [anchor],
+  );
+  useComposerSurface(surface);
+  return <div ref={setAnchor} data-testid="surface" data-composer-height={height} style={{ position: 'absolute', left: 100, top: 50, width: 600, height: 400 }} />;
+}
+
 createRoot(document.getElementById('root')!).render(
   <RelayEnvironmentProvider environment={environment}>
     <TooltipProvider>
-      <Page />
+      {hosted ? (
+        <ComposerHost>
+          <HostedSurface />
+        </ComposerHost>
+      ) : (
+        <Page />
+      )}
       <Toaster />
     </TooltipProvider>
   </RelayEnvironmentProvider>,

@@ -48,6 +48,8 @@ export interface ComposerProps {
   submitLabel?: string;
   submitErrorTitle?: string;
   autoFocus?: boolean;
+  // A new value takes the focus.
+  focusKey?: string | number;
   disabled?: boolean;
   // An edit keeps its text until its owner closes it.
   clearOnSend?: boolean;
@@ -370,6 +372,15 @@ export default function ComposerEditor(props: ComposerProps) {
   }, [props.resetKey]); // eslint-disable-line react-hooks/exhaustive-deps
 
   useEffect(() => () => typing.stop(), [typing]);
+
+  const firstFocus = useRef(true);
+  useEffect(() => {
+    if (firstFocus.current) {
+      firstFocus.current = false;
+      return;
+    }
+    editor?.commands.focus('end');
+  }, [props.focusKey]); // eslint-disable-line react-hooks/exhaustive-deps
 
   const blocks = useMemo(() => editorToContent(doc), [doc]);
   const mentioned = useMemo(() => namedMentions(doc), [doc]);

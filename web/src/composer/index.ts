@@ -9,3 +9,6 @@ export { DRAFT_PREFIX, readDraft, type Draft } from './drafts.ts';
 export { defaultDraftKey } from './draft-key.ts';
 export { browserTelemetry, type TelemetryEnvironment } from './telemetry.ts';
 export { desktopTelemetry } from './desktop-telemetry.ts';
+export { ComposerHost, useComposerSurface, type ComposerSurface } from './ComposerHost.tsx';
+export type { ComposerAiOptions } from './ComposerEditor.tsx';
+export type { ComposerMode } from './modes.ts';
