@@ -151,6 +151,32 @@ describe('keys', () => {
   });
 });
 
+describe('editing', () => {
+  it('starts from the message\'s content, sends it changed without clearing, and Escape cancels', async () => {
+    await open({ edit: '1' });
+    await expect.poll(async () => (await field().innerText()).trim()).toBe('Was @Ada Lovelace');
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type(' now');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
+    expect((await sent())[0]!.content).toEqual([
+      { type: 'paragraph', runs: [{ type: 'text', text: 'Was ', marks: ['bold'] }, { type: 'mention', id: 'user_ada', label: 'Ada Lovelace' }, { type: 'text', text: ' now' }] },
+    ]);
+    expect((await field().innerText()).trim()).toBe('Was @Ada Lovelace now');
+    await page.keyboard.press('Escape');
+    expect(await page.evaluate(() => (window as any).__composer.cancels.length)).toBe(1);
+  });
+
+  it('calls the owner\'s ArrowUp action only in an empty field', async () => {
+    await open();
+    await page.keyboard.press('ArrowUp');
+    expect(await page.evaluate(() => (window as any).__composer.arrowUps.length)).toBe(1);
+    await page.keyboard.type('x');
+    await page.keyboard.press('ArrowUp');
+    expect(await page.evaluate(() => (window as any).__composer.arrowUps.length)).toBe(1);
+  });
+});
+
 describe('mentions', () => {
   it('lists members under the caret and sends the picked one in mentions', async () => {
     await open();
@@ -173,6 +199,15 @@ describe('mentions', () => {
       { type: 'paragraph', runs: [{ type: 'text', text: 'Hi ' }, { type: 'mention', id: 'user_ada', label: 'Ada Lovelace' }, { type: 'text', text: ' there' }] },
     ]);
     expect((await graphqlCalls('useFetchAutocompleteDataQuery')).map((c) => c.variables)).toEqual([{ accountId: 'acct_1' }]);
+  });
+
+  it('says when the suggestions could not be loaded', async () => {
+    await standin.control('POST', 'fixtures', { operationName: 'useFetchAutocompleteDataQuery', data: null, errors: [{ message: 'down' }] });
+    await open();
+    await page.keyboard.type('@ad');
+    await page.getByText('Suggestions unavailable').waitFor();
+    await page.getByText('Failed to load suggestions').waitFor();
+    await page.getByText('Autocomplete may be unavailable.').waitFor();
   });
 
   it('moves through the list with the arrows, wrapping, and closes it with Escape', async () => {
@@ -228,6 +263,7 @@ describe('references and emoji', () => {
     await page.keyboard.type('Dspec');
     await page.getByRole('option', { name: /Launch spec/ }).waitFor();
     await page.keyboard.press('Enter');
+    await page.getByText('Will be attached: Launch spec').waitFor();
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => (window as any).__composer.sent.length === 1);
     const [message] = await sent();

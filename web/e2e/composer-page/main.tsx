@@ -28,6 +28,10 @@ const withAi = params.get('ai') === '1';
 // `?host=peek` docks the composer through the host, under a surface of 600 px.
 const hosted = params.get('host');
 const aiSent: Block[][] = [];
+// `?edit=1` starts from a message's content, as editing does.
+const editing = params.get('edit') === '1';
+const cancels: number[] = [];
+const EDITED: Block[] = [{ type: 'paragraph', runs: [{ type: 'text', text: 'Was ', marks: ['bold'] }, { type: 'mention', id: 'user_ada', label: 'Ada Lovelace' }] }];
 
 const network = Network.create(async (request, variables) => {
   const response = await fetch(api, {
@@ -63,6 +67,10 @@ function Page() {
           fileUploadCallbacks={uploads}
           onTypingChange={(isTyping) => typing.push(isTyping)}
           onArrowUp={() => arrowUps.push(Date.now())}
+          initialContent={editing ? EDITED : null}
+          draftKey={editing ? null : undefined}
+          clearOnSend={!editing}
+          onCancel={editing ? () => cancels.push(Date.now()) : undefined}
           onSend={async (content, extras) => {
             if (failSend) throw new Error('The service refused the message');
             sent.push({ content, extras });
@@ -109,5 +117,5 @@ createRoot(document.getElementById('root')!).render(
     </TooltipProvider>
   </RelayEnvironmentProvider>,
 );
-(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied, aiSent };
+(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied, aiSent, cancels };
 document.title = 'ready';

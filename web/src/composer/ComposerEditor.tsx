@@ -14,8 +14,8 @@ import { enterAction, isApplePlatform, sendHint } from './keys.ts';
 import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type RankedMention } from './mentions.ts';
 import { emojiEntries, hashEmptyText, hashEntries, INSTANT_MEETING_HINTS, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
 import { loadEmojiData, rankCustomReactions, searchEmoji, type EmojiEntry } from '../reactions/index.ts';
-import { peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
-import { buildPayload, type ComposerExtras } from './payload.ts';
+import { attachedReferences, peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ATTACHED, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
+import { buildPayload, embedsOf, type ComposerExtras } from './payload.ts';
 import { pastedImageName, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne, UploadError, type FileUploadCallbacks, type Notice } from './attachments.ts';
 import { DraftSaver, readDraft, type Draft } from './drafts.ts';
 import { defaultDraftKey } from './draft-key.ts';
@@ -387,6 +387,7 @@ export default function ComposerEditor(props: ComposerProps) {
   const recipients = props.threadRecipients ?? null;
   const toAdd = recipients ? peopleToAdd(mentioned, recipients, props.autoAddMentionTypes ?? AUTO_ADD_TYPES) : [];
   const unreachable = unreachableNote(mentioned, props.mentionReachableUserIds);
+  const attached = attachedReferences(embedsOf(blocks));
   const attachmentsAllowed = props.showAttachmentButton === true;
   const uploading = attachments.some((a) => a.status === 'uploading');
   const ready = attachments.filter((a) => a.status === 'ready' && a.fileId).map((a) => a.fileId!);
@@ -599,6 +600,11 @@ export default function ComposerEditor(props: ComposerProps) {
         </div>
       ) : null}
       {unreachable ? <p className="composer-note" data-slot="composer-unreachable">{unreachable}</p> : null}
+      {attached.length > 0 ? (
+        <p className="composer-note" data-slot="composer-will-attach">
+          {WILL_BE_ATTACHED} {attached.map((a) => a.label).join(', ')}
+        </p>
+      ) : null}
       {attachments.length > 0 ? (
         <ul className="composer-attachments" data-slot="composer-attachments">
           {attachments.map((a) => (

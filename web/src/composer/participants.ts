@@ -1,5 +1,6 @@
 // People named in a draft who are not in the conversation yet.
 import type { MentionRef } from './payload.ts';
+import { entityTypeOf } from '../kit/entity-id.ts';
 
 export const AUTO_ADD_TYPES: readonly string[] = ['user', 'email', 'slack', 'actor', 'actorGroup'];
 export const WILL_BE_ADDED_THREAD = 'Will be added to this thread';
@@ -27,4 +28,13 @@ export function unreachableNote(mentions: readonly NamedMention[], reachableUser
   const reachable = new Set(reachableUserIds);
   const names = [...new Map(mentions.filter((m) => m.type === 'user' && !reachable.has(m.id)).map((m) => [m.id, m.label])).values()];
   return names.length > 0 ? 'Not in this Tarvel, so not notified: ' + names.join(', ') : null;
+}
+
+export const WILL_BE_ATTACHED = 'Will be attached:';
+const ATTACHED_TYPES = new Set(['Document', 'Datatable', 'CalendarEvent']);
+
+// Documents, tables and calendar events the content references go along
+// with the message.
+export function attachedReferences(embeds: readonly { id: string; label: string }[]): { id: string; label: string }[] {
+  return embeds.filter((e) => ATTACHED_TYPES.has(entityTypeOf(e.id) ?? ''));
 }

@@ -3,7 +3,7 @@
 import { describe, expect, test } from 'vitest';
 import { enterAction, sendHint, type EnterContext } from './keys.ts';
 import { hasInformalForm, mentionItems, providerLabel, rankMentions, type AutocompleteData } from './mentions.ts';
-import { peopleToAdd, unreachableNote } from './participants.ts';
+import { attachedReferences, peopleToAdd, unreachableNote } from './participants.ts';
 import { buildPayload } from './payload.ts';
 import { formatSize, pastedImageName, putFile, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne, UploadError, type UploadFailure } from './attachments.ts';
 import { DraftSaver, draftKind, readDraft, type Draft, type Timers } from './drafts.ts';
@@ -116,6 +116,11 @@ describe('people not in the conversation', () => {
   test('lists mentioned people of auto-add types outside the recipients once', () => {
     expect(peopleToAdd(mentions, ['user_in']).map((m) => m.id)).toEqual(['user_out', 'euser_1']);
     expect(peopleToAdd(mentions, ['user_in'], ['user']).map((m) => m.id)).toEqual(['user_out']);
+  });
+
+  test('documents, tables and calendar events referenced will be attached; tarvels and plans not', () => {
+    const embeds = [{ id: 'doc_1', label: 'Spec' }, { id: 'tarvel_1', label: 'T' }, { id: 'dt_1', label: 'Sheet' }, { id: 'cal_event_1', label: 'Standup' }, { id: 'plan_1', label: 'P' }];
+    expect(attachedReferences(embeds).map((e) => e.id)).toEqual(['doc_1', 'dt_1', 'cal_event_1']);
   });
 
   test('names the members who cannot be notified', () => {

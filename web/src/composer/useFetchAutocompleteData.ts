@@ -4,6 +4,7 @@ import { useEffect, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { fetchQuery, graphql, type Environment } from 'relay-runtime';
 import type { AutocompleteData } from './mentions.ts';
+import { toast } from '../kit/index.ts';
 import type { useFetchAutocompleteDataQuery as Query } from './__generated__/useFetchAutocompleteDataQuery.graphql';
 
 export const AUTOCOMPLETE_MAX_AGE_MS = 60_000;
@@ -120,7 +121,10 @@ export function loadAutocomplete(environment: Environment, accountId: string, no
       if (!answer) throw new Error('No suggestion data');
       setEntry(environment, accountId, { state: 'ready', data: answer.fetchAutocompleteData as unknown as AutocompleteData, loadedAt: now() });
     })
-    .catch(() => setEntry(environment, accountId, { ...entryOf(environment, accountId), state: 'error' }));
+    .catch(() => {
+      setEntry(environment, accountId, { ...entryOf(environment, accountId), state: 'error' });
+      toast.error(SUGGESTIONS_FAILED_TITLE, SUGGESTIONS_FAILED_TEXT);
+    });
 }
 
 // The data for `accountId`; `ensure` (re)loads when they are missing or old,
