@@ -12,3 +12,4 @@ export { desktopTelemetry } from './desktop-telemetry.ts';
 export { ComposerHost, useComposerSurface, type ComposerSurface } from './ComposerHost.tsx';
 export type { ComposerAiOptions } from './ComposerEditor.tsx';
 export type { ComposerMode } from './modes.ts';
+export { useComposerTyping } from './useComposerTyping.ts';
