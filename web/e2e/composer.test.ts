@@ -349,6 +349,40 @@ describe('attachments', () => {
   });
 });
 
+describe('add menu and replacements', () => {
+  it('offers files and references from the add menu, and no upload in AI mode', async () => {
+    await open({ ai: '1' });
+    await page.getByRole('button', { name: 'Add' }).click();
+    await page.getByRole('menuitem', { name: 'Upload file' }).hover();
+    const chooser = page.waitForEvent('filechooser');
+    await page.getByRole('menuitem', { name: 'Photo or video' }).click();
+    expect((await chooser).isMultiple()).toBe(true);
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Add' }).click();
+    await page.getByRole('menuitem', { name: 'Reference' }).click();
+    await page.getByRole('option', { name: /Link to a document/ }).waitFor();
+    await page.keyboard.press('Escape');
+    await page.getByRole('tab', { name: /AI/ }).click();
+    await page.getByRole('button', { name: 'Add' }).click();
+    const upload = page.getByRole('menuitem', { name: /Upload file/ });
+    expect(await upload.innerText()).toContain('Unavailable in AI mode');
+    expect(await upload.getAttribute('aria-disabled')).toBe('true');
+  });
+
+  it('takes an owner\'s replacement once per request key', async () => {
+    await open();
+    await page.evaluate(() => (window as any).__composer.replace('r1', 'Drafted by AI'));
+    await expect.poll(async () => (await field().innerText()).trim()).toBe('Drafted by AI');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.type('mine');
+    await page.evaluate(() => (window as any).__composer.replace('r1', 'Drafted again'));
+    await page.waitForTimeout(200);
+    expect((await field().innerText()).trim()).toBe('mine');
+    await page.evaluate(() => (window as any).__composer.replace('r2', 'Second draft'));
+    await expect.poll(async () => (await field().innerText()).trim()).toBe('Second draft');
+  });
+});
+
 describe('modes', () => {
   it('asks AI in AI mode, and refuses the switch while an attachment is listed', async () => {
     await open({ ai: '1' });

@@ -47,8 +47,12 @@ const environment = new Environment({ network, store: new Store(new RecordSource
 const uploads = fileUploadCallbacks(environment);
 const telemetry = browserTelemetry({ origin: new URL(api).origin, release: 'test-build', getAccessToken: () => 'token-1' });
 
+let replaceFromTest: (requestKey: string, text: string) => void = () => undefined;
+
 function Page() {
   const [mounted, setMounted] = useState(true);
+  const [replacement, setReplacement] = useState<{ requestKey: string; content: string } | null>(null);
+  replaceFromTest = (requestKey, text) => setReplacement({ requestKey, content: text });
   return (
     <div style={{ maxWidth: 640, margin: '200px auto 0' }}>
       <button type="button" onClick={() => setMounted((m) => !m)}>
@@ -68,6 +72,7 @@ function Page() {
           onTypingChange={(isTyping) => typing.push(isTyping)}
           onArrowUp={() => arrowUps.push(Date.now())}
           initialContent={editing ? EDITED : null}
+          replacement={replacement}
           draftKey={editing ? null : undefined}
           clearOnSend={!editing}
           onCancel={editing ? () => cancels.push(Date.now()) : undefined}
@@ -117,5 +122,5 @@ createRoot(document.getElementById('root')!).render(
     </TooltipProvider>
   </RelayEnvironmentProvider>,
 );
-(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied, aiSent, cancels };
+(window as unknown as { __composer: unknown }).__composer = { violations, sent, typing, arrowUps, copied, aiSent, cancels, replace: (key: string, text: string) => replaceFromTest(key, text) };
 document.title = 'ready';

@@ -6,7 +6,7 @@ import type { SuggestionKeyDownProps, SuggestionProps } from '@tiptap/suggestion
 import { PluginKey } from '@tiptap/pm/state';
 import { useCallback, useEffect, useMemo, useRef, useState, type ClipboardEvent, type DragEvent, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import { Button, Skeleton, Switch, toast } from '../kit/index.ts';
+import { Button, DropdownMenu, Skeleton, Switch, toast, type MenuEntry } from '../kit/index.ts';
 import { contentPlainText, type Block, type Content } from '../chat/content/index.ts';
 import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';
 import { composerExtensions } from './extensions.ts';
@@ -66,6 +66,12 @@ export interface ComposerProps {
   externalTarvelUsers?: readonly ExternalTarvelUser[];
   tarvelMentions?: readonly AutocompleteArtifact[];
   onTypingChange?(isTyping: boolean): void;
+  // A person or group was picked from the "@" list (not external members).
+  onMention?(mention: { type: string; id: string; displayName: string; handle: string | null }): void;
+  onSubmitDisabledChange?(disabled: boolean): void;
+  // Replaces what is written, once per request key (an AI draft); skipped
+  // when the writer typed after the request was made.
+  replacement?: { requestKey: string; content: Content } | null;
   onDirtyChange?(dirty: boolean): void;
   // Offers the "Composer mode" switch; AI mode submits here instead.
   ai?: ComposerAiOptions | null;
@@ -113,9 +119,20 @@ const TRIGGER_KEYS: Record<TriggerChar, PluginKey> = { '@': new PluginKey('menti
 const showNotice = (notice: Notice) => toast.error(notice.title, notice.description || undefined);
 const apple = typeof navigator !== 'undefined' && isApplePlatform(navigator.platform || navigator.userAgent);
 
-function mentionEntry({ item, ranges }: RankedMention): Entry {
+interface MentionPick extends Entry {
+  mention?: { type: string; id: string; displayName: string; handle: string | null };
+}
+
+function mentionEntry({ item, ranges }: RankedMention): MentionPick {
   const attrs = { id: item.id, label: item.label, firstName: item.firstName, type: item.type, kind: item.type === 'externalTarvelUser' ? 'externalTarvelUser' : null, variant: null };
-  return { key: item.type + ':' + item.id, title: item.displayName, description: item.description, ranges, insert: [{ type: 'mention', attrs }, { type: 'text', text: ' ' }] };
+  return {
+    key: item.type + ':' + item.id,
+    title: item.displayName,
+    description: item.description,
+    ranges,
+    insert: [{ type: 'mention', attrs }, { type: 'text', text: ' ' }],
+    mention: item.type === 'externalTarvelUser' ? undefined : { type: item.type, id: item.id, displayName: item.displayName, handle: item.handle },
+  };
 }
 
 const outsideCode = ({ editor }: { editor: Editor }) => !editor.isActive('code') && !editor.isActive('codeBlock');
@@ -211,6 +228,8 @@ export default function ComposerEditor(props: ComposerProps) {
     // A type from the picker writes its key, and the list goes on with that type.
     if (entry.continueWith) editor.chain().focus().insertContentAt(open.range, entry.continueWith).run();
     else editor.chain().focus().insertContentAt(open.range, entry.insert).run();
+    const mention = (entry as MentionPick).mention;
+    if (mention) propsRef.current.onMention?.(mention);
   };
 
   const triggers = useMemo(() => {
@@ -392,6 +411,19 @@ export default function ComposerEditor(props: ComposerProps) {
   const uploading = attachments.some((a) => a.status === 'uploading');
   const ready = attachments.filter((a) => a.status === 'ready' && a.fileId).map((a) => a.fileId!);
   const canSend = !props.disabled && !uploading && !sending && (blocks.length > 0 || (attachmentsAllowed && ready.length > 0));
+  useEffect(() => propsRef.current.onSubmitDisabledChange?.(!canSend), [canSend]);
+
+  // An owner's replacement lands once per request, and not over newer typing.
+  const appliedRequests = useRef(new Set<string>());
+  const editsAtRequest = useRef<{ key: string; edits: number } | null>(null);
+  const replacement = props.replacement ?? null;
+  if (replacement && editsAtRequest.current?.key !== replacement.requestKey) editsAtRequest.current = { key: replacement.requestKey, edits: editsRef.current };
+  useEffect(() => {
+    if (!editor || !replacement || appliedRequests.current.has(replacement.requestKey)) return;
+    appliedRequests.current.add(replacement.requestKey);
+    if (editsAtRequest.current && editsRef.current !== editsAtRequest.current.edits) return;
+    editor.chain().setContent(contentToEditor(replacement.content)).focus('end').run();
+  }, [editor, replacement]);
 
   const send = useCallback(async () => {
     const current = editorRef.current;
@@ -538,6 +570,7 @@ export default function ComposerEditor(props: ComposerProps) {
   };
 
   const fileInput = useRef<HTMLInputElement>(null);
+  const mediaInput = useRef<HTMLInputElement>(null);
 
   // The "@" list: ranked from the data as they are now.
   const sources = autocomplete.data;
@@ -659,17 +692,53 @@ export default function ComposerEditor(props: ComposerProps) {
       ) : null}
       <EditorContent editor={editor} className="composer-editor" />
       <div className="composer-footer">
+        <DropdownMenu
+          label="Add"
+          align="start"
+          trigger={
+            <Button size="sm" variant="ghost" aria-label="Add" disabled={props.disabled}>
+              +
+            </Button>
+          }
+          entries={[
+            ...(attachmentsAllowed
+              ? [
+                  inAi
+                    ? ({ kind: 'item', id: 'upload', label: 'Upload file', shortcut: UPLOAD_UNAVAILABLE_IN_AI, disabled: true, onSelect: () => undefined } satisfies MenuEntry)
+                    : ({
+                        kind: 'sub',
+                        id: 'upload',
+                        label: 'Upload file',
+                        entries: [
+                          { kind: 'item', id: 'media', label: 'Photo or video', onSelect: () => mediaInput.current?.click() },
+                          { kind: 'item', id: 'file', label: 'File', onSelect: () => fileInput.current?.click() },
+                        ],
+                      } satisfies MenuEntry),
+                ]
+              : []),
+            { kind: 'item', id: 'reference', label: 'Reference', onSelect: () => editorRef.current?.chain().focus().insertContent(' ##').run() },
+          ]}
+        />
         {attachmentsAllowed ? (
           <>
-            <Button size="sm" variant="ghost" onClick={() => fileInput.current?.click()} disabled={props.disabled || inAi} title={inAi ? UPLOAD_UNAVAILABLE_IN_AI : undefined}>
-              Upload file
-            </Button>
             <input
               ref={fileInput}
               type="file"
               multiple
               hidden
               data-slot="composer-file-input"
+              onChange={(event) => {
+                addFiles(Array.from(event.target.files ?? []));
+                event.target.value = '';
+              }}
+            />
+            <input
+              ref={mediaInput}
+              type="file"
+              accept="image/*,video/*"
+              multiple
+              hidden
+              data-slot="composer-media-input"
               onChange={(event) => {
                 addFiles(Array.from(event.target.files ?? []));
                 event.target.value = '';
