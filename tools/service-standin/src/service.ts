@@ -30,6 +30,7 @@ import { TarvelThreadModel } from './tarvel-thread.ts';
 import { TarvelReactionsModel } from './tarvel-reactions.ts';
 import { TarvelMessageStore } from './tarvel-messages.ts';
 import { TarvelFeedModel } from './tarvel-feed.ts';
+import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -203,6 +204,8 @@ export class Standin {
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
   // Desktop push and presence REST paths, with the bearer rule of the sockets.
+  // The composer's suggestion data and uploads; upload URLs point back here.
+  readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -218,6 +221,7 @@ export class Standin {
     this.tarvelThread,
     this.tarvelReactions,
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
+    this.composer,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -395,6 +399,7 @@ export class Standin {
       return this.graphql(req, res);
     }
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
+    if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
       entry.status = 200;

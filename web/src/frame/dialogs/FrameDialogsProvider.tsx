@@ -6,7 +6,7 @@ import type { DirectoryEntry } from '../../directory/rules';
 import { useOptionalNavigation } from '../../navigation/NavigationProvider';
 import { CopyArtifactDialog } from './CopyArtifactDialog';
 import { CreateTarvelDialog } from './CreateTarvelDialog';
-import { EMPTY_DRAFT, NewMessageDialog, type MessageDraft } from './NewMessageDialog';
+import { EMPTY_DRAFT, NewMessageDialog, type MessageDraft, type NewMessageComposerSlot } from './NewMessageDialog';
 import type { CopiedItem } from './requests';
 import { tarvelRoute, type FrameTarvel, type MemberCandidate } from './rules';
 import './dialogs.css';
@@ -47,13 +47,15 @@ export interface FrameDialogsProviderProps {
   // `navigate(workspacePath(path))`.
   navigate?: (workspacePath: string) => void;
   makeId?: () => string;
+  // The rich composer for "New message"; plain text without it.
+  messageComposer?: (slot: NewMessageComposerSlot) => ReactNode;
 }
 
 export const CREATE_REFRESH_REASON = 'create-tarvel';
 export const MESSAGE_REFRESH_REASON = 'global-create-message';
 
 export function FrameDialogsProvider({
-  children, joinedTarvels, currentTarvelId, directory, shareUrlOf, memberCandidates = [], onDirectoryRefresh, onCopied, navigate, makeId,
+  children, joinedTarvels, currentTarvelId, directory, shareUrlOf, memberCandidates = [], onDirectoryRefresh, onCopied, navigate, makeId, messageComposer,
 }: FrameDialogsProviderProps) {
   const navigation = useOptionalNavigation();
   const go = useCallback(
@@ -109,6 +111,7 @@ export function FrameDialogsProvider({
         draft={draft}
         onDraftChange={setDraft}
         makeId={makeId}
+        composer={messageComposer}
         onSent={(_message, tarvel) => {
           onDirectoryRefresh(MESSAGE_REFRESH_REASON);
           go(tarvelRoute(tarvel));

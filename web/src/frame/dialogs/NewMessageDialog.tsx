@@ -1,13 +1,23 @@
 // The global "New message": write a message and choose the joined tarvel
-// it goes to. Plain text stands in for the full composer.
-import { useState } from 'react';
+// it goes to, in the composer the frame gives, else in plain text.
+import { useState, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Button } from '../../kit/controls';
 import { Input, TextArea } from '../../kit/fields';
 import { Dialog } from '../../kit/surfaces';
 import { TarvelAvatar } from '../../avatars/TarvelAvatar';
 import { sendGlobalMessage, type SentMessage } from './requests';
-import { avatarOf, canSendMessage, matchingTarvels, tarvelLabel, type FrameTarvel } from './rules';
+import { avatarOf, canSendMessage, composedMessagePayload, matchingTarvels, tarvelLabel, type FrameTarvel } from './rules';
+
+// The frame's rich composer in the dialog. `onSend` resolves to false when
+// nothing was sent (no tarvel chosen, or the service refused): the dialog
+// shows why, and the composer keeps what was written.
+export interface NewMessageComposerSlot {
+  onSend(content: unknown, extras: Readonly<Record<string, unknown>>): Promise<boolean>;
+  disabled: boolean;
+  // Changes when the draft is discarded or sent.
+  resetKey: number;
+}
 
 export const CHOOSE_TARVEL_FIRST = 'Choose a tarvel first.';
 
@@ -28,37 +38,44 @@ export interface NewMessageDialogProps {
   onDraftChange: (draft: MessageDraft) => void;
   onSent: (message: SentMessage, tarvel: FrameTarvel) => void;
   makeId?: () => string;
+  composer?: (slot: NewMessageComposerSlot) => ReactNode;
 }
 
-export function NewMessageDialog({ open, onOpenChange, tarvels, draft, onDraftChange, onSent, makeId = () => crypto.randomUUID() }: NewMessageDialogProps) {
+export function NewMessageDialog({ open, onOpenChange, tarvels, draft, onDraftChange, onSent, makeId = () => crypto.randomUUID(), composer }: NewMessageDialogProps) {
   const environment = useRelayEnvironment();
   const [search, setSearch] = useState('');
   const [sending, setSending] = useState(false);
   const [error, setError] = useState<string | null>(null);
+  const [resetKey, setResetKey] = useState(0);
   const shown = matchingTarvels(tarvels, search);
 
-  const send = async () => {
-    if (sending) return;
+  // True when the message went out.
+  const deliver = async (message: string | Record<string, unknown>): Promise<boolean> => {
+    if (sending) return false;
     const tarvel = tarvels.find((t) => t.id === draft.tarvelId) ?? null;
     if (!tarvel) {
       setError(CHOOSE_TARVEL_FIRST);
-      return;
+      return false;
     }
-    if (!canSendMessage(tarvel.id, draft.text)) return;
+    if (typeof message === 'string' && !canSendMessage(tarvel.id, message)) return false;
     setSending(true);
     setError(null);
     try {
-      const sent = await sendGlobalMessage(environment, tarvel.id, draft.text, makeId());
+      const sent = await sendGlobalMessage(environment, tarvel.id, message, makeId());
       setSearch('');
       onDraftChange(EMPTY_DRAFT);
+      setResetKey((k) => k + 1);
       onOpenChange(false);
       onSent(sent, tarvel);
+      return true;
     } catch (failure) {
       setError(failure instanceof Error && failure.message !== '' ? failure.message : 'Request failed');
+      return false;
     } finally {
       setSending(false);
     }
   };
+  const send = () => deliver(draft.text);
 
   return (
     <Dialog
@@ -73,6 +90,7 @@ export function NewMessageDialog({ open, onOpenChange, tarvels, draft, onDraftCh
             disabled={sending || (draft.text === '' && draft.tarvelId === null)}
             onClick={() => {
               onDraftChange(EMPTY_DRAFT);
+              setResetKey((k) => k + 1);
               setError(null);
             }}
           >
@@ -81,9 +99,11 @@ export function NewMessageDialog({ open, onOpenChange, tarvels, draft, onDraftCh
           <Button variant="outline" onClick={() => onOpenChange(false)} disabled={sending}>
             Close
           </Button>
-          <Button data-action="send-message" onClick={() => void send()} disabled={sending || draft.text.trim() === ''}>
-            Send
-          </Button>
+          {composer ? null : (
+            <Button data-action="send-message" onClick={() => void send()} disabled={sending || draft.text.trim() === ''}>
+              Send
+            </Button>
+          )}
         </>
       }
     >
@@ -109,13 +129,17 @@ export function NewMessageDialog({ open, onOpenChange, tarvels, draft, onDraftCh
           ))}
         </div>
         {shown.length === 0 ? <p data-slot="message-tarvels-empty">No joined tarvels</p> : null}
-        <TextArea
-          aria-label="Message"
-          rows={4}
-          value={draft.text}
-          onChange={(event) => onDraftChange({ ...draft, text: event.target.value })}
-          disabled={sending}
-        />
+        {composer ? (
+          composer({ onSend: (content, extras) => deliver(composedMessagePayload(content, extras)), disabled: sending, resetKey })
+        ) : (
+          <TextArea
+            aria-label="Message"
+            rows={4}
+            value={draft.text}
+            onChange={(event) => onDraftChange({ ...draft, text: event.target.value })}
+            disabled={sending}
+          />
+        )}
         {error ? (
           <div data-slot="message-error" role="alert">
             <strong>Message not sent</strong>

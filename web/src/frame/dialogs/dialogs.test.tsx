@@ -8,6 +8,7 @@ import { dispatchCopyArtifact } from './copy-event';
 import { joinTarvelLogged } from './requests';
 import { FrameDialogsProvider, useFrameDialogs, type FrameDialogs, type FrameDialogsProviderProps } from './FrameDialogsProvider';
 import type { FrameTarvel } from './rules';
+import type { NewMessageComposerSlot } from './NewMessageDialog';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -208,6 +209,43 @@ describe('New message', () => {
     expect($('[data-slot="message-error"] p')?.textContent).toBe(shown);
     expect($<HTMLTextAreaElement>('textarea')!.value).toBe('Hi');
     expect(env.onDirectoryRefresh).not.toHaveBeenCalled();
+  });
+
+  it('sends what the frame\'s composer wrote, with its mentions, and tells it whether the message went out', async () => {
+    const content = [{ type: 'paragraph', runs: [{ type: 'text', text: 'Hi ' }, { type: 'mention', id: 'user_ada', label: 'Ada' }] }];
+    const extras = { recipients: [], mentions: [{ type: 'user', id: 'user_ada' }], embeds: [], excludeMentionIds: [] };
+    const answers: boolean[] = [];
+    const resets: number[] = [];
+    const messageComposer = (slot: NewMessageComposerSlot) => {
+      resets.push(slot.resetKey);
+      return (
+        <button type="button" data-testid="fake-composer" onClick={() => void slot.onSend(content, extras).then((sentOut) => answers.push(sentOut))}>
+          write
+        </button>
+      );
+    };
+    const env = render({ layoutGlobalCreateTarvelMessageMutation: [sent] }, { messageComposer });
+    act(() => dialogs.openNewMessage());
+    expect($('textarea')).toBeNull();
+    expect(document.querySelector('[data-action="send-message"]')).toBeNull();
+    await click($('[data-testid="fake-composer"]')!);
+    await settle();
+    expect($('[data-slot="message-error"] p')?.textContent).toBe('Choose a tarvel first.');
+    await click($('[data-tarvel-id="tarvel_beta"]')!);
+    await click($('[data-testid="fake-composer"]')!);
+    await settle();
+    expect(answers).toEqual([false, true]);
+    expect(env.calls.map((c) => c.variables)).toEqual([
+      {
+        input: {
+          tarvelId: 'tarvel_beta', parentMessageId: null, workstreamId: null, clientMessageId: 'id-1',
+          payload: { ...extras, content, messageType: 'user_message' },
+        },
+      },
+    ]);
+    expect(env.navigate).toHaveBeenCalledWith('/tarvels/beta');
+    act(() => dialogs.openNewMessage());
+    expect(resets[resets.length - 1]).toBeGreaterThan(resets[0]!);
   });
 
   it('searches the joined tarvels and says when there are none', async () => {

@@ -35,9 +35,16 @@ export interface SentMessage {
 }
 
 // A message at the chat's top level, outside any workstream.
-export async function sendGlobalMessage(environment: Environment, tarvelId: string, text: string, clientMessageId: string): Promise<SentMessage> {
+// `message` is plain text, or a composer's whole payload.
+export async function sendGlobalMessage(
+  environment: Environment,
+  tarvelId: string,
+  message: string | Record<string, unknown>,
+  clientMessageId: string,
+): Promise<SentMessage> {
+  const payload = typeof message === 'string' ? messagePayload(message) : message;
   const answer = await commitMutationAsync<MessageMutation>(environment, layoutGlobalCreateTarvelMessageMutation, {
-    input: { tarvelId, parentMessageId: null, workstreamId: null, clientMessageId, payload: messagePayload(text) },
+    input: { tarvelId, parentMessageId: null, workstreamId: null, clientMessageId, payload },
   });
   const row = answer.createTarvelMessage;
   if (!row) throw new Error(NO_MESSAGE_RETURNED);

@@ -86,6 +86,11 @@ export function messagePayload(text: string): { content: string; messageType: 'u
   return { content: text, messageType: 'user_message' };
 }
 
+// What a rich composer wrote: its blocks and the people and files it names.
+export function composedMessagePayload(content: unknown, extras: Readonly<Record<string, unknown>>): Record<string, unknown> {
+  return { ...extras, content, messageType: 'user_message' };
+}
+
 export function canSendMessage(tarvelId: string | null, text: string): boolean {
   return tarvelId !== null && text.trim() !== '';
 }
