@@ -27,6 +27,7 @@ import { TopbarModel } from './topbar.ts';
 import { TarvelChatModel } from './tarvel-chat.ts';
 import { TarvelThreadModel } from './tarvel-thread.ts';
 import { TarvelReactionsModel } from './tarvel-reactions.ts';
+import { NeedsYouModel } from './needs-you.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -206,6 +207,7 @@ export class Standin {
     new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
     this.tarvelThread,
     new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
+    new NeedsYouModel(),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
