@@ -105,7 +105,7 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 
 const sectionRows = (page: Page, title: string) =>
   page.locator(`[data-slot="needs-you-section"][aria-label="${title}"]`).evaluate((section) =>
-    [...section.querySelectorAll(':scope > ul > li')].map((li) =>
+    Array.from(section.querySelectorAll(':scope > ul > li')).map((li) =>
       li.getAttribute('data-slot') === 'needs-you-group' ? li.querySelector('h4')!.textContent : li.querySelector('[data-slot="needs-you-row-title"]')!.textContent,
     ),
   );

@@ -5,7 +5,6 @@
 // apart in the stand-in's log.
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, useLocation } from 'react-router';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import type { ActivityFeedItem } from '../../src/data/activity-lane/store.ts';

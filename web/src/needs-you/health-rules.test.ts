@@ -178,7 +178,7 @@ describe('adapters, skills, memory and pages', () => {
     ['a folder of this tarvel', { scope: 'folder', folderName: 'web', folderTarvelId: 't1', backupFileCount: 3 }, false, 'web looks wiped on mac. Its backup still holds 3 files.'],
     ['a folder known by its key', { scope: 'folder', folderName: null, folderTarvelId: 't1', storeKey: 'proj-acme-site' }, false, 'site looks wiped on mac. Its backup still holds 1 file.'],
   ])('a %s memory store', (_what, change, own, detail) => {
-    const store = { id: 'm1', tool: 'claude', device: 'mac', status: 'RESTORE_AVAILABLE', scope: 'global' as const, storeKey: 'k', folderName: null, folderTarvelId: null, backupFileCount: 1, ...change } as const;
+    const store = { id: 'm1', tool: 'claude', device: 'mac', status: 'RESTORE_AVAILABLE', storeKey: 'k', backupFileCount: 1, ...change };
     const [p] = healthProblems({ ...base, isViewersOwnTarvel: own, memory: [store as never] }).problems;
     expect(p).toMatchObject({ title: 'Claude Code memory on mac', detail, command: 'tarvels memory restore --store m1' });
     expect(p.fix.actions.at(-1)).toMatchObject({ kind: 'agent_guidance', section: 'memory' });
