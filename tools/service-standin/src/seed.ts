@@ -26,6 +26,8 @@ export interface Seed {
   lanes?: unknown;
   // Pending desktop notifications (`{notifications}`).
   push?: unknown;
+  // What needs the viewer: `{records, decisions, reviewOverrides}`.
+  needsYou?: unknown;
 }
 
 export class SeedError extends Error {
@@ -38,7 +40,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'needsYou']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -97,7 +99,26 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
+  schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   return [...problems, ...schemaProblems.map((p) => p.message)];
+}
+
+// The needs-you section's records are records of the schema's types.
+function needsYouProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('needsYou: expected an object');
+    return [];
+  }
+  const out: FixtureProblem[] = [];
+  const parts: [string, string][] = [['records', 'TarvelNeedsYou'], ['decisions', 'ThreadDecision'], ['reviewOverrides', 'ReviewFindingOverride']];
+  for (const key of Object.keys(section)) if (!parts.some(([k]) => k === key)) problems.push(`needsYou.${key}: not part of the section (records, decisions, reviewOverrides)`);
+  for (const [key, type] of parts) {
+    const list = section[key] ?? [];
+    if (!Array.isArray(list)) problems.push(`needsYou.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `needsYou.${key}[${i}]`)));
+  }
+  return out;
 }
 
 // Reads, checks and seeds the file; throws SeedError with every problem.
@@ -125,5 +146,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (laneProblems.length > 0) throw new SeedError(file, laneProblems, 'was refused');
   const pushProblems = standin.pushDesktop.seed(seed.push);
   if (pushProblems.length > 0) throw new SeedError(file, pushProblems, 'was refused');
+  if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
   return seed;
 }

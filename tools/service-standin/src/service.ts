@@ -195,6 +195,8 @@ export class Standin {
   // Parts of the service's model that answer operations and control routes
   // of their own whenever no fixture is seeded for the operation.
   // Desktop push and presence REST paths, with the bearer rule of the sockets.
+  // What needs the viewer (records, snoozes, decisions, review findings).
+  readonly needsYou = new NeedsYouModel();
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -207,7 +209,7 @@ export class Standin {
     new TarvelChatModel(this.lanes, (name) => this.fixtures.get(name)?.data),
     this.tarvelThread,
     new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes),
-    new NeedsYouModel(),
+    this.needsYou,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

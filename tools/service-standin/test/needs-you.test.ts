@@ -100,3 +100,14 @@ test('dismissed app errors and kept skills leave the record; a reset forgets the
   await control('POST', 'reset', {});
   assert.deepEqual(await records(), []);
 });
+
+test('a seed file\'s needs-you section is held to the schema, and the demo\'s fits', async () => {
+  const { checkSeed } = await import('../src/seed.ts');
+  const { FixtureChecker } = await import('../src/fixture-check.ts');
+  const checker = new FixtureChecker(standin.schema);
+  const problems = checkSeed(checker, { accounts: [], fixtures: [], needsYou: { records: [{ tarvelId: 't', unavailable: 'none' }], extra: [] } });
+  assert.ok(problems.some((p) => p.startsWith('needsYou.extra')), problems.join('\n'));
+  assert.ok(problems.some((p) => p.includes('needsYou.records[0]')), problems.join('\n'));
+  const demo = JSON.parse(readFileSync(join(HERE, 'fixtures/demo.json'), 'utf8'));
+  assert.deepEqual(checkSeed(checker, demo), []);
+});
