@@ -92,8 +92,14 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
         channel: props.channel === undefined ? broadcastChannelOf() : props.channel,
       }),
   );
-  useEffect(() => () => controller.dispose(), [controller]);
-  useEffect(() => controller.setPair(service ? pair : null, workspace), [controller, pair, workspace, service]);
+  useEffect(() => {
+    controller.start();
+    return () => controller.stop();
+  }, [controller]);
+  useEffect(() => {
+    controller.setFetch(service ? () => service.fetch() : null);
+    controller.setPair(service ? pair : null, workspace);
+  }, [controller, pair, workspace, service]);
   useEffect(() => {
     const onFocus = () => controller.onFocusOrOnline();
     window.addEventListener('focus', onFocus);

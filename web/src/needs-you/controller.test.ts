@@ -65,6 +65,24 @@ describe('loading the record', () => {
     expect([...controller.getState().records.keys()]).toEqual(['tarvel_a']);
   });
 
+  it('drops the answer on its way when stopped, and fetches again once started with the same pair', async () => {
+    let release: (a: NeedsYouAnswer) => void = () => {};
+    const { controller, bus, fetches } = setup([() => new Promise((r) => (release = r))]);
+    controller.setPair('acct:ada', 'acme');
+    controller.stop();
+    release({ records: [record('tarvel_old')], setupIntent: null });
+    await settle();
+    expect(controller.getState().records.size).toBe(0);
+    bus.deliver({ workspaceKey: 'acme', source: 'win-2' });
+    expect(fetches()).toBe(1);
+    controller.start();
+    controller.setPair('acct:ada', 'acme');
+    await settle();
+    expect([...controller.getState().records.keys()]).toEqual(['tarvel_a']);
+    bus.deliver({ workspaceKey: 'acme', source: 'win-2' });
+    expect(fetches()).toBe(3);
+  });
+
   it('fetches again on focus only once 15,000 ms have passed', async () => {
     const { controller, clock, fetches } = setup();
     controller.setPair('acct:ada', 'acme');

@@ -60,15 +60,16 @@ const systemClock: NeedsYouClock = {
 
 export function broadcastChannelOf(name = NEEDS_YOU_CHANNEL): NeedsYouChannel | null {
   if (typeof BroadcastChannel === 'undefined') return null;
-  const channel = new BroadcastChannel(name);
+  let channel: BroadcastChannel | null = null;
   return {
-    post: (message) => channel.postMessage(message),
+    post: (message) => channel?.postMessage(message),
     listen: (handler) => {
-      const listener = (event: MessageEvent) => handler(event.data);
-      channel.addEventListener('message', listener);
+      const own = new BroadcastChannel(name);
+      channel = own;
+      own.addEventListener('message', (event: MessageEvent) => handler(event.data));
       return () => {
-        channel.removeEventListener('message', listener);
-        channel.close();
+        own.close();
+        if (channel === own) channel = null;
       };
     },
   };
@@ -87,9 +88,22 @@ export class NeedsYouController {
   private stopListening: (() => void) | null = null;
   private workspaceKey: string | null = null;
 
+  private fetcher: NeedsYouControllerOptions['fetch'];
+
   constructor(private options: NeedsYouControllerOptions) {
     this.clock = options.clock ?? systemClock;
-    this.stopListening = options.channel?.listen((message) => this.onMessage(message)) ?? null;
+    this.fetcher = options.fetch;
+    this.start();
+  }
+
+  // Listens to other windows; `stop` undoes it, and a later `start` (a view
+  // mounted again) begins anew: the next pair fetches again.
+  start(): void {
+    this.stopListening ??= this.options.channel?.listen((message) => this.onMessage(message)) ?? null;
+  }
+
+  setFetch(fetch: NeedsYouControllerOptions['fetch']): void {
+    this.fetcher = fetch;
   }
 
   subscribe = (listener: () => void): (() => void) => {
@@ -120,7 +134,7 @@ export class NeedsYouController {
   }
 
   refresh = async (): Promise<void> => {
-    const fetch = this.options.fetch;
+    const fetch = this.fetcher;
     const pair = this.state.pair;
     if (!fetch || !pair) return;
     const mine = ++this.request;
@@ -213,11 +227,15 @@ export class NeedsYouController {
     }, delay);
   }
 
-  dispose(): void {
+  stop(): void {
     this.request += 1;
     this.stopListening?.();
+    this.stopListening = null;
     if (this.snoozeTimer !== null) this.clock.clearTimeout(this.snoozeTimer);
     if (this.appErrorsTimer !== null) this.clock.clearTimeout(this.appErrorsTimer);
-    this.listeners.clear();
+    this.snoozeTimer = null;
+    this.appErrorsTimer = null;
+    // Answers on their way are dropped; the pair fetches again once set.
+    this.state = { ...this.state, pair: null, loading: false };
   }
 }
