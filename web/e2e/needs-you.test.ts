@@ -254,3 +254,45 @@ describe('decisions and review findings', () => {
     expect(decide.variables).toEqual({ id: 'rfo_1', decision: 'GRANT', reason: 'It is a test fixture key.', coverRule: true });
   });
 });
+
+describe('failures', () => {
+  it('keeps the rows it has when the record fails, and "Try again" fetches it', async () => {
+    await standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouQuery', times: 2 });
+    const { page } = await open('main', { feed: [reviewCta('cta_r1', {}, true)] });
+    await bell(page).click();
+    await page.getByText('Some items couldn’t load.').waitFor();
+    expect(await page.locator('[data-row-id="cta_r1"]').count()).toBe(1);
+    await standin.control('POST', 'needs-you/seed', { records: [record('tarvel_a', [problem('conn_slack', 'error', 'Slack', 'disconnected', 'The token was revoked.')])] });
+    await page.getByRole('button', { name: 'Try again' }).click();
+    await page.locator('[data-row-id="problem:conn_slack"]').waitFor();
+    expect(await page.getByText('Some items couldn’t load.').count()).toBe(0);
+  });
+
+  it('rolls back "Mark all as read" when the service refuses it', async () => {
+    await standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouMarkAttentionReadMutation' });
+    const { page } = await open('main', { feed: [reviewCta('cta_r1', {}, true), reviewCta('cta_r2', {}, true)] });
+    await bell(page).click();
+    await page.getByRole('button', { name: 'Mark all as read' }).click();
+    await page.getByText('Couldn’t mark these as read').waitFor();
+    const [mark] = await sent('useWorkspaceNeedsYouMarkAttentionReadMutation');
+    expect(mark.variables).toEqual({ ctaIds: ['cta_r1', 'cta_r2'] });
+    // Marked in the lane at once, then put back.
+    expect(await page.evaluate(() => (globalThis as any).__needsYou.marked)).toEqual(['cta_r1', 'cta_r2']);
+    expect(await page.locator('[data-slot="needs-you-row"][data-unread]').count()).toBe(2);
+    expect(await bell(page).getAttribute('aria-label')).toBe('Notifications, 2 items');
+  });
+
+  it('brings an app\'s errors back with "Couldn’t update that item. Try again." when dismissing fails', async () => {
+    await standin.control('POST', 'needs-you/seed', {
+      records: [{ ...record('tarvel_a', []), appErrors: [{ appId: 'app_1', title: 'Invoices', totalGroups: 1, totalOccurrences: 4, lastSeenAt: iso(1), latestKind: 'CAPABILITY_FAILED', latestCapabilityKey: 'send', latestCapabilityName: 'Send invoice', latestCode: null, latestMessage: 'Timed out' }] }],
+    });
+    await standin.control('POST', 'needs-you/fail', { operationName: 'appRuntimeErrorsDismissMutation', message: "Couldn't dismiss errors" });
+    const { page } = await open();
+    await bell(page).click();
+    const row = page.locator('[data-row-id="app-errors:app_1"]');
+    expect(await row.locator('[data-slot="needs-you-row-detail"]').textContent()).toBe('4 occurrences · Capability failed in Send invoice');
+    await row.getByRole('button', { name: 'Dismiss' }).click();
+    await page.getByText('Couldn’t update that item. Try again.').waitFor();
+    await row.waitFor();
+  });
+});
