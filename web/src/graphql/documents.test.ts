@@ -20,6 +20,7 @@ import { TOPBAR_DOCUMENTS } from './topbar.golden.ts';
 import { TARVEL_CHAT_DOCUMENTS } from '../chat/view/documents.golden.ts';
 import { THREAD_DOCUMENTS } from '../chat/thread/documents.golden.ts';
 import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
+import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -131,6 +132,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TARVEL_CHAT_DOCUMENTS,
   ...THREAD_DOCUMENTS,
   ...CHAT_ROW_DOCUMENTS,
+  ...NEEDS_YOU_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
