@@ -76,14 +76,15 @@ const decision = (id: string, root: string) => ({
 
 // Windows of one fake shell share a browser context, so they share its clock
 // and their broadcast channel.
-async function open(label = 'main', options: { feed?: unknown[]; clock?: boolean } = {}): Promise<{ shell: FakeShell; page: Page }> {
+async function open(label = 'main', options: { feed?: unknown[]; clock?: boolean; path?: string } = {}): Promise<{ shell: FakeShell; page: Page }> {
   let shell = shells[0];
   if (!shell) {
     shell = await FakeShell.start(testPage.browser, testPage.origin);
     shells.push(shell);
     if (options.clock) await shell.context.clock.install({ time: NOW });
   }
-  const opened = await shell.open(label, '/acme?api=' + encodeURIComponent(standin.url) + '&window=' + label);
+  const path = options.path ?? '/acme?';
+  const opened = await shell.open(label, path + 'api=' + encodeURIComponent(standin.url) + '&window=' + label);
   await opened.waitForFunction(() => document.title === 'ready');
   if (options.feed) await opened.evaluate((feed) => (globalThis as any).__needsYou.setFeed(feed), options.feed);
   return { shell, page: opened };
@@ -252,6 +253,27 @@ describe('decisions and review findings', () => {
     await row.getByText('Overridden. Re-run the review job to release CI.').waitFor();
     const [decide] = await sent('useWorkspaceNeedsYouDecideReviewOverrideMutation');
     expect(decide.variables).toEqual({ id: 'rfo_1', decision: 'GRANT', reason: 'It is a test fixture key.', coverRule: true });
+  });
+});
+
+describe('a link to a decision', () => {
+  it('opens the popover on its row, expanded, marks it read, and stays closed once closed', async () => {
+    await standin.control('POST', 'needs-you/seed', {
+      reviewOverrides: [{ id: 'rfo_1', tarvelId: 'tarvel_a', repository: 'acme/web', prNumber: 12, headSha: 'abc1234def567', findingNumber: 2, problem: 'A key is committed.', viewerCanDecide: false }],
+    });
+    const { page } = await open('main', {
+      path: '/acme/tarvels/Launch%20plan?needsYouDecision=cta_o1&',
+      feed: [reviewCta('cta_o1', { sourceKey: 'review-override:rfo_1', reason: 'Secret scan blocked PR #12' }, true)],
+    });
+    const row = page.locator('[data-row-id="cta_o1"][data-focused]');
+    await row.getByText('A workspace admin decides review overrides.').waitFor();
+    await eventually('the read mark', async () => (await sent('useWorkspaceNeedsYouMarkAttentionReadMutation')).length === 1);
+    await page.keyboard.press('Escape');
+    await page.locator('[data-slot="needs-you-popover"]').waitFor({ state: 'detached' });
+    // A later change of the record does not open it again.
+    await page.evaluate(() => window.dispatchEvent(new Event('online')));
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    expect(await page.locator('[data-slot="needs-you-popover"]').count()).toBe(0);
   });
 });
 

@@ -43,15 +43,14 @@ export function NeedsYouBell() {
     setOpen(false);
   }, [path]);
 
-  const refresh = needsYou?.refresh;
-  const openOn = useCallback(
-    (rowId: string | null) => {
-      setFocusedId(rowId);
-      setOpen(true);
-      refresh?.();
-    },
-    [refresh],
-  );
+  const refresh = useRef(needsYou?.refresh);
+  refresh.current = needsYou?.refresh;
+  // Opening always fetches the record again.
+  const openOn = useCallback((rowId: string | null) => {
+    setFocusedId(rowId);
+    setOpen(true);
+    refresh.current?.();
+  }, []);
 
   useEffect(() => {
     if (!focusRequest) return;

@@ -136,6 +136,9 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
     [tarvels, state.records, attentionItems, registered, props.canOpenAgentGuidance, now],
   );
 
+  const refresh = useCallback(() => void controller.refresh(), [controller]);
+  const reportAppErrors = useCallback(() => controller.onAppErrorsReported(), [controller]);
+
   const attentionRef = useRef(attention);
   attentionRef.current = attention;
   const serviceRef = useRef(service);
@@ -236,12 +239,12 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
       error: state.error,
       unavailable,
       attentionFeed: attentionFeedOf(feed),
-      refresh: () => void controller.refresh(),
+      refresh,
       markRead,
       snooze,
       unsnooze,
       clear,
-      reportAppErrors: () => controller.onAppErrorsReported(),
+      reportAppErrors,
       loadDecision: s ? (t, m) => s.loadDecision(t, m) : notConnected,
       answerDecision: s
         ? (answer) =>
@@ -256,7 +259,7 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
       register,
       now,
     };
-  }, [composition, tarvels, state, service, now, attentionItems.length, feed, controller, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);
+  }, [composition, tarvels, state, service, now, attentionItems.length, feed, refresh, reportAppErrors, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);
 
   return <NeedsYouContext.Provider value={value}>{children}</NeedsYouContext.Provider>;
 }
