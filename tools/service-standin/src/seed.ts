@@ -29,6 +29,8 @@ export interface Seed {
   push?: unknown;
   // The tarvels' messages, threads and reactions.
   chat?: unknown;
+  // What needs the viewer: `{records, decisions, reviewOverrides}`.
+  needsYou?: unknown;
 }
 
 export class SeedError extends Error {
@@ -41,7 +43,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -100,7 +102,26 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
+  schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
+}
+
+// The needs-you section's records are records of the schema's types.
+function needsYouProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('needsYou: expected an object');
+    return [];
+  }
+  const out: FixtureProblem[] = [];
+  const parts: [string, string][] = [['records', 'TarvelNeedsYou'], ['decisions', 'ThreadDecision'], ['reviewOverrides', 'ReviewFindingOverride']];
+  for (const key of Object.keys(section)) if (!parts.some(([k]) => k === key)) problems.push(`needsYou.${key}: not part of the section (records, decisions, reviewOverrides)`);
+  for (const [key, type] of parts) {
+    const list = section[key] ?? [];
+    if (!Array.isArray(list)) problems.push(`needsYou.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `needsYou.${key}[${i}]`)));
+  }
+  return out;
 }
 
 // Reads, checks and seeds the file; throws SeedError with every problem.
@@ -130,5 +151,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pushProblems.length > 0) throw new SeedError(file, pushProblems, 'was refused');
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
+  if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
   return seed;
 }

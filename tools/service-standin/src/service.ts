@@ -31,6 +31,7 @@ import { TarvelReactionsModel } from './tarvel-reactions.ts';
 import { TarvelMessageStore } from './tarvel-messages.ts';
 import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
+import { NeedsYouModel } from './needs-you.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -206,6 +207,8 @@ export class Standin {
   // Desktop push and presence REST paths, with the bearer rule of the sockets.
   // The composer's suggestion data and uploads; upload URLs point back here.
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
+  // What needs the viewer (records, snoozes, decisions, review findings).
+  readonly needsYou = new NeedsYouModel();
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -222,6 +225,7 @@ export class Standin {
     this.tarvelReactions,
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
+    this.needsYou,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -53,4 +53,12 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'toggleTarvelMessageReaction',
   'updateItemReaction',
   'setTarvelTyping',
+  // needs you
+  'snoozeViewerTarvelProblem',
+  'unsnoozeViewerTarvelProblem',
+  'markNeedsYouAttentionRead',
+  'decideReviewFindingOverride',
+  'answerThreadDecision',
+  'dismissAppRuntimeErrors',
+  'dismissTarvelAiQueueSuggestion',
 ]);

@@ -13,7 +13,8 @@ import { CollapsibleSidebar, useSidebarOpen } from './CollapsibleSidebar.tsx';
 import { NeedsYouProvider, useNeedsYouCount } from './needs-you.tsx';
 import { desktopFrameSources, FrameSourcesContext, type FrameSources } from './sources.tsx';
 import { TarvelChromeProvider, TarvelNavigationOutlet } from './tarvel-chrome.tsx';
-import { BellPlaceholder, TarvelNamePlaceholder, TopBar } from './TopBar.tsx';
+import { NeedsYouBell } from '../../needs-you/index.ts';
+import { TarvelNamePlaceholder, TopBar } from './TopBar.tsx';
 import './frame.css';
 
 // What the top bar's slots are drawn from.
@@ -48,8 +49,6 @@ export interface WorkspaceFrameProps {
   // Parts of the account menu supplied by others (presence, workspace
   // switch, suggestions, command search); the frame fills the rest.
   accountMenu?: Partial<AccountMenuModel>;
-  // The needs-you count; 0 until its rows exist.
-  needsYouCount?: number;
 }
 
 // The frame's own data, shared by its index and tarvels pages.
@@ -113,7 +112,7 @@ function FrameBody({ slots, value, data, showMore, showLess }: {
             <TopBar
               leading={<SidebarToggle />}
               switcher={slots.switcher ? slots.switcher(input) : <TarvelNamePlaceholder name={chrome.tarvel ? chrome.tarvel.title || chrome.tarvel.name : null} />}
-              bell={slots.bell ? slots.bell(input) : <BellPlaceholder count={needsYouCount} />}
+              bell={slots.bell ? slots.bell(input) : <NeedsYouBell />}
               accountMenu={slots.accountMenu ? slots.accountMenu(input) : null}
             />
           )}
@@ -131,12 +130,11 @@ function PassThrough({ children }: { children: ReactNode }) {
   return <>{children}</>;
 }
 
-function FrameInside({ sources, workspace, slots, accountMenu, needsYouCount }: {
+function FrameInside({ sources, workspace, slots, accountMenu }: {
   sources: FrameSources;
   workspace: string;
   slots: WorkspaceFrameSlots;
   accountMenu?: Partial<AccountMenuModel>;
-  needsYouCount: number;
 }) {
   const session = sources.useSession();
   const store = sources.useWorkspaceStore(session.identity);
@@ -170,7 +168,7 @@ function FrameInside({ sources, workspace, slots, accountMenu, needsYouCount }: 
   return (
     <WorkspaceFrameContext.Provider value={value}>
       <FrameDataContext.Provider value={data}>
-        <NeedsYouProvider count={needsYouCount}>
+        <NeedsYouProvider identity={identity} workspace={workspace} groups={groups}>
           <TarvelChromeProvider workspace={workspace}>
             <FrameBody slots={slots} value={value} data={data} showMore={showMoreThreads} showLess={showLessThreads} />
           </TarvelChromeProvider>
@@ -180,7 +178,7 @@ function FrameInside({ sources, workspace, slots, accountMenu, needsYouCount }: 
   );
 }
 
-export function WorkspaceFrame({ sessionWorkspace, slots = {}, accountMenu, needsYouCount = 0 }: WorkspaceFrameProps) {
+export function WorkspaceFrame({ sessionWorkspace, slots = {}, accountMenu }: WorkspaceFrameProps) {
   const { workspace = '' } = useParams();
   const given = useContext(FrameSourcesContext);
   const sources = given ?? desktopFrameSources;
@@ -188,7 +186,7 @@ export function WorkspaceFrame({ sessionWorkspace, slots = {}, accountMenu, need
   const { Provider } = sources;
   return (
     <Provider>
-      <FrameInside sources={sources} workspace={workspace} slots={slots} accountMenu={accountMenu} needsYouCount={needsYouCount} />
+      <FrameInside sources={sources} workspace={workspace} slots={slots} accountMenu={accountMenu} />
     </Provider>
   );
 }

@@ -1,14 +1,45 @@
-// The "needs you" count behind the bell and the Dock badge. Until its rows
-// exist the count is 0; the provider is mounted around every page already so
-// pages and the badge read it from one place.
-import { createContext, useContext, type ReactNode } from 'react';
+// The frame's needs-you context: mounted once around every page, fed with
+// the tarvels in sidebar order, the activity lane's open requests and the
+// window's record store; the bell, the Dock badge and pages read it.
+import { useContext, useMemo, useSyncExternalStore, type ReactNode } from 'react';
+import { ReactRelayContext } from 'react-relay';
+import type { Environment } from 'relay-runtime';
+import { useDesktopActivitySyncStore } from '../../data/activity-lane/hook.ts';
+import type { ActivityFeedItem } from '../../data/activity-lane/store.ts';
+import { NeedsYouProvider as NeedsYouContextProvider, relayNeedsYouService, useNeedsYou, type AttentionSource, type RowTarvel } from '../../needs-you/index.ts';
+import { isDesktop } from '../../platform/index.ts';
+import type { FrameIdentity } from '../context.ts';
+import type { TarvelGroup } from '../sidebar/groups.ts';
 
-const NeedsYouContext = createContext<number>(0);
+const NO_FEED: readonly ActivityFeedItem[] = [];
+const noSubscription = () => () => {};
 
-export function NeedsYouProvider({ count = 0, children }: { count?: number; children: ReactNode }) {
-  return <NeedsYouContext.Provider value={count}>{children}</NeedsYouContext.Provider>;
+export function NeedsYouProvider({ identity, workspace, groups, children }: {
+  identity: FrameIdentity | null;
+  workspace: string;
+  groups: readonly TarvelGroup[];
+  children: ReactNode;
+}) {
+  const relay = useContext(ReactRelayContext);
+  const environment = (relay?.environment ?? null) as Environment | null;
+  const service = useMemo(() => (environment ? relayNeedsYouService(environment) : null), [environment]);
+  // The lane runs in desktop windows only.
+  const lane = useDesktopActivitySyncStore(isDesktop() ? identity?.userId : null);
+  const feed = useSyncExternalStore(lane ? lane.subscribe : noSubscription, () => (lane ? lane.getFeed() : NO_FEED));
+  const attention = useMemo<AttentionSource | null>(
+    () => (lane ? { feed, markRead: (sourceId) => lane.markReadOptimistic(sourceId, 'cta') } : null),
+    [lane, feed],
+  );
+  const tarvels = useMemo<RowTarvel[]>(() => groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title, href: g.tarvel.href, color: g.tarvel.color })), [groups]);
+  const pair = identity ? identity.accountId + ':' + identity.userId : null;
+  return (
+    <NeedsYouContextProvider pair={pair} workspace={workspace} tarvels={tarvels} attention={attention} service={service}>
+      {children}
+    </NeedsYouContextProvider>
+  );
 }
 
+// The count behind the bell and the Dock badge; 0 until it is known.
 export function useNeedsYouCount(): number {
-  return useContext(NeedsYouContext);
+  return useNeedsYou()?.count ?? 0;
 }
