@@ -12,6 +12,7 @@ import { entityTypeOf } from '../kit/entity-id.ts';
 import { useNavigation } from '../navigation/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { MoveToTarvelDialog } from '../chat/move/index.ts';
+import { Composer } from '../composer/index.ts';
 import { useTarvelChrome } from './context.ts';
 import { useDesktopPushPolling, useDockBadge } from './desktop-signals/index.ts';
 import { useOpenWorkspaceSearch, WorkspaceCommands, type CommandContext } from '../commands/index.ts';
@@ -219,6 +220,9 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
           directory={{ entries: directory.entries, loading: directory.loading, error: directory.error, onRetry: () => directory.refresh('tarvels-directory-retry') }}
           shareUrlOf={shareUrlOf}
           onDirectoryRefresh={directory.refresh}
+          messageComposer={(slot) => (
+            <Composer draftKey="new-message" accountId={identity?.accountId ?? null} autoFocus disabled={slot.disabled} resetKey={slot.resetKey} onSend={(content, extras) => slot.onSend(content, { ...extras })} />
+          )}
         >
           <MoveToTarvelDialog tarvels={destinations} currentTarvelId={chrome.tarvel?.id ?? null} />
           <FrameCommands titles={titles} groups={data.groups}>

@@ -4,12 +4,13 @@
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchQuery } from 'relay-runtime';
 import { useNavigate, useSearchParams } from 'react-router';
-import { ContentProvider, normalizeMessage, type Message, type ViewerContext } from '../content/index.ts';
-import { MessageActions, MessageContextMenu, MessageEditor } from '../actions/index.ts';
+import { ContentProvider, normalizeMessage, type Block, type Content, type Message, type ViewerContext } from '../content/index.ts';
+import { EDIT_FAILED, MessageActions, MessageContextMenu } from '../actions/index.ts';
 import { AttachmentStrip, LinkMetadataStore } from '../attachments/index.ts';
 import { SpecialRow, emailDetailsOf, specialRowOf } from '../special/index.ts';
 import { ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
-import { TypingIndicator, useTypingAnnouncer } from '../typing/index.ts';
+import { TypingIndicator } from '../typing/index.ts';
+import { Composer, desktopTelemetry, useComposerTyping, useFileUploadCallbacks, type ComposerExtras } from '../../composer/index.ts';
 import { useMentionTarget } from '../../commands/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
 import { TarvelActivityFeed } from '../../feed/index.ts';
@@ -27,7 +28,7 @@ import {
   tarvelSlugDataOperationsTarvelMessagesPageQuery,
   tarvelSlugDataOperationsTarvelMetaQuery,
 } from './tarvelSlugDataOperations.ts';
-import { TarvelChatView, TextComposer, type ChatRowSlots } from './TarvelChatView.tsx';
+import { TarvelChatView, type ChatRowSlots } from './TarvelChatView.tsx';
 import { useTarvelChat, type TarvelChatHandle } from './useTarvelChat.ts';
 
 export const TARVEL_NOT_FOUND = 'This tarvel could not be found.';
@@ -173,27 +174,55 @@ function rowSlotsOf(services: RowServices, place: RowPlace): Required<ChatRowSlo
 
 function editorOf(services: RowServices, apply: (message: Message) => void, done: () => void) {
   return (message: Message) => (
-    <MessageEditor
-      message={message}
-      onSave={(id, payload) => services.operations.editMessage(id, payload).then((edited) => edited && apply(edited))}
-      onDone={done}
-    />
+    <div className="chat-row-editor">
+      <Composer
+        label="Edit message"
+        submitLabel="Save"
+        submitErrorTitle={EDIT_FAILED}
+        draftKey={null}
+        clearOnSend={false}
+        autoFocus
+        initialContent={(message.payload.content as Content | null | undefined) ?? null}
+        onCancel={done}
+        // The edit keeps the rest of the payload; attachments are not edited here.
+        onSend={(content) =>
+          services.operations.editMessage(message.id, { ...message.payload, content }).then((edited) => {
+            if (edited) apply(edited);
+            done();
+          })
+        }
+      />
+    </div>
   );
 }
 
-// The plain text field with the typing announcements it makes.
-function Composer({ tarvelId, threadRootMessageId, viewerId, label, onSend }: { tarvelId: string; threadRootMessageId: string | null; viewerId: string | null; label?: string; onSend(text: string): void }) {
-  const announcer = useTypingAnnouncer(tarvelId, threadRootMessageId);
+// The composer of the chat or of a thread, with who is typing above it.
+function ChatComposer(props: {
+  tarvelId: string;
+  accountId: string | null;
+  viewerId: string | null;
+  threadRootMessageId: string | null;
+  threadRecipients?: readonly string[];
+  label?: string;
+  onSend(content: Block[], extras: ComposerExtras): unknown;
+}) {
+  const uploads = useFileUploadCallbacks();
+  const typing = useComposerTyping(props.tarvelId, props.threadRootMessageId);
   return (
     <>
-      <TypingIndicator tarvelId={tarvelId} threadRootMessageId={threadRootMessageId} viewerId={viewerId} />
-      <TextComposer
-        label={label}
-        onInput={(text) => (text === '' ? announcer.stopped() : announcer.typing())}
-        onSend={(text) => {
-          announcer.stopped();
-          onSend(text);
-        }}
+      <TypingIndicator tarvelId={props.tarvelId} threadRootMessageId={props.threadRootMessageId} viewerId={props.viewerId} />
+      <Composer
+        tarvelId={props.tarvelId}
+        accountId={props.accountId}
+        threadRootMessageId={props.threadRootMessageId}
+        threadRecipients={props.threadRecipients}
+        label={props.label}
+        autoFocus
+        showAttachmentButton
+        fileUploadCallbacks={uploads}
+        onTypingChange={typing}
+        telemetry={desktopTelemetry()}
+        onSend={props.onSend}
       />
     </>
   );
@@ -231,12 +260,13 @@ function ThreadRow({ message, isRoot, replace, services }: { message: Message; i
   return <>{wrapRow(message, row)}</>;
 }
 
-function Thread({ tarvel, rootMessageId, chat, lane, services, viewerId, onClose }: {
+function Thread({ tarvel, rootMessageId, chat, lane, services, accountId, viewerId, onClose }: {
   tarvel: TarvelMeta;
   rootMessageId: string;
   chat: TarvelChatHandle;
   lane: TarvelChatLane;
   services: RowServices;
+  accountId: string | null;
   viewerId: string | null;
   onClose(): void;
 }) {
@@ -244,6 +274,13 @@ function Thread({ tarvel, rootMessageId, chat, lane, services, viewerId, onClose
   // Replies sent from here show with the service's answer, before the lane's row.
   const [sent, setSent] = useState<Message[]>([]);
   const live = useMemo(() => [...fromLane, ...sent], [fromLane, sent]);
+  // Who the thread reaches: its root's author and everyone who replied.
+  const root = chat.state.messages.find((m) => m.id === rootMessageId) ?? null;
+  const recipients = useMemo(() => {
+    const ids = new Set<string>();
+    for (const m of root ? [root, ...live] : live) if (m.actorUserId) ids.add(m.actorUserId);
+    return [...ids];
+  }, [root, live]);
   const renderMessage = useMemo(
     () => (message: Message, context: { isRoot: boolean; replace(message: Message): void }) => (
       <ThreadRow message={message} isRoot={context.isRoot} replace={context.replace} services={services} />
@@ -263,16 +300,17 @@ function Thread({ tarvel, rootMessageId, chat, lane, services, viewerId, onClose
         viewerIsMember={tarvel.isMember}
         onClose={onClose}
         composer={
-          <Composer
+          <ChatComposer
             tarvelId={tarvel.id}
-            threadRootMessageId={rootMessageId}
+            accountId={accountId}
             viewerId={viewerId}
+            threadRootMessageId={rootMessageId}
+            threadRecipients={recipients}
             label="Reply"
-            onSend={(text) =>
-              void chat.sendReply({ content: text, parentMessageId: rootMessageId }).then(
-                (reply) => reply && setSent((list) => [...list, reply]),
-                (err: unknown) => console.error('[optimistic] Message send failed:', err),
-              )
+            onSend={(content, extras) =>
+              chat.sendReply({ content, ...extras, parentMessageId: rootMessageId }).then((reply) => {
+                if (reply) setSent((list) => [...list, reply]);
+              })
             }
           />
         }
@@ -373,7 +411,15 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
           {...slots}
           editingMessageId={editingId}
           renderEditor={editorOf(services, chat.applyMessage, () => setEditingId(null))}
-          composer={<Composer tarvelId={tarvel.id} threadRootMessageId={null} viewerId={identity?.userId ?? null} onSend={(text) => chat.send({ content: text })} />}
+          composer={
+            <ChatComposer
+              tarvelId={tarvel.id}
+              accountId={identity?.accountId ?? null}
+              viewerId={identity?.userId ?? null}
+              threadRootMessageId={null}
+              onSend={(content, extras) => chat.send({ content, ...extras })}
+            />
+          }
         />
         {props.threadMessageId ? (
           <Thread
@@ -383,6 +429,7 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
             chat={chat}
             lane={lane}
             services={services}
+            accountId={identity?.accountId ?? null}
             viewerId={identity?.userId ?? null}
             onClose={() => navigate(tarvelPath)}
           />

@@ -145,9 +145,21 @@ export function TarvelChatView({ chat, actions, attachments, reactions, special,
     virtualizer.scrollToIndex(messages.length - 1, { align: 'end' });
   }, [lastId, virtualizer]);
 
+  const lastSize = useRef({ client: 0, content: 0 });
   const onScroll = () => {
     const element = scrollRef.current;
     if (!element) return;
+    // A scroll that comes with a change of size is the layout moving (the
+    // composer growing, rows measured), not the reader: it neither leaves
+    // the tail nor asks for older rows.
+    const size = { client: element.clientHeight, content: element.scrollHeight };
+    const resized = size.client !== lastSize.current.client || size.content !== lastSize.current.content;
+    lastSize.current = size;
+    if (resized) {
+      lastTop.current = element.scrollTop;
+      if (tailing.current && messages.length > 0) virtualizer.scrollToIndex(messages.length - 1, { align: 'end' });
+      return;
+    }
     const fromEnd = element.scrollHeight - element.scrollTop - element.clientHeight;
     tailing.current = fromEnd <= TAIL_THRESHOLD_PX;
     setBrowsing(!tailing.current);

@@ -247,12 +247,13 @@ describe('optimistic send', () => {
     expect(s.chat.getState().pendingSends).toBe(false);
   });
 
-  it('fails with the error, retries with the same client id and payload, and ignores a late answer of the old attempt', async () => {
+  it('sends what the composer gathered, fails with the error, retries with the same client id and payload, and ignores a late answer of the old attempt', async () => {
     const s = setup();
     const first = held();
     const second = held();
     s.callbacks.send.mockReturnValueOnce(first.promise).mockReturnValueOnce(second.promise);
-    s.chat.send({ content: 'hi' });
+    s.chat.send({ content: 'hi', mentions: [{ type: 'user', id: 'user_bo' }], attachmentIds: ['file_1'], excludeMentionIds: ['user_cy'] });
+    expect(s.callbacks.send.mock.calls[0]![0].payload).toMatchObject({ mentions: [{ type: 'user', id: 'user_bo' }], attachmentIds: ['file_1'], excludeMentionIds: ['user_cy'], recipients: [], embeds: [] });
     first.reject(new Error(''));
     await flush();
     const failed = s.chat.getState().messages[0]!;

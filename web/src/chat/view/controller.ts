@@ -114,6 +114,12 @@ export interface SendInput {
   content: Content;
   parentMessageId?: string | null;
   workstreamId?: string | null;
+  // What the composer gathered beside the text.
+  recipients?: readonly string[];
+  mentions?: readonly { type: string; id: string }[];
+  embeds?: readonly { id: string; label: string }[];
+  attachmentIds?: readonly string[];
+  excludeMentionIds?: readonly string[];
 }
 
 export interface TarvelChat {
@@ -407,11 +413,11 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
       authorUserId: author?.id ?? null,
       authorDisplayName: author?.displayName ?? null,
       content: input.content,
-      recipients: [],
-      mentions: [],
-      embeds: [],
-      attachmentIds: [],
-      excludeMentionIds: [],
+      recipients: [...(input.recipients ?? [])],
+      mentions: [...(input.mentions ?? [])],
+      embeds: [...(input.embeds ?? [])],
+      attachmentIds: [...(input.attachmentIds ?? [])],
+      excludeMentionIds: [...(input.excludeMentionIds ?? [])],
     };
     return {
       tarvelId,
