@@ -58,7 +58,17 @@ async function open(): Promise<void> {
   const query = '?api=' + encodeURIComponent(standin.graphqlUrl) + '&ws=' + encodeURIComponent(standin.streamUrl);
   await page.goto(testPage.origin + '/index.html' + query);
   await page.waitForFunction(() => document.title === 'ready');
-  await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
+  // On a busy machine the page's clock may pass the chosen instant before
+  // the pause arrives; choose again.
+  for (;;) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + 100);
+      return;
+    } catch (error) {
+      if (!String(error).includes('Cannot fast-forward to the past')) throw error;
+    }
+  }
 }
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 15_000): Promise<T> {

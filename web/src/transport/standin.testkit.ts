@@ -20,7 +20,9 @@ export interface RunningStandin {
 export async function startStandin(): Promise<RunningStandin> {
   const child: ChildProcess = spawn(
     process.execPath,
-    ['--import', 'tsx', 'src/main.ts', '--port', '0', '--idle-ms', '120000'],
+    // It lives as long as this test process: a quiet spell while a slow
+    // machine builds a page must not end it.
+    ['--import', 'tsx', 'src/main.ts', '--port', '0', '--idle-ms', '0', '--parent', String(process.pid)],
     { cwd: STANDIN_DIR, stdio: ['ignore', 'pipe', 'inherit'] },
   );
   const port = await new Promise<number>((resolve, reject) => {
