@@ -77,6 +77,9 @@ describe('the workspace commands host', () => {
   });
 
   it('toggles the search with Ctrl+K in either mode', async () => {
+    // The dialog loads on first use; loaded here, a busy machine's import time
+    // is not part of what the case waits for.
+    await import('../search/SearchDialog.tsx');
     const h = mount('mac');
     expect(h.press('plain', { key: 'k', ctrlKey: true })).toBe(true);
     await vi.waitFor(() => expect(searchOpen()).toBe(true));

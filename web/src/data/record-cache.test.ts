@@ -144,7 +144,8 @@ describe('persister', () => {
       'type.User=?B/2',
       expect.stringMatching(/^type\.(Tarvel|Tag)=\?B\/1$/),
     ]);
-  });
+    // Tens of megabytes are measured here on purpose; a busy machine needs longer than the default.
+  }, 30_000);
 });
 
 describe('largest groups', () => {

@@ -23,6 +23,7 @@ import { THREAD_DOCUMENTS } from '../chat/thread/documents.golden.ts';
 import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
 import { FEED_DOCUMENTS } from '../feed/documents.golden.ts';
 import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
+import { COMPOSER_DOCUMENTS } from '../composer/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -137,6 +138,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...CHAT_ROW_DOCUMENTS,
   ...FEED_DOCUMENTS,
   ...NEEDS_YOU_DOCUMENTS,
+  ...COMPOSER_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

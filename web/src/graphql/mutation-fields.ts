@@ -35,6 +35,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelItems',
   'moveArtifact',
   'copyArtifact',
+  // message composer
+  'createFileUploadSession',
+  'confirmFileUpload',
   // tarvel chat
   'sendTarvelMessage',
   // thread pane, message actions and attachments
