@@ -2,44 +2,15 @@
 // takes, scripted upload statuses, the headers logged, and confirmations only
 // for files that were put.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { test } from 'node:test';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const SESSION =
   'mutation useFileUploadCallbacksCreateSessionMutation($input: CreateFileUploadSessionInput!) { createFileUploadSession(input: $input) { fileId uploadUrl uploadHeaders } }';
 const CONFIRM = 'mutation useFileUploadCallbacksConfirmMutation($fileId: ID!) { confirmFileUpload(fileId: $fileId) { fileId status } }';
 const AUTOCOMPLETE = 'query useFetchAutocompleteDataQuery($accountId: ID!) { fetchAutocompleteData(accountId: $accountId) { users { id } tarvels { id } } }';
 
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
-
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
-beforeEach(async () => {
-  await control('POST', 'reset', {});
-});
-
-async function control(method: string, route: string, body?: unknown): Promise<{ ok: boolean; value?: unknown; error?: string }> {
-  const response = await fetch(base + '/__standin/' + route, {
-    method,
-    headers: { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  return response.json() as Promise<{ ok: boolean; value?: unknown }>;
-}
-
-async function run(query: string, variables: Record<string, unknown> = {}): Promise<{ data?: Record<string, any> | null; errors?: { message: string }[] }> {
-  const operationName = /(?:query|mutation) (\w+)/.exec(query)![1];
-  const response = await fetch(base + '/graphql', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ operationName, query, variables }) });
-  return response.json() as Promise<{ data?: Record<string, any> }>;
-}
+const { standin, url, control, graphql: run } = useStandin();
 
 async function session(filename = 'a.png') {
   const answer = await run(SESSION, { input: { filename, contentType: 'image/png', sizeBytes: 4 } });
@@ -75,6 +46,6 @@ test('answers scripted statuses in order, and a failed PUT leaves the file uncon
   assert.equal((await put(uploadUrl)).status, 503);
   assert.ok((await run(CONFIRM, { fileId })).errors);
   assert.equal((await put(uploadUrl)).status, 200);
-  assert.equal((await put(base + '/uploads/file_unknown')).status, 404);
+  assert.equal((await put(url('/uploads/file_unknown'))).status, 404);
   assert.equal((await control('POST', 'composer/upload-statuses', { statuses: [42] })).ok, false);
 });

@@ -1,16 +1,10 @@
 // The frame dialogs' writes: a new tarvel, a copy that a repeated request id
 // answers once, attention statuses, and a seeded refusal that wins.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { test } from 'node:test';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-const standin = new Standin({ schemaSdl: SCHEMA });
-beforeEach(() => standin.reset());
+const { standin } = useStandin({ listen: false });
 
 const CREATE = `mutation layoutTitlebarCreateTarvelMutation($input: CreateTarvelInput!) { createTarvel(input: $input) { id name routeName visibility isProtected iconReaction { emojiNative } } }`;
 const COPY = `mutation workspaceNavigatorSidebarCopyArtifactMutation($artifactId: ID!, $artifactType: String!, $tarvelId: ID!, $title: String!, $requestId: ID!) {

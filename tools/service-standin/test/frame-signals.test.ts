@@ -2,39 +2,11 @@
 // heartbeats and ends, page reports and read marks; the seeded summary; a
 // reset forgets them all.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { test } from 'node:test';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
-
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
-beforeEach(async () => {
-  await control('POST', 'reset', {});
-});
-
-async function control(method: string, route: string, body?: unknown): Promise<{ ok: boolean; value?: unknown; error?: string }> {
-  const response = await fetch(base + '/__standin/' + route, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  return (await response.json()) as { ok: boolean; value?: unknown; error?: string };
-}
-
-async function graphql(operationName: string, query: string, variables: Record<string, unknown> = {}): Promise<{ data?: Record<string, unknown>; errors?: unknown[] }> {
-  const response = await fetch(base + '/graphql', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ operationName, query, variables }) });
-  return (await response.json()) as { data?: Record<string, unknown>; errors?: unknown[] };
-}
+const { control, graphql: ask } = useStandin();
+const graphql = (operationName: string, query: string, variables: Record<string, unknown> = {}) => ask(query, variables, operationName);
 
 const CREATE = 'mutation layoutCreatePresenceSessionMutation { createPresenceSession { id } }';
 const BEAT = 'mutation layoutPresenceHeartbeatMutation($sessionId: ID!, $hasActivity: Boolean!) { presenceHeartbeat(sessionId: $sessionId, hasActivity: $hasActivity) }';

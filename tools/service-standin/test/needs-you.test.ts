@@ -5,38 +5,15 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { beforeEach, test } from 'node:test';
+import { STANDIN_DIR, useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
-
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
+const { standin, control, graphql: ask } = useStandin();
 beforeEach(async () => {
-  await control('POST', 'reset', {});
   await control('POST', 'needs-you/seed', SEED);
 });
 
-async function control(method: string, route: string, body?: unknown): Promise<{ ok: boolean; value?: unknown; error?: string }> {
-  const response = await fetch(base + '/__standin/' + route, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  return (await response.json()) as { ok: boolean; value?: unknown; error?: string };
-}
-
-async function graphql(operationName: string, query: string, variables: Record<string, unknown> = {}): Promise<{ data?: Record<string, any> | null; errors?: { message: string }[] }> {
-  const response = await fetch(base + '/graphql', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ operationName, query, variables }) });
-  return (await response.json()) as { data?: Record<string, any> | null; errors?: { message: string }[] };
-}
+const graphql = (operationName: string, query: string, variables: Record<string, unknown> = {}) => ask(query, variables, operationName);
 
 const SEED = {
   records: [
@@ -108,6 +85,6 @@ test('a seed file\'s needs-you section is held to the schema, and the demo\'s fi
   const problems = checkSeed(checker, { accounts: [], fixtures: [], needsYou: { records: [{ tarvelId: 't', unavailable: 'none' }], extra: [] } });
   assert.ok(problems.some((p) => p.startsWith('needsYou.extra')), problems.join('\n'));
   assert.ok(problems.some((p) => p.includes('needsYou.records[0]')), problems.join('\n'));
-  const demo = JSON.parse(readFileSync(join(HERE, 'fixtures/demo.json'), 'utf8'));
+  const demo = JSON.parse(readFileSync(join(STANDIN_DIR, 'fixtures/demo.json'), 'utf8'));
   assert.deepEqual(checkSeed(checker, demo), []);
 });

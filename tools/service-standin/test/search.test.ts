@@ -2,31 +2,15 @@
 // when asked for, related items by the text they answer, a delayed answer,
 // and seeds that are not lists refused.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { beforeEach, test } from 'node:test';
 import { SearchModel } from '../src/search.ts';
-import { Standin } from '../src/service.ts';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-const standin = new Standin({ schemaSdl: SCHEMA });
+const { standin, control } = useStandin();
 const model = new SearchModel();
-let base = '';
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
-beforeEach(() => {
-  standin.reset();
-  model.reset();
-});
+beforeEach(() => model.reset());
 
-async function seed(body: unknown): Promise<unknown> {
-  const response = await fetch(base + '/__standin/search', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
-  return response.json();
-}
+const seed = (body: unknown) => control('POST', 'search', body);
 
 const SEARCH = `query layoutWorkspaceCommandSearchQuery($accountId: ID!, $query: String, $messageQuery: String!, $includeArtifacts: Boolean!, $includeTarvels: Boolean!, $includeMessages: Boolean!) {
   tarvels(first: 100) @include(if: $includeTarvels) { id name }

@@ -6,14 +6,12 @@ import { execFile, spawn } from 'node:child_process';
 import { readFileSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { checkSeed, loadSeed } from '../src/seed.ts';
 import { Standin } from '../src/service.ts';
+import { SCHEMA, STANDIN_DIR as HERE } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const DEMO = join(HERE, 'fixtures/demo.json');
 const demo = () => JSON.parse(readFileSync(DEMO, 'utf8'));
 const checker = new FixtureChecker(new Standin({ schemaSdl: SCHEMA }).schema);

@@ -2,15 +2,10 @@
 // by limit and cursor, a revision below the floor asks for a reset, and a
 // seeded change reaches the lane's open subscriptions.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { test } from 'node:test';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-const standin = new Standin({ schemaSdl: SCHEMA });
+const { standin } = useStandin({ listen: false });
 const model = () => standin.sidebarLane;
 
 const ROW = '{ itemKind targetId tarvelId rowVersion revision deletedAt }';
@@ -30,8 +25,6 @@ function seed(body: Record<string, unknown>) {
   assert.ok(answer && answer.ok, JSON.stringify(answer));
   return answer.value as { revision: string; delivered: number };
 }
-
-beforeEach(() => standin.reset());
 
 test('changes since a revision page by limit and cursor', () => {
   seed({ rows: [{ itemKind: 'tarvel', targetId: 't1' }, ...[1, 2, 3].map((i) => ({ itemKind: 'thread', targetId: 'm' + i, tarvelId: 't1' }))] });

@@ -3,15 +3,10 @@
 // expired one; each connection is logged with its parameters, listed while
 // open, and can be ended abruptly (the client sees 1006).
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
 import WebSocket from 'ws';
-import { Standin } from '../src/service.ts';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const ACCOUNT = {
   email: 'ada@example.test',
   password: 'correct horse',
@@ -20,27 +15,18 @@ const ACCOUNT = {
   account: { id: 'acct_acme', kind: 'team' },
 };
 
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
+const kit = useStandin();
+const url = kit.url;
 
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
-
+// Every control request here is meant to be taken.
 async function control<T = unknown>(method: string, route: string, body?: unknown): Promise<T> {
-  const response = await fetch(base + '/__standin/' + route, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const answer = (await response.json()) as { ok: boolean; value?: T; error?: string };
+  const answer = await kit.control<T>(method, route, body);
   assert.ok(answer.ok, answer.error);
   return answer.value as T;
 }
 
 async function graphql<T>(query: string, variables: Record<string, unknown>, bearer?: string): Promise<T> {
-  const response = await fetch(base + '/graphql', {
+  const response = await fetch(url('/graphql'), {
     method: 'POST',
     headers: { 'Content-Type': 'application/json', ...(bearer ? { Authorization: 'Bearer ' + bearer } : {}) },
     body: JSON.stringify({ query, variables }),
@@ -70,7 +56,7 @@ interface Outcome {
 }
 
 function connect(payload: Record<string, unknown>): Outcome {
-  const socket = new WebSocket(base.replace('http', 'ws') + '/graphql/ws', 'graphql-transport-ws');
+  const socket = new WebSocket(url('/graphql/ws').replace('http', 'ws'), 'graphql-transport-ws');
   const closed = new Promise<number>((resolve) => socket.on('close', (code) => resolve(code)));
   const result = new Promise<'ack' | number>((resolve) => {
     socket.on('open', () => socket.send(JSON.stringify({ type: 'connection_init', payload })));
@@ -98,10 +84,6 @@ async function listedSoon(count: number): Promise<{ id: number; params: { connec
 }
 
 const connects = async () => (await control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'connect');
-
-beforeEach(async () => {
-  await control('POST', 'reset');
-});
 
 const params = (bearer?: string) => ({
   ...(bearer === undefined ? {} : { Authorization: 'Bearer ' + bearer }),

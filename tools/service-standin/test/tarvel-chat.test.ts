@@ -3,16 +3,10 @@
 // row, a held call released with an answer or an error, and answers chosen
 // by the call's variables.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { test } from 'node:test';
+import { controlModels, useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-const standin = new Standin({ schemaSdl: SCHEMA });
-beforeEach(() => standin.reset());
+const { standin } = useStandin({ listen: false });
 
 const PAGE = `query tarvelSlugDataOperationsTarvelMessagesPageQuery($tarvelId: ID!, $limit: Int!, $before: TarvelMessageCursorInput, $types: [String!]) {
   tarvelMessagesPage(tarvelId: $tarvelId, limit: $limit, before: $before, types: $types) { messages { id } hasMore } }`;
@@ -26,10 +20,7 @@ async function data(name: string, query: string, variables: Record<string, unkno
   const answer = await standin.answerEventually(name, query, variables);
   return plain(answer.body) as { data?: Record<string, unknown> | null; errors?: { message: string }[] };
 }
-function control(key: string, body: Record<string, unknown> = {}) {
-  const answer = (standin as unknown as { models: { control(k: string, b: unknown): unknown }[] }).models.map((m) => m.control(key, body)).find((a) => a !== undefined);
-  return answer as { ok: boolean; value?: unknown; error?: string };
-}
+const control = (key: string, body: Record<string, unknown> = {}) => controlModels(standin, key, body);
 
 const at = (minute: number) => new Date(Date.UTC(2026, 6, 14, 10, minute)).toISOString();
 const message = (id: string, minute: number, type = 'user_message') => ({ id, type, createdAt: at(minute), payload: { content: id } });

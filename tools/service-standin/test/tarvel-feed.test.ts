@@ -3,46 +3,18 @@
 // the next history, unless they are signals), malformed seeds refused, and
 // a seeded fixture winning so a test can script a failure.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
 import { createClient } from 'graphql-ws';
 import WebSocket from 'ws';
-import { Standin } from '../src/service.ts';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const HISTORY = 'query useTarvelFeedQuery($tarvelId: ID!, $first: Int!) { tarvelFeed(tarvelId: $tarvelId, first: $first) { id verb object { kind id title } } }';
 const LIVE = 'subscription useTarvelFeedEventSubscription($tarvelId: ID!) { tarvelFeedEvent(tarvelId: $tarvelId) { id tarvelId signal } }';
 
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
+const { url, control, graphql } = useStandin();
 
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
-beforeEach(async () => {
-  await control('POST', 'reset', {});
-});
-
-async function control<T = unknown>(method: string, route: string, body?: unknown): Promise<{ ok: boolean; value?: T; error?: string }> {
-  const response = await fetch(base + '/__standin/' + route, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  return (await response.json()) as { ok: boolean; value?: T; error?: string };
-}
-
-async function history(tarvelId: string, first: number): Promise<{ data?: { tarvelFeed: { id: string }[] } | null; errors?: { message: string }[] }> {
-  const response = await fetch(base + '/graphql', {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ operationName: 'useTarvelFeedQuery', query: HISTORY, variables: { tarvelId, first } }),
-  });
-  return response.json() as Promise<{ data?: { tarvelFeed: { id: string }[] } }>;
+async function history(tarvelId: string, first: number) {
+  return graphql<{ tarvelFeed: { id: string }[] }>(HISTORY, { tarvelId, first }, 'useTarvelFeedQuery');
 }
 
 const event = (id: string, tarvelId: string, occurredAt: string, extra: Record<string, unknown> = {}) => ({
@@ -75,7 +47,7 @@ test('answers each tarvel its own events, newest first (ties by id, descending),
 });
 
 test('sends a pushed event only to its tarvel and keeps it for the history; signals are sent, not kept', async () => {
-  const client = createClient({ url: base.replace('http', 'ws') + '/graphql/ws', webSocketImpl: WebSocket, retryAttempts: 0 });
+  const client = createClient({ url: url('/graphql/ws').replace('http', 'ws'), webSocketImpl: WebSocket, retryAttempts: 0 });
   const received: Record<string, unknown[]> = { tarvel_a: [], tarvel_b: [] };
   const stops = Object.keys(received).map((tarvelId) =>
     client.subscribe(

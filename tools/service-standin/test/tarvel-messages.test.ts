@@ -3,15 +3,10 @@
 // out as its lane row carrying the changed message, and rows seeded straight
 // into the lane are messages the threads and reactions find.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { controlModels, useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-const standin = new Standin({ schemaSdl: SCHEMA });
+const { standin } = useStandin({ listen: false });
 
 const M = 'id type payload actor { id } parentMessageId replyCount threadTitle closedAt deletedAt editedAt editedByUserId reactions { key count users { id } hasReacted }';
 const DOCS: Record<string, string> = {
@@ -42,12 +37,7 @@ async function run(operationName: string, variables: Record<string, unknown>): P
   assert.equal(answer.errors, undefined, JSON.stringify(answer.errors));
   return answer.data;
 }
-const control = (key: string, body: Record<string, unknown> = {}) =>
-  (standin as unknown as { models: { control(k: string, b: unknown): unknown }[] }).models.map((m) => m.control(key, body)).find((a) => a !== undefined) as {
-    ok: boolean;
-    value?: unknown;
-    error?: string;
-  };
+const control = (key: string, body: Record<string, unknown> = {}) => controlModels(standin, key, body);
 
 const T = 'tarvel_a';
 const at = (minute: number) => new Date(Date.UTC(2026, 6, 14, 10, minute)).toISOString();
@@ -64,7 +54,6 @@ async function found(id: string): Promise<Msg | undefined> {
 }
 
 beforeEach(() => {
-  standin.reset();
   control('POST tarvel-reactions', { viewer: { id: 'user_me', displayName: 'Me' }, reactionTypes: [{ id: 'rt_1', name: 'party_parrot', imageUrl: '/parrot.gif' }] });
   control('POST tarvel-chat/viewer', { viewer: { id: 'user_me', displayName: 'Me' } });
   const seeded = control('POST tarvel-chat/messages', {

@@ -2,14 +2,9 @@
 // fixture: toggles add and take back the viewer's reaction, and a seeded
 // fixture or a scripted failure still wins.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { beforeEach, test } from 'node:test';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const TOGGLE =
   'mutation tarvelSlugMutationOperationsToggleTarvelMessageReactionMutation($input: ToggleTarvelMessageReactionInput!) { ' +
   'toggleTarvelMessageReaction(input: $input) { id reactions { key kind emojiNative customReactionName customReactionImageUrl count users { id } hasReacted } } }';
@@ -20,15 +15,9 @@ const ITEM = 'query useItemReactionQuery($itemType: String!, $itemId: ID!) { ite
 const ITEM_UPDATE = 'mutation useItemReactionUpdateMutation($input: UpdateItemReactionInput!) { updateItemReaction(input: $input) { iconReaction { kind emojiNative customReactionName } } }';
 const TYPING = 'mutation useTarvelTypingSetTarvelTypingMutation($tarvelId: ID!, $isTyping: Boolean!, $threadRootMessageId: ID) { setTarvelTyping(tarvelId: $tarvelId, isTyping: $isTyping, threadRootMessageId: $threadRootMessageId) }';
 
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
+const { url, control, graphql: run } = useStandin();
 
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
 beforeEach(async () => {
-  await control('POST', 'reset', {});
   await control('POST', 'tarvel-reactions', {
     viewer: { id: 'user_me', displayName: 'Me' },
     reactionTypes: [{ id: 'rt_1', name: 'party_parrot', aliases: ['parrot'], imageUrl: 'http://localhost:9/parrot.gif' }],
@@ -42,21 +31,6 @@ beforeEach(async () => {
     ],
   });
 });
-
-async function control(method: string, route: string, body?: unknown): Promise<{ ok: boolean; value?: unknown; error?: string }> {
-  const response = await fetch(base + '/__standin/' + route, {
-    method,
-    headers: body === undefined ? {} : { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  return response.json() as Promise<{ ok: boolean; value?: unknown }>;
-}
-
-async function run(query: string, variables: Record<string, unknown> = {}): Promise<{ data?: Record<string, any>; errors?: { message: string }[] }> {
-  const operationName = /(?:query|mutation) (\w+)/.exec(query)![1];
-  const response = await fetch(base + '/graphql', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ operationName, query, variables }) });
-  return response.json() as Promise<{ data?: Record<string, any> }>;
-}
 
 const toggle = (input: Record<string, unknown>) => run(TOGGLE, { input: { emojiNative: null, customReactionName: null, ...input } });
 
@@ -136,7 +110,7 @@ test("a custom reaction's seeded image is served at every variant of its image a
   const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle cx="4" cy="4" r="4"/></svg>';
   assert.deepEqual(await control('POST', 'tarvel-reactions', { images: [{ id: 'rt_1', svg }] }), { ok: true, value: true });
   for (const variant of ['original', 'reaction-sm', 'reaction-xl']) {
-    const response = await fetch(base + '/api/images/rt_1/' + variant);
+    const response = await fetch(url('/api/images/rt_1/' + variant));
     assert.equal(response.status, 200, variant);
     assert.equal(response.headers.get('content-type'), 'image/svg+xml');
     assert.equal(response.headers.get('x-content-type-options'), 'nosniff');
@@ -144,7 +118,7 @@ test("a custom reaction's seeded image is served at every variant of its image a
     assert.equal(await response.text(), svg);
   }
   for (const path of ['/api/images/rt_2/original', '/api/images/rt_1', '/api/images/rt_1/a/b']) {
-    assert.equal((await fetch(base + path)).status, 204, path);
+    assert.equal((await fetch(url(path))).status, 204, path);
   }
   for (const images of [[{ id: '../x', svg }], [{ id: 'rt_3', svg: '<script>alert(1)</script>' }], 'rt_4']) {
     assert.equal((await control('POST', 'tarvel-reactions', { images })).ok, false, JSON.stringify(images));

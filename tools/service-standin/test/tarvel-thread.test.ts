@@ -2,15 +2,10 @@
 // its coverage, edits and tombstones, renames and closes that post a system
 // message, previews, and a seeded failure that wins.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
-const standin = new Standin({ schemaSdl: SCHEMA });
+const { standin } = useStandin({ listen: false });
 
 const THREAD = `query tarvelSlugDataOperationsTarvelThreadQuery($tarvelId: ID!, $rootMessageId: ID!) {
   tarvelThread(tarvelId: $tarvelId, rootMessageId: $rootMessageId) { rootMessage { id threadTitle closedAt } replies { id deletedAt payload } replyCoverageComplete title attachedWorkstreams(first: 25) { attachmentId } }
@@ -32,7 +27,6 @@ const data = (name: string, query: string, variables: Record<string, unknown>) =
 
 const T = 'tarvel_launch';
 beforeEach(() => {
-  standin.reset();
   const seeded = standin.tarvelThread.control('POST tarvel-thread', {
     messages: [
       { id: 'tmsg_root', createdAt: '2026-07-14T10:00:00Z', threadTitle: 'Launch', payload: { content: 'root' } },

@@ -1,41 +1,22 @@
 // Thread cards seeded per tarvel: answered for exactly the roots asked, in
 // their order; a seeded fixture still wins, and a reset forgets them.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { after, before, beforeEach, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { Standin } from '../src/service.ts';
+import { test } from 'node:test';
+import { useStandin } from './standin.testkit.ts';
 
-const HERE = fileURLToPath(new URL('..', import.meta.url));
-const SCHEMA = readFileSync(join(HERE, '../../web/src/graphql/schema.graphql'), 'utf8');
 const QUERY = `query workspaceSyncAdapterThreadCardsQuery($tarvelId: ID!, $rootMessageIds: [ID!]!) {
   tarvelThreadCards(tarvelId: $tarvelId, rootMessageIds: $rootMessageIds) { rootMessageId cardMetadata { title activityCount } }
 }`;
 
-const standin = new Standin({ schemaSdl: SCHEMA });
-let base = '';
-
-before(async () => {
-  base = 'http://127.0.0.1:' + (await standin.listen(0));
-});
-after(() => standin.close());
-beforeEach(async () => {
-  await post('reset', {});
-});
+const { url, graphql } = useStandin();
 
 async function post(route: string, body: unknown): Promise<{ status: number; body: { ok: boolean; error?: string } }> {
-  const response = await fetch(base + '/__standin/' + route, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
+  const response = await fetch(url('/__standin/' + route), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
   return { status: response.status, body: (await response.json()) as { ok: boolean; error?: string } };
 }
 
 async function cards(tarvelId: string, rootMessageIds: string[]): Promise<unknown> {
-  const response = await fetch(base + '/graphql', {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ operationName: 'workspaceSyncAdapterThreadCardsQuery', query: QUERY, variables: { tarvelId, rootMessageIds } }),
-  });
-  return response.json();
+  return graphql(QUERY, { tarvelId, rootMessageIds }, 'workspaceSyncAdapterThreadCardsQuery');
 }
 
 test('answers the seeded cards of the asked roots, in the asked order', async () => {
