@@ -2,42 +2,30 @@
 // application's policy, against the stand-in: a test page of their own
 // (e2e/chat-rows-page) with a faked clock for the typing line.
 import type { BrowserContext, Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { standinTestPage } from './test-page.ts';
 
 const TOGGLE = 'tarvelSlugMutationOperationsToggleTarvelMessageReactionMutation';
 const TYPING = 'useTarvelTypingTarvelTypingChangedSubscription';
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('chat-rows-page');
 let context: BrowserContext;
 let page: Page;
 
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('chat-rows-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
-
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  await standin.control('POST', 'tarvel-reactions', {
+  await shared.standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'tarvel-reactions', {
     viewer: { id: 'user_me', displayName: 'Me' },
     reactionTypes: [{ id: 'rt_1', name: 'party_parrot', aliases: [], imageUrl: '/parrot.png' }],
     messages: [
       { id: 'tmsg_1', createdAt: '2026-07-14T10:00:00.000Z', reactions: [{ kind: 'custom', customReactionName: 'party_parrot', customReactionImageUrl: '/parrot.png', users: [{ id: 'user_a', displayName: 'A' }] }] },
     ],
   });
-  context = await testPage.browser.newContext();
+  context = await shared.testPage.browser.newContext();
   await context.clock.install();
   page = await context.newPage();
-  const query = '?api=' + encodeURIComponent(standin.graphqlUrl) + '&ws=' + encodeURIComponent(standin.streamUrl);
-  await page.goto(testPage.origin + '/index.html' + query);
+  const query = '?api=' + encodeURIComponent(shared.standin.graphqlUrl) + '&ws=' + encodeURIComponent(shared.standin.streamUrl);
+  await page.goto(shared.testPage.origin + '/index.html' + query);
   await page.waitForFunction(() => document.title === 'ready');
 });
 
@@ -62,7 +50,7 @@ interface Logged {
   variables?: { input?: Record<string, unknown> } & Record<string, unknown>;
 }
 const toggles = async () =>
-  (await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === TOGGLE).map((r) => r.variables?.input);
+  (await shared.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === TOGGLE).map((r) => r.variables?.input);
 const pills = () =>
   page.locator('[data-slot="reaction-pill"]').evaluateAll((els) => els.map((el) => [el.getAttribute('data-key'), el.getAttribute('aria-label'), el.getAttribute('aria-pressed')]));
 const violations = () => page.evaluate(() => (window as unknown as { __rows: { violations: string[] } }).__rows.violations);
@@ -75,7 +63,7 @@ describe('reactions on a chat row', () => {
     expect(await toggles()).toEqual([{ messageId: 'tmsg_1', kind: 'custom', customReactionName: 'party_parrot', emojiNative: null }]);
     expect(await pills()).toEqual([['custom:party_parrot', ':party_parrot: 2', 'true']]);
 
-    await standin.control('POST', 'failures', { kind: 'unauthenticated', operationName: TOGGLE });
+    await shared.standin.control('POST', 'failures', { kind: 'unauthenticated', operationName: TOGGLE });
     await parrot.click();
     await page.locator('#row[data-error="Not authenticated"]').waitFor();
     await page.locator('#row:not([data-pending])').waitFor();
@@ -104,11 +92,11 @@ describe('reactions on a chat row', () => {
 describe('the typing line', () => {
   it('shows "A is typing" for member A and drops it 5,000 ms later', async () => {
     await eventually('the typing subscription', async () =>
-      (await standin.control<{ operationName?: string }[]>('GET', 'subscriptions')).some((s) => s.operationName === TYPING),
+      (await shared.standin.control<{ operationName?: string }[]>('GET', 'subscriptions')).some((s) => s.operationName === TYPING),
     );
     await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
     const line = page.locator('[data-slot="typing-indicator"]');
-    const pushed = await standin.control<{ delivered: number }>('POST', 'tarvel-typing', { tarvelId: 'tarvel_a', userId: 'user_a', displayName: 'A', isTyping: true });
+    const pushed = await shared.standin.control<{ delivered: number }>('POST', 'tarvel-typing', { tarvelId: 'tarvel_a', userId: 'user_a', displayName: 'A', isTyping: true });
     expect(pushed.delivered).toBe(1);
     await eventually('the typing line', async () => (await line.textContent()) === 'A is typing');
     await page.clock.runFor(4_999);
@@ -127,7 +115,7 @@ describe('moving a thread to another tarvel', () => {
     await page.getByRole('radio', { name: 'Beta team' }).check();
     await page.getByRole('button', { name: 'Move', exact: true }).click();
     await page.getByText('1 item moved to Beta team').waitFor();
-    const sent = (await standin.control<Logged[]>('GET', 'requests'))
+    const sent = (await shared.standin.control<Logged[]>('GET', 'requests'))
       .filter((r) => r.channel === 'graphql' && r.operationName?.startsWith('workspaceNavigatorSidebar'))
       .map((r) => [r.operationName, r.variables]);
     expect(sent).toEqual([

@@ -2,26 +2,14 @@
 // under the application's policy, against the stand-in: a test page of
 // their own (e2e/chat-thread-page) driven with a real pointer and keyboard.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { standinTestPage } from './test-page.ts';
 
 const NOW = Date.parse('2026-07-14T12:00:00.000Z');
 const ago = (ms: number) => new Date(NOW - ms).toISOString();
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('chat-thread-page');
 let page: Page;
-
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('chat-thread-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
 
 const me = { id: 'user_me', displayName: 'Me' };
 const bo = { id: 'user_bo', displayName: 'Bo' };
@@ -55,16 +43,16 @@ const MESSAGES = [
 ];
 
 async function open(root: string, options: { manager?: boolean } = {}) {
-  page = await testPage.browser.newPage();
+  page = await shared.testPage.browser.newPage();
   await page.clock.setFixedTime(NOW);
-  const query = new URLSearchParams({ api: standin.graphqlUrl, root, manager: options.manager ? '1' : '0' });
-  await page.goto(testPage.origin + '/index.html?' + query.toString());
+  const query = new URLSearchParams({ api: shared.standin.graphqlUrl, root, manager: options.manager ? '1' : '0' });
+  await page.goto(shared.testPage.origin + '/index.html?' + query.toString());
   await page.waitForFunction(() => document.title === 'ready');
 }
 
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  await standin.control('POST', 'tarvel-thread', { messages: MESSAGES, incompleteRoots: ['tmsg_root'] });
+  await shared.standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'tarvel-thread', { messages: MESSAGES, incompleteRoots: ['tmsg_root'] });
 });
 
 afterEach(async () => {
@@ -77,7 +65,7 @@ interface Logged {
   variables?: Record<string, unknown>;
 }
 const sent = async (operationName: string) =>
-  (await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === operationName).map((r) => r.variables);
+  (await shared.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === operationName).map((r) => r.variables);
 
 type Thread = { violations: string[]; copied: string[]; opened: string[] };
 const thread = () => page.evaluate(() => (window as unknown as { __thread: Thread }).__thread);
@@ -153,7 +141,7 @@ describe('message actions', () => {
   });
 
   it('keeps the dialog open with the service’s error when deleting fails', async () => {
-    await standin.control('POST', 'fixtures', { operationName: 'tarvelSlugMutationOperationsDeleteTarvelMessageMutation', data: null, errors: [{ message: 'Not allowed' }] });
+    await shared.standin.control('POST', 'fixtures', { operationName: 'tarvelSlugMutationOperationsDeleteTarvelMessageMutation', data: null, errors: [{ message: 'Not allowed' }] });
     await open('tmsg_root');
     await row('tmsg_mine').waitFor();
     await moreActions('tmsg_mine');
@@ -177,7 +165,7 @@ describe('message actions', () => {
     ['answered', null, 'Flagged for action'],
     ['refused', [{ message: 'Nope' }], "Couldn't flag message. Try again."],
   ])('flags a message the service %s, with its toast', async (_, errors, toastText) => {
-    if (errors) await standin.control('POST', 'fixtures', { operationName: 'tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation', data: null, errors });
+    if (errors) await shared.standin.control('POST', 'fixtures', { operationName: 'tarvelSlugMutationOperationsFlagTarvelMessageForActionMutation', data: null, errors });
     await open('tmsg_root');
     await row('tmsg_bos').waitFor();
     await moreActions('tmsg_bos');
@@ -246,8 +234,8 @@ describe('the attachment strip', () => {
   });
 
   it('opens images in the viewer: next with ArrowRight, zoom, thumbnails, Escape closes', async () => {
-    const image = (id: string, name: string) => ({ id, filename: name, contentType: 'image/png', sizeBytes: 74, url: testPage.origin + '/' + name });
-    await standin.control('POST', 'tarvel-thread', {
+    const image = (id: string, name: string) => ({ id, filename: name, contentType: 'image/png', sizeBytes: 74, url: shared.testPage.origin + '/' + name });
+    await shared.standin.control('POST', 'tarvel-thread', {
       messages: [{ id: 'tmsg_pics', createdAt: ago(30_000), parentMessageId: 'tmsg_root', actor: bo, actorUserId: bo.id, payload: { content: 'pictures' }, attachments: [image('file_a', 'tile-a.png'), image('file_b', 'tile-b.png')] }],
     });
     await open('tmsg_root');
@@ -257,14 +245,14 @@ describe('the attachment strip', () => {
     const viewer = page.getByRole('dialog', { name: 'Lightbox' });
     await viewer.waitFor();
     const current = () => viewer.locator('.yarl__slide_current img').first().getAttribute('src');
-    await expect.poll(current).toBe(testPage.origin + '/tile-a.png');
+    await expect.poll(current).toBe(shared.testPage.origin + '/tile-a.png');
     // The viewer takes the keyboard once it has focus.
     await expect.poll(() => page.evaluate(() => document.activeElement?.closest('.yarl__root') != null)).toBe(true);
     await page.keyboard.press('ArrowRight');
-    await expect.poll(current).toBe(testPage.origin + '/tile-b.png');
+    await expect.poll(current).toBe(shared.testPage.origin + '/tile-b.png');
     expect(await viewer.getByRole('button', { name: 'Zoom in' }).count()).toBe(1);
     const thumbnails = await viewer.locator('.yarl__thumbnails_thumbnail img').evaluateAll((imgs) => imgs.map((i) => i.getAttribute('src')));
-    expect([...new Set(thumbnails)].sort()).toEqual([testPage.origin + '/tile-a.png', testPage.origin + '/tile-b.png']);
+    expect([...new Set(thumbnails)].sort()).toEqual([shared.testPage.origin + '/tile-a.png', shared.testPage.origin + '/tile-b.png']);
     await page.keyboard.press('Escape');
     await viewer.waitFor({ state: 'detached' });
   });

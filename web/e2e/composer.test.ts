@@ -2,23 +2,11 @@
 // stand-in: keys and marks, "@" mentions and the people a thread would add,
 // uploads through a session, and drafts that outlive a reload.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { standinTestPage } from './test-page.ts';
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('composer-page');
 let page: Page;
-
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('composer-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
 
 const AUTOCOMPLETE = {
   fetchAutocompleteData: {
@@ -40,8 +28,8 @@ const AUTOCOMPLETE = {
 };
 
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  await standin.control('POST', 'fixtures', { operationName: 'useFetchAutocompleteDataQuery', data: AUTOCOMPLETE });
+  await shared.standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'fixtures', { operationName: 'useFetchAutocompleteDataQuery', data: AUTOCOMPLETE });
 });
 
 afterEach(async () => {
@@ -56,10 +44,10 @@ interface Sent {
 }
 
 async function open(query: Record<string, string> = {}, options: { clock?: boolean } = {}) {
-  const context = await testPage.browser.newContext();
+  const context = await shared.testPage.browser.newContext();
   page = await context.newPage();
   if (options.clock) await page.clock.install();
-  await page.goto(testPage.origin + '/index.html?' + new URLSearchParams({ api: standin.graphqlUrl, ...query }).toString());
+  await page.goto(shared.testPage.origin + '/index.html?' + new URLSearchParams({ api: shared.standin.graphqlUrl, ...query }).toString());
   await page.waitForFunction(() => document.title === 'ready');
   await page.getByRole('textbox', { name: 'Message' }).waitFor();
   await page.getByRole('textbox', { name: 'Message' }).click();
@@ -68,7 +56,7 @@ async function open(query: Record<string, string> = {}, options: { clock?: boole
 const sent = () => page.evaluate(() => (window as any).__composer.sent as Sent[]);
 const field = () => page.getByRole('textbox', { name: 'Message' });
 const graphqlCalls = async (operationName: string) =>
-  (await standin.control<{ channel: string; operationName?: string; variables?: any; headers: Record<string, string> }[]>('GET', 'requests')).filter(
+  (await shared.standin.control<{ channel: string; operationName?: string; variables?: any; headers: Record<string, string> }[]>('GET', 'requests')).filter(
     (r) => r.channel === 'graphql' && r.operationName === operationName,
   );
 
@@ -202,7 +190,7 @@ describe('mentions', () => {
   });
 
   it('says when the suggestions could not be loaded', async () => {
-    await standin.control('POST', 'fixtures', { operationName: 'useFetchAutocompleteDataQuery', data: null, errors: [{ message: 'down' }] });
+    await shared.standin.control('POST', 'fixtures', { operationName: 'useFetchAutocompleteDataQuery', data: null, errors: [{ message: 'down' }] });
     await open();
     await page.keyboard.type('@ad');
     await page.getByText('Suggestions unavailable').waitFor();
@@ -320,7 +308,7 @@ describe('attachments', () => {
     await page.locator('[data-slot="composer-attachments"] li[data-status="ready"]').waitFor();
     const sessions = await graphqlCalls('useFileUploadCallbacksCreateSessionMutation');
     expect(sessions.map((s) => s.variables)).toEqual([{ input: { filename: 'a.png', contentType: 'image/png', sizeBytes: 2 * 1024 * 1024 } }]);
-    const uploads = await standin.control<{ fileId: string; method: string; headers: Record<string, string>; bytes: number }[]>('GET', 'composer/uploads');
+    const uploads = await shared.standin.control<{ fileId: string; method: string; headers: Record<string, string>; bytes: number }[]>('GET', 'composer/uploads');
     expect(uploads).toHaveLength(1);
     expect(uploads[0]!.headers['content-type']).toBe('image/png');
     expect(uploads[0]!.headers.authorization).toBeUndefined();
@@ -335,7 +323,7 @@ describe('attachments', () => {
   });
 
   it('shows "File too large" for a PUT answered 413, and a retry uploads it', async () => {
-    await standin.control('POST', 'composer/upload-statuses', { statuses: [413] });
+    await shared.standin.control('POST', 'composer/upload-statuses', { statuses: [413] });
     await open();
     await page.locator('[data-slot="composer-file-input"]').setInputFiles({ name: 'a.png', mimeType: 'image/png', buffer: pngBytes() });
     await page.getByText('File too large').waitFor();
@@ -407,9 +395,9 @@ describe('modes', () => {
 
 describe('host', () => {
   it('docks one composer at the bottom of the surface, centred at its width, as a peek strip that opens on focus', async () => {
-    const context = await testPage.browser.newContext({ viewport: { width: 1000, height: 800 } });
+    const context = await shared.testPage.browser.newContext({ viewport: { width: 1000, height: 800 } });
     page = await context.newPage();
-    await page.goto(testPage.origin + '/index.html?' + new URLSearchParams({ api: standin.graphqlUrl, host: 'peek' }).toString());
+    await page.goto(shared.testPage.origin + '/index.html?' + new URLSearchParams({ api: shared.standin.graphqlUrl, host: 'peek' }).toString());
     await page.waitForFunction(() => document.title === 'ready');
     const peek = page.locator('[data-slot="composer-peek"]');
     await peek.waitFor();
@@ -456,7 +444,7 @@ describe('drafts', () => {
     await page.keyboard.type('secret words');
     await page.keyboard.press('Enter');
     const reports = async () =>
-      (await standin.control<{ channel: string; method: string; path: string; variables?: any; headers: Record<string, string> }[]>('GET', 'requests')).filter(
+      (await shared.standin.control<{ channel: string; method: string; path: string; variables?: any; headers: Record<string, string> }[]>('GET', 'requests')).filter(
         (r) => r.channel === 'rest' && r.path === '/api/client-telemetry/message-input',
       );
     await expect.poll(async () => (await reports()).length, { timeout: 5_000 }).toBe(1);

@@ -3,33 +3,21 @@
 // sections, live events, coming back after a closed socket, an access
 // failure, the wording of threads and members, and the detail card.
 import type { BrowserContext, Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { standinTestPage } from './test-page.ts';
 
 const HISTORY = 'useTarvelFeedQuery';
 const LIVE = 'useTarvelFeedEventSubscription';
 const T0 = Date.UTC(2026, 6, 14, 15, 0, 0);
 const minutesAgo = (m: number) => new Date(T0 - m * 60_000).toISOString();
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('feed-page');
 let context: BrowserContext;
 let page: Page;
 
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('feed-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
-
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  context = await testPage.browser.newContext({ timezoneId: 'UTC' });
+  await shared.standin.control('POST', 'reset');
+  context = await shared.testPage.browser.newContext({ timezoneId: 'UTC' });
   await context.clock.install({ time: T0 });
   page = await context.newPage();
 });
@@ -55,8 +43,8 @@ const event = (id: string, minutes: number, extra: Record<string, unknown> = {})
 });
 
 async function open(): Promise<void> {
-  const query = '?api=' + encodeURIComponent(standin.graphqlUrl) + '&ws=' + encodeURIComponent(standin.streamUrl);
-  await page.goto(testPage.origin + '/index.html' + query);
+  const query = '?api=' + encodeURIComponent(shared.standin.graphqlUrl) + '&ws=' + encodeURIComponent(shared.standin.streamUrl);
+  await page.goto(shared.testPage.origin + '/index.html' + query);
   await page.waitForFunction(() => document.title === 'ready');
   // On a busy machine the page's clock may pass the chosen instant before
   // the pause arrives; choose again.
@@ -81,8 +69,8 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
   }
 }
 
-const requests = async (name: string) => (await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.operationName === name);
-const liveSubscriptions = async () => (await standin.control<{ operationName: string }[]>('GET', 'subscriptions')).filter((s) => s.operationName === LIVE);
+const requests = async (name: string) => (await shared.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.operationName === name);
+const liveSubscriptions = async () => (await shared.standin.control<{ operationName: string }[]>('GET', 'subscriptions')).filter((s) => s.operationName === LIVE);
 const rowNames = () => page.locator('[data-slot="feed-row"]').evaluateAll((rows) => rows.map((r) => r.getAttribute('aria-label')));
 const sectionNames = () => page.locator('[data-slot="feed-section"]').evaluateAll((s) => s.map((x) => x.getAttribute('aria-label')));
 const violations = () => page.evaluate(() => (window as unknown as { __feed: { violations: string[] } }).__feed.violations);
@@ -90,7 +78,7 @@ const violations = () => page.evaluate(() => (window as unknown as { __feed: { v
 describe('following a tarvel', () => {
   it('shows the 50 newest events in time sections and a pushed event first under "Last 5 minutes"', async () => {
     const events = Array.from({ length: 60 }, (_, i) => event(String(i).padStart(2, '0'), i * 37));
-    await standin.control('POST', 'tarvel-feed', { events });
+    await shared.standin.control('POST', 'tarvel-feed', { events });
     await open();
     await page.locator('[data-slot="feed-row"]').nth(49).waitFor();
     expect(await page.locator('[data-slot="feed-row"]').count()).toBe(50);
@@ -98,7 +86,7 @@ describe('following a tarvel', () => {
     expect((await requests(HISTORY)).map((r) => r.variables)).toEqual([{ tarvelId: 'tarvel_launch', first: 50 }]);
 
     await eventually('the live subscription', async () => (await liveSubscriptions()).length === 1);
-    await standin.control('POST', 'tarvel-feed/push', { event: event('live', 0, { occurredAt: new Date(T0 + 500).toISOString(), verb: 'created' }) });
+    await shared.standin.control('POST', 'tarvel-feed/push', { event: event('live', 0, { occurredAt: new Date(T0 + 500).toISOString(), verb: 'created' }) });
     await eventually('the pushed row', async () => (await rowNames())[0] === 'Doc live created by Ada Lovelace');
     const first = page.locator('[data-slot="feed-section"]').first();
     expect(await first.getAttribute('aria-label')).toBe('Last 5 minutes');
@@ -107,10 +95,10 @@ describe('following a tarvel', () => {
   });
 
   it('fetches the history again 1,000 ms after the socket closes, and follows again', async () => {
-    await standin.control('POST', 'tarvel-feed', { events: [event('a', 3)] });
+    await shared.standin.control('POST', 'tarvel-feed', { events: [event('a', 3)] });
     await open();
     await eventually('the live subscription', async () => (await liveSubscriptions()).length === 1);
-    await standin.control('POST', 'close-sockets', { code: 4400, reason: 'Closed by the test' });
+    await shared.standin.control('POST', 'close-sockets', { code: 4400, reason: 'Closed by the test' });
     await eventually('the subscription to end', async () => (await liveSubscriptions()).length === 0);
     await page.clock.runFor(999);
     await new Promise((resolve) => setTimeout(resolve, 300));
@@ -123,7 +111,7 @@ describe('following a tarvel', () => {
   });
 
   it('reads "Activity couldn’t load" with "Retry" after a forbidden answer, and opens no subscription', async () => {
-    await standin.control('POST', 'fixtures', { operationName: HISTORY, data: null, errors: [{ message: 'forbidden' }] });
+    await shared.standin.control('POST', 'fixtures', { operationName: HISTORY, data: null, errors: [{ message: 'forbidden' }] });
     await open();
     const failure = page.locator('[data-slot="feed-error"]');
     await failure.waitFor();
@@ -137,7 +125,7 @@ describe('following a tarvel', () => {
 
 describe('rows and their details', () => {
   it('words threads and members, and opens a row’s details after 250 ms of hovering', async () => {
-    await standin.control('POST', 'tarvel-feed', {
+    await shared.standin.control('POST', 'tarvel-feed', {
       events: [
         event('thread', 1, { verb: 'created', object: { kind: 'thread', id: 'tmsg_1' } }),
         event('joined', 2, { verb: 'updated', adminAction: 'member_added', subjectUserId: 'user_ada', summary: 'editor', object: { kind: 'tarvel_admin', id: 'tarvel_launch' } }),

@@ -2,30 +2,18 @@
 // the stand-in: a test page of their own (e2e/frame-dialogs-page) driven
 // with a real pointer and keyboard.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { standinTestPage } from './test-page.ts';
 
 const COPY = 'workspaceNavigatorSidebarCopyArtifactMutation';
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('frame-dialogs-page');
 let page: Page;
 
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('frame-dialogs-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
-
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  page = await testPage.browser.newPage();
-  await page.goto(testPage.origin + '/index.html?api=' + encodeURIComponent(standin.graphqlUrl));
+  await shared.standin.control('POST', 'reset');
+  page = await shared.testPage.browser.newPage();
+  await page.goto(shared.testPage.origin + '/index.html?api=' + encodeURIComponent(shared.standin.graphqlUrl));
   await page.waitForFunction(() => document.title === 'ready');
 });
 
@@ -42,7 +30,7 @@ interface Logged {
   variables?: { input?: Record<string, unknown> } & Record<string, unknown>;
 }
 const sent = async (operationName: string) =>
-  ((await standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === operationName)).map((r) => r.variables?.input ?? r.variables);
+  ((await shared.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'graphql' && r.operationName === operationName)).map((r) => r.variables?.input ?? r.variables);
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 15_000): Promise<T> {
   const deadline = Date.now() + ms;
@@ -71,7 +59,7 @@ describe('the frame dialogs against the stand-in', () => {
   });
 
   it('makes a copy after a refusal, with the same request id, and opens it from the toast', async () => {
-    await standin.control('POST', 'failures', { kind: 'unauthenticated', operationName: COPY, times: 1 });
+    await shared.standin.control('POST', 'failures', { kind: 'unauthenticated', operationName: COPY, times: 1 });
     await page.click('#copy');
     const nameField = page.locator('input[name="copy-name"]');
     expect(await nameField.inputValue()).toBe('Copy of Launch plan');
@@ -86,7 +74,7 @@ describe('the frame dialogs against the stand-in', () => {
     expect(inputs).toHaveLength(2);
     expect(inputs[1]).toEqual(inputs[0]);
     expect(inputs[0]).toMatchObject({ artifactId: 'doc_plan', artifactType: 'document', tarvelId: 'tarvel_beta', title: 'Copy of Launch plan' });
-    const made = await standin.control<{ copies: { artifactId: string; requestId: string }[] }>('GET', 'frame-dialogs');
+    const made = await shared.standin.control<{ copies: { artifactId: string; requestId: string }[] }>('GET', 'frame-dialogs');
     expect(made.copies).toHaveLength(1);
     expect(made.copies[0].requestId).toBe(inputs[0]?.requestId);
 

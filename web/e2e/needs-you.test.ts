@@ -4,27 +4,15 @@
 // refused snooze, two windows of one workspace, decisions answered in the
 // row and a review finding overridden.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { standinTestPage } from './test-page.ts';
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('needs-you-page');
 const shells: FakeShell[] = [];
 
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('needs-you-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
-
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'reset');
 });
 
 afterEach(async () => {
@@ -79,12 +67,12 @@ const decision = (id: string, root: string) => ({
 async function open(label = 'main', options: { feed?: unknown[]; clock?: boolean; path?: string } = {}): Promise<{ shell: FakeShell; page: Page }> {
   let shell = shells[0];
   if (!shell) {
-    shell = await FakeShell.start(testPage.browser, testPage.origin);
+    shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin);
     shells.push(shell);
     if (options.clock) await shell.context.clock.install({ time: NOW });
   }
   const path = options.path ?? '/acme?';
-  const opened = await shell.open(label, path + 'api=' + encodeURIComponent(standin.url) + '&window=' + label);
+  const opened = await shell.open(label, path + 'api=' + encodeURIComponent(shared.standin.url) + '&window=' + label);
   await opened.waitForFunction(() => document.title === 'ready');
   if (options.feed) await opened.evaluate((feed) => (globalThis as any).__needsYou.setFeed(feed), options.feed);
   return { shell, page: opened };
@@ -92,7 +80,7 @@ async function open(label = 'main', options: { feed?: unknown[]; clock?: boolean
 
 type Logged = { operationName?: string; variables?: Record<string, any>; headers: Record<string, string> };
 const sent = async (name: string, window?: string): Promise<Logged[]> =>
-  ((await standin.requests()) as Logged[]).filter((r) => r.operationName === name && (window === undefined || r.headers['x-test-window'] === window));
+  ((await shared.standin.requests()) as Logged[]).filter((r) => r.operationName === name && (window === undefined || r.headers['x-test-window'] === window));
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 15_000): Promise<T> {
   const deadline = Date.now() + ms;
@@ -115,7 +103,7 @@ const bell = (page: Page) => page.locator('[data-slot="needs-you-bell"]');
 
 describe('the popover', () => {
   it('puts the error, then the queue\'s decisions under "Waiting on you", the read review under recent, and reports 3 as the Dock badge', async () => {
-    await standin.control('POST', 'needs-you/seed', { records: [record('tarvel_a', [problem('conn_slack', 'error', 'Slack', 'disconnected', 'The token was revoked.')])] });
+    await shared.standin.control('POST', 'needs-you/seed', { records: [record('tarvel_a', [problem('conn_slack', 'error', 'Slack', 'disconnected', 'The token was revoked.')])] });
     const { shell, page } = await open('main', { feed: [decisionCta('cta_d1', 'msg_1', 'Pick a logo', 2), decisionCta('cta_d2', 'msg_2', 'Pick a colour', 1), reviewCta('cta_r1')] });
     await eventually('the bell\'s count', async () => (await bell(page).getAttribute('aria-label')) === 'Notifications, 3 items');
     expect(await bell(page).textContent()).toBe('3');
@@ -150,7 +138,7 @@ describe('the popover', () => {
 
 describe('snoozing', () => {
   it('snoozes a warning until tomorrow 09:00, and a refused snooze brings the row back', async () => {
-    await standin.control('POST', 'needs-you/seed', {
+    await shared.standin.control('POST', 'needs-you/seed', {
       records: [
         record('tarvel_b', [
           problem('sync_1', 'warning', 'Contacts sync', 'Sync missed its runs', 'Synced 3 h ago.'),
@@ -176,7 +164,7 @@ describe('snoozing', () => {
     await row.waitFor({ state: 'detached' });
     await page.getByRole('button', { name: '1 snoozed until Thu' }).waitFor();
 
-    await standin.control('POST', 'needs-you/fail', { operationName: 'useViewerTarvelProblemSnoozesSnoozeMutation', message: 'Refused' });
+    await shared.standin.control('POST', 'needs-you/fail', { operationName: 'useViewerTarvelProblemSnoozesSnoozeMutation', message: 'Refused' });
     const other = page.locator('[data-row-id="problem:sync_2"]');
     await other.getByRole('button', { name: 'Snooze until' }).click();
     await page.getByRole('menuitem', { name: 'Next week' }).click();
@@ -188,7 +176,7 @@ describe('snoozing', () => {
 
 describe('two windows', () => {
   it('a snooze in one makes the other fetch once; focus fetches only 15 s after the last fetch', async () => {
-    await standin.control('POST', 'needs-you/seed', { records: [record('tarvel_b', [problem('sync_1', 'warning', 'Contacts sync', 'Sync missed its runs', 'Synced 3 h ago.')])] });
+    await shared.standin.control('POST', 'needs-you/seed', { records: [record('tarvel_b', [problem('sync_1', 'warning', 'Contacts sync', 'Sync missed its runs', 'Synced 3 h ago.')])] });
     const { page: first } = await open('first', { clock: true });
     const { page: second } = await open('second', { clock: true });
     await eventually('both first fetches', async () => (await sent('useWorkspaceNeedsYouQuery', 'first')).length === 1 && (await sent('useWorkspaceNeedsYouQuery', 'second')).length === 1);
@@ -218,7 +206,7 @@ describe('two windows', () => {
 
 describe('decisions and review findings', () => {
   it('answers a decision in its row, and keeps a required reason unsendable under 10 characters', async () => {
-    await standin.control('POST', 'needs-you/seed', { decisions: [decision('dec_1', 'msg_1'), decision('dec_2', 'msg_2')] });
+    await shared.standin.control('POST', 'needs-you/seed', { decisions: [decision('dec_1', 'msg_1'), decision('dec_2', 'msg_2')] });
     const { page } = await open('main', { feed: [decisionCta('cta_d1', 'msg_1', 'Pick a logo', 2), decisionCta('cta_d2', 'msg_2', 'Pick a colour', 1)] });
     await bell(page).click();
     const first = page.locator('[data-row-id="cta_d1"]');
@@ -238,7 +226,7 @@ describe('decisions and review findings', () => {
   });
 
   it('expands a review finding and overrides it with the rule ticked', async () => {
-    await standin.control('POST', 'needs-you/seed', {
+    await shared.standin.control('POST', 'needs-you/seed', {
       reviewOverrides: [{ id: 'rfo_1', tarvelId: 'tarvel_a', repository: 'acme/web', prNumber: 12, headSha: 'abc1234def567', findingNumber: 2, rule: 'no-secrets', file: 'src/env.ts', line: 4, problem: 'A key is committed.', viewerCanDecide: true, reviewRunPath: '/acme/tarvels/Launch%20plan/runs/run_1' }],
     });
     const { page } = await open('main', { feed: [reviewCta('cta_o1', { sourceKey: 'review-override:rfo_1', reason: 'Secret scan blocked PR #12' }, true)] });
@@ -258,7 +246,7 @@ describe('decisions and review findings', () => {
 
 describe('a link to a decision', () => {
   it('opens the popover on its row, expanded, marks it read, and stays closed once closed', async () => {
-    await standin.control('POST', 'needs-you/seed', {
+    await shared.standin.control('POST', 'needs-you/seed', {
       reviewOverrides: [{ id: 'rfo_1', tarvelId: 'tarvel_a', repository: 'acme/web', prNumber: 12, headSha: 'abc1234def567', findingNumber: 2, problem: 'A key is committed.', viewerCanDecide: false }],
     });
     const { page } = await open('main', {
@@ -279,19 +267,19 @@ describe('a link to a decision', () => {
 
 describe('failures', () => {
   it('keeps the rows it has when the record fails, and "Try again" fetches it', async () => {
-    await standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouQuery', times: 2 });
+    await shared.standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouQuery', times: 2 });
     const { page } = await open('main', { feed: [reviewCta('cta_r1', {}, true)] });
     await bell(page).click();
     await page.getByText('Some items couldn’t load.').waitFor();
     expect(await page.locator('[data-row-id="cta_r1"]').count()).toBe(1);
-    await standin.control('POST', 'needs-you/seed', { records: [record('tarvel_a', [problem('conn_slack', 'error', 'Slack', 'disconnected', 'The token was revoked.')])] });
+    await shared.standin.control('POST', 'needs-you/seed', { records: [record('tarvel_a', [problem('conn_slack', 'error', 'Slack', 'disconnected', 'The token was revoked.')])] });
     await page.getByRole('button', { name: 'Try again' }).click();
     await page.locator('[data-row-id="problem:conn_slack"]').waitFor();
     expect(await page.getByText('Some items couldn’t load.').count()).toBe(0);
   });
 
   it('rolls back "Mark all as read" when the service refuses it', async () => {
-    await standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouMarkAttentionReadMutation' });
+    await shared.standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouMarkAttentionReadMutation' });
     const { page } = await open('main', { feed: [reviewCta('cta_r1', {}, true), reviewCta('cta_r2', {}, true)] });
     await bell(page).click();
     await page.getByRole('button', { name: 'Mark all as read' }).click();
@@ -305,10 +293,10 @@ describe('failures', () => {
   });
 
   it('brings an app\'s errors back with "Couldn’t update that item. Try again." when dismissing fails', async () => {
-    await standin.control('POST', 'needs-you/seed', {
+    await shared.standin.control('POST', 'needs-you/seed', {
       records: [{ ...record('tarvel_a', []), appErrors: [{ appId: 'app_1', title: 'Invoices', totalGroups: 1, totalOccurrences: 4, lastSeenAt: iso(1), latestKind: 'CAPABILITY_FAILED', latestCapabilityKey: 'send', latestCapabilityName: 'Send invoice', latestCode: null, latestMessage: 'Timed out' }] }],
     });
-    await standin.control('POST', 'needs-you/fail', { operationName: 'appRuntimeErrorsDismissMutation', message: "Couldn't dismiss errors" });
+    await shared.standin.control('POST', 'needs-you/fail', { operationName: 'appRuntimeErrorsDismissMutation', message: "Couldn't dismiss errors" });
     const { page } = await open();
     await bell(page).click();
     const row = page.locator('[data-row-id="app-errors:app_1"]');

@@ -4,33 +4,21 @@
 // the Windows and Linux key modes, the native menu's commands and
 // "Mention to AI".
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { standinTestPage } from './test-page.ts';
 
 const WINDOWS_AGENT = 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36';
 const LINUX_AGENT = 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15';
 const SEARCH = 'layoutWorkspaceCommandSearchQuery';
 const RELATED = 'layoutWorkspaceCommandRelatedQuery';
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('search-page');
 const shells: FakeShell[] = [];
 
-beforeAll(async () => {
-  testPage = await openTestPage('search-page', { relay: true });
-  standin = await startStandin();
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
-
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
-  await standin.control('POST', 'search', {
+  await shared.standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'search', {
     library: [{ id: 'l1', artifactId: 'doc_spec', artifactType: 'document', title: 'Design spec', tarvelName: 'design' }],
     users: [{ id: 'user_ada', displayName: 'Ada Designer', email: 'ada@x.io' }],
     related: [{ id: 'r1', artifactId: 'doc_near', artifactType: 'document', title: 'Visual language', tarvelName: 'design' }],
@@ -44,9 +32,9 @@ afterEach(async () => {
 async function open(options: { windows?: boolean; query?: string } = {}): Promise<{ shell: FakeShell; page: Page }> {
   const agent = options.windows ? WINDOWS_AGENT : LINUX_AGENT;
   const init = [`Object.defineProperty(Navigator.prototype, 'userAgent', { get: () => ${JSON.stringify(agent)} });`];
-  const shell = await FakeShell.start(testPage.browser, testPage.origin, init);
+  const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin, init);
   shells.push(shell);
-  const page = await shell.open('main', '/index.html?api=' + encodeURIComponent(standin.graphqlUrl) + (options.query ?? ''));
+  const page = await shell.open('main', '/index.html?api=' + encodeURIComponent(shared.standin.graphqlUrl) + (options.query ?? ''));
   await page.waitForFunction(() => document.title === 'ready');
   return { shell, page };
 }
@@ -64,7 +52,7 @@ interface Logged {
   variables?: Record<string, unknown>;
   at: number;
 }
-const sent = async (operationName: string) => ((await standin.requests()) as Logged[]).filter((r) => r.channel === 'graphql' && r.operationName === operationName);
+const sent = async (operationName: string) => ((await shared.standin.requests()) as Logged[]).filter((r) => r.channel === 'graphql' && r.operationName === operationName);
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 15_000): Promise<T> {
   const deadline = Date.now() + ms;
@@ -87,7 +75,7 @@ describe('the search dialog', () => {
     await expect.poll(() => field(page).evaluate((el) => el === document.activeElement)).toBe(true);
     await expect.poll(() => page.getByText('Type to search Tarvels, people, Library, and messages.').isVisible()).toBe(true);
 
-    await standin.control('POST', 'failures', { kind: 'rate_limit', operationName: SEARCH });
+    await shared.standin.control('POST', 'failures', { kind: 'rate_limit', operationName: SEARCH });
     await field(page).pressSequentially('des');
     const typed = Date.now();
     await eventually('the banner', () => page.getByText('Search unavailable').isVisible());
@@ -121,7 +109,7 @@ describe('the search dialog', () => {
   });
 
   it('searches by meaning 500 ms after the answer, says when it is slow, and never for two characters', async () => {
-    await standin.control('POST', 'search', { delays: { [RELATED]: 2500 } });
+    await shared.standin.control('POST', 'search', { delays: { [RELATED]: 2500 } });
     const { page } = await open();
     await page.keyboard.press('Control+k');
     await field(page).pressSequentially('de', { delay: 20 });

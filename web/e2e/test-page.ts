@@ -8,6 +8,8 @@ import { fileURLToPath } from 'node:url';
 import { chromium, type Browser } from 'playwright-core';
 import { build } from 'vite';
 import relayPlugin from 'vite-plugin-relay';
+import { afterAll, beforeAll } from 'vitest';
+import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
 const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
@@ -48,4 +50,24 @@ export async function openTestPage(name: string, options: { relay?: boolean } = 
     throw error;
   }
   return { origin: server.origin, browser, close };
+}
+
+export interface StandinTestPage {
+  readonly standin: RunningStandin;
+  readonly testPage: TestPage;
+}
+
+// A stand-in and a relay page of `name`, started once for the file's cases
+// and closed after them; read the fields from inside the cases.
+export function standinTestPage(name: string): StandinTestPage {
+  const held: { standin?: RunningStandin; testPage?: TestPage } = {};
+  beforeAll(async () => {
+    held.standin = await startStandin();
+    held.testPage = await openTestPage(name, { relay: true });
+  }, 120_000);
+  afterAll(async () => {
+    await held.testPage?.close();
+    await held.standin?.stop();
+  });
+  return held as StandinTestPage;
 }

@@ -2,33 +2,21 @@
 // stand-in: a page of its own (e2e/topbar-page) holds the tarvel switcher
 // and a sidebar whose items drag onto tarvels, driven with a real pointer.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { openTestPage, type TestPage } from './test-page.ts';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { standinTestPage } from './test-page.ts';
 
-let testPage: TestPage;
-let standin: RunningStandin;
+const shared = standinTestPage('topbar-page');
 let page: Page;
 let errors: string[];
 
-beforeAll(async () => {
-  standin = await startStandin();
-  testPage = await openTestPage('topbar-page', { relay: true });
-}, 120_000);
-
-afterAll(async () => {
-  await testPage?.close();
-  await standin?.stop();
-});
-
 beforeEach(async () => {
-  await standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'reset');
   errors = [];
-  page = await testPage.browser.newPage();
+  page = await shared.testPage.browser.newPage();
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  await page.goto(testPage.origin + '/index.html?api=' + encodeURIComponent(standin.url));
+  await page.goto(shared.testPage.origin + '/index.html?api=' + encodeURIComponent(shared.standin.url));
   await page.waitForFunction(() => document.title === 'ready');
 });
 
@@ -38,7 +26,7 @@ afterEach(async () => {
 
 type Logged = { operationName?: string; variables?: Record<string, unknown> };
 const sent = async (name?: string): Promise<Logged[]> =>
-  ((await standin.requests()) as Logged[]).filter((r) => r.operationName !== undefined && (name === undefined || r.operationName === name));
+  ((await shared.standin.requests()) as Logged[]).filter((r) => r.operationName !== undefined && (name === undefined || r.operationName === name));
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 15_000): Promise<T> {
   const deadline = Date.now() + ms;
@@ -88,7 +76,7 @@ describe('the tarvel switcher', () => {
   });
 
   it('puts the old order back and logs when the service refuses the reorder', async () => {
-    await standin.control('POST', 'fixtures', { operationName: 'layoutTitlebarReorderTarvelMutation', data: null, errors: [{ message: 'Reorder refused' }] });
+    await shared.standin.control('POST', 'fixtures', { operationName: 'layoutTitlebarReorderTarvelMutation', data: null, errors: [{ message: 'Reorder refused' }] });
     await openSwitcher();
     await drag('[data-tarvel-id="tarvel_delta"]', '[data-tarvel-id="tarvel_alpha"]');
     await eventually('the refused reorder', async () => (await sent('layoutTitlebarReorderTarvelMutation')).length > 0);
@@ -132,7 +120,7 @@ describe('sidebar items dragged onto a tarvel', () => {
   });
 
   it('shows the preview\'s failure and moves nothing', async () => {
-    await standin.control('POST', 'fixtures', { operationName: 'workspaceNavigatorSidebarPreviewTarvelItemMoveQuery', data: null, errors: [{ message: 'No access' }] });
+    await shared.standin.control('POST', 'fixtures', { operationName: 'workspaceNavigatorSidebarPreviewTarvelItemMoveQuery', data: null, errors: [{ message: 'No access' }] });
     await drag('[data-item-id="doc_notes"]', '[data-zone-tarvel-id="tarvel_beta"]');
     await page.getByText('Tarvel item move preview failed').waitFor();
     expect((await sent()).map((r) => r.operationName)).toEqual(['workspaceNavigatorSidebarPreviewTarvelItemMoveQuery']);

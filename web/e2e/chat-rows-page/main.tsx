@@ -1,16 +1,15 @@
 // A page for the browser tests only: one chat row with its reactions and the
 // tarvel's typing line, over a record store that talks to the stand-in named
 // by `?api=` (HTTP) and `?ws=` (subscriptions), read through `window.__rows`.
-import { createClient } from 'graphql-ws';
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Environment, Network, Observable, RecordSource, Store, type GraphQLResponse } from 'relay-runtime';
 import { ContentProvider, MessageContent, type Message, type ViewerContext } from '../../src/chat/content/index.ts';
 import { MoveToTarvelDialog } from '../../src/chat/move/index.ts';
 import { TypingIndicator } from '../../src/chat/typing/index.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { MessageReactions, useReactionMetadata, useReactionToggle, type CustomReactionType } from '../../src/reactions/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];
 const moved: unknown[] = [];
@@ -18,29 +17,7 @@ document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e
 
 const params = new URLSearchParams(location.search);
 const api = params.get('api') ?? '';
-const socket = createClient({ url: params.get('ws') ?? '', retryAttempts: 0 });
-const environment = new Environment({
-  network: Network.create(
-    async (request, variables) => {
-      const response = await fetch(api, {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
-      });
-      const body = (await response.json()) as { data?: unknown; errors?: { message?: string }[] };
-      if (body.errors && !body.data) throw Object.assign(new Error(body.errors.map((e) => e.message).join('; ')), { graphQLErrors: body.errors });
-      return body as { data: Record<string, unknown> };
-    },
-    (request, variables) =>
-      Observable.create<GraphQLResponse>((sink) =>
-        socket.subscribe(
-          { operationName: request.name, query: request.text ?? '', variables },
-          { next: (result) => sink.next(result as GraphQLResponse), error: (error) => sink.error(error as Error), complete: () => sink.complete() },
-        ),
-      ),
-  ),
-  store: new Store(new RecordSource()),
-});
+const environment = standinEnvironment({ api, ws: params.get('ws') ?? '' });
 
 const viewer: ViewerContext = {
   userId: 'user_me',

@@ -5,12 +5,12 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { ContentProvider, type Message, type ViewerContext } from '../../src/chat/content/index.ts';
 import { MessageActions, MessageContextMenu, MessageEditor } from '../../src/chat/actions/index.ts';
 import { AttachmentStrip, LinkMetadataStore } from '../../src/chat/attachments/index.ts';
 import { PlainThreadRow, ThreadPane, createThreadOperations, type ThreadRowContext } from '../../src/chat/thread/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -22,17 +22,7 @@ const api = params.get('api') ?? '';
 const rootMessageId = params.get('root') ?? 'tmsg_root';
 const manager = params.get('manager') === '1';
 
-const network = Network.create(async (request, variables) => {
-  const response = await fetch(api, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
-  });
-  const body = (await response.json()) as { data?: unknown; errors?: { message?: string }[] };
-  if (body.errors && !body.data) throw Object.assign(new Error(body.errors.map((e) => e.message).join('; ')), { graphQLErrors: body.errors });
-  return body as { data: Record<string, unknown> };
-});
-const environment = new Environment({ network, store: new Store(new RecordSource()) });
+const environment = standinEnvironment({ api });
 
 const viewer = (): ViewerContext => ({
   userId: 'user_me',

@@ -6,10 +6,10 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { browserTelemetry, Composer, ComposerHost, fileUploadCallbacks, useComposerSurface, type ComposerExtras, type ComposerSurface } from '../../src/composer/index.ts';
 import type { Block } from '../../src/chat/content/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
@@ -33,17 +33,7 @@ const editing = params.get('edit') === '1';
 const cancels: number[] = [];
 const EDITED: Block[] = [{ type: 'paragraph', runs: [{ type: 'text', text: 'Was ', marks: ['bold'] }, { type: 'mention', id: 'user_ada', label: 'Ada Lovelace' }] }];
 
-const network = Network.create(async (request, variables) => {
-  const response = await fetch(api, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
-  });
-  const body = (await response.json()) as { data?: unknown; errors?: { message?: string }[] };
-  if (body.errors && !body.data) throw Object.assign(new Error(body.errors.map((e) => e.message).join('; ')), { graphQLErrors: body.errors });
-  return body as { data: Record<string, unknown> };
-});
-const environment = new Environment({ network, store: new Store(new RecordSource()) });
+const environment = standinEnvironment({ api });
 const uploads = fileUploadCallbacks(environment);
 const telemetry = browserTelemetry({ origin: new URL(api).origin, release: 'test-build', getAccessToken: () => 'token-1' });
 

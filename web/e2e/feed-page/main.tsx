@@ -2,12 +2,11 @@
 // store that talks to the stand-in named by `?api=` (HTTP) and `?ws=`
 // (subscriptions); `?tarvel=` names the tarvel. Links the block follows are
 // read through `window.__feed`.
-import { createClient } from 'graphql-ws';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Environment, Network, Observable, RecordSource, Store, type GraphQLResponse } from 'relay-runtime';
 import { TarvelActivityFeed } from '../../src/feed/index.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];
 const opened: string[] = [];
@@ -16,31 +15,7 @@ document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e
 const params = new URLSearchParams(location.search);
 const api = params.get('api') ?? '';
 const tarvelId = params.get('tarvel') ?? 'tarvel_launch';
-// No retries of its own: a closed socket ends the subscription, and the
-// feed decides when to come back.
-const socket = createClient({ url: params.get('ws') ?? '', retryAttempts: 0, lazy: true });
-const environment = new Environment({
-  network: Network.create(
-    async (request, variables) => {
-      const response = await fetch(api, {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/json' },
-        body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
-      });
-      const body = (await response.json()) as { data?: unknown; errors?: { message?: string }[] };
-      if (body.errors && !body.data) throw Object.assign(new Error(body.errors.map((e) => e.message).join('; ')), { graphQLErrors: body.errors });
-      return body as { data: Record<string, unknown> };
-    },
-    (request, variables) =>
-      Observable.create<GraphQLResponse>((sink) =>
-        socket.subscribe(
-          { operationName: request.name, query: request.text ?? '', variables },
-          { next: (result) => sink.next(result as GraphQLResponse), error: (error) => sink.error(error as Error), complete: () => sink.complete() },
-        ),
-      ),
-  ),
-  store: new Store(new RecordSource()),
-});
+const environment = standinEnvironment({ api, ws: params.get('ws') ?? '' });
 
 const members = [
   { id: 'user_ada', displayName: 'Ada Lovelace', fullName: 'Ada King', email: 'ada@example.test' },

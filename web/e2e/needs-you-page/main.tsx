@@ -6,11 +6,11 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { BrowserRouter, useLocation } from 'react-router';
-import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import type { ActivityFeedItem } from '../../src/data/activity-lane/store.ts';
 import { useDockBadge } from '../../src/frame/desktop-signals/index.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { NeedsYouBell, NeedsYouProvider, relayNeedsYouService, useNeedsYou, type AttentionSource, type RowTarvel } from '../../src/needs-you/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
 const api = params.get('api') ?? '';
@@ -18,19 +18,7 @@ const windowName = params.get('window') ?? 'main';
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
 
-const environment = new Environment({
-  network: Network.create(async (request, variables) => {
-    const response = await fetch(api + '/graphql', {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json', 'X-Test-Window': windowName },
-      body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
-    });
-    const body = (await response.json()) as { data?: unknown; errors?: { message: string }[] };
-    if (!body.data && body.errors?.length) throw new Error(body.errors[0].message);
-    return body as never;
-  }),
-  store: new Store(new RecordSource()),
-});
+const environment = standinEnvironment({ api: api + '/graphql', headers: { 'X-Test-Window': windowName } });
 const service = relayNeedsYouService(environment);
 
 const TARVELS: RowTarvel[] = [

@@ -5,24 +5,14 @@
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { useMentionTarget, WorkspaceCommands } from '../../src/commands/index.ts';
 import { AlertDialog, Button, Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { localSources, useRelaySearchFetchers, type LaneRow } from '../../src/search/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
 const api = params.get('api') ?? '';
-const network = Network.create(async (request, variables) => {
-  const response = await fetch(api, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ operationName: request.name, query: request.text, variables }),
-  });
-  const body = (await response.json()) as { data?: unknown; errors?: { message?: string }[] };
-  if (body.errors && !body.data) throw new Error(body.errors.map((e) => e.message).join('; '));
-  return body as { data: Record<string, unknown> };
-});
-const environment = new Environment({ network, store: new Store(new RecordSource()) });
+const environment = standinEnvironment({ api });
 
 const state = {
   navigations: [] as string[],

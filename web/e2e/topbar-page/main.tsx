@@ -3,29 +3,17 @@
 // by the `api` query parameter, under the application's policy.
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { layoutTitlebarReorderTarvelMutation } from '../../src/directory/layoutTitlebar.ts';
 import { TarvelItemDragProvider, TarvelSwitcher, useTarvelDropZone, useTarvelItemDragSource, type SwitcherTarvel, type TarvelItem } from '../../src/frame/topbar/index.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { commitMutationAsync } from '../../src/transport/mutation.ts';
+import { standinEnvironment } from '../standin-relay.ts';
 
 const api = new URLSearchParams(location.search).get('api') ?? '';
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));
 
-const environment = new Environment({
-  network: Network.create(async (params, variables) => {
-    const response = await fetch(api + '/graphql', {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify({ operationName: params.name, query: params.text, variables }),
-    });
-    const body = (await response.json()) as { data?: unknown; errors?: { message: string }[] };
-    if (!body.data && body.errors?.length) throw new Error(body.errors[0].message);
-    return body as never;
-  }),
-  store: new Store(new RecordSource()),
-});
+const environment = standinEnvironment({ api: api + '/graphql' });
 
 const tarvels: SwitcherTarvel[] = ['alpha', 'beta', 'gamma', 'delta'].map((name) => ({
   tarvelId: `tarvel_${name}`, title: name, href: `/acme/tarvels/${name}`, color: 'denim',
