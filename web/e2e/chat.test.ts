@@ -249,7 +249,8 @@ describe('tarvel chat', () => {
 
     await pane.getByRole('textbox', { name: 'Reply' }).fill('I take the evening');
     await pane.getByRole('textbox', { name: 'Reply' }).press('Enter');
-    await pane.getByText('I take the evening').waitFor();
+    // The reply row, not the composer, which may still hold the text while it clears.
+    await pane.getByRole('log', { name: 'Thread replies' }).getByText('I take the evening').waitFor();
     expect((await requests(CREATE)).map((v) => (v.input as Record<string, unknown>).parentMessageId)).toEqual(['tmsg_1']);
 
     const mine = chat.locator('[data-message-id="tmsg_mine"]');

@@ -273,6 +273,8 @@ describe('failures', () => {
     await page.getByText('Some items couldn’t load.').waitFor();
     expect(await page.locator('[data-row-id="cta_r1"]').count()).toBe(1);
     await shared.standin.control('POST', 'needs-you/seed', { records: [record('tarvel_a', [problem('conn_slack', 'error', 'Slack', 'disconnected', 'The token was revoked.')])] });
+    // How many loads a busy machine made before the click varies: the retry must not meet a failure left over.
+    await shared.standin.control('POST', 'needs-you/fail', { operationName: 'useWorkspaceNeedsYouQuery', times: 0 });
     await page.getByRole('button', { name: 'Try again' }).click();
     await page.locator('[data-row-id="problem:conn_slack"]').waitFor();
     expect(await page.getByText('Some items couldn’t load.').count()).toBe(0);

@@ -160,6 +160,11 @@ export class NeedsYouModel implements StandinModel {
       case 'POST needs-you/fail': {
         const operationName = typeof body.operationName === 'string' ? body.operationName : '';
         if (!OPERATIONS.has(operationName)) return { ok: false, error: 'Not a needs-you operation: ' + operationName };
+        // `times: 0` takes back failures not yet used.
+        if (body.times === 0) {
+          this.failures.delete(operationName);
+          return { ok: true, value: { operationName, times: 0 } };
+        }
         const times = typeof body.times === 'number' && body.times > 0 ? body.times : 1;
         this.failures.set(operationName, { times, message: typeof body.message === 'string' ? body.message : 'Scripted failure' });
         return { ok: true, value: { operationName, times } };
