@@ -4,25 +4,28 @@
 import { useEditor, EditorContent, type Editor } from '@tiptap/react';
 import type { SuggestionKeyDownProps, SuggestionProps } from '@tiptap/suggestion';
 import { PluginKey } from '@tiptap/pm/state';
-import { useCallback, useEffect, useMemo, useRef, useState, type ClipboardEvent, type DragEvent, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ClipboardEvent, type CSSProperties, type DragEvent, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { Button, DropdownMenu, Skeleton, Switch, toast, type MenuEntry } from '../kit/index.ts';
-import { contentPlainText, type Block, type Content } from '../chat/content/index.ts';
+import { contentTokenText, type Block, type Content } from '../chat/content/index.ts';
 import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';
 import { composerExtensions } from './extensions.ts';
 import { enterAction, isApplePlatform, sendHint } from './keys.ts';
 import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type RankedMention } from './mentions.ts';
-import { emojiEntries, hashEmptyText, hashEntries, INSTANT_MEETING_HINTS, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
+import { emojiEntries, hashEmptyText, hashEntries, INSTANT_MEETING_HINTS, INSTANT_MEETING_KEY, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
 import { loadEmojiData, rankCustomReactions, searchEmoji, type EmojiEntry } from '../reactions/index.ts';
 import { attachedReferences, peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ATTACHED, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
 import { buildPayload, embedsOf, type ComposerExtras } from './payload.ts';
 import { pastedImageName, sizeRefusal, takeFiles, uploadFailureNotice, uploadOne, UploadError, type FileUploadCallbacks, type Notice } from './attachments.ts';
 import { DraftSaver, readDraft, type Draft } from './drafts.ts';
+import { pendingAttachments, type PendingAttachment } from './attachment-store.ts';
 import { defaultDraftKey } from './draft-key.ts';
 import { TypingSignal } from './typing-signal.ts';
 import { SendRecorder, type TelemetryEnvironment } from './telemetry.ts';
 import { MODE_TEXTS, switchRefusal, UPLOAD_UNAVAILABLE_IN_AI, waitingLabel, type ComposerMode } from './modes.ts';
 import { draftKind } from './drafts.ts';
+import { DEFAULT_MEETING_MINUTES, parseInstantMeeting } from './instant-meeting.ts';
+import { InstantMeetingDialog, type MeetingChoice } from './InstantMeetingDialog.tsx';
 import { useAutocompleteData } from './useFetchAutocompleteData.ts';
 import './composer.css';
 
@@ -53,6 +56,11 @@ export interface ComposerProps {
   disabled?: boolean;
   // An edit keeps its text until its owner closes it.
   clearOnSend?: boolean;
+  // The field's height before anything is written, in lines (1 by default).
+  minRows?: number;
+  // Field and buttons on one line, for narrow places.
+  singleRow?: boolean;
+  size?: 'sm' | 'md' | 'lg';
   // A new value empties the field and its draft.
   resetKey?: string | number;
   // In a thread: its recipients, for "Will be added to this thread".
@@ -94,15 +102,6 @@ export interface ComposerAiOptions {
 export const DEFAULT_PLACEHOLDER = 'Type a message...';
 const SEND_FAILED_FALLBACK = 'Please try again.';
 
-
-interface PendingAttachment {
-  id: string;
-  file: File;
-  previewUrl: string | null;
-  status: 'uploading' | 'ready' | 'error';
-  fileId?: string;
-  error?: Notice;
-}
 
 type TriggerChar = '@' | '#' | ':';
 
@@ -175,6 +174,11 @@ export default function ComposerEditor(props: ComposerProps) {
   const inAiRef = useRef(inAi);
   inAiRef.current = inAi;
   const draftKey = props.draftKey === undefined ? defaultDraftKey(props.tarvelId, props.threadRootMessageId) : props.draftKey;
+  // Without a draft the files belong to this composer alone and go with it.
+  const [ownKey] = useState(() => 'composer:' + crypto.randomUUID());
+  const attachmentKey = draftKey ?? ownKey;
+  const attachments = useSyncExternalStore(pendingAttachments.subscribe, () => pendingAttachments.list(attachmentKey));
+  useEffect(() => () => pendingAttachments.clear(ownKey), [ownKey]);
   const propsRef = useRef(props);
   propsRef.current = props;
 
@@ -191,7 +195,6 @@ export default function ComposerEditor(props: ComposerProps) {
   const [multiLine, setMultiLine] = useState(false);
   const multiLineRef = useRef(false);
   const [doc, setDoc] = useState<EditorNode>({ type: 'doc' });
-  const [attachments, setAttachments] = useState<PendingAttachment[]>([]);
   const [excluded, setExcluded] = useState<ReadonlySet<string>>(new Set());
   const [sending, setSending] = useState(false);
   const sendingRef = useRef(false);
@@ -219,6 +222,33 @@ export default function ComposerEditor(props: ComposerProps) {
     suggestionRef.current?.unmount();
     suggestionRef.current = null;
     setSuggestion(null);
+  };
+
+  // A click on the offered meeting sets it up in a dialog; the pill goes where
+  // the search was.
+  const [meetingDraft, setMeetingDraft] = useState<{ range: { from: number; to: number }; initial: MeetingChoice } | null>(null);
+  const openMeetingDialog = (search: string) => {
+    const open = suggestionRef.current;
+    if (!open) return;
+    const parsed = parseInstantMeeting(search, new Date());
+    setMeetingDraft({
+      range: open.range,
+      initial: { title: parsed?.title ?? '', durationMinutes: parsed?.durationMinutes ?? DEFAULT_MEETING_MINUTES, startAt: parsed?.startAt ?? null },
+    });
+  };
+  const insertMeeting = (meeting: MeetingChoice) => {
+    const draft = meetingDraft;
+    setMeetingDraft(null);
+    const editor = editorRef.current;
+    if (!draft || !editor) return;
+    editor
+      .chain()
+      .focus()
+      .insertContentAt(draft.range, [
+        { type: 'pendingMeeting', attrs: { title: meeting.title, durationMinutes: meeting.durationMinutes, startAt: meeting.startAt?.toISOString() ?? null } },
+        { type: 'text', text: ' ' },
+      ])
+      .run();
   };
 
   const pick = (entry: Entry) => {
@@ -386,7 +416,7 @@ export default function ComposerEditor(props: ComposerProps) {
     }
     if (draftKey) saver.discard(draftKey);
     editor?.chain().setMeta('composerReset', true).clearContent(true).run();
-    setAttachments([]);
+    pendingAttachments.clear(attachmentKey);
     setMulti(false);
   }, [props.resetKey]); // eslint-disable-line react-hooks/exhaustive-deps
 
@@ -463,7 +493,7 @@ export default function ComposerEditor(props: ComposerProps) {
       if (draftKey) saver.discard(draftKey);
       if (clearOnSend && editorRef.current === current) {
         current.chain().setMeta('composerReset', true).clearContent(true).run();
-        setAttachments([]);
+        for (const sent of attachmentsNow) if (sent.status === 'ready') pendingAttachments.remove(attachmentKey, sent.id);
         setExcluded(new Set());
         setMulti(false);
         typedRef.current = false;
@@ -518,15 +548,20 @@ export default function ComposerEditor(props: ComposerProps) {
   const excludedRef = useRef(excluded);
   excludedRef.current = excluded;
 
-  const update = (id: string, change: Partial<PendingAttachment>) => setAttachments((list) => list.map((a) => (a.id === id ? { ...a, ...change } : a)));
-
+  // The upload reports to the list it started in, even if the composer has
+  // moved on to another draft since.
   const startUpload = (entry: PendingAttachment) => {
-    uploadOne(propsRef.current.fileUploadCallbacks, entry.file, new AbortController().signal).then(
-      (fileId) => update(entry.id, { status: 'ready', fileId }),
+    const key = attachmentKey;
+    const signal = pendingAttachments.begin(entry.id);
+    uploadOne(propsRef.current.fileUploadCallbacks, entry.file, signal).then(
+      (fileId) => {
+        pendingAttachments.finish(entry.id, signal);
+        pendingAttachments.update(key, entry.id, { status: 'ready', fileId });
+      },
       (error: unknown) => {
+        pendingAttachments.finish(entry.id, signal);
         const notice = uploadFailureNotice(entry.file.name, error instanceof UploadError ? error.failure : { kind: 'other', message: error instanceof Error ? error.message : String(error) });
-        update(entry.id, { status: 'error', error: notice });
-        showNotice(notice);
+        if (pendingAttachments.update(key, entry.id, { status: 'error', error: notice })) showNotice(notice);
       },
     );
   };
@@ -550,7 +585,7 @@ export default function ComposerEditor(props: ComposerProps) {
       added.push(entry);
     }
     if (added.length === 0) return;
-    setAttachments((list) => [...list, ...added]);
+    pendingAttachments.add(attachmentKey, added);
     added.forEach(startUpload);
   };
 
@@ -596,6 +631,9 @@ export default function ComposerEditor(props: ComposerProps) {
       data-slot="composer"
       data-multi-line={multiLine ? 'true' : 'false'}
       data-dragging={dragging ? 'true' : undefined}
+      data-size={props.size ?? 'md'}
+      data-single-row={props.singleRow ? 'true' : undefined}
+      style={{ '--composer-min-rows': Math.max(1, props.minRows ?? 1) } as CSSProperties}
       onPasteCapture={onPaste}
       onDragOver={(event) => {
         if (!attachmentsAllowed) return;
@@ -651,14 +689,19 @@ export default function ComposerEditor(props: ComposerProps) {
                   variant="outline"
                   onClick={() => {
                     const retry = { ...a, status: 'uploading' as const, error: undefined };
-                    update(a.id, retry);
+                    pendingAttachments.update(attachmentKey, a.id, retry);
                     startUpload(retry);
                   }}
                 >
                   Retry
                 </Button>
               ) : null}
-              <Button size="xs" variant="ghost" aria-label={`Remove ${a.file.name}`} onClick={() => setAttachments((list) => list.filter((x) => x.id !== a.id))}>
+              {a.status === 'uploading' ? (
+                <Button size="xs" variant="outline" aria-label={`Cancel uploading ${a.file.name}`} onClick={() => pendingAttachments.cancel(a.id)}>
+                  Cancel
+                </Button>
+              ) : null}
+              <Button size="xs" variant="ghost" aria-label={`Remove ${a.file.name}`} onClick={() => pendingAttachments.remove(attachmentKey, a.id)}>
                 Remove
               </Button>
             </li>
@@ -753,6 +796,9 @@ export default function ComposerEditor(props: ComposerProps) {
           {submitLabel}
         </Button>
       </div>
+      {meetingDraft ? (
+        <InstantMeetingDialog initial={meetingDraft.initial} now={() => new Date()} onSubmit={insertMeeting} onClose={() => setMeetingDraft(null)} />
+      ) : null}
       {suggestion
         ? createPortal(
             <div className="composer-suggestions" role="listbox" aria-label={listLabel}>
@@ -778,7 +824,8 @@ export default function ComposerEditor(props: ComposerProps) {
                     aria-disabled={entry.disabled ? 'true' : undefined}
                     onMouseDown={(event) => {
                       event.preventDefault();
-                      if (!entry.disabled) pick(entry);
+                      if (entry.key === INSTANT_MEETING_KEY && hash?.mode === 'artifacts') openMeetingDialog(hash.search);
+                      else if (!entry.disabled) pick(entry);
                     }}
                     onMouseEnter={() => select(index)}
                   >
@@ -792,7 +839,7 @@ export default function ComposerEditor(props: ComposerProps) {
                 ))
               )}
               {hash?.mode === 'tarvels' ? <p className="composer-suggestions-hint">{SECOND_HASH_HINT}</p> : null}
-              {hash?.mode === 'artifacts' && hash.type.key === 'E' && shown[0]?.key !== 'instant-meeting'
+              {hash?.mode === 'artifacts' && hash.type.key === 'E' && shown[0]?.key !== INSTANT_MEETING_KEY
                 ? INSTANT_MEETING_HINTS.map((hint) => (
                     <p key={hint} className="composer-suggestions-hint">
                       {hint}
@@ -811,6 +858,6 @@ function draftOf(blocks: Block[], doc: EditorNode): Draft {
   const tarvelMentionIds = namedMentions(doc)
     .filter((m) => m.type === 'tarvel')
     .map((m) => m.id);
-  return { version: 2, content: contentPlainText(blocks), blocks, tarvelMentionIds, updatedAt: Date.now() };
+  return { version: 2, content: contentTokenText(blocks), blocks, tarvelMentionIds, updatedAt: Date.now() };
 }
 

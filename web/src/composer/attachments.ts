@@ -115,9 +115,15 @@ export async function putFile(session: UploadSession, file: Blob, contentType: s
 export async function uploadOne(callbacks: FileUploadCallbacks | undefined, file: File, signal: AbortSignal, fetcher?: typeof fetch): Promise<string> {
   if (!callbacks) throw new UploadError({ kind: 'other', message: 'File upload not configured' });
   const contentType = file.type || 'application/octet-stream';
+  const stopIfCancelled = () => {
+    if (signal.aborted) throw new UploadError({ kind: 'cancelled' });
+  };
   const session = await callbacks.createUploadSession({ filename: file.name, contentType, sizeBytes: file.size });
+  stopIfCancelled();
   if (callbacks.uploadFile) await callbacks.uploadFile(session, file, contentType, signal);
   else await putFile(session, file, contentType, signal, fetcher);
+  // A file cancelled after its bytes went up is never confirmed into a message.
+  stopIfCancelled();
   await callbacks.confirmUpload(session.fileId);
   return session.fileId;
 }

@@ -6,6 +6,7 @@ import { Extension, mergeAttributes, Node, type AnyExtension } from '@tiptap/cor
 import StarterKit from '@tiptap/starter-kit';
 import { TaskItem, TaskList } from '@tiptap/extension-list';
 import Mention from '@tiptap/extension-mention';
+import { hasInformalForm, type MentionItem } from './mentions.ts';
 import CodeBlockLowlight from '@tiptap/extension-code-block-lowlight';
 import { Placeholder } from '@tiptap/extensions';
 import type { SuggestionOptions } from '@tiptap/suggestion';
@@ -141,6 +142,14 @@ export interface ComposerExtensionOptions {
   triggers: Omit<SuggestionOptions, 'editor'>[];
 }
 
+// The informal form of a mention names the person by their first name only.
+export function mentionLabel(attrs: Record<string, unknown>): string {
+  const label = String(attrs.label ?? attrs.id ?? '');
+  if (attrs.variant !== 'informal' || !hasInformalForm({ type: String(attrs.type ?? 'user') as MentionItem['type'], id: String(attrs.id ?? '') })) return label;
+  const first = typeof attrs.firstName === 'string' && attrs.firstName.trim() !== '' ? attrs.firstName.trim() : label.split(/\s+/)[0];
+  return first || label;
+}
+
 export function composerExtensions(options: ComposerExtensionOptions): AnyExtension[] {
   return [
     StarterKit.configure({
@@ -162,8 +171,8 @@ export function composerExtensions(options: ComposerExtensionOptions): AnyExtens
     Placeholder.configure({ placeholder: () => options.placeholder() }),
     ComposerMention.configure({
       HTMLAttributes: { class: 'composer-pill composer-mention' },
-      renderText: ({ node }) => '@' + String(node.attrs.label ?? node.attrs.id ?? ''),
-      renderHTML: ({ node, options: o }) => ['span', mergeAttributes(o.HTMLAttributes, { 'data-type': 'mention', 'data-id': String(node.attrs.id ?? '') }), '@' + String(node.attrs.label ?? node.attrs.id ?? '')],
+      renderText: ({ node }) => '@' + mentionLabel(node.attrs),
+      renderHTML: ({ node, options: o }) => ['span', mergeAttributes(o.HTMLAttributes, { 'data-type': 'mention', 'data-id': String(node.attrs.id ?? '') }), '@' + mentionLabel(node.attrs)],
       suggestions: options.triggers,
     }),
     ...REFERENCE_NODES.map(([name, idAttr, titleAttr]) => referenceNode(name, idAttr, titleAttr)),

@@ -1,6 +1,7 @@
 // The composer's pure rules: Enter, mentions, people to add, payloads,
 // attachments, drafts and typing.
 import { describe, expect, test } from 'vitest';
+import { mentionLabel } from './extensions.ts';
 import { enterAction, sendHint, type EnterContext } from './keys.ts';
 import { hasInformalForm, mentionItems, providerLabel, rankMentions, type AutocompleteData } from './mentions.ts';
 import { attachedReferences, peopleToAdd, unreachableNote } from './participants.ts';
@@ -355,5 +356,17 @@ describe('modes', () => {
     ['chat', 2, true, null],
   ])('switching to %s with %i attachments (chat available %s): %s', (to, pending, chat, refusal) => {
     expect(switchRefusal(to, pending, chat)).toBe(refusal);
+  });
+});
+
+describe('mention pills', () => {
+  test.each([
+    ['the full label', { id: 'user_1', label: 'Ann Lee', firstName: 'Ann' }, 'Ann Lee'],
+    ['the first name when informal', { id: 'user_1', label: 'Ann Lee', firstName: 'Ann', variant: 'informal' }, 'Ann'],
+    ['the label’s first word when informal without a first name', { id: 'user_1', label: 'Ann Lee', firstName: null, variant: 'informal' }, 'Ann'],
+    ['the id without a label', { id: 'user_1' }, 'user_1'],
+    ['a group’s whole name even when marked informal', { id: 'grp_1', type: 'actorGroup', label: 'Design Team', variant: 'informal' }, 'Design Team'],
+  ])('show %s', (_name, attrs, shown) => {
+    expect(mentionLabel(attrs)).toBe(shown);
   });
 });

@@ -68,6 +68,7 @@ export interface Entry {
   disabled?: boolean;
 }
 
+export const INSTANT_MEETING_KEY = 'instant-meeting';
 export const INSTANT_MEETING_HINTS = ['Type I <title> for an instant meeting', 'e.g. I Standup 15 @2pm - length & time optional'] as const;
 
 // The instant meeting a calendar-event search offers, if it is one.
@@ -82,7 +83,7 @@ export function instantMeetingEntry(search: string, now: Date): Entry | null {
       : `${title} · ${meeting.durationMinutes} min · ${startLabel(meeting.startAt, now)}`;
   const waiting = meeting.awaitingTime || meeting.timeError !== null;
   return {
-    key: 'instant-meeting',
+    key: INSTANT_MEETING_KEY,
     title: 'Instant meeting',
     description,
     disabled: waiting,

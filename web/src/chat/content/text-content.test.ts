@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { contentPlainText, contentToBlocks, isObjectId, isPersonId, textToBlocks, tidyBlocks } from './text-content.ts';
+import { contentPlainText, contentTokenText, contentToBlocks, isObjectId, isPersonId, textToBlocks, tidyBlocks } from './text-content.ts';
 import type { Block, Run } from './types.ts';
 
 const runsOf = (text: string, labels: Record<string, string> = {}) => {
@@ -96,5 +96,23 @@ describe('block content', () => {
       { type: 'code_block', text: 'x = 1' },
     ];
     expect(contentPlainText(blocks)).toBe('Title\nAnn see this\n2026\none\ntwo\nx = 1');
+  });
+
+  it('writes mentions and references as tokens that read back the same', () => {
+    const runs = [
+      { type: 'mention', id: 'user_1', label: 'Ann Lee' },
+      { type: 'text', text: ' and ' },
+      { type: 'mention', id: 'user_2', label: 'Bo', variant: 'informal' },
+      { type: 'text', text: ' in ' },
+      { type: 'embed', id: 'tarvel_9', label: 'Launch' },
+    ] as const;
+    const text = contentTokenText([{ type: 'paragraph', runs: [...runs] }]);
+    expect(text).toBe('@user_1 and @user_2|informal in #tarvel_9');
+    const back = textToBlocks(text)[0] as Extract<Block, { type: 'paragraph' }>;
+    expect(back.runs.filter((r) => r.type !== 'text').map((r) => [r.type, 'id' in r ? r.id : null, 'variant' in r ? r.variant : undefined])).toEqual([
+      ['mention', 'user_1', undefined],
+      ['mention', 'user_2', 'informal'],
+      ['embed', 'tarvel_9', undefined],
+    ]);
   });
 });

@@ -132,40 +132,45 @@ export function contentToBlocks(content: Content | null | undefined, options: Te
   return tidyBlocks(content, options);
 }
 
-function runsText(runs: readonly Run[] | undefined): string {
-  return (runs ?? [])
-    .map((run) => {
-      switch (run.type) {
-        case 'text':
-        case 'link':
-          return run.text;
-        case 'mention':
-        case 'embed':
-          return run.label;
-        case 'date':
-          return run.originalText ?? dateRunValue(run) ?? '';
-        case 'break':
-          return '\n';
-      }
-    })
-    .join('');
-}
+type RunText = (run: Run) => string;
 
-// The words of content as plain text, for copying and previews.
-export function contentPlainText(content: Content | null | undefined): string {
+const plainRun: RunText = (run) => {
+  switch (run.type) {
+    case 'text':
+    case 'link':
+      return run.text;
+    case 'mention':
+    case 'embed':
+      return run.label;
+    case 'date':
+      return run.originalText ?? dateRunValue(run) ?? '';
+    case 'break':
+      return '\n';
+  }
+};
+
+// The tokens the text form is read back from: "@<id>", "@<id>|informal", "#<id>".
+const tokenRun: RunText = (run) => {
+  if (run.type === 'mention') return '@' + run.id + (run.variant === 'informal' ? '|informal' : '');
+  if (run.type === 'embed') return '#' + run.id;
+  return plainRun(run);
+};
+
+function blocksText(content: Content | null | undefined, runText: RunText): string {
   if (typeof content === 'string') return content;
   if (!Array.isArray(content)) return '';
+  const runs = (list: readonly Run[] | undefined) => (list ?? []).map(runText).join('');
   const block = (b: Block): string => {
     switch (b.type) {
       case 'paragraph':
       case 'heading':
-        return runsText(b.runs);
+        return runs(b.runs);
       case 'code_block':
         return b.text;
       case 'list':
-        return (b.items ?? []).map((item) => [runsText(item.runs), ...(item.children ?? []).map(block)].filter((t) => t !== '').join('\n')).join('\n');
+        return (b.items ?? []).map((item) => [runs(item.runs), ...(item.children ?? []).map(block)].filter((t) => t !== '').join('\n')).join('\n');
       case 'blockquote':
-        return [runsText(b.runs), ...(b.children ?? []).map(block)].filter((t) => t !== '').join('\n');
+        return [runs(b.runs), ...(b.children ?? []).map(block)].filter((t) => t !== '').join('\n');
       case 'hr':
         return '';
       case 'image':
@@ -173,4 +178,14 @@ export function contentPlainText(content: Content | null | undefined): string {
     }
   };
   return content.map(block).filter((t) => t !== '').join('\n');
+}
+
+// The words of content as plain text, for copying and previews.
+export function contentPlainText(content: Content | null | undefined): string {
+  return blocksText(content, plainRun);
+}
+
+// Content as text that reads back into the same mentions and references.
+export function contentTokenText(content: Content | null | undefined): string {
+  return blocksText(content, tokenRun);
 }
