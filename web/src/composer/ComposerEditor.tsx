@@ -97,6 +97,9 @@ export interface ComposerAiOptions {
   // False where this page has no chat: only AI mode is offered.
   chatAvailable?: boolean;
   initialMode?: ComposerMode;
+  // An open AI conversation, shown above the field in AI mode; Escape or
+  // "Close (Esc)" closes it.
+  conversation?: { content: ReactNode; onClose(): void } | null;
 }
 
 export const DEFAULT_PLACEHOLDER = 'Type a message...';
@@ -340,6 +343,11 @@ export default function ComposerEditor(props: ComposerProps) {
       },
       escape: () => {
         if (suggestionRef.current) return false;
+        const conversation = inAiRef.current ? propsRef.current.ai?.conversation : null;
+        if (conversation) {
+          conversation.onClose();
+          return true;
+        }
         const cancel = propsRef.current.onCancel;
         if (cancel) cancel();
         else editorRef.current?.commands.blur();
@@ -732,6 +740,23 @@ export default function ComposerEditor(props: ComposerProps) {
             ) : null}
           </button>
         </div>
+      ) : null}
+      {inAi && ai?.conversation ? (
+        <section
+          className="composer-conversation"
+          data-slot="composer-conversation"
+          aria-label="AI conversation"
+          onKeyDown={(event) => {
+            if (event.key !== 'Escape' || event.defaultPrevented) return;
+            event.preventDefault();
+            ai.conversation?.onClose();
+          }}
+        >
+          <Button size="xs" variant="ghost" className="composer-conversation-close" onClick={() => ai.conversation?.onClose()}>
+            Close (Esc)
+          </Button>
+          {ai.conversation.content}
+        </section>
       ) : null}
       <EditorContent editor={editor} className="composer-editor" />
       <div className="composer-footer">

@@ -118,9 +118,16 @@ export async function uploadOne(callbacks: FileUploadCallbacks | undefined, file
   const stopIfCancelled = () => {
     if (signal.aborted) throw new UploadError({ kind: 'cancelled' });
   };
-  const session = await callbacks.createUploadSession({ filename: file.name, contentType, sizeBytes: file.size });
+  // A cancel ends the upload at once, whatever step it waits on.
+  const cancelled = new Promise<never>((_, reject) => {
+    const stop = () => reject(new UploadError({ kind: 'cancelled' }));
+    if (signal.aborted) stop();
+    else signal.addEventListener('abort', stop, { once: true });
+  });
+  cancelled.catch(() => undefined);
+  const session = await Promise.race([callbacks.createUploadSession({ filename: file.name, contentType, sizeBytes: file.size }), cancelled]);
   stopIfCancelled();
-  if (callbacks.uploadFile) await callbacks.uploadFile(session, file, contentType, signal);
+  if (callbacks.uploadFile) await Promise.race([callbacks.uploadFile(session, file, contentType, signal), cancelled]);
   else await putFile(session, file, contentType, signal, fetcher);
   // A file cancelled after its bytes went up is never confirmed into a message.
   stopIfCancelled();
