@@ -31,6 +31,8 @@ export interface Seed {
   chat?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
+  // The workspace search's corpus: `{tarvels, library, messages, users, related}`.
+  search?: unknown;
 }
 
 export class SeedError extends Error {
@@ -43,7 +45,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'search']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -103,10 +105,38 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
+  schemaProblems.push(...searchProblems(checker, seed.search, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
 // The needs-you section's records are records of the schema's types.
+const SEARCH_LISTS: [string, string][] = [
+  ['tarvels', 'Tarvel'],
+  ['library', 'CommandPaletteLibraryItem'],
+  ['messages', 'TarvelMessageSearchHit'],
+  ['users', 'AutocompleteUser'],
+  ['related', 'CommandPaletteRelatedItem'],
+];
+
+function searchProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('search: expected an object');
+    return [];
+  }
+  const out: FixtureProblem[] = [];
+  for (const key of Object.keys(section)) {
+    if (!SEARCH_LISTS.some(([k]) => k === key)) problems.push(`search.${key}: not part of the section (${SEARCH_LISTS.map(([k]) => k).join(', ')})`);
+  }
+  for (const [key, type] of SEARCH_LISTS) {
+    const list = section[key];
+    if (list === undefined) continue;
+    if (!Array.isArray(list)) problems.push(`search.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `search.${key}[${i}]`)));
+  }
+  return out;
+}
+
 function needsYouProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) {
@@ -152,5 +182,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
+  if (seed.search !== undefined) {
+    const answer = isRecord(seed.search) ? standin.search.control('POST search', seed.search) : { ok: false as const, error: 'expected an object' };
+    if (answer && !answer.ok) throw new SeedError(file, ['search: ' + answer.error], 'was refused');
+  }
   return seed;
 }

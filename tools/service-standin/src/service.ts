@@ -209,6 +209,8 @@ export class Standin {
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   // What needs the viewer (records, snoozes, decisions, review findings).
   readonly needsYou = new NeedsYouModel();
+  // The workspace search's corpus.
+  readonly search = new SearchModel();
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -218,7 +220,7 @@ export class Standin {
     new FrameSignalsModel(),
     new FrameDialogsModel(this.lanes),
     new TopbarModel(),
-    new SearchModel(),
+    this.search,
     this.tarvelMessages,
     this.tarvelChat,
     this.tarvelThread,

@@ -107,6 +107,11 @@ const WRONG: { what: string; change: (seed: any) => void; message: string }[] = 
     message: 'chat.members: not part of the chat section (viewer, reactionTypes, reactionImages, shortcuts, tarvels, attachedWorkstreams, incompleteRoots, linkMetadata)',
   },
   {
+    what: 'a search hit with a field its type does not have',
+    change: (s) => (s.search.messages[0].author = 'Mara'),
+    message: 'search.messages[0].author: TarvelMessageSearchHit has no field author',
+  },
+  {
     what: 'a section a seed does not have',
     change: (s) => (s.members = []),
     message: 'members: not a section of a seed (accounts, fixtures)',
