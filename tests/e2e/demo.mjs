@@ -1,6 +1,8 @@
 // The demo as a person runs it: scripts/demo starts the stand-in and the
 // application, the credentials it prints sign in, and the window shows the
-// demo's person and workspace. A second demo meanwhile says that one runs.
+// demo's person and workspace, with the first tarvel's chat, where Ctrl+Shift+C
+// on selected words writes code rather than opening the agents page. A second
+// demo meanwhile says that one runs.
 // Quitting the application ends the demo: no process of it is left, HOME and
 // the XDG folders hold nothing new outside the demo folder, and the Secret
 // Service holds no item.
@@ -162,6 +164,22 @@ try {
   const sessions = (await standinSessions()).filter((s) => !s.revoked);
   check(sessions.length === 1 && sessions[0].email === printed.email, `the stand-in keeps ${JSON.stringify(sessions)}`);
   check(existsSync(join(folder, 'data', IDENTIFIER, 'dev-credentials.json')), 'the credentials are not in the demo\'s development credentials file');
+  say(step);
+
+  step = 'Ctrl+Shift+C on words selected in the composer marks them as code and leaves the menu alone';
+  {
+    const mark = app.logMark();
+    await keyboard.focus(window);
+    await keyboard.type('npm run ship');
+    await keyboard.key('shift+Home', 'ctrl+shift+c', 'Return');
+    const sent = await waitFor('the message to reach the stand-in', async () => {
+      const answer = await (await fetch(`http://127.0.0.1:${port}/__standin/requests`)).json();
+      return (answer.value ?? []).find((r) => r.operationName === 'tarvelSlugDataOperationsCreateTarvelMessageMutation' && JSON.stringify(r.variables).includes('npm run ship'));
+    });
+    const runs = sent.variables.input.payload.content.flatMap((block) => block.runs ?? []);
+    check(runs.some((run) => run.type === 'text' && run.text === 'npm run ship' && run.marks?.includes('code')), `the message was sent as ${JSON.stringify(runs)}`);
+    check(app.consoleLines('auxiliary-settings window started', mark).length === 0, 'Ctrl+Shift+C in the composer also opened the settings window');
+  }
   say(step);
 
   step = 'a second demo says that one runs';
