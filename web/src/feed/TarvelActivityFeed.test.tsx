@@ -7,7 +7,7 @@ import { TooltipProvider } from '../kit/index.ts';
 import type { FeedEvent } from './events.ts';
 import { feedEvent, manualTimers, MEMBERS } from './feed.testkit.ts';
 import type { FeedServices, FeedSink } from './store.ts';
-import { FEED_EMPTY_TEXT, FeedBlockBoundary, TarvelActivityFeed } from './TarvelActivityFeed.tsx';
+import { FEED_EMPTY_TEXT, FeedBlockBoundary, TarvelActivityFeed, type FeedAttention } from './TarvelActivityFeed.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -39,7 +39,7 @@ function services() {
   return { value, fetches, sinks };
 }
 
-async function mount() {
+async function mount(extra: { attention?: FeedAttention } = {}) {
   const s = services();
   const timers = manualTimers();
   let now = NOW;
@@ -61,6 +61,7 @@ async function mount() {
             services={s.value}
             timers={timers}
             now={() => now}
+            attention={extra.attention}
           />
         </TooltipProvider>
       </RelayEnvironmentProvider>,
@@ -150,6 +151,25 @@ describe('the activity block', () => {
     expect(card()).toBeNull();
     act(() => row.click());
     expect(f.opened).toEqual(['/acme/tarvels/launch/artifacts/doc_plan']);
+  });
+});
+
+describe('a row\'s menu', () => {
+  it('offers the attention entries for items that carry them, and writes the picked status', async () => {
+    const writes: [string, string | null][] = [];
+    const f = await mount({ attention: { statuses: new Map([['doc_plan', 'review']]), reported: true, write: async (id, status) => void writes.push([id, status]) } });
+    await f.answer([feedEvent({ at: ago(1) }), feedEvent({ at: ago(2), object: { kind: 'file', id: 'file_1', title: 'notes.txt' } })]);
+    const menuOf = (index: number) => {
+      act(() => q('[data-slot="feed-row"]')[index].dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, clientX: 5, clientY: 5 })));
+      const items = q('[role="menuitem"]');
+      return { labels: items.map((i) => i.textContent), items };
+    };
+    const document = menuOf(0);
+    expect(document.labels).toEqual(['Open', 'Copy share URL', 'Copy reference', 'Change to Decision needed', 'Change to Review', 'Clear attention']);
+    await act(async () => document.items[3].click());
+    expect(writes).toEqual([['doc_plan', 'decision']]);
+    act(() => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })));
+    expect(menuOf(1).labels).toEqual(['Open', 'Copy share URL', 'Copy reference']);
   });
 });
 

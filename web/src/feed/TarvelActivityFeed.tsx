@@ -16,7 +16,8 @@ import { createDetailIntent, detailTitle, metaLine, objectDetail, recentChanges,
 import type { FeedServices } from './store.ts';
 import { accessibleName, changedLine, foldBotRuns, isActiveLink, mergeRows, sectionRows, type ShownRow, type WorkGroupOf } from './shaping.ts';
 import { relayFeedServices, useTarvelFeedStore } from './useFeed.ts';
-import { phraseOf, profileHref, rowOf, verbMarkOf, type FeedContext, type FeedMember, type FeedRow, type VerbMark } from './wording.ts';
+import { attentionTypeOf, phraseOf, profileHref, rowOf, verbMarkOf, type FeedContext, type FeedMember, type FeedRow, type VerbMark } from './wording.ts';
+import { attentionMenuEntries, resolveAttentionStatus, withAttentionEntries, type AttentionStatus } from '../frame/attention/index.ts';
 import './feed.css';
 
 export const FEED_EMPTY_TEXT = 'Edits, new threads, and bot runs in this Tarvel show up here as they happen.';
@@ -46,12 +47,21 @@ export interface TarvelActivityFeedProps {
   onNavigate?: (href: string) => void;
   // A mark the host draws at the end of a row in place of the avatar.
   endMark?: (row: FeedRow) => ReactNode;
+  // Items' attention statuses and their writer; row menus offer the
+  // attention entries with it.
+  attention?: FeedAttention | null;
   // Told each time the pane must reload its pins or pages (and once at the start).
   onSignalKeys?: (keys: { pinsSignalKey: string; pagesSignalKey: string }) => void;
   // Seams for tests: the service calls, timers and clock.
   services?: FeedServices;
   timers?: DelayTimers;
   now?: () => number;
+}
+
+export interface FeedAttention {
+  statuses: ReadonlyMap<string, AttentionStatus>;
+  reported: boolean;
+  write(itemId: string, status: AttentionStatus | null): Promise<unknown>;
 }
 
 const realTimers: DelayTimers = {
@@ -200,7 +210,7 @@ function DetailCard({ row, context, now, onNavigate }: { row: FeedRow; context: 
   );
 }
 
-function Row({ shown, context, now, timers, active, onNavigate, endMark }: {
+function Row({ shown, context, now, timers, active, onNavigate, endMark, attention }: {
   shown: ShownRow;
   context: FeedContext;
   now: number;
@@ -208,6 +218,7 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark }: {
   active: boolean;
   onNavigate: (href: string) => void;
   endMark?: (row: FeedRow) => ReactNode;
+  attention?: FeedAttention | null;
 }) {
   const { row } = shown;
   const [open, setOpen] = useState(false);
@@ -229,6 +240,18 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark }: {
     const id = row.objectId;
     actions.push({ id: 'copy-reference', label: 'Copy reference', onSelect: () => void navigator.clipboard?.writeText(id).then(() => toast.success('Reference copied'), () => {}) });
   }
+  const attentionType = attention && row.objectId && !row.deleted ? attentionTypeOf(row.objectKind) : null;
+  const menu =
+    attention && attentionType && row.objectId
+      ? withAttentionEntries(
+          actions,
+          attentionMenuEntries(
+            attentionType,
+            resolveAttentionStatus({ lane: attention.statuses.get(row.objectId), laneReported: attention.reported }),
+            (status) => attention.write(row.objectId!, status),
+          ),
+        )
+      : actions;
   const end = endMark?.(row);
   const line = changedLine(row.changed);
   const button = (
@@ -301,8 +324,8 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark }: {
       }}
       trigger={
         <div data-slot="feed-row-wrap" onPointerEnter={intent.enter} onPointerLeave={intent.leave}>
-          {actions.length > 0 ? (
-            <ObjectActionsMenu name={row.title} actions={actions}>
+          {menu.length > 0 ? (
+            <ObjectActionsMenu name={row.title} actions={menu}>
               {button}
             </ObjectActionsMenu>
           ) : (
@@ -418,6 +441,7 @@ function FeedBody(props: TarvelActivityFeedProps) {
                   active={isActiveLink(shown.row.href, here.path, here.search)}
                   onNavigate={onNavigate}
                   endMark={props.endMark}
+                  attention={props.attention}
                 />
               ))}
             </div>

@@ -1,5 +1,5 @@
 // The tarvel activity feed's door: the block, its store and its rules.
-export { TarvelActivityFeed, FeedBlockBoundary, FEED_EMPTY_TEXT, FEED_ERROR_TEXT, type TarvelActivityFeedProps } from './TarvelActivityFeed.tsx';
+export { TarvelActivityFeed, FeedBlockBoundary, FEED_EMPTY_TEXT, FEED_ERROR_TEXT, type TarvelActivityFeedProps, type FeedAttention } from './TarvelActivityFeed.tsx';
 export { relayFeedServices, useTarvelFeedStore, type TarvelFeed } from './useFeed.ts';
 export { createFeedStore, type FeedServices, type FeedSink, type FeedState, type FeedStore, type FeedTimers } from './store.ts';
 export { addEvents, isAccessError, retryDelayMs, FEED_PAGE_SIZE, MAX_FEED_EVENTS, type FeedActor, type FeedEvent, type FeedObject } from './events.ts';

@@ -105,6 +105,28 @@ const TYPE_LABELS: Readonly<Record<string, string>> = {
   trigger_run: 'Bot',
 };
 
+// The item types the attention entries know, by the feed's object kinds.
+const ATTENTION_TYPES: Readonly<Record<string, string>> = {
+  document: 'Document',
+  skill: 'Skill',
+  plan: 'Plan',
+  web_search: 'WebSearch',
+  datatable: 'Datatable',
+  app: 'App',
+  canvas: 'App',
+  adapter: 'Adapter',
+  function: 'Function',
+  todo_list: 'TodoList',
+  calendar_event: 'CalendarEvent',
+  meeting_transcript: 'MeetingTranscript',
+  artifact_thread: 'ArtifactThread',
+  thread: 'TarvelMessage',
+};
+
+export function attentionTypeOf(kind: string): string | null {
+  return ATTENTION_TYPES[kind] ?? null;
+}
+
 export function typeLabel(kind: string): string {
   return TYPE_LABELS[kind] ?? 'Artifact';
 }
