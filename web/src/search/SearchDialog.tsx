@@ -3,7 +3,8 @@
 // itself (the rules in results.ts decide what shows).
 import { Command } from 'cmdk';
 import { useEffect, useRef, type CSSProperties } from 'react';
-import { Button, Dialog, Spinner } from '../kit/index.ts';
+import { Button, Dialog, SMALL_SCREEN_QUERY, Spinner, useMediaQuery } from '../kit/index.ts';
+import { useBackCloses, useOnScreenKeyboard } from './small-screen.ts';
 import { useAnimatedHeight, useLingeringRows } from './motion.ts';
 import { fixedEntries, type FixedEntry, type LocalSources, type SearchResult, type SearchSection } from './results.ts';
 import { useWorkspaceSearch, type SearchFetchers } from './useWorkspaceSearch.ts';
@@ -100,22 +101,45 @@ export function SearchDialog({ open, onOpenChange, accountId, local, laneComplet
     };
   }, [open]);
 
-  const choose = (href: string, row: SearchResult | FixedEntry) => {
-    onOpenChange(false);
-    onChoose(href, row);
-  };
+  // Small screens: Back closes the dialog, and it grows over the keyboard.
+  const small = useMediaQuery(SMALL_SCREEN_QUERY);
+  const leave = useBackCloses(open && small, () => onOpenChange(false));
+  const keyboard = useOnScreenKeyboard(open && small);
+
+  const choose = (href: string, row: SearchResult | FixedEntry) =>
+    leave(() => {
+      onOpenChange(false);
+      onChoose(href, row);
+    });
   const fixed = fixedEntries(tarvel, search.text, tarvel?.unreadCount ?? 0);
   let offset = fixed.length;
 
   return (
-    <Dialog open={open} onOpenChange={onOpenChange} title="Search" description="Find Tarvels, people, Library items, and messages." className="search-dialog">
+    <Dialog
+      open={open}
+      onOpenChange={onOpenChange}
+      title="Search"
+      description="Find Tarvels, people, Library items, and messages."
+      className={'search-dialog' + (small ? ' search-dialog-small' : '') + (keyboard.open ? ' search-dialog-keyboard' : '')}
+    >
       {/* The list's own Ctrl+J/K/N/P moves are off: Ctrl+K closes the dialog. */}
-      <Command shouldFilter={false} vimBindings={false} label="Search" loop>
+      <Command
+        shouldFilter={false}
+        vimBindings={false}
+        label="Search"
+        loop
+        style={keyboard.height === null ? undefined : ({ '--search-visible-height': keyboard.height + 'px' } as CSSProperties)}
+      >
         <div className="search-field">
           <Command.Input ref={input} value={search.text} onValueChange={search.setText} placeholder="Search Tarvels, people, Library, and messages" autoFocus />
           {search.text !== '' ? (
             <Button variant="ghost" size="xs" className="search-clear" onClick={() => search.setText('')}>
               Clear search
+            </Button>
+          ) : null}
+          {small ? (
+            <Button variant="ghost" size="xs" className="search-close" onClick={() => onOpenChange(false)}>
+              Close
             </Button>
           ) : null}
         </div>
