@@ -87,3 +87,33 @@ describe('files waiting to be sent', () => {
     expect(listed()).toEqual([]);
   });
 });
+
+describe('pasting a link to an object', () => {
+  it('puts the object’s reference pill in the message; another link stays text', async () => {
+    const { lowlight } = await loadHighlighter();
+    const environment = new Environment({ network: Network.create(() => Promise.reject(new Error('offline'))), store: new Store(new RecordSource()) });
+    const sent: unknown[] = [];
+    const host = document.createElement('div');
+    document.body.append(host);
+    root = createRoot(host);
+    act(() =>
+      root!.render(
+        <RelayEnvironmentProvider environment={environment}>
+          <ComposerEditor onSend={(content) => void sent.push(content)} draftKey={null} lowlight={lowlight} />
+        </RelayEnvironmentProvider>,
+      ),
+    );
+    const field = document.querySelector('.composer-field') as HTMLElement;
+    const paste = (text: string) => {
+      const event = new Event('paste', { bubbles: true, cancelable: true });
+      Object.defineProperty(event, 'clipboardData', { value: { files: [], getData: (type: string) => (type === 'text/plain' ? text : ''), types: ['text/plain'] } });
+      act(() => field.dispatchEvent(event));
+    };
+    paste('https://example.com/acme/tarvels/launch/artifacts/doc_brief');
+    paste('https://tarvels.app/acme/tarvels/launch/artifacts/doc_brief');
+    const send = document.querySelector('[data-action="composer-send"]') as HTMLButtonElement;
+    await act(async () => send.click());
+    const embeds = JSON.stringify(sent[0]).match(/"type":"embed","id":"doc_brief","label":"doc_brief"/g) ?? [];
+    expect(embeds).toHaveLength(1);
+  });
+});

@@ -27,6 +27,8 @@ import { draftKind } from './drafts.ts';
 import { DEFAULT_MEETING_MINUTES, parseInstantMeeting } from './instant-meeting.ts';
 import { InstantMeetingDialog, type MeetingChoice } from './InstantMeetingDialog.tsx';
 import { useAutocompleteData } from './useFetchAutocompleteData.ts';
+import { pastedObjectId, pastedReferenceRun } from './pasted-link.ts';
+import { WEB_ORIGIN } from '../transport/config.ts';
 import './composer.css';
 
 export interface ComposerProps {
@@ -598,9 +600,17 @@ export default function ComposerEditor(props: ComposerProps) {
   };
 
   const onPaste = (event: ClipboardEvent) => {
-    if (!attachmentsAllowed) return;
     const files = Array.from(event.clipboardData.files);
-    if (files.length === 0) return;
+    if (files.length === 0) {
+      const objectId = pastedObjectId(event.clipboardData.getData('text/plain'), WEB_ORIGIN);
+      const editor = editorRef.current;
+      if (!objectId || !editor || editor.isActive('code') || editor.isActive('codeBlock')) return;
+      event.preventDefault();
+      const pill = contentToEditor([{ type: 'paragraph', runs: [pastedReferenceRun(objectId, autocompleteRef.current.data)] }]).content?.[0]?.content ?? [];
+      editor.chain().focus().insertContent([...pill, { type: 'text', text: ' ' }]).run();
+      return;
+    }
+    if (!attachmentsAllowed) return;
     event.preventDefault();
     const now = new Date();
     addFiles(files.map((f) => (f.type.startsWith('image/') ? new File([f], pastedImageName(f.name, f.type, now), { type: f.type }) : f)));
