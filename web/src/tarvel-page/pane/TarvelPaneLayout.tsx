@@ -3,8 +3,7 @@
 // pixel rules (stops, snapping, the collapse zone) are finer than a generic
 // resizable panel offers.
 import { createContext, useCallback, useContext, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent as ReactKeyboardEvent, type PointerEvent as ReactPointerEvent, type ReactNode, type RefObject } from 'react';
-import { Button, SMALL_SCREEN_QUERY, Sheet, cx, useMediaQuery } from '../../kit/index.ts';
-import { isFocusInDialog } from '../../kit/dialog-focus.ts';
+import { Button, SMALL_SCREEN_QUERY, Sheet, cx, isFocusInDialog, useMediaQuery } from '../../kit/index.ts';
 import { escapeLeavesBuild, isPaneToggleKey } from './keys.ts';
 import { paneLayoutStore, type KeyValueStorage } from './layout-store.ts';
 import {
@@ -109,7 +108,7 @@ function useFrameWidth(frame: RefObject<HTMLDivElement | null>): { width: number
 }
 
 export function TarvelPaneLayout({ tarvelId, mode, focus, pane, content, onLeaveBuild, openQuestions, storage, className }: TarvelPaneLayoutProps) {
-  const store = useMemo(() => paneLayoutStore(storage === undefined ? undefined : storage), [storage]);
+  const store = useMemo(() => paneLayoutStore(storage), [storage]);
   const frameRef = useRef<HTMLDivElement | null>(null);
   const { width: frameWidth, resizing } = useFrameWidth(frameRef);
   const narrow = useMediaQuery(SMALL_SCREEN_QUERY);
@@ -313,6 +312,7 @@ export function TarvelPaneLayout({ tarvelId, mode, focus, pane, content, onLeave
       onPointerMove={onPointerMove}
       onPointerUp={onPointerUp}
       onPointerCancel={onPointerCancel}
+      onLostPointerCapture={onPointerCancel}
       onKeyDown={onHandleKey}
     />
   );
