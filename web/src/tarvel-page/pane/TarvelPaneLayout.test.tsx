@@ -305,4 +305,17 @@ describe('on a narrow screen', () => {
     expect(sheet.querySelector('#pane-body')).not.toBeNull();
     expect(storage.data.size).toBe(0);
   });
+
+  it('opens the sheet for a page event and for Ctrl+J, storing nothing', () => {
+    narrow = true;
+    const storage = memory();
+    render({ storage });
+    act(() => openTarvelPaneForNow('tarvel_a'));
+    expect(document.querySelector('.tarvel-pane-sheet #pane-body')).not.toBeNull();
+    keyOnWindow('Escape');
+    expect(document.querySelector('.tarvel-pane-sheet')).toBeNull();
+    ctrlJ();
+    expect(document.querySelector('.tarvel-pane-sheet #pane-body')).not.toBeNull();
+    expect(storage.data.size).toBe(0);
+  });
 });
