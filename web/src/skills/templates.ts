@@ -194,7 +194,7 @@ export const SETUP_TEMPLATES: readonly SetupTemplate[] = [
       {
         id: 'folder-bound',
         label: 'The repository folder is linked',
-        howTo: 'Run `tarvels init --tarvel <id> --tools <you> --yes` in the repository folder.',
+        howTo: 'Link the repository folder to this Tarvel from a coding AI working in that folder.',
         check: { kind: 'folder_bound' },
       },
       {

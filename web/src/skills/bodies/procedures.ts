@@ -52,7 +52,10 @@ export const PROCEDURE_CONNECT_BODY = skillBody([
   heading('Connect outside data to a Tarvel', 'Bring data or actions from another service into the Tarvel: a connection, and the lists or tools that use it.'),
   stepsSection('Steps', [
     'Name the service and what the Tarvel needs from it: which data to read, which actions to take, how often.',
-    'Check whether the Tarvel already has a connection to that service; reuse it.',
+    perSurface(
+      'Check whether the Tarvel already has a connection to that service (the `tarvels` program lists them; see `tarvels --help`) and reuse it.',
+      'Check with the Tarvels tools whether the Tarvel already has a connection to that service, and reuse it.',
+    ),
     'Tell the member what the connection can read and do before they sign in, and let them sign in themselves.',
     'Map the service’s data to a list in the Tarvel: which fields, which record is which. Show the mapping with two real examples.',
     'Set how it stays current (a sync, a bot, a webhook) and check the first run.',
@@ -87,7 +90,10 @@ export const PROCEDURE_PLAN_BODY = skillBody([
     'Write the goal in one sentence and what done looks like.',
     'Break it into steps small enough for one person or one AI session each. Give each an owner, or leave it open, and a date when one matters.',
     'Mark what depends on what, and what is risky or unknown.',
-    'Save the Plan, link its steps to tasks, and show it.',
+    perSurface(
+      'Save the Plan and link its steps to tasks with the `tarvels` program (see `tarvels --help` for the plan commands), then show it.',
+      'Save the Plan and link its steps to tasks with the Tarvels tools, then show it.',
+    ),
     'When work moves, update the Plan: tick what is done, and say what changed.',
   ]),
   neverSection(['Never assign a step to a person who has not agreed to it.', 'Never keep two Plans for the same work; update the one there is.']),
@@ -101,7 +107,10 @@ export const PROCEDURE_SPEC_BODY = skillBody([
     'List what it keeps (records and their fields) and what it shows first.',
     'List what it does by itself, if anything, and when it asks a person.',
     'List what is out of scope for the first version.',
-    'Show the spec and wait for approval; change it until the member says yes.',
+    perSurface(
+      'Save the spec as a Document in the Tarvel with the `tarvels` program, show it, and wait for approval; change it until the member says yes.',
+      'Save the spec as a Document in the Tarvel with the Tarvels tools, show it, and wait for approval; change it until the member says yes.',
+    ),
   ]),
   neverSection(['Never write Tarvels jargon into the spec; use the member’s words.', 'Never start building while the spec is unapproved.']),
 ]);
