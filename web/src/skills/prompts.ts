@@ -225,9 +225,9 @@ export function buildAiTaskPrompt(input: TaskPromptInput): string {
   const origin = publicOrigin(input.origin);
   const id = input.taskId;
   return [
-    "If you can't reach Tarvels yet, check `tarvels auth status` (install it with " +
+    "If you can't reach Tarvels yet, install the `tarvels` program with " +
       installLines(origin, null) +
-      ' when it is missing, then run `tarvels auth login`), or add the Tarvels connector at ' +
+      " when it is missing and sign in with `tarvels auth login` when `tarvels auth status` says you aren't, or use the Tarvels connector at " +
       origin.origin +
       '/mcp.',
     'Work on the task ' +
@@ -308,7 +308,11 @@ export function buildLinkCheckoutPrompt(input: LinkCheckoutInput): string {
   return [
     'Link my local checkout of ' + repository + ' to ' + tarvelPhrase(input.tarvel) + ' in Tarvels (' + origin.host + ').',
     find,
-    '2. If the `tarvels` program is missing, install it with ' + installLines(origin, null) + '. ' + CLI_PATH_NOTE,
+    '2. If the `tarvels` program is missing, install it with ' +
+      installLines(origin, null) +
+      '. ' +
+      CLI_PATH_NOTE +
+      ' Check the sign-in with `tarvels auth status`; if it is not signed in, run `tarvels auth login` and wait while I approve it in the browser.',
     '3. Run ' + initCommand(id) + ' ' + where + ', ' + TOOLS_CHOICE,
   ].join('\n');
 }
