@@ -24,7 +24,9 @@ describe('every built-in skill renders for both surfaces', () => {
     expect(rendered.body).not.toMatch(/[\uE000-\uE002]/);
     expect(rendered.body.startsWith('# ')).toBe(true);
     expect(rendered.body).not.toMatch(/ {2,}\S|\n{3}|[ \t]\n/);
-    expect(rendered.version).toBe(renderBuiltInSkill(slug, surface).version);
+    const skill = builtInSkill(slug);
+    if (!skill) throw new Error(slug);
+    expect(renderSkillText(skill, surface)).toEqual(rendered);
   });
 
   it.each(BUILT_IN_SKILLS.map((s) => [s.slug]))('%s reads differently for a shell and for a chat', (slug) => {

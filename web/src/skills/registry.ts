@@ -158,8 +158,17 @@ export function renderSkillText(
   };
 }
 
+// Built-in texts never change while the page lives; skill lists render them
+// on every draw.
+const RENDERED = new Map<string, RenderedSkill>();
+
 export function renderBuiltInSkill(slug: string, surface: SkillSurface): RenderedSkill {
+  const key = surface + ':' + slug;
+  const cached = RENDERED.get(key);
+  if (cached) return cached;
   const skill = BY_SLUG.get(slug);
   if (!skill) throw new Error('Unknown built-in Skill: ' + slug);
-  return renderSkillText(skill, surface);
+  const rendered = renderSkillText(skill, surface);
+  RENDERED.set(key, rendered);
+  return rendered;
 }
