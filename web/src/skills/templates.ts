@@ -287,7 +287,12 @@ export function templateGuide(template: SetupTemplate): string {
   }
   lines.push('', 'Starter items:');
   for (const item of template.starterItems) {
-    lines.push('- ' + item.title + ' (' + item.kind + (item.required ? '' : ', optional') + '): ' + item.purpose);
+    const offers = item.skills
+      ? ' Offers ' +
+        item.skills.map((key) => STARTER_ENGINEERING_SKILLS.find((s) => s.key === key)?.title ?? key).join(', ') +
+        '; fill each in from the folder and leave out the ones the repository already covers.'
+      : '';
+    lines.push('- ' + item.title + ' (' + item.kind + (item.required ? '' : ', optional') + '): ' + item.purpose + offers);
   }
   lines.push('', 'Operating guidance to propose:', ...template.guidance.map((g) => '- ' + g));
   lines.push('', 'Done when:');
