@@ -122,8 +122,8 @@ export const IMPROVE_BODY = skillBody([
     ),
     'Sort the problems: what you can fix now, what needs the member (a sign-in, a choice), and what needs a Tarvel admin. Show the list before changing anything.',
     perSurface(
-      'For a Skill that needs improvement, read its grade with `tarvels skills grade --skill <id> --json`, fix the weakest axes in a draft, check it with `tarvels skills grade --skill <id> --draft --replay --json`, then publish.',
-      'For a Skill that needs improvement, read its grade with the Tarvels tools, fix the weakest axes in a draft, grade the draft again, then publish.',
+      'For a Skill that needs improvement, read its grade with `tarvels skills grade --skill <id> --json`, fix the weakest axes in a draft, check it with `tarvels skills grade --skill <id> --draft --replay --json`, show the draft, and publish once the member agrees.',
+      'For a Skill that needs improvement, read its grade with the Tarvels tools, fix the weakest axes in a draft, grade the draft again, show it, and publish once the member agrees.',
     ),
     'Fix the approved items one at a time and check each afterwards.',
     'Report what you fixed, what is left, and who to ask for each remaining item (by name, from the Tarvel’s admins).',
