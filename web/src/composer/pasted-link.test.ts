@@ -24,6 +24,6 @@ describe('a pasted link', () => {
     const data = { documents: [{ id: 'doc_brief', title: 'Launch brief' }], datatables: [], calendarEvents: [], tarvels: [], artifacts: [] } as never;
     expect(pastedReferenceRun('doc_brief', data)).toEqual({ type: 'embed', id: 'doc_brief', label: 'Launch brief' });
     expect(pastedReferenceRun('doc_other', data)).toEqual({ type: 'embed', id: 'doc_other', label: 'doc_other' });
-    expect(pastedReferenceRun('doc_other', null).label).toBe('doc_other');
+    expect(pastedReferenceRun('doc_other', null)).toMatchObject({ label: 'doc_other' });
   });
 });
