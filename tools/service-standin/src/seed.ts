@@ -31,6 +31,8 @@ export interface Seed {
   chat?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
+  // The build pane's data: `{data, decisionQueues}` (queues by tarvel id).
+  build?: unknown;
 }
 
 export class SeedError extends Error {
@@ -43,7 +45,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'build']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -103,6 +105,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
+  schemaProblems.push(...buildProblems(checker, seed.build, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -121,6 +124,28 @@ function needsYouProblems(checker: FixtureChecker, section: unknown, problems: s
     if (!Array.isArray(list)) problems.push(`needsYou.${key}: expected a list`);
     else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `needsYou.${key}[${i}]`)));
   }
+  return out;
+}
+
+// The build section's records are records of the schema's types.
+function buildProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('build: expected an object');
+    return [];
+  }
+  for (const key of Object.keys(section)) if (key !== 'data' && key !== 'decisionQueues') problems.push(`build.${key}: not part of the section (data, decisionQueues)`);
+  const out: FixtureProblem[] = [];
+  const data = section.data ?? [];
+  if (!Array.isArray(data)) problems.push('build.data: expected a list');
+  else data.forEach((value, i) => out.push(...checker.checkRecord('TarvelBuildData', value, `build.data[${i}]`)));
+  const queues = section.decisionQueues ?? {};
+  if (!isRecord(queues)) problems.push('build.decisionQueues: expected an object of lists by tarvel id');
+  else
+    for (const [tarvelId, list] of Object.entries(queues)) {
+      if (!Array.isArray(list)) problems.push(`build.decisionQueues.${tarvelId}: expected a list`);
+      else list.forEach((value, i) => out.push(...checker.checkRecord('TarvelDecisionQueue', value, `build.decisionQueues.${tarvelId}[${i}]`)));
+    }
   return out;
 }
 
@@ -152,5 +177,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
+  if (seed.build !== undefined) standin.tarvelBuild.seed(seed.build as Parameters<Standin['tarvelBuild']['seed']>[0]);
   return seed;
 }

@@ -17,6 +17,12 @@ import type { BuildData, BuildPaneService, BuildPage, DecisionQueue, RecordType 
 // Relay's answers are read-only; the sections take plain copies.
 const plain = <T>(value: unknown): T => JSON.parse(JSON.stringify(value)) as T;
 
+// A refusal answers no record; the section shows its own failure text.
+const refused = <T>(value: T | null | undefined): T => {
+  if (value === null || value === undefined) throw new Error('');
+  return value;
+};
+
 const EMPTY = (tarvelId: string): BuildData => ({ tarvelId, bar: [], builtInPages: [], pages: [], recordTypes: [], admins: [] });
 
 export function relayBuildPaneService(environment: Environment): BuildPaneService {
@@ -32,16 +38,16 @@ export function relayBuildPaneService(environment: Environment): BuildPaneServic
     },
     loadDecisionQueues: async (tarvelId) => plain<DecisionQueue[]>((await query<QueuesQuery>(tarvelBuildDataDecisionQueuesQuery, { tarvelId })).tarvelDecisionQueues),
     setBar: async (tarvelId, entries) =>
-      plain<BuildData>((await commitMutationAsync<SetBarMutation>(environment, tarvelPagesSetBarMutation, { tarvelId, entries })).setTarvelPagesBar),
+      plain<BuildData>(refused((await commitMutationAsync<SetBarMutation>(environment, tarvelPagesSetBarMutation, { tarvelId, entries })).setTarvelPagesBar)),
     setRecordTypeView: async (tarvelId, recordTypeId, pageId) =>
       plain<RecordType>(
-        (await commitMutationAsync<SetViewMutation>(environment, tarvelPagesSetRecordTypeViewMutation, { tarvelId, recordTypeId, pageId })).setTarvelRecordTypeView,
+        refused((await commitMutationAsync<SetViewMutation>(environment, tarvelPagesSetRecordTypeViewMutation, { tarvelId, recordTypeId, pageId })).setTarvelRecordTypeView),
       ),
     keepAuthority: async (pageId) =>
-      plain<BuildPage>((await commitMutationAsync<KeepMutation>(environment, tarvelPageActionsKeepAuthorityMutation, { pageId })).keepTarvelPageActionAuthority),
+      plain<BuildPage>(refused((await commitMutationAsync<KeepMutation>(environment, tarvelPageActionsKeepAuthorityMutation, { pageId })).keepTarvelPageActionAuthority)),
     createTable: async (tarvelId, name) => {
       const answer = await commitMutationAsync<CreateTableMutation>(environment, tarvelDataTableActionsCreateMutation, { tarvelId, name });
-      return { id: answer.createTarvelDatatable.id };
+      return { id: refused(answer.createTarvelDatatable).id };
     },
   };
 }

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<151bc808474f07ae5a38e73ec8d0c394>>
+ * @generated SignedSource<<56b043d80b12d8810e582bf979b0cb3c>>
  * @lightSyntaxTransform
  */
 
@@ -16,7 +16,7 @@ export type tarvelDataTableActionsCreateMutation$data = {
   readonly createTarvelDatatable: {
     readonly id: string;
     readonly name: string | null | undefined;
-  };
+  } | null | undefined;
 };
 export type tarvelDataTableActionsCreateMutation = {
   response: tarvelDataTableActionsCreateMutation$data;

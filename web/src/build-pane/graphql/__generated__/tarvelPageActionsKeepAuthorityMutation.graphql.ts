@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<01dc296eb63acd20f1f5a82d77b8e850>>
+ * @generated SignedSource<<c0c1c95c713f8974ed0d502599b754de>>
  * @lightSyntaxTransform
  */
 
@@ -30,7 +30,7 @@ export type tarvelPageActionsKeepAuthorityMutation$data = {
       readonly label: string;
       readonly reason: string;
     }>;
-  };
+  } | null | undefined;
 };
 export type tarvelPageActionsKeepAuthorityMutation = {
   response: tarvelPageActionsKeepAuthorityMutation$data;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<766e06154035ad0f057e1c98c6da11b8>>
+ * @generated SignedSource<<807eab1ad51583ef5becc45db0bcf454>>
  * @lightSyntaxTransform
  */
 
@@ -70,7 +70,7 @@ export type tarvelPagesSetBarMutation$data = {
       readonly viewPageId: string | null | undefined;
     }>;
     readonly tarvelId: string;
-  };
+  } | null | undefined;
 };
 export type tarvelPagesSetBarMutation = {
   response: tarvelPagesSetBarMutation$data;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<05a31422862fae8369aa64f481fa31b8>>
+ * @generated SignedSource<<28086724bc6483abf1c1c1701242801e>>
  * @lightSyntaxTransform
  */
 
@@ -37,7 +37,7 @@ export type tarvelPagesSetRecordTypeViewMutation$data = {
       readonly overdue: boolean;
     } | null | undefined;
     readonly viewPageId: string | null | undefined;
-  };
+  } | null | undefined;
 };
 export type tarvelPagesSetRecordTypeViewMutation = {
   response: tarvelPagesSetRecordTypeViewMutation$data;
