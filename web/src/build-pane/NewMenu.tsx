@@ -1,0 +1,40 @@
+// The build tab's "New" menu. Each entry names what it adds and what for.
+import { useState } from 'react';
+import { Button, Popover } from '../kit/index.ts';
+import type { NewEntry, NewEntryKind } from './new-menu.ts';
+
+export function NewMenu({ entries, onChoose }: { entries: NewEntry[]; onChoose(kind: NewEntryKind): void }) {
+  const [open, setOpen] = useState(false);
+  if (entries.length === 0) return null;
+  return (
+    <Popover
+      open={open}
+      onOpenChange={setOpen}
+      align="end"
+      label="New"
+      trigger={
+        <Button variant="outline" size="sm" aria-haspopup="menu">
+          New
+        </Button>
+      }
+    >
+      <ul role="menu" aria-label="New" className="build-new-menu">
+        {entries.map((entry) => (
+          <li key={entry.kind} role="none">
+            <button
+              type="button"
+              role="menuitem"
+              onClick={() => {
+                setOpen(false);
+                onChoose(entry.kind);
+              }}
+            >
+              <span className="build-new-label">{entry.label}</span>
+              <span className="build-note">{entry.description}</span>
+            </button>
+          </li>
+        ))}
+      </ul>
+    </Popover>
+  );
+}
