@@ -138,7 +138,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
 
   let body: ReactNode;
   if (shown.tab === 'build' && !route.isAdmin) {
-    body = <LockScreen tarvelName={route.tarvel.name} admins={data.state.status === 'ready' ? data.state.value.admins : data.state.status === 'failed' ? [] : null} />;
+    body = <LockScreen tarvelName={route.tarvel.name} admins={data.state.status === 'ready' ? data.state.value.admins : null} />;
   } else if (shown.tab === 'build') {
     switch (shown.sub) {
       case 'pages':
