@@ -1,3 +1,4 @@
+import { act } from 'react';
 import { afterEach, describe, expect, it } from 'vitest';
 import type { BuildLocation } from '../tarvel-page/context.ts';
 import {
@@ -245,6 +246,34 @@ describe('pages', () => {
     await m.script.answer('keepAuthority', page('board', { title: 'Board' }));
     expect(byRole(m.host, 'status', /./).textContent).toBe('Kept. The run buttons work again.');
     expect(queryRole(m.host, 'button', 'Review and keep')).toBeNull();
+  });
+
+  it('loads again when the page asks for fresh data, and keeps what it showed until the answer', async () => {
+    const m = await mount({ refreshKey: 1 });
+    await m.script.answer('loadBuildData', PAGES);
+    await m.rerender({ location: loc('build', 'data') });
+    expect(m.script.calls.filter((c) => c.method === 'loadBuildData')).toHaveLength(1);
+    await m.rerender({ location: loc('build', 'pages'), refreshKey: 2 });
+    expect(m.script.calls.filter((c) => c.method === 'loadBuildData')).toHaveLength(2);
+    expect(barTitles(m)).toEqual(['Home', 'Board', 'Files']);
+    // A refresh that fails leaves the bar as it was.
+    await m.script.fail('loadBuildData', 'Service unavailable');
+    expect(barTitles(m)).toEqual(['Home', 'Board', 'Files']);
+    await m.rerender({ refreshKey: 3 });
+    await m.script.answer('loadBuildData', { ...PAGES, bar: ['home'] });
+    expect(barTitles(m)).toEqual(['Home']);
+  });
+
+  it('another tarvel starts over, and a late answer for the first is dropped', async () => {
+    const m = await mount();
+    await m.rerender({}, routeValue({ tarvel: { id: 'tarvel_other', name: 'Other' } }));
+    expect(m.script.calls.map((c) => c.args)).toEqual([['tarvel_launch'], ['tarvel_other']]);
+    await act(async () => m.script.calls[0].resolve(PAGES));
+    expect(queryRole(m.host, 'region', 'In the bar')).toBeNull();
+    await m.script.answer('loadBuildData', { ...PAGES, tarvelId: 'tarvel_other', bar: ['home'] });
+    expect(barTitles(m)).toEqual(['Home']);
+    await m.rerender({}, routeValue());
+    expect(queryRole(m.host, 'region', 'In the bar')).toBeNull();
   });
 
   it('a failed load says why and loads again on request', async () => {

@@ -43,6 +43,9 @@ export interface TarvelBuildPaneProps {
   service?: BuildPaneService;
   onNavigate?: (to: string) => void;
   formatTime?: (iso: string) => string;
+  // A change loads the sections' data again (the page bumps it, at most
+  // once every few seconds, when the tarvel's content changed).
+  refreshKey?: string | number;
 }
 
 const TABLE_NAME = 'Untitled table';
@@ -98,9 +101,10 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
   const [createFailure, setCreateFailure] = useState<{ title: string; message: string } | null>(null);
 
   const onBuildTab = shown.tab === 'build';
-  const data = useLoad(onBuildTab ? tarvelId : null, onBuildTab ? () => service.loadBuildData(tarvelId) : null);
+  const version = String(props.refreshKey ?? '');
+  const data = useLoad(onBuildTab ? tarvelId : null, version, onBuildTab ? () => service.loadBuildData(tarvelId) : null);
   const showQueues = onBuildTab && route.isAdmin && shown.sub === 'automation' && connectionsDetail(shown) === null;
-  const queues = useLoad(showQueues ? tarvelId : null, showQueues ? () => service.loadDecisionQueues(tarvelId) : null);
+  const queues = useLoad(showQueues ? tarvelId : null, version, showQueues ? () => service.loadDecisionQueues(tarvelId) : null);
 
   const entries = newMenuEntries({
     isMember: route.isMember,

@@ -1,5 +1,6 @@
 // One load of a section's data, again on demand, dropping answers for a
-// tarvel the pane no longer shows.
+// tarvel the pane no longer shows. A new `key` starts over; a new `version`
+// of the same key loads again behind what is shown.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { failureMessage } from './creation.ts';
 
@@ -8,24 +9,27 @@ export type Load<T> =
   | { status: 'ready'; value: T; error: null }
   | { status: 'failed'; value: null; error: string };
 
-export function useLoad<T>(key: string | null, load: (() => Promise<T>) | null) {
+export function useLoad<T>(key: string | null, version: string, load: (() => Promise<T>) | null) {
   const [state, setState] = useState<Load<T>>({ status: 'loading', value: null, error: null });
   const [attempt, setAttempt] = useState(0);
   const loadRef = useRef(load);
   loadRef.current = load;
+  const shownKey = useRef<string | null>(null);
   useEffect(() => {
     const run = loadRef.current;
     if (key === null || run === null) return;
     let live = true;
-    setState({ status: 'loading', value: null, error: null });
+    if (shownKey.current !== key) setState({ status: 'loading', value: null, error: null });
+    shownKey.current = key;
     run().then(
       (value) => live && setState({ status: 'ready', value, error: null }),
-      (error: unknown) => live && setState({ status: 'failed', value: null, error: failureMessage(error) }),
+      // A failed refresh keeps what was shown; a failed first load says why.
+      (error: unknown) => live && setState((s) => (s.status === 'ready' ? s : { status: 'failed', value: null, error: failureMessage(error) })),
     );
     return () => {
       live = false;
     };
-  }, [key, attempt]);
+  }, [key, version, attempt]);
   const reload = useCallback(() => setAttempt((n) => n + 1), []);
   // A write's answer replaces what was loaded.
   const replace = useCallback((update: (value: T) => T) => setState((s) => (s.status === 'ready' ? { ...s, value: update(s.value) } : s)), []);
