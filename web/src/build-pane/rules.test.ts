@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { barSections, builtInNote, movedEntries, removable, withEntry, withoutEntry } from './bar.ts';
 import { artifactPath, creationStep, runCreation, type CreationRequest } from './creation.ts';
 import { newMenuEntries, type NewMenuInput } from './new-menu.ts';
-import { attentionOf, connectionsDetail, shownLocation } from './sections.ts';
+import { attentionOf, connectionsDetail, healthScopesOf, shownLocation } from './sections.ts';
 import type { BuildData, BuildPage, BuiltInPage, DecisionQueue, RecordType, RecordTypeSync } from './types.ts';
 import { closesText, draftLines, fieldsText, keeperText, queueLines, scheduleText, syncHealth, waitingText } from './wording.ts';
 import type { BuildLocation } from '../tarvel-page/context.ts';
@@ -30,6 +30,17 @@ describe('attention dots', () => {
     expect([...attention.tabs].sort()).toEqual([...tabs].sort());
     expect([...attention.subs].sort()).toEqual([...subs].sort());
   });
+});
+
+describe('health problems as scopes', () => {
+  it.each([
+    [[{ kind: 'page_binding' }, { kind: 'page_binding' }], ['pages']],
+    [[{ kind: 'record_type_sync' }, { kind: 'adapter_secret' }], ['data', 'secrets']],
+    [[{ kind: 'connection' }, { kind: 'folder_problem' }, { kind: 'bot_stalled' }], ['connections', 'automation']],
+    [[{ kind: 'skill_unused' }], ['skill']],
+    [[{ kind: 'delegation_failed', scope: 'viewer' }, { kind: 'memory_restore' }, { kind: 'app_failing' }], []],
+    [[{ kind: 'page_binding', scope: 'viewer' }], []],
+  ])('%j give %j', (problems, scopes) => expect(healthScopesOf(problems)).toEqual(scopes));
 });
 
 describe('the shown location', () => {

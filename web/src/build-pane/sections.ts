@@ -98,3 +98,30 @@ export function attentionOf(scopes: readonly string[], canConfigure: boolean): A
   }
   return { tabs, subs };
 }
+
+// The scope of a health problem of the needs-you model, by its kind: where
+// in the build pane its fix lives. Problems about the viewer (delegations,
+// memory) or shown elsewhere (failing Apps) have none.
+const SCOPE_OF_KIND: Record<string, string> = {
+  connection: 'connections',
+  github_repository: 'connections',
+  computer_problem: 'connections',
+  folder_problem: 'connections',
+  computer_quiet: 'connections',
+  adapter_secret: 'secrets',
+  bot_stalled: 'automation',
+  skill_unused: 'skill',
+  skill_needs_improvement: 'skill',
+  page_binding: 'pages',
+  record_type_sync: 'data',
+};
+
+export function healthScopesOf(problems: readonly { kind: string; scope?: string }[]): string[] {
+  const scopes = new Set<string>();
+  for (const problem of problems) {
+    if (problem.scope === 'viewer') continue;
+    const scope = SCOPE_OF_KIND[problem.kind];
+    if (scope) scopes.add(scope);
+  }
+  return [...scopes];
+}
