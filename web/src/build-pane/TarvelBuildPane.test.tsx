@@ -105,6 +105,20 @@ describe('the New menu', () => {
     expect([...menu.querySelectorAll('.build-new-label')].map((e) => e.textContent)).toEqual(labels);
   });
 
+  it.each([
+    [['ArrowDown'], 'Bot'],
+    [['ArrowDown', 'ArrowDown'], 'Table'],
+    [['ArrowUp'], 'Bot'],
+    [['End', 'Home'], 'Table'],
+  ])('keys %j move to %s', async (keys, label) => {
+    const m = await mount();
+    await click(byRole(m.host, 'button', 'New'));
+    const menu = byRole(document.body, 'menu', 'New');
+    act(() => byRole(menu, 'menuitem', /^Table/).focus());
+    for (const key of keys) await act(async () => void document.activeElement!.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true })));
+    expect(document.activeElement?.querySelector('.build-new-label')?.textContent).toBe(label);
+  });
+
   it('opens a new Bot, and makes a table and opens it', async () => {
     const m = await mount();
     await click(byRole(m.host, 'button', 'New'));
