@@ -33,6 +33,8 @@ export interface Seed {
   needsYou?: unknown;
   // The workspace search's corpus: `{tarvels, library, messages, users, related}`.
   search?: unknown;
+  // The build pane's data: `{data, decisionQueues}` (queues by tarvel id).
+  build?: unknown;
 }
 
 export class SeedError extends Error {
@@ -45,7 +47,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'search']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'search', 'build']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -106,6 +108,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   });
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   schemaProblems.push(...searchProblems(checker, seed.search, problems));
+  schemaProblems.push(...buildProblems(checker, seed.build, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -154,6 +157,28 @@ function needsYouProblems(checker: FixtureChecker, section: unknown, problems: s
   return out;
 }
 
+// The build section's records are records of the schema's types.
+function buildProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('build: expected an object');
+    return [];
+  }
+  for (const key of Object.keys(section)) if (key !== 'data' && key !== 'decisionQueues') problems.push(`build.${key}: not part of the section (data, decisionQueues)`);
+  const out: FixtureProblem[] = [];
+  const data = section.data ?? [];
+  if (!Array.isArray(data)) problems.push('build.data: expected a list');
+  else data.forEach((value, i) => out.push(...checker.checkRecord('TarvelBuildData', value, `build.data[${i}]`)));
+  const queues = section.decisionQueues ?? {};
+  if (!isRecord(queues)) problems.push('build.decisionQueues: expected an object of lists by tarvel id');
+  else
+    for (const [tarvelId, list] of Object.entries(queues)) {
+      if (!Array.isArray(list)) problems.push(`build.decisionQueues.${tarvelId}: expected a list`);
+      else list.forEach((value, i) => out.push(...checker.checkRecord('TarvelDecisionQueue', value, `build.decisionQueues.${tarvelId}[${i}]`)));
+    }
+  return out;
+}
+
 // Reads, checks and seeds the file; throws SeedError with every problem.
 export function loadSeed(standin: Standin, file: string): Seed {
   let parsed: unknown;
@@ -186,5 +211,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
     const answer = isRecord(seed.search) ? standin.search.control('POST search', seed.search) : { ok: false as const, error: 'expected an object' };
     if (answer && !answer.ok) throw new SeedError(file, ['search: ' + answer.error], 'was refused');
   }
+  if (seed.build !== undefined) standin.tarvelBuild.seed(seed.build as Parameters<Standin['tarvelBuild']['seed']>[0]);
   return seed;
 }

@@ -32,6 +32,7 @@ import { TarvelMessageStore } from './tarvel-messages.ts';
 import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
+import { TarvelBuildModel } from './tarvel-build.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -211,6 +212,8 @@ export class Standin {
   readonly needsYou = new NeedsYouModel();
   // The workspace search's corpus.
   readonly search = new SearchModel();
+  // The build pane's pages, bar, record types and decision queues.
+  readonly tarvelBuild = new TarvelBuildModel();
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -228,6 +231,7 @@ export class Standin {
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
+    this.tarvelBuild,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

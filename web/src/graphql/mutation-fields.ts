@@ -64,4 +64,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'answerThreadDecision',
   'dismissAppRuntimeErrors',
   'dismissTarvelAiQueueSuggestion',
+  // build pane
+  'setTarvelPagesBar',
+  'setTarvelRecordTypeView',
+  'keepTarvelPageActionAuthority',
+  'createTarvelDatatable',
 ]);

@@ -1,0 +1,53 @@
+// A page for the browser tests only: the build pane of one tarvel over a
+// record store that talks to the stand-in named by `?api=`, its location
+// kept by the page. Where it navigates is read through `window.__build`.
+import { useState } from 'react';
+import { createRoot } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
+import { MemoryRouter } from 'react-router';
+import { TarvelBuildPane } from '../../src/build-pane/index.ts';
+import { TooltipProvider } from '../../src/kit/index.ts';
+import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
+import { standinEnvironment } from '../standin-relay.ts';
+
+const params = new URLSearchParams(location.search);
+const environment = standinEnvironment({ api: params.get('api') ?? '' });
+const opened: string[] = [];
+
+const route: TarvelRouteValue = {
+  workspace: 'acme',
+  accountId: 'acct_1',
+  userId: 'user_me',
+  isMember: true,
+  adminSource: 'tarvel_owner',
+  isAdmin: true,
+  memberCount: 2,
+  refresh: () => {},
+  tarvel: {
+    id: 'tarvel_launch', name: 'Launch', routeName: 'launch', hostTarvelName: 'launch', visibility: 'ACCOUNT', color: null, icon: null, iconReaction: null,
+    archivedAt: null, isProtected: false, hiddenDestinations: [], intentProfile: null, codeSources: [], localFolders: [], side: 'host', guestsMayInvite: false,
+  },
+};
+
+function Page() {
+  const [at, setAt] = useState<BuildLocation>({ tab: 'build', sub: 'pages', detail: null });
+  return (
+    <div style={{ width: 480, padding: 12 }}>
+      <TarvelBuildPane location={at} onLocationChange={setAt} healthScopes={[]} slots={{}} onNavigate={(to) => opened.push(to)} />
+    </div>
+  );
+}
+
+createRoot(document.getElementById('root')!).render(
+  <RelayEnvironmentProvider environment={environment}>
+    <TooltipProvider>
+      <MemoryRouter>
+        <TarvelRouteContext.Provider value={route}>
+          <Page />
+        </TarvelRouteContext.Provider>
+      </MemoryRouter>
+    </TooltipProvider>
+  </RelayEnvironmentProvider>,
+);
+(window as unknown as { __build: unknown }).__build = { opened };
+document.title = 'ready';

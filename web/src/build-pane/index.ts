@@ -1,0 +1,6 @@
+// The build pane and what the tarvel page needs beside it.
+export { TarvelBuildPane, type TarvelBuildPaneProps, type BuildPaneSlots } from './TarvelBuildPane.tsx';
+export { relayBuildPaneService } from './service.ts';
+export type { BuildPaneService } from './types.ts';
+export { attentionOf, sectionOfScope, connectionsDetail, healthScopesOf } from './sections.ts';
+export { creationStep, runCreation, artifactPath, tarvelPath, type CreationRequest, type CreationDeps, type TarvelAddress } from './creation.ts';
