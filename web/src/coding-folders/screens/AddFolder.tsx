@@ -83,8 +83,8 @@ export function CloneOffer({ controller, folder, sources, home, onSettings, onCl
         onSettings({ kind: 'cloned', root: { ...folder, rootDir: prepared.rootDir, codeSourceId: source.id }, remoteName: prepared.remoteName });
       }, CLONED_NOTICE_MS);
     } catch (e) {
-      const err = (e ?? {}) as { code?: string; message?: string; cleanedUp?: boolean };
-      setPhase({ kind: 'failed', failure: cloneFailure(typeof err === 'object' ? err : {}, source.cloneUrl, folder.rootDir) });
+      const err = e && typeof e === 'object' ? (e as { code?: string; message?: string; cleanedUp?: boolean }) : {};
+      setPhase({ kind: 'failed', failure: cloneFailure(err, source.cloneUrl, displayPath(folder.rootDir, home)) });
     }
   };
 
@@ -100,7 +100,10 @@ export function CloneOffer({ controller, folder, sources, home, onSettings, onCl
     }>
       <p><code>{displayPath(folder.rootDir, home)}</code></p>
       {sources.length > 1 && (phase.kind === 'offer' || phase.kind === 'failed') ? (
-        <RadioGroup label="Repository to clone" value={chosen} onValueChange={setChosen} options={sources.map((s) => ({ value: s.id, label: s.displayName }))} />
+        <div data-slot="clone-repository">
+          <p>Repository to clone</p>
+          <RadioGroup label="Repository to clone" value={chosen} onValueChange={setChosen} options={sources.map((s) => ({ value: s.id, label: s.displayName }))} />
+        </div>
       ) : null}
       {phase.kind === 'offer' ? <p>Choose an empty folder to clone into, or connect this one without cloning.</p> : null}
       {cloning ? (
