@@ -2,6 +2,7 @@
 // issues, each folder with its settings, and adding one. In a browser there
 // is no controller and the list says so.
 import { useEffect, useMemo, useState } from 'react';
+import './screens.css';
 import { Button, EmptyState } from '../../kit/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
 import type { CodingFoldersController, LocalRoot } from '../types.ts';

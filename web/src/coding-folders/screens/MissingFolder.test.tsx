@@ -80,6 +80,20 @@ describe('a folder that went missing', () => {
     expect(text()).toContain(shown);
   });
 
+  it('a retried move of the same folder does not link it again', async () => {
+    const applies = [() => Promise.reject(Object.assign(new Error('busy'), { code: 'relocate_failed' })), () => undefined];
+    const fake = fakeController({ roots: [{ ...gone, codeSourceId: null }] }, {
+      pickFolder: () => '/home/u/moved',
+      relocateFolder: ({ plan }: { plan: boolean }) => (plan ? { tarvelId: 't1', fromFolderKey: 'k', toFolderKey: 'k' } : applies.shift()!()),
+    });
+    await render(<FolderList controller={fake.controller} tarvel={tarvel([])} />);
+    await click('Choose its location');
+    expect(text()).toContain('Couldn\'t finish moving the link. Try again.');
+    await click('Choose its location');
+    expect(fake.named('linkFolder')).toHaveLength(1);
+    expect(text()).toContain('Linked app at ~/moved.');
+  });
+
   it('a moved folder that turns out the same is no failure', async () => {
     const fake = fakeController({ roots: [{ ...gone, codeSourceId: null }] }, {
       pickFolder: () => '/home/u/acme/site/app',

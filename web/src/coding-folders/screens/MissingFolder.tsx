@@ -14,13 +14,14 @@ import { displayPath, lastSegment } from './text.ts';
 // what is left.
 interface MoveMemory {
   clones: Map<string, string>;
-  moves: Set<string>;
+  // Started moves: the folder each one linked.
+  moves: Map<string, string>;
 }
 const memories = new WeakMap<CodingFoldersController, MoveMemory>();
 function memoryOf(controller: CodingFoldersController): MoveMemory {
   let m = memories.get(controller);
   if (!m) {
-    m = { clones: new Map(), moves: new Set() };
+    m = { clones: new Map(), moves: new Map() };
     memories.set(controller, m);
   }
   return m;
@@ -35,26 +36,29 @@ async function link(controller: CodingFoldersController, root: LocalRoot, rootDi
   }
 }
 
-// Moves the link of `from` to the folder `to`; `linked` when `to` is
-// already linked.
-export async function moveLink(controller: CodingFoldersController, root: LocalRoot, to: string, repositoryName: string | null, linked: boolean): Promise<void> {
+// Moves the root's link to the folder `to` and answers the folder linked.
+// `linked` when `to` is linked already; a move that was started before and
+// failed later does not link again.
+export async function moveLink(controller: CodingFoldersController, root: LocalRoot, to: string, repositoryName: string | null, linked: boolean): Promise<string> {
   const memory = memoryOf(controller);
   const from = root.rootDir;
   const key = JSON.stringify([from, to]);
-  if (!linked && !memory.moves.has(key)) await link(controller, root, to, repositoryName);
-  memory.moves.add(key);
+  let target = memory.moves.get(key) ?? to;
+  if (!linked && !memory.moves.has(key)) target = await link(controller, root, to, repositoryName);
+  memory.moves.set(key, target);
   try {
-    const plan = await controller.relocateFolder({ from, to, plan: true });
+    const plan = await controller.relocateFolder({ from, to: target, plan: true });
     if (plan.fromFolderKey !== plan.toFolderKey) {
       await controller.relocateWaitingRuns({ tarvelId: plan.tarvelId, fromFolderKey: plan.fromFolderKey, toFolderKey: plan.toFolderKey });
     }
-    await controller.relocateFolder({ from, to, plan: false });
+    await controller.relocateFolder({ from, to: target, plan: false });
   } catch (e) {
-    if ((e as { code?: unknown })?.code === 'relocate_same_folder') return;
-    if (e instanceof Error && e.message === 'This computer isn\'t known yet.') throw e;
+    if ((e as { code?: unknown })?.code === 'relocate_same_folder') return target;
+    if (e instanceof Error && e.message === "This computer isn't known yet.") throw e;
     throw new Error(MOVE_FAILED);
   }
   memory.moves.delete(key);
+  return target;
 }
 
 export function MissingFolderActions({ controller, root, codeSources, home, onNotice }: {
@@ -118,8 +122,7 @@ export function MissingFolderActions({ controller, root, codeSources, home, onNo
         setError('No folder chosen.');
         return;
       }
-      const linked = await link(controller, root, picked, repository?.displayName ?? null);
-      await moveLink(controller, root, linked, repository?.displayName ?? null, true);
+      const linked = await moveLink(controller, root, picked, repository?.displayName ?? null, false);
       onNotice({ text: `Linked ${name} at ${displayPath(linked, home)}.` });
     });
 
@@ -127,7 +130,7 @@ export function MissingFolderActions({ controller, root, codeSources, home, onNo
     run(async () => {
       await controller.applyUninit(root.rootDir);
       if (cloneKey) memory.clones.delete(cloneKey);
-      for (const key of memory.moves) if ((JSON.parse(key) as string[])[0] === root.rootDir) memory.moves.delete(key);
+      for (const key of memory.moves.keys()) if ((JSON.parse(key) as string[])[0] === root.rootDir) memory.moves.delete(key);
       onNotice({ text: `Disconnected ${name}.` });
     });
 
