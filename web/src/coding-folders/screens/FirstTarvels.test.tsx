@@ -37,7 +37,6 @@ async function show(options: { candidates?: unknown[]; candidatesAnswer?: unknow
     laneComplete: true,
     hasSharedStandardTarvel: false,
     hasPurpose: () => false,
-    routeNameOf: () => null,
     navigate,
     storage,
     memory: firstTarvelsMemory(),
@@ -67,8 +66,9 @@ describe('first tarvels', () => {
     await wait(1);
     expect(text()).toContain('Which Tarvel should your AI set up first?');
     expect(text()).toContain('This Tarvel is only visible to you until you set it up');
+    fake.setState({ tarvels: [{ id: 't9', name: 'site', routeName: 'site-2', color: null, icon: null, isPrivate: true }] });
     await click('Set up first');
-    expect(navigate).toHaveBeenCalledWith('/acme/tarvels/site?agentPaneRun=tarvels-setup&agentPaneTarvel=t9&agentPaneTool=codex');
+    expect(navigate).toHaveBeenCalledWith('/acme/tarvels/site-2?agentPaneRun=tarvels-setup&agentPaneTarvel=t9&agentPaneTool=codex');
     expect(storage.stored().answered).toBe(true);
   });
 

@@ -45,7 +45,8 @@ export interface FirstTarvelsProps {
   hasSharedStandardTarvel: boolean;
   // A tarvel with a purpose was set up already.
   hasPurpose(tarvelId: string): boolean;
-  routeNameOf(tarvelId: string): string | null;
+  // The tarvel's route name; by default from the controller's tarvels.
+  routeNameOf?(tarvelId: string): string | null;
   navigate(path: string): void;
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
   memory?: FirstTarvelsMemory;
@@ -261,7 +262,10 @@ export function FirstTarvels(props: FirstTarvelsProps) {
             <Button onClick={() => {
               answer();
               setView({ kind: 'hidden' });
-              props.navigate(setUpFirstPath(m, ws, props.routeNameOf(m.tarvelId)));
+              const routeName = props.routeNameOf
+                ? props.routeNameOf(m.tarvelId)
+                : (controller.getState().tarvels.find((t) => t.id === m.tarvelId)?.routeName ?? null);
+              props.navigate(setUpFirstPath(m, ws, routeName));
             }}>Set up first</Button>
           </li>
         ))}

@@ -21,13 +21,25 @@ describe('the folder list', () => {
     expect(text()).not.toContain('other');
   });
 
-  it('opens a folder’s settings when asked from elsewhere, once', async () => {
-    const fake = fakeController({ roots: [root()] });
+  it.each([
+    ['this tarvel’s folder opens at its tools', root(), 'Coding folder settings', '1 of 3 AI coding apps'],
+    ['an unassigned folder asks for its tarvel', root({ rootDir: '/home/u/old', tarvelId: null, bindingId: null }), 'Initialize folder', '1 of 4 Choose a Tarvel'],
+  ])('opens settings when asked from elsewhere, once: %s', async (_name, asked, title, step) => {
+    const fake = fakeController({ roots: [root(), root({ rootDir: '/home/u/old', tarvelId: null, bindingId: null })] });
     await render(<FolderList controller={fake.controller} tarvel={tarvel} />);
-    fake.controller.requestEdit('/home/u/site');
+    fake.controller.requestEdit(asked.rootDir);
     await settle();
-    expect(text()).toContain('Coding folder settings');
+    expect(text()).toContain(title);
+    expect(document.body.querySelector('[data-slot="settings-step"]')?.textContent).toBe(step);
     expect(fake.named('clearEditRequest')).toEqual([['r1']]);
+  });
+
+  it('shows each folder’s status line and badges as the rules describe them', async () => {
+    const fake = fakeController({ roots: [root()] });
+    const describeRoot = () => ({ status: { title: 'Codex hooks need review', detail: 'Open this folder in Codex.' }, badges: [{ label: '1 ignored issue' }] });
+    await render(<FolderList controller={fake.controller} tarvel={tarvel} describeRoot={describeRoot} />);
+    expect(text()).toContain('Codex hooks need review');
+    expect(text()).toContain('1 ignored issue');
   });
 });
 

@@ -3,7 +3,7 @@
 // is no controller and the list says so.
 import { useEffect, useMemo, useState } from 'react';
 import './screens.css';
-import { Button, EmptyState } from '../../kit/index.ts';
+import { Badge, Button, EmptyState } from '../../kit/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
 import type { CodingFoldersController, LocalRoot } from '../types.ts';
 import { AddFolderButton } from './AddFolder.tsx';
@@ -22,17 +22,32 @@ export interface FolderListTarvel {
   codeSources: TarvelCodeSource[];
 }
 
+// A folder's status line and badges, as the coding-folders rules word them.
+export interface RootDescription {
+  status: { title: string; detail: string } | null;
+  badges: { label: string; detail?: string }[];
+}
+
 export interface FolderListProps {
   controller: CodingFoldersController | null;
   // The tarvel the list belongs to; without one it shows every folder.
   tarvel?: FolderListTarvel | null;
+  describeRoot?: (root: LocalRoot) => RootDescription;
 }
 
-export function FolderList({ controller, tarvel = null }: FolderListProps) {
+export function FolderList({ controller, tarvel = null, describeRoot }: FolderListProps) {
   if (!controller) {
     return <EmptyState title="Coding folders" message={NEEDS_DESKTOP} />;
   }
-  return <Folders controller={controller} tarvel={tarvel} />;
+  return <Folders controller={controller} tarvel={tarvel} describeRoot={describeRoot} />;
+}
+
+// Settings of a folder bound elsewhere (or to nothing) ask for the tarvel
+// instead of binding it to this list's.
+export function settingsTarvel(subject: SettingsSubject, listTarvelId: string | null): string | null {
+  if (!listTarvelId) return null;
+  if (subject.kind === 'existing' && subject.root.tarvelId !== listTarvelId) return null;
+  return listTarvelId;
 }
 
 export const HOOK_HEALTH_REFRESH_MS = 5000;
@@ -43,7 +58,7 @@ function codexUnverified(root: LocalRoot): boolean {
   return !!root.healthIssues?.some((i) => i.tool === 'codex' && i.code === 'diagnostics_unavailable');
 }
 
-function Folders({ controller, tarvel }: { controller: CodingFoldersController; tarvel: FolderListTarvel | null }) {
+function Folders({ controller, tarvel, describeRoot }: { controller: CodingFoldersController; tarvel: FolderListTarvel | null; describeRoot?: (root: LocalRoot) => RootDescription }) {
   const state = useFolderState(controller);
   const home = useHomeDir(controller);
   const shown = useMemo(() => (tarvel ? state.roots.filter((r) => r.tarvelId === tarvel.id) : state.roots), [state.roots, tarvel]);
@@ -135,11 +150,19 @@ function Folders({ controller, tarvel }: { controller: CodingFoldersController; 
         <Button variant="outline" disabled={bulkBusy} onClick={() => void bulkRepair()}>{bulkBusy ? 'Repairing…' : 'Repair hook files'}</Button>
       ) : null}
       <ul data-slot="folder-roots" aria-label="Folders">
-        {shown.map((root) => (
+        {shown.map((root) => {
+          const described = describeRoot?.(root);
+          return (
           <li key={root.rootDir} data-slot="folder-root">
             <div>
               <strong>{root.displayName || lastSegment(root.rootDir)}</strong>
               <span>{displayPath(root.rootDir, home)}</span>
+              {described?.status ? (
+                <span data-slot="folder-status" title={described.status.detail}>{described.status.title}</span>
+              ) : null}
+              {described?.badges.map((b) => (
+                <Badge key={b.label} variant="outline" title={b.detail}>{b.label}</Badge>
+              ))}
             </div>
             {isMissingBound(root) ? (
               <MissingFolderActions controller={controller} root={root} codeSources={tarvel?.codeSources ?? []} home={home} onNotice={setNotice} />
@@ -147,7 +170,8 @@ function Folders({ controller, tarvel }: { controller: CodingFoldersController; 
               <Button variant="outline" size="sm" onClick={() => setSettings({ kind: 'existing', root })}>Folder settings</Button>
             )}
           </li>
-        ))}
+          );
+        })}
       </ul>
       {open ? (
         <IssueDialog
@@ -166,7 +190,7 @@ function Folders({ controller, tarvel }: { controller: CodingFoldersController; 
           key={settings.root.rootDir}
           controller={controller}
           subject={settings}
-          fixedTarvelId={tarvel?.id ?? null}
+          fixedTarvelId={settingsTarvel(settings, tarvel?.id ?? null)}
           home={home}
           onClose={() => setSettings(null)}
           onSaved={(message) => {

@@ -66,7 +66,7 @@ export function FolderSettingsDialog({ controller, subject, fixedTarvelId, home,
     if (!following) return;
     if (following === 'review') {
       void run(async () => {
-        setPreview(await controller.previewInit(root.rootDir, answersToSend(answers, root)));
+        setPreview(await controller.previewInit(root.rootDir, answersToSend(answers, root, state.codexNetworkOptOut)));
         setStep('review');
       });
       return;
@@ -77,7 +77,7 @@ export function FolderSettingsDialog({ controller, subject, fixedTarvelId, home,
 
   const save = () =>
     run(async () => {
-      const sent = answersToSend(answers, root);
+      const sent = answersToSend(answers, root, state.codexNetworkOptOut);
       const outcome = saveOutcome(await controller.applyInit(root.rootDir, sent), sent);
       if (outcome.failures.length) {
         setFailures(outcome.failures);
@@ -157,7 +157,7 @@ export function FolderSettingsDialog({ controller, subject, fixedTarvelId, home,
           </>
         );
       case 'review': {
-        const sent = answersToSend(answers, root);
+        const sent = answersToSend(answers, root, state.codexNetworkOptOut);
         return (
           <>
             <p>Nothing is written until you confirm.</p>

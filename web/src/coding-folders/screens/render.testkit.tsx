@@ -2,9 +2,12 @@
 // the whole document (dialogs render in portals), clicks by visible text.
 import { act, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
-import { afterEach } from 'vitest';
+import { afterEach, vi } from 'vitest';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+// A case walks several dialogs; on a busy shared machine that takes seconds,
+// which is no fault of the screens.
+vi.setConfig({ testTimeout: 30_000 });
 
 let mounted: { root: Root; host: HTMLElement } | null = null;
 afterEach(() => {

@@ -32,10 +32,11 @@ describe('the answers a dialog starts from', () => {
     expect('codexCommandAccess' in answers).toBe(false);
   });
 
-  it('a folder that opted out is saved with "preserve" whatever the dialog holds', () => {
+  it('a folder (or this computer) that opted out is saved with "preserve" whatever the dialog holds', () => {
     const answers = { ...initialAnswers({ kind: 'new', root: root() }, 't1'), codexNetworkAccess: 'default' as const };
     expect(answersToSend(answers, root({ codexNetworkAccessOptOut: true })).codexNetworkAccess).toBe('preserve');
     expect(answersToSend(answers, root()).codexNetworkAccess).toBe('default');
+    expect(answersToSend(answers, root(), true).codexNetworkAccess).toBe('preserve');
   });
 });
 

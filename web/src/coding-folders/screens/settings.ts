@@ -51,10 +51,12 @@ export function initialAnswers(subject: SettingsSubject, tarvelId: string): Fold
 }
 
 // What is sent: a folder that opted out of Codex network access keeps
-// "preserve", whatever the dialog was left at.
-export function answersToSend(answers: FolderAnswers, root: LocalRoot): FolderAnswers {
+// "preserve", whatever the dialog was left at. "default" opens access in
+// every folder, so an opt-out saved for this computer (`globalOptOut`, the
+// listing's `codexNetworkOptOut`) keeps it too.
+export function answersToSend(answers: FolderAnswers, root: LocalRoot, globalOptOut = false): FolderAnswers {
   const out: FolderAnswers = { ...answers, enabledTools: [...answers.enabledTools] };
-  if (root.codexNetworkAccessOptOut) out.codexNetworkAccess = 'preserve';
+  if (root.codexNetworkAccessOptOut || globalOptOut) out.codexNetworkAccess = 'preserve';
   return out;
 }
 
