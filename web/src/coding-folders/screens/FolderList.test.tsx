@@ -65,6 +65,27 @@ describe('a person’s issue', () => {
     expect(text()).not.toContain('Issue ignored.');
   });
 
+  it('says why an undo failed', async () => {
+    const marks = [() => undefined, () => Promise.reject(new Error('Sign in before changing issue preferences.'))];
+    const fake = fakeController(shared, { setIssueIgnored: () => marks.shift()!() });
+    await render(<FolderList controller={fake.controller} tarvel={tarvel} />);
+    await click(/^Review Codex configuration/);
+    await click('Ignore this issue');
+    await click('Undo');
+    await settle();
+    expect(text()).toContain('Sign in before changing issue preferences.');
+  });
+
+  it('opens the folder’s settings from its issue', async () => {
+    const fake = fakeController(shared);
+    await render(<FolderList controller={fake.controller} tarvel={tarvel} />);
+    await click(/^Review Codex configuration/);
+    const inDialog = [...document.querySelectorAll<HTMLButtonElement>('[data-slot="issue-actions"] button')].find((b) => b.textContent === 'Folder settings')!;
+    await click(inDialog);
+    expect(text()).toContain('Coding folder settings');
+    expect(maybeButton('Ignore this issue')).toBeUndefined();
+  });
+
   it('keeps the dialog open with the reason when ignoring is impossible', async () => {
     const fake = fakeController(shared, { setIssueIgnored: () => Promise.reject(new Error('Sign in before changing issue preferences.')) });
     await render(<FolderList controller={fake.controller} tarvel={tarvel} />);

@@ -126,8 +126,8 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
           <span>{notice.text}</span>
           {notice.undo ? (
             <Button variant="link" size="xs" onClick={() => {
-              notice.undo?.();
               setNotice(null);
+              notice.undo?.().catch((e: unknown) => setNotice({ text: errorText(e, 'The issue could not be restored.') }));
             }}>Undo</Button>
           ) : null}
         </div>

@@ -98,7 +98,7 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
   const ignore = (ignored: boolean) =>
     act(ignored ? 'ignore' : 'stop-ignoring', async () => {
       await setEntryIgnored(controller, entry, ignored);
-      onNotice(ignored ? { text: 'Issue ignored.', undo: () => void setEntryIgnored(controller, entry, false) } : { text: 'Issue restored.' });
+      onNotice(ignored ? { text: 'Issue ignored.', undo: () => setEntryIgnored(controller, entry, false) } : { text: 'Issue restored.' });
       onClose();
     });
 

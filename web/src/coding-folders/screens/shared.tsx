@@ -51,5 +51,5 @@ export function ErrorLine({ text }: { text: string | null }) {
 // A message the list shows after a dialog closed, with an optional undo.
 export interface Notice {
   text: string;
-  undo?: () => void;
+  undo?: () => Promise<void>;
 }
