@@ -1,4 +1,5 @@
-import { describe, expect, it } from 'vitest';
+import { act } from 'react';
+import { describe, expect, it, vi } from 'vitest';
 import { FolderList } from './FolderList.tsx';
 import { fakeController } from './fake-controller.testkit.ts';
 import { issue, root } from './fixtures.testkit.ts';
@@ -32,6 +33,24 @@ describe('the folder list', () => {
     expect(text()).toContain(title);
     expect(document.body.querySelector('[data-slot="settings-step"]')?.textContent).toBe(step);
     expect(fake.named('clearEditRequest')).toEqual([['r1']]);
+  });
+
+  it.each([
+    ['a folder whose older hook status needs review', root({ codexHookHealth: { status: 'needs_review' } }), 'visible', 2],
+    ['while the page is hidden', root({ codexHookHealth: { status: 'needs_review' } }), 'hidden', 0],
+    ['a folder that reports its issues', root({ codexHookHealth: { status: 'needs_review' }, healthIssues: [issue()] }), 'visible', 0],
+  ])('refreshes hook health every 5 seconds for %s', async (_name, shownRoot, visibility, refreshes) => {
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+    const visible = vi.spyOn(document, 'visibilityState', 'get').mockReturnValue(visibility as DocumentVisibilityState);
+    try {
+      const fake = fakeController({ roots: [shownRoot] });
+      await render(<FolderList controller={fake.controller} tarvel={tarvel} />);
+      await act(async () => void vi.advanceTimersByTime(10_000));
+      expect(fake.named('refreshCodexHookHealth')).toHaveLength(refreshes);
+    } finally {
+      visible.mockRestore();
+      vi.useRealTimers();
+    }
   });
 
   it('shows each folder’s status line and badges as the rules describe them', async () => {
