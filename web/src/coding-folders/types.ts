@@ -192,4 +192,11 @@ export interface CodingFoldersController {
   clearEditRequest(requestId: string): void;
   // This computer's device record, read once per page (again after a failure).
   device(): Promise<DeviceRecord | null>;
+  // The home folder, for showing paths under it from "~"; null when unknown.
+  homeDir(): Promise<string | null>;
+  // First tarvels: the program's answers as they come (`first_tarvels_candidates`
+  // and `first_tarvels_make` with the window's workspace and API address);
+  // the screens read them.
+  firstTarvelsCandidates(): Promise<unknown>;
+  firstTarvelsMake(input: { rootDir: string; name: string }): Promise<unknown>;
 }

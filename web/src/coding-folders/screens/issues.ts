@@ -1,0 +1,270 @@
+// What the folder list makes of the roots' health issues: the entries it
+// shows, what each entry's dialog offers, how a repair is sent and what the
+// person is told afterwards.
+import type { FolderResult, HealthIssue, LocalRoot } from '../types.ts';
+import { issueTitle, plural, RESTART, toolLabel } from './text.ts';
+
+export const BATCH_SIZE = 64;
+
+export interface IssueMember {
+  issue: HealthIssue;
+  root: LocalRoot;
+}
+
+export interface IssueEntry {
+  key: string;
+  kind: 'issue' | 'all-network';
+  tool: string;
+  code: string;
+  title: string;
+  detail: string | null;
+  members: IssueMember[];
+  affectedFolders: string[];
+  ignored: boolean;
+  repairError: string | null;
+  lastObserved: boolean;
+  // The folder an issue belongs to, or for a network issue over several
+  // folders the repository's label.
+  label: string;
+  scopeRoot: string;
+  // For the entry that joins every open network group.
+  repositoryCount?: number;
+  groups?: IssueEntry[];
+}
+
+export function issueIdentity(issue: Pick<HealthIssue, 'scope' | 'scopeRoot' | 'tool' | 'code'>): string {
+  return JSON.stringify([issue.scope, issue.scopeRoot, issue.tool, issue.code]);
+}
+
+const INFORMATION = new Set(['recording_disabled', 'recording_not_started']);
+
+// Who is expected to act on an issue; the list shows only the person's.
+export function issueActor(issue: HealthIssue): 'information' | 'agent' | 'service' | 'automatic' | 'person' {
+  if (INFORMATION.has(issue.code)) return 'information';
+  if (issue.code === 'diagnostics_unavailable') return 'agent';
+  if (issue.code === 'recording_rejected') return 'service';
+  if (issue.autoRepair && issue.repairError) return issue.code === 'network_access_missing' ? 'person' : 'service';
+  if (issue.autoRepair) return 'automatic';
+  if (issue.code === 'recording_stalled' || issue.code === 'recording_incomplete') return 'agent';
+  return 'person';
+}
+
+function rootLabel(root: LocalRoot): string {
+  return root.displayName || root.inheritedFromRootDir || root.rootDir;
+}
+
+function isGone(root: LocalRoot): boolean {
+  return !!root.stale || root.statusIssue === 'folder_missing';
+}
+
+// An entry for one issue of one root, as its dialog shows it.
+export function entryForIssue(issue: HealthIssue, root: LocalRoot): IssueEntry {
+  return {
+    key: issueIdentity(issue),
+    kind: 'issue',
+    tool: issue.tool,
+    code: issue.code,
+    title: issueTitle(issue),
+    detail: issue.detail,
+    members: [{ issue, root }],
+    affectedFolders: [...new Set(issue.affectedFolders.length ? issue.affectedFolders : [issue.scopeRoot])],
+    ignored: !!issue.ignored,
+    repairError: issue.repairError ?? null,
+    lastObserved: !!issue.lastObserved,
+    label: rootLabel(root),
+    scopeRoot: issue.scopeRoot,
+  };
+}
+
+// The entries of the list, in the order the roots report them; a further
+// entry joins the network groups when more than one is open.
+export function issueEntries(roots: LocalRoot[]): IssueEntry[] {
+  const byKey = new Map<string, IssueEntry>();
+  for (const root of roots) {
+    if (isGone(root)) continue;
+    for (const issue of root.healthIssues ?? []) {
+      if (issue.lastObserved || issueActor(issue) !== 'person') continue;
+      const network = issue.code === 'network_access_missing';
+      const key = network
+        ? JSON.stringify(['network', issue.code, root.codeSourceId || root.inheritedFromRootDir || root.rootDir, !!issue.ignored])
+        : issueIdentity(issue);
+      const found = byKey.get(key);
+      if (found) {
+        found.members.push({ issue, root });
+        for (const folder of issue.affectedFolders.length ? issue.affectedFolders : [issue.scopeRoot]) if (!found.affectedFolders.includes(folder)) found.affectedFolders.push(folder);
+        found.ignored = found.ignored && !!issue.ignored;
+        found.repairError ??= issue.repairError ?? null;
+        continue;
+      }
+      byKey.set(key, { ...entryForIssue(issue, root), key });
+    }
+  }
+  const entries = [...byKey.values()];
+  const openNetwork = entries.filter((e) => e.code === 'network_access_missing' && !e.ignored);
+  if (openNetwork.length > 1) {
+    entries.push({
+      ...openNetwork[0]!,
+      key: 'network:all',
+      kind: 'all-network',
+      title: 'Enable network access in all repositories',
+      members: openNetwork.flatMap((e) => e.members),
+      affectedFolders: [...new Set(openNetwork.flatMap((e) => e.affectedFolders))],
+      repairError: null,
+      repositoryCount: openNetwork.length,
+      groups: openNetwork,
+    });
+  }
+  return entries;
+}
+
+// The second line of an entry in the list.
+export function entrySubtitle(entry: IssueEntry): string {
+  if (entry.kind === 'all-network') {
+    const n = entry.affectedFolders.length;
+    const m = entry.repositoryCount ?? 0;
+    return `${n} folder${plural(n)} · ${m} repositor${plural(m, 'y', 'ies')}`;
+  }
+  const n = entry.affectedFolders.length;
+  const where = entry.code === 'network_access_missing' && n > 1 ? entry.label : entry.scopeRoot;
+  return n > 1 ? `${where} · ${n} folders` : where;
+}
+
+export const AUTOMATIC_REPAIR_FAILED_LINE = 'Automatic repair failed. View details to retry.';
+
+// Folders whose Codex hooks could not be checked, as the list words them.
+export function unverifiedLine(count: number): string | null {
+  if (count <= 0) return null;
+  return `Tarvels wasn’t able to verify Codex hooks${count === 1 ? ' for this folder' : ` in ${count} folders`}. It will try again automatically.`;
+}
+
+const CODEX_REVIEW_DOCS = new Set(['hooks_missing', 'hooks_outdated', 'project_trust', 'hook_review']);
+export const CODEX_HOOKS_DOCS_URL = 'https://developers.openai.com/codex/hooks';
+
+export function showsCodexHooksDocs(entry: Pick<IssueEntry, 'tool' | 'code'>): boolean {
+  return entry.tool === 'codex' && CODEX_REVIEW_DOCS.has(entry.code);
+}
+
+function isCodexRepair(entry: Pick<IssueEntry, 'tool' | 'code'>): boolean {
+  return entry.tool === 'codex' && !entry.code.startsWith('recording_');
+}
+
+export type IssueAction = 'approve' | 'repair' | 'repair-all-network' | 'check-again' | 'settings' | 'turn-off-codex' | 'ignore' | 'stop-ignoring';
+
+export interface ActionContext {
+  // How many network groups are open in the list.
+  openNetworkGroups: number;
+  // Whether repairs of tools other than Codex can be asked for here.
+  folderIssueRepair: boolean;
+}
+
+// What an entry's dialog offers, in the order it offers it.
+export function issueActions(entry: IssueEntry, context: ActionContext): IssueAction[] {
+  if (entry.kind === 'all-network') return ['repair-all-network', 'check-again'];
+  const actions: IssueAction[] = [];
+  if (entry.tool === 'codex' && entry.code === 'hook_review') actions.push('approve');
+  const repairable = entry.members.some((m) => m.issue.actions.includes('repair'));
+  if (repairable && (isCodexRepair(entry) || context.folderIssueRepair)) actions.push('repair');
+  if (entry.code === 'network_access_missing' && !entry.ignored && context.openNetworkGroups > 1) actions.push('repair-all-network');
+  actions.push('check-again', 'settings');
+  if (entry.tool === 'codex') actions.push('turn-off-codex');
+  actions.push(entry.ignored ? 'stop-ignoring' : 'ignore');
+  return actions;
+}
+
+export function repairLabel(entry: IssueEntry, running: boolean): string {
+  const n = entry.affectedFolders.length;
+  if (entry.code === 'network_access_missing') {
+    if (running) return 'Enabling…';
+    return n > 1 ? `Enable network access in ${n} folders` : 'Enable network access';
+  }
+  if (entry.code === 'recording_stalled' || entry.code === 'recording_incomplete') return running ? 'Restarting…' : 'Restart upload';
+  if (running) return 'Repairing…';
+  if (entry.repairError) return 'Retry repair';
+  return n > 1 ? `Repair files in ${n} folders` : 'Repair files';
+}
+
+export type RepairCall =
+  | { kind: 'codex'; rootDirs: string[]; codexNetworkAccess: 'enable' | 'preserve' }
+  | { kind: 'folder'; rootDirs: string[]; tool: string; code: string };
+
+function chunks<T>(items: T[], size = BATCH_SIZE): T[][] {
+  const out: T[][] = [];
+  for (let i = 0; i < items.length; i += size) out.push(items.slice(i, i + size));
+  return out;
+}
+
+// The native calls a person's repair sends. A folder whose root opted out of
+// Codex network access is never sent "enable", only "preserve".
+export function repairCalls(entry: IssueEntry): RepairCall[] {
+  if (!isCodexRepair(entry)) {
+    return chunks(entry.affectedFolders).map((rootDirs) => ({ kind: 'folder', rootDirs, tool: entry.tool, code: entry.code }));
+  }
+  if (entry.code !== 'network_access_missing') {
+    return chunks(entry.affectedFolders).map((rootDirs) => ({ kind: 'codex', rootDirs, codexNetworkAccess: 'preserve' }));
+  }
+  const optedOut = new Set<string>();
+  for (const { issue, root } of entry.members) {
+    if (!root.codexNetworkAccessOptOut) continue;
+    for (const folder of issue.affectedFolders.length ? issue.affectedFolders : [issue.scopeRoot]) optedOut.add(folder);
+  }
+  const enable = entry.affectedFolders.filter((f) => !optedOut.has(f));
+  const preserve = entry.affectedFolders.filter((f) => optedOut.has(f));
+  return [
+    ...chunks(enable).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'enable' as const })),
+    ...chunks(preserve).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'preserve' as const })),
+  ];
+}
+
+export interface Outcome {
+  // Shown in the list once the dialog closes (or above the failures).
+  message: string | null;
+  // One line per folder that failed; the dialog stays open when any.
+  failures: string[];
+}
+
+export const PARTIAL_NOTE = 'The folders below still need attention.';
+
+export function repairOutcome(entry: Pick<IssueEntry, 'tool' | 'code'>, results: FolderResult[]): Outcome {
+  const failures = results.filter((r) => !r.repaired).map((r) => `${r.rootDir}: ${r.error || 'Repair failed.'}`);
+  const repaired = results.filter((r) => r.repaired).length;
+  const network = entry.code === 'network_access_missing';
+  if (failures.length) {
+    if (!repaired) return { message: null, failures };
+    const head = network ? `Enabled network access in ${repaired} folder${plural(repaired)}.` : `Repaired in ${repaired} folder${plural(repaired)}.`;
+    return { message: `${head} ${PARTIAL_NOTE}`, failures };
+  }
+  if (entry.code.startsWith('recording_')) return { message: 'Session upload restarted. It catches up in the background.', failures };
+  if (network) return { message: `Codex network access enabled. ${RESTART}`, failures };
+  if (entry.tool === 'codex') {
+    return { message: `Hook files repaired. ${RESTART} After restarting, use /hooks to trust the Tarvels handlers if prompted.`, failures };
+  }
+  return { message: `Hook files repaired. Restart ${toolLabel(entry.tool)} so it loads them.`, failures };
+}
+
+export function approveOutcome(results: FolderResult[]): Outcome {
+  const failures = results.filter((r) => !r.approved).map((r) => `${r.rootDir}: ${r.error || 'Codex did not approve these hooks.'}`);
+  return failures.length ? { message: null, failures } : { message: `Tarvels hooks turned on in Codex. ${RESTART}`, failures };
+}
+
+export function turnOffOutcome(results: FolderResult[]): Outcome {
+  return { message: null, failures: results.filter((r) => r.error).map((r) => `${r.rootDir}: ${r.error}`) };
+}
+
+// The bulk repair of folders whose older hook status needs setup.
+export function needsSetupRoots(roots: LocalRoot[]): string[] {
+  return roots
+    .filter((r) => !isGone(r) && r.codexHookHealth?.status === 'needs_setup' && !(r.healthIssues && r.healthIssues.length))
+    .map((r) => r.rootDir);
+}
+
+export function bulkRepairMessage(results: FolderResult[]): string {
+  const repaired = results.filter((r) => r.repaired).length;
+  const failed = results.filter((r) => !r.repaired);
+  if (failed.length) {
+    const firstError = failed.find((r) => r.error)?.error || 'Try again.';
+    return `Repaired ${repaired} folder${plural(repaired)}. Could not repair ${failed.map((r) => r.rootDir).join(', ')}. ${firstError}`;
+  }
+  return `Repaired Tarvels hook files in ${repaired} folder${plural(repaired)}. ${RESTART} After restarting, use /hooks to trust the Tarvels handlers if prompted.`;
+}
+
+export { chunks as inBatches };
