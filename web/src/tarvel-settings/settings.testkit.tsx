@@ -126,7 +126,7 @@ function Where() {
 
 // The toaster's list outlives a test, so the toasts of this test are read
 // from the calls that made them.
-let successes: ReturnType<typeof vi.spyOn> | null = null;
+let successes: { mock: { calls: unknown[][] } } | null = null;
 
 export async function render(ui: ReactNode, route: TarvelRouteValue, service: FakeService, at = '/acme/tarvels/launch?build=settings.general') {
   successes = vi.spyOn(toast, 'success');
@@ -181,6 +181,6 @@ export const press = async (el: Element, key: string) => {
   await act(async () => void el.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true })));
   await settle();
 };
-export const toastTitles = () => (successes?.mock.calls ?? []).map((call) => call[0] as string);
+export const toastTitles = () => (successes?.mock.calls ?? []).map((call: unknown[]) => call[0] as string);
 export const alerts = () => [...document.querySelectorAll('[role="alert"]')].map((a) => a.textContent);
 export const dialogText = () => document.querySelector('[role="alertdialog"], [role="dialog"]')?.textContent ?? null;
