@@ -31,6 +31,8 @@ export interface Seed {
   chat?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
+  // Tarvel settings, members, recovery and sharing: `{tarvels, users, settings}`.
+  tarvelSettings?: unknown;
 }
 
 export class SeedError extends Error {
@@ -43,7 +45,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'tarvelSettings']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -152,5 +154,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
+  const settingsProblems = standin.tarvelSettings.seed(seed.tarvelSettings);
+  if (settingsProblems.length > 0) throw new SeedError(file, settingsProblems, 'was refused');
   return seed;
 }

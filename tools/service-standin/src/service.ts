@@ -210,6 +210,8 @@ export class Standin {
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   // What needs the viewer (records, snoozes, decisions, review findings).
   readonly needsYou = new NeedsYouModel();
+  // A tarvel's settings, members, recovery and share surface.
+  readonly tarvelSettings = new TarvelSettingsModel(new MemoryTarvelStore(), (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() });
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -227,7 +229,7 @@ export class Standin {
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
-    new TarvelSettingsModel(new MemoryTarvelStore(), (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() }),
+    this.tarvelSettings,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -160,7 +160,7 @@ export class TarvelSettingsModel implements StandinModel {
       case 'POST tarvel-settings': {
         const record = this.tarvels.find(text(body.tarvelId));
         if (!record) return { ok: false, error: 'tarvelId must name a tarvel of the store' };
-        this.seed(text(record.id), body);
+        this.seedTarvel(text(record.id), body);
         return { ok: true, value: this.states.get(text(record.id)) };
       }
       case 'POST tarvel-settings/tarvel': {
@@ -178,6 +178,31 @@ export class TarvelSettingsModel implements StandinModel {
       default:
         return undefined;
     }
+  }
+
+  // The demo's section: `{tarvels?, users?, settings?}`, where `tarvels`
+  // only reach a store of this model's own and each of `settings` is what
+  // `POST tarvel-settings` takes. Answers the problems; none means seeded.
+  seed(section: unknown): string[] {
+    if (section === undefined) return [];
+    if (!isRecord(section)) return ['tarvelSettings: expected an object'];
+    const problems: string[] = [];
+    for (const key of Object.keys(section)) if (!['tarvels', 'users', 'settings'].includes(key)) problems.push(`tarvelSettings.${key}: not part of the section (tarvels, users, settings)`);
+    if (this.tarvels instanceof MemoryTarvelStore) {
+      records(section.tarvels).forEach((tarvel, i) => {
+        const answer = this.control('POST tarvel-settings/tarvel', { tarvel });
+        if (answer && !answer.ok) problems.push(`tarvelSettings.tarvels[${i}]: ${answer.error}`);
+      });
+    }
+    if (section.users !== undefined) {
+      const answer = this.control('POST tarvel-settings/users', { users: section.users });
+      if (answer && !answer.ok) problems.push(`tarvelSettings.users: ${answer.error}`);
+    }
+    records(section.settings).forEach((settings, i) => {
+      const answer = this.control('POST tarvel-settings', settings);
+      if (answer && !answer.ok) problems.push(`tarvelSettings.settings[${i}]: ${answer.error}`);
+    });
+    return problems;
   }
 
   private nextId(prefix: string): string {
@@ -223,7 +248,7 @@ export class TarvelSettingsModel implements StandinModel {
     return state;
   }
 
-  private seed(id: string, body: Json): void {
+  private seedTarvel(id: string, body: Json): void {
     const state = this.state(this.tarvel(id));
     if (Array.isArray(body.members)) this.setMembers(id, state, records(body.members).flatMap((m) => (roleOf(m.role) && text(m.userId) !== '' ? [{ userId: text(m.userId), role: roleOf(m.role)! }] : [])));
     if (body.overlay === null || isRecord(body.overlay)) state.overlay = body.overlay === null ? null : { tarvelId: id, sidebarName: null, color: null, icon: null, archiveForSide: false, ...body.overlay };

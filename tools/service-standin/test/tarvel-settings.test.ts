@@ -229,3 +229,21 @@ const FIELDS: Record<string, string> = {
   tarvelShareSurfaceOperationsCopyLinkMutation: 'copyTarvelShareLink',
   tarvelShareSurfaceOperationsRevokeGrantMutation: 'revokeTarvelShareGrant',
 };
+
+describe('the demo section', () => {
+  test('seeds tarvels, people and settings, and names what it refuses', () => {
+    assert.deepEqual(
+      standin.tarvelSettings.seed({
+        tarvels: [{ id: 'tarvel_demo', name: 'demo' }],
+        users: [{ id: 'user_a', displayName: 'A' }],
+        settings: [{ tarvelId: 'tarvel_demo', members: [{ userId: 'user_a', role: 'ADMIN' }] }],
+      }),
+      [],
+    );
+    assert.deepEqual(ok(SETTINGS, { name: 'demo' }).tarvelSettings.members, [{ role: 'ADMIN', user: { id: 'user_a', displayName: 'A' } }]);
+    assert.deepEqual(standin.tarvelSettings.seed({ settings: [{ tarvelId: 'tarvel_nope' }], extra: [] }), [
+      'tarvelSettings.extra: not part of the section (tarvels, users, settings)',
+      'tarvelSettings.settings[0]: tarvelId must name a tarvel of the store',
+    ]);
+  });
+});
