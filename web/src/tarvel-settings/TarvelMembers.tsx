@@ -28,6 +28,7 @@ export function LeaveTarvel({ members, onLeft }: { members: readonly Member[] | 
       setRefusal(errorText(error) ?? 'Failed to leave tarvel');
       return;
     }
+    service.clearMembership(route.tarvel.id);
     onLeft?.();
     route.refresh();
     void navigate('/' + route.workspace + '/tarvels');

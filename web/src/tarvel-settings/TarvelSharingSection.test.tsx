@@ -84,6 +84,7 @@ describe('leaving', () => {
     await click(button('Leave Tarvel'));
     await click([...document.querySelectorAll('[role="alertdialog"] button')].find((b) => b.textContent === 'Leave Tarvel')!);
     expect(service.removeMember).toHaveBeenCalledExactlyOnceWith('tarvel_launch', 'user_me');
+    expect(service.clearMembership).toHaveBeenCalledExactlyOnceWith('tarvel_launch');
     expect(route.refresh).toHaveBeenCalled();
     expect(where.path).toBe('/acme/tarvels');
   });
@@ -95,6 +96,7 @@ describe('leaving', () => {
     await click(button('Leave Tarvel'));
     await click([...document.querySelectorAll('[role="alertdialog"] button')].find((b) => b.textContent === 'Leave Tarvel')!);
     expect(alerts()).toContain('Failed to leave tarvel');
+    expect(service.clearMembership).not.toHaveBeenCalled();
     expect(where.path).not.toBe('/acme/tarvels');
   });
 });
@@ -184,6 +186,7 @@ describe('the share surface', () => {
     expect(dialogText()).toContain("Leave this tarvel on behalf of your workspace? All your team's access will be revoked.");
     await click(button('Leave'));
     expect(service.leaveAsWorkspace).toHaveBeenCalledExactlyOnceWith('tarvel_launch');
+    expect(service.clearMembership).toHaveBeenCalledExactlyOnceWith('tarvel_launch');
     expect(where.path).toBe('/acme/tarvels');
   });
 

@@ -269,6 +269,7 @@ function ShareSurfaceView({ surface, reload }: { surface: ShareSurface; reload: 
           setLeaving(false);
           void attempt(async () => {
             await service.leaveAsWorkspace(tarvelId);
+            service.clearMembership(tarvelId);
             route.refresh();
             void navigate('/' + route.workspace + '/tarvels');
           }, 'Failed to leave tarvel');

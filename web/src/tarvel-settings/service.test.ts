@@ -87,3 +87,14 @@ describe('answers', () => {
     expect(settings.failed).toBe(false);
   });
 });
+
+describe('leaving', () => {
+  it("clears the viewer's membership in the tarvel's record at once", () => {
+    const store = new Store(new RecordSource({ tarvel_1: { __id: 'tarvel_1', __typename: 'Tarvel', id: 'tarvel_1', isMember: true, memberCount: 3 } }));
+    const environment = new Environment({ network: Network.create(() => Promise.reject(new Error('offline'))), store });
+    relayTarvelSettingsService(environment).clearMembership('tarvel_1');
+    relayTarvelSettingsService(environment).clearMembership('tarvel_unknown');
+    const record = store.getSource().get('tarvel_1');
+    expect([record?.isMember, record?.memberCount]).toEqual([false, 2]);
+  });
+});

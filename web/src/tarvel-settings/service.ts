@@ -5,7 +5,7 @@
 // links out of storage.
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
-import { fetchQuery, requestSubscription, type Environment, type GraphQLTaggedNode } from 'relay-runtime';
+import { commitLocalUpdate, fetchQuery, requestSubscription, type Environment, type GraphQLTaggedNode } from 'relay-runtime';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { tarvelSlugDataOperationsTarvelSettingsQuery, tarvelSlugDataOperationsTarvelSettingsUsersPageQuery } from './graphql/tarvelSlugDataOperations.ts';
 import {
@@ -117,6 +117,9 @@ export interface TarvelSettingsService {
   archive(tarvelId: string): Promise<void>;
   addMember(tarvelId: string, userId: string, role: 'ADMIN' | 'EDITOR'): Promise<Member>;
   removeMember(tarvelId: string, userId: string): Promise<Member>;
+  // After the viewer left: the tarvel's record no longer counts them a
+  // member, before the page's next load says so.
+  clearMembership(tarvelId: string): void;
   revokePublication(tarvelId: string, publicationId: string): Promise<void>;
   restoreRecoveryEntry(tarvelId: string, entryId: string): Promise<void>;
   loadShare(tarvelId: string): Promise<ShareSurface | null>;
@@ -244,6 +247,14 @@ export function relayTarvelSettingsService(environment: Environment): TarvelSett
       memberChange((await commitMutationAsync<AddMemberMutation>(environment, tarvelSlugMutationOperationsAddTarvelMemberMutation, { tarvelId, userId, role })).addTarvelMember),
     removeMember: async (tarvelId, userId) =>
       memberChange((await commitMutationAsync<RemoveMemberMutation>(environment, tarvelSlugMutationOperationsRemoveTarvelMemberMutation, { tarvelId, userId })).removeTarvelMember),
+    clearMembership: (tarvelId) =>
+      commitLocalUpdate(environment, (store) => {
+        const tarvel = store.get(tarvelId);
+        if (!tarvel) return;
+        tarvel.setValue(false, 'isMember');
+        const count = tarvel.getValue('memberCount');
+        if (typeof count === 'number' && count > 0) tarvel.setValue(count - 1, 'memberCount');
+      }),
     revokePublication: async (tarvelId, publicationId) => {
       await commitMutationAsync<RevokePublicationMutation>(environment, tarvelSlugMutationOperationsRevokePublicationMutation, { tarvelId, publicationId });
     },

@@ -99,6 +99,7 @@ export function fakeService(settings: TarvelSettingsData | Promise<TarvelSetting
     archive: fn(() => Promise.resolve()),
     addMember: fn((_t: string, userId: string, role: string) => Promise.resolve({ userId, displayName: userId, avatarUrl: null, role })),
     removeMember: fn((_t: string, userId: string) => Promise.resolve({ userId, displayName: userId, avatarUrl: null, role: 'EDITOR' })),
+    clearMembership: fn(() => undefined),
     revokePublication: fn(() => Promise.resolve()),
     restoreRecoveryEntry: fn(() => Promise.resolve()),
     loadShare: fn(() => Promise.resolve(share)),
