@@ -31,13 +31,15 @@ import './settings.css';
 
 export const TARVEL_COLORS = ['red', 'orange', 'yellow', 'green', 'teal', 'blue', 'purple', 'pink', 'gray'] as const;
 
-type Save = (field: string, host: Partial<HostFields>, guest: Partial<Overlay>) => Promise<boolean>;
+type Save = (field: string, host: Partial<HostFields>, guest: Partial<Overlay>, after?: () => void) => Promise<boolean>;
 
 // One save path for every field: the host's changed fields, or the guest's
 // whole view; "{field} saved" on success, the failure under the section.
+// `after` runs before the page loads the tarvel again (a rename moves the
+// address first, so the page never asks for the old slug).
 function useFieldSave(route: TarvelRouteValue, overlay: Overlay | null, onOverlay: (o: Overlay) => void, setFailure: (text: string | null) => void): Save {
   const service = useTarvelSettingsService();
-  return async (field, host, guest) => {
+  return async (field, host, guest, after) => {
     setFailure(null);
     try {
       if (route.tarvel.side === 'host') {
@@ -56,6 +58,7 @@ function useFieldSave(route: TarvelRouteValue, overlay: Overlay | null, onOverla
       return false;
     }
     toast.success(savedText(field));
+    after?.();
     route.refresh();
     return true;
   };
@@ -101,10 +104,10 @@ function NameField({ route, overlay, editable, save }: { route: TarvelRouteValue
     setAsking(null);
     const next = change.kind === 'rename' ? change.slug : change.kind === 'remove-alias' ? null : undefined;
     if (next === undefined) return;
-    const ok = await save(label, { name: next ?? undefined }, { sidebarName: next });
-    if (!ok) return;
-    const address = renamedAddress(location, route.workspace, routeName, next ?? hostTarvelName);
-    if (address) void navigate(address, { replace: true });
+    await save(label, { name: next ?? undefined }, { sidebarName: next }, () => {
+      const address = renamedAddress(location, route.workspace, routeName, next ?? hostTarvelName);
+      if (address) void navigate(address, { replace: true });
+    });
   };
 
   return (
