@@ -35,6 +35,8 @@ export interface Seed {
   search?: unknown;
   // The build pane's data: `{data, decisionQueues}` (queues by tarvel id).
   build?: unknown;
+  // Tarvel settings, members, recovery and sharing: `{tarvels, users, settings}`.
+  tarvelSettings?: unknown;
 }
 
 export class SeedError extends Error {
@@ -47,7 +49,18 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'search', 'build']);
+// A seed's sections, one per line so that each capability adds its own.
+const SECTIONS = new Set([
+  'accounts',
+  'fixtures',
+  'lanes',
+  'push',
+  'chat',
+  'needsYou',
+  'search',
+  'build',
+  'tarvelSettings',
+]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -212,5 +225,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     if (answer && !answer.ok) throw new SeedError(file, ['search: ' + answer.error], 'was refused');
   }
   if (seed.build !== undefined) standin.tarvelBuild.seed(seed.build as Parameters<Standin['tarvelBuild']['seed']>[0]);
+  const settingsProblems = standin.tarvelSettings.seed(seed.tarvelSettings);
+  if (settingsProblems.length > 0) throw new SeedError(file, settingsProblems, 'was refused');
   return seed;
 }

@@ -33,6 +33,7 @@ import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
 import { TarvelBuildModel } from './tarvel-build.ts';
+import { MemoryTarvelStore, TarvelSettingsModel } from './tarvel-settings.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -214,6 +215,8 @@ export class Standin {
   readonly search = new SearchModel();
   // The build pane's pages, bar, record types and decision queues.
   readonly tarvelBuild = new TarvelBuildModel();
+  // A tarvel's settings, members, recovery and share surface.
+  readonly tarvelSettings = new TarvelSettingsModel(new MemoryTarvelStore(), (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() });
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -232,6 +235,7 @@ export class Standin {
     this.composer,
     this.needsYou,
     this.tarvelBuild,
+    this.tarvelSettings,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -25,6 +25,7 @@ import { FEED_DOCUMENTS } from '../feed/documents.golden.ts';
 import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
 import { COMPOSER_DOCUMENTS } from '../composer/documents.golden.ts';
 import { BUILD_PANE_DOCUMENTS } from '../build-pane/documents.golden.ts';
+import { TARVEL_SETTINGS_DOCUMENTS } from '../tarvel-settings/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -141,6 +142,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...NEEDS_YOU_DOCUMENTS,
   ...COMPOSER_DOCUMENTS,
   ...BUILD_PANE_DOCUMENTS,
+  ...TARVEL_SETTINGS_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '5cd34509eb7c047e';
+export const SCHEMA_HASH = '604aa580b69f4347';
