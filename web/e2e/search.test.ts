@@ -76,11 +76,14 @@ describe('the search dialog', () => {
     await expect.poll(() => page.getByText('Type to search Tarvels, people, Library, and messages.').isVisible()).toBe(true);
 
     await shared.standin.control('POST', 'failures', { kind: 'rate_limit', operationName: SEARCH });
+    // When the last key reached the field, by the page's own clock: a busy
+    // machine can take longer than the debounce to report the typing done.
+    await field(page).evaluate((el) => el.addEventListener('input', () => ((window as unknown as { lastInputAt: number }).lastInputAt = Date.now())));
     await field(page).pressSequentially('des');
-    const typed = Date.now();
     await eventually('the banner', () => page.getByText('Search unavailable').isVisible());
+    const typed = await page.evaluate(() => (window as unknown as { lastInputAt: number }).lastInputAt);
     const searches = await sent(SEARCH);
-    // Sent once the keys stopped for the debounce (less the keys' own way in).
+    // Sent once the keys stopped for the debounce.
     expect(searches[0].at - typed).toBeGreaterThanOrEqual(80);
     expect(searches.map((r) => r.variables)).toEqual([
       { accountId: 'acct_1', query: 'des', messageQuery: 'des', includeArtifacts: true, includeTarvels: false, includeMessages: true },
