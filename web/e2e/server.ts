@@ -32,13 +32,15 @@ export interface AssetServer {
   close(): Promise<void>;
 }
 
-export async function serveAssets(root: string): Promise<AssetServer> {
+// `page` is the document every path without a file answers (the root's
+// index.html unless given).
+export async function serveAssets(root: string, page: string = join(root, 'index.html')): Promise<AssetServer> {
   const server: Server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url ?? '/', 'http://localhost').pathname);
     const file = normalize(join(root, path));
     let body: Buffer | undefined;
     let type = TYPES['.html'];
-    if (file.startsWith(root + sep) && extname(file) !== '') {
+    if (file.startsWith(root + sep) && extname(file) !== '' && path !== '/index.html') {
       body = await readFile(file).catch(() => undefined);
       type = TYPES[extname(file)] ?? 'application/octet-stream';
       if (!body) {
@@ -46,7 +48,7 @@ export async function serveAssets(root: string): Promise<AssetServer> {
         return;
       }
     } else {
-      body = await readFile(join(root, 'index.html'));
+      body = await readFile(page);
     }
     const headers: Record<string, string> = { 'content-type': type, 'cache-control': 'no-store' };
     if (type === TYPES['.html']) headers['content-security-policy'] = POLICY;

@@ -1,7 +1,7 @@
 // A test page of its own (a folder under e2e/ with an index.html) built into
 // a fresh folder, served the way the shell serves its assets, and a chromium
 // to open it in.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,6 +10,7 @@ import { build } from 'vite';
 import relayPlugin from 'vite-plugin-relay';
 import { afterAll, beforeAll } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { PREBUILT_PAGES } from './build-pages.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
 const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
@@ -23,6 +24,22 @@ export interface TestPage {
 
 // `relay` compiles the page's graphql documents, for pages that hold queries.
 export async function openTestPage(name: string, options: { relay?: boolean } = {}): Promise<TestPage> {
+  const prebuilt = process.env[PREBUILT_PAGES];
+  if (prebuilt && existsSync(join(prebuilt, name, 'index.html'))) {
+    const server = await serveAssets(prebuilt, join(prebuilt, name, 'index.html'));
+    const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] }).catch(async (error: unknown) => {
+      await server.close();
+      throw error;
+    });
+    return {
+      origin: server.origin,
+      browser,
+      close: async () => {
+        await browser.close();
+        await server.close();
+      },
+    };
+  }
   const root = fileURLToPath(new URL('./' + name, import.meta.url));
   const dist = mkdtempSync(join(tmpdir(), `tarvels-${name}-`));
   let server: AssetServer | undefined;
