@@ -39,6 +39,7 @@ struct ChooserState {
   bool transient_for_caller = false;
   bool folders = false;
   bool multiple = false;
+  std::string start;  // the folder it shows first
 };
 
 // The mapped file chooser titled `title`, as GTK holds it.
@@ -66,6 +67,10 @@ ChooserState inspect(Session& s, const std::string& title, const std::string& ca
         parent && GTK_WIDGET(gtk_window_get_transient_for(GTK_WINDOW(w))) == shell::gtk::native_window(*parent);
     st.folders = gtk_file_chooser_get_action(GTK_FILE_CHOOSER(w)) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
     st.multiple = gtk_file_chooser_get_select_multiple(GTK_FILE_CHOOSER(w));
+    if (gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(w))) {
+      st.start = folder;
+      g_free(folder);
+    }
     return st;
   });
 }
@@ -99,16 +104,19 @@ TEST(GtkDialog, TheChooserIsModalToTheCallerAndAnswersWhatThePersonChose) {
     std::string options;
     std::string choose;  // empty: the person cancels
     bool folders, multiple;
+    std::string start;  // empty: the home folder
     Json expected;
   };
   const Case cases[] = {
-      {"a folder", "Choose a coding folder", "{ directory: true, multiple: false, title: 'Choose a coding folder' }",
-       site.string(), true, false, Json(site.string())},
-      {"a file", "Pick notes", "{ title: 'Pick notes' }", notes.string(), false, false, Json(notes.string())},
-      {"files", "Pick files", "{ title: 'Pick files', multiple: true }", notes.string(), false, true,
+      {"a folder", "Choose a coding folder",
+       "{ directory: true, multiple: false, title: 'Choose a coding folder', defaultPath: '" +
+           (home / "Projects").string() + "' }",
+       site.string(), true, false, (home / "Projects").string(), Json(site.string())},
+      {"a file", "Pick notes", "{ title: 'Pick notes' }", notes.string(), false, false, "", Json(notes.string())},
+      {"files", "Pick files", "{ title: 'Pick files', multiple: true }", notes.string(), false, true, "",
        Json::array({notes.string()})},
       {"cancelled", "Choose a coding folder", "{ directory: true, title: 'Choose a coding folder' }", "", true, false,
-       Json(nullptr)},
+       "", Json(nullptr)},
   };
   run_app(dialog_spec(), [&](Session& s) {
     ASSERT_TRUE(s.wait_for("main", "(window.__TARVELS__ && document.readyState === 'complete') || null"));
@@ -125,6 +133,8 @@ TEST(GtkDialog, TheChooserIsModalToTheCallerAndAnswersWhatThePersonChose) {
       EXPECT_TRUE(st.transient_for_caller);
       EXPECT_EQ(st.folders, c.folders);
       EXPECT_EQ(st.multiple, c.multiple);
+      // Never the recent files, where no folder can be picked.
+      EXPECT_EQ(st.start, c.start.empty() ? s.on_main([] { return std::string(g_get_home_dir()); }) : c.start);
       auto answered = c.choose.empty() ? run_program(kHelper + " cancel " + window)
                                        : run_program(kHelper + " choose " + window + " '" + c.choose + "'");
       ASSERT_EQ(answered.status, 0) << answered.text;
