@@ -4,7 +4,10 @@
 //       chosen absolute path, a list of them with `multiple`, or null when
 //       the person cancelled. The dialog is modal to the calling window and
 //       picks folders with `directory`, files otherwise. Other options
-//       (filters, …) are accepted and left to the desktop's defaults.
+//       (filters, …) are accepted and left to the desktop's defaults. A
+//       chosen path that is not UTF-8 is refused rather than handed on
+//       altered, since the page would then act on another folder.
+#include "common/text.h"
 #include "shell/facilities/facilities.h"
 #include "shell/facilities/facility.h"
 
@@ -70,6 +73,10 @@ class DialogFacility final : public Facility {
         if (!window) return resolver.reject("window `" + label + "` not found");
         app.backend().open_dialog(*window, request, [resolver, request](OpenDialogAnswer answer) {
           if (!answer) return resolver.reject(answer.error());
+          if (*answer)
+            for (const auto& p : **answer)
+              if (!text::is_valid_utf8(p))
+                return resolver.reject("the chosen path " + text::lossy_utf8(p) + " is not valid UTF-8, so it cannot be used");
           resolver.resolve(answer_of(request, *answer));
         });
       });

@@ -84,6 +84,13 @@ TEST(FacilitiesDialog, TheDialogBelongsToTheCallingWindowAndStartsWhereAsked) {
   EXPECT_FALSE(gone.ok);
   EXPECT_EQ(gone.value, Json("window `workspace-3` not found"));
   EXPECT_TRUE(t.on_main([&] { return backend_of(t).take_dialogs(); }).empty());
+
+  // A folder name the page could only receive altered is refused, so the
+  // page never acts on another folder.
+  t.on_main([&] { backend_of(t).script_dialog_answer(Paths{{"/home/ada/ok", "/home/ada/caf\xe9"}}); });
+  auto mangled = t.invoke("main", "plugin:dialog|open", {{"options", {{"multiple", true}}}});
+  EXPECT_FALSE(mangled.ok);
+  EXPECT_EQ(mangled.value, Json("the chosen path /home/ada/caf\xef\xbf\xbd is not valid UTF-8, so it cannot be used"));
 }
 
 TEST(FacilitiesDialog, BadOptionsAreRefusedBeforeAnyDialogShows) {
