@@ -207,6 +207,32 @@ void HeadlessBackend::set_idle_seconds(std::optional<double> seconds) {
   idle_seconds_ = seconds;
 }
 
+void HeadlessBackend::open_dialog(Window& parent, const OpenDialogRequest& request,
+                                  std::function<void(OpenDialogAnswer)> done) {
+  std::optional<std::vector<std::string>> answer;
+  {
+    std::lock_guard l(mutex_);
+    dialogs_.push_back({parent.label(), request});
+    if (!dialog_answers_.empty()) {
+      answer = std::move(dialog_answers_.front());
+      dialog_answers_.pop_front();
+    }
+  }
+  if (answer && answer->empty()) answer.reset();
+  if (answer && !request.multiple) answer->resize(1);
+  done(OpenDialogAnswer(std::move(answer)));
+}
+
+void HeadlessBackend::script_dialog_answer(std::optional<std::vector<std::string>> paths) {
+  std::lock_guard l(mutex_);
+  dialog_answers_.push_back(std::move(paths));
+}
+
+std::vector<HeadlessDialog> HeadlessBackend::take_dialogs() {
+  std::lock_guard l(mutex_);
+  return std::exchange(dialogs_, {});
+}
+
 std::vector<HeadlessEvent> HeadlessBackend::take_events(Window& window) {
   return static_cast<HeadlessWindow&>(window).take();
 }

@@ -74,6 +74,20 @@ struct RunEvent {
   std::vector<std::string> urls;  // Opened
 };
 
+// What a page asks of the open dialog.
+struct OpenDialogRequest {
+  std::string title;
+  // Folders rather than files.
+  bool directory = false;
+  bool multiple = false;
+  // Where the dialog starts; nothing: where the desktop starts it.
+  std::optional<std::string> default_path;
+};
+
+// The absolute paths chosen (one unless `multiple`), nothing when the person
+// cancelled, or why no dialog could be shown.
+using OpenDialogAnswer = Result<std::optional<std::vector<std::string>>>;
+
 // A window handle. Safe to hold and call from any thread: calls made off the
 // main thread are carried to it; queries answer the last known state.
 class Window {
@@ -187,6 +201,13 @@ class Backend {
   virtual void menu_changed(App&) {}
   // The text on the clipboard, or why there is none.
   virtual Result<std::string> read_clipboard_text() { return err("the clipboard is not available"); }
+  // Shows the open dialog modal to `parent` (main thread). `done` runs once,
+  // on the main thread, when the person has answered or the dialog has gone.
+  virtual void open_dialog(Window& parent, const OpenDialogRequest& request, std::function<void(OpenDialogAnswer)> done) {
+    (void)parent;
+    (void)request;
+    done(err("this backend shows no dialogs"));
+  }
   // Seconds since the last input on the whole computer, as the system
   // answers it; nothing when the system cannot tell.
   virtual std::optional<double> system_idle_seconds() { return std::nullopt; }

@@ -217,6 +217,39 @@ void handle(shell::App& app, Json& r, const std::function<void(Json)>& done) {
     }
     return;
   }
+  if (op == "set_dialog_answer") {
+    // One answer per request, for the open dialogs to come, in order.
+    auto* backend = dynamic_cast<shell::HeadlessBackend*>(&app.backend());
+    auto paths = r.find("paths");
+    if (paths == r.end() || paths->is_null()) {
+      backend->script_dialog_answer(std::nullopt);
+      done(answer(r, true, nullptr));
+      return;
+    }
+    auto list = json::as_string_list(*paths);
+    if (!list) {
+      done(answer(r, false, "`paths`: " + list.error()));
+      return;
+    }
+    backend->script_dialog_answer(std::move(list).value());
+    done(answer(r, true, nullptr));
+    return;
+  }
+  if (op == "dialogs") {
+    auto* backend = dynamic_cast<shell::HeadlessBackend*>(&app.backend());
+    Json list = Json::array();
+    for (const auto& d : backend->take_dialogs()) {
+      Json entry = Json::object();
+      entry["window"] = d.window;
+      entry["title"] = d.request.title;
+      entry["directory"] = d.request.directory;
+      entry["multiple"] = d.request.multiple;
+      entry["defaultPath"] = d.request.default_path ? Json(*d.request.default_path) : Json(nullptr);
+      list.push_back(std::move(entry));
+    }
+    done(answer(r, true, list));
+    return;
+  }
   if (op == "notifications") {
     Json list = Json::array();
     for (const auto& n : NOTIFICATIONS->shown())

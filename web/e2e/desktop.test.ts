@@ -202,3 +202,30 @@ describe('window chrome', () => {
     }
   });
 });
+
+describe('open dialog', () => {
+  it('answers the scripted choices in order and in the shape asked, then cancels once none are left', async () => {
+    const shell = await env.application();
+    const desktop = desktopOf(shell);
+    const page = await shell.open('workspace-2');
+    await logLine(shell, 'workspace-2', '[Auth] Not signed in');
+    desktop.dialogAnswers.push('/home/ada/site', ['/a.txt', '/b.txt'], ['/a.txt', '/b.txt'], null);
+    const open = (options: Record<string, unknown>) =>
+      page.evaluate(
+        (o) => (window as unknown as { __TARVELS__: { invoke(c: string, a: unknown): Promise<unknown> } }).__TARVELS__.invoke('plugin:dialog|open', { options: o }),
+        options,
+      );
+    expect(await open({ directory: true, multiple: false, title: 'Choose a coding folder' })).toBe('/home/ada/site');
+    expect(await open({ multiple: true })).toEqual(['/a.txt', '/b.txt']);
+    expect(await open({})).toBe('/a.txt');
+    expect(await open({ directory: true })).toBeNull();
+    expect(await open({ directory: true, defaultPath: '/home/ada' })).toBeNull();
+    expect(desktop.dialogs).toEqual([
+      { window: 'workspace-2', title: 'Choose a coding folder', directory: true, multiple: false, defaultPath: null },
+      { window: 'workspace-2', title: 'Open', directory: false, multiple: true, defaultPath: null },
+      { window: 'workspace-2', title: 'Open', directory: false, multiple: false, defaultPath: null },
+      { window: 'workspace-2', title: 'Open', directory: true, multiple: false, defaultPath: null },
+      { window: 'workspace-2', title: 'Open', directory: true, multiple: false, defaultPath: '/home/ada' },
+    ]);
+  });
+});

@@ -16,8 +16,13 @@
 //   "prompt" turns it into `permissionAnswer`). The application's own build
 //   has no notification facility yet and refuses both permission commands;
 //   the page takes that as granted.
+// - the open dialog: `dialogAnswers` are what the person chooses in the next
+//   dialogs, in order (a path, a list of paths, or null to cancel; none
+//   left: cancelled), answered in the dialog's shape as the application
+//   does (a single choice takes the first path); `dialogs` records each
+//   dialog shown ({window, title, directory, multiple, defaultPath}).
 import type { FakeShell } from './fake-shell.ts';
-import { Rejection } from './fake-shell.ts';
+import { describe, Rejection } from './fake-shell.ts';
 
 export interface FakeWindow {
   title: string;
@@ -33,6 +38,36 @@ export interface FakeWindow {
 }
 
 type Failure = { error: string };
+export type DialogAnswer = string | string[] | null;
+export interface ShownDialog {
+  window: string;
+  title: string;
+  directory: boolean;
+  multiple: boolean;
+  defaultPath: string | null;
+}
+
+// The dialog's options checked with the application's texts.
+function dialogOptions(args: Record<string, unknown>): Omit<ShownDialog, 'window'> {
+  const bad = (text: string) => new Rejection(`invalid args \`options\` for command \`open\`: ${text}`);
+  if (!('options' in args)) throw bad('command open missing required key options');
+  const o = args.options;
+  if (typeof o !== 'object' || o === null || Array.isArray(o)) throw bad(`invalid type: ${describe(o)}, expected a map`);
+  const options = o as Record<string, unknown>;
+  const read = <T>(key: string, type: 'string' | 'boolean', fallback: T): T => {
+    const v = options[key];
+    if (v === undefined || v === null) return fallback;
+    if (typeof v !== type) throw bad(`\`${key}\`: invalid type: ${describe(v)}, expected a ${type}`);
+    return v as T;
+  };
+  return {
+    title: read('title', 'string', 'Open'),
+    directory: read('directory', 'boolean', false),
+    multiple: read('multiple', 'boolean', false),
+    defaultPath: read<string | null>('defaultPath', 'string', null),
+  };
+}
+
 export type UpdaterAnswer = { version: string; date?: string; body?: string } | null | Failure;
 
 const isFailure = (v: unknown): v is Failure => typeof v === 'object' && v !== null && 'error' in v;
@@ -63,6 +98,8 @@ export class FakeDesktop {
   notificationPermission: 'granted' | 'denied' | 'prompt' = 'granted';
   permissionAnswer: 'granted' | 'denied' = 'granted';
   // ----
+  readonly dialogAnswers: DialogAnswer[] = [];
+  readonly dialogs: ShownDialog[] = [];
   private nextRid = 1;
 
   constructor(private readonly shell: FakeShell) {}
@@ -166,6 +203,14 @@ export class FakeDesktop {
       'plugin:notification|request_permission': () => {
         if (this.notificationPermission === 'prompt') this.notificationPermission = this.permissionAnswer;
         return this.notificationPermission;
+      },
+      'plugin:dialog|open': (call) => {
+        const shown = { window: call.window, ...dialogOptions(call.args) };
+        this.dialogs.push(shown);
+        const answer = this.dialogAnswers.length > 0 ? this.dialogAnswers.shift() : null;
+        const paths = answer === null || answer === undefined ? [] : Array.isArray(answer) ? answer : [answer];
+        if (paths.length === 0) return null;
+        return shown.multiple ? [...paths] : paths[0];
       },
       'plugin:updater|check': () => {
         const answers = this.updater.answers;

@@ -66,7 +66,7 @@ export class Rejection {
   constructor(readonly value: unknown) {}
 }
 
-function describe(v: unknown): string {
+export function describe(v: unknown): string {
   if (v === null || v === undefined) return 'null';
   if (typeof v === 'boolean') return `boolean \`${v}\``;
   if (typeof v === 'number') return Number.isInteger(v) ? `integer \`${v}\`` : `floating point \`${v}\``;

@@ -1,7 +1,7 @@
 // Facilities whose granted commands this build does not carry yet: every one
 // of them answers "plugin:<key>|<command> is not available in this build".
-// Core groups: image, menu, path, resources, tray. Registered facilities:
-// dialog, window-decoration (key "decoration").
+// Core groups: image, menu, path, resources, tray. Registered facility:
+// window-decoration (key "decoration").
 #include "shell/facilities/facilities.h"
 #include "shell/facilities/facility.h"
 
@@ -19,7 +19,6 @@ std::unique_ptr<Plugin> make_unbuilt_facility(std::string name, std::string key)
   return std::make_unique<UnbuiltFacility>(std::move(name), std::move(key));
 }
 
-std::unique_ptr<Plugin> make_dialog_facility() { return make_unbuilt_facility("dialog", "dialog"); }
 std::unique_ptr<Plugin> make_window_decoration_facility() {
   return make_unbuilt_facility("window-decoration", "decoration");
 }

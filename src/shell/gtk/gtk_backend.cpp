@@ -1231,6 +1231,42 @@ void route_bridge_request(WebKitURISchemeRequest* request) {
   window->bridge_request(request);
 }
 
+// One open dialog's answer: given once, by the person's response or, when
+// the dialog goes without one (its window closed), as a cancel.
+struct PendingDialog {
+  std::function<void(OpenDialogAnswer)> done;
+  bool answered = false;
+
+  void answer(OpenDialogAnswer a) {
+    if (answered) return;
+    answered = true;
+    done(std::move(a));
+  }
+};
+
+void on_dialog_response(GtkDialog* dialog, gint response, gpointer data) {
+  auto* pending = static_cast<PendingDialog*>(data);
+  std::optional<std::vector<std::string>> paths;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    paths.emplace();
+    GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+    for (GSList* n = names; n; n = n->next) {
+      paths->push_back(static_cast<const char*>(n->data));
+      g_free(n->data);
+    }
+    g_slist_free(names);
+    if (paths->empty()) paths.reset();
+  }
+  pending->answer(OpenDialogAnswer(std::move(paths)));
+  // Frees `pending` through the destroy handler.
+  gtk_widget_destroy(GTK_WIDGET(dialog));
+}
+
+void on_dialog_destroyed(GtkWidget*, gpointer data) {
+  std::unique_ptr<PendingDialog> pending(static_cast<PendingDialog*>(data));
+  pending->answer(OpenDialogAnswer(std::optional<std::vector<std::string>>{}));
+}
+
 gboolean on_exit_signal(gpointer app) {
   static_cast<App*>(app)->request_exit(0);
   return G_SOURCE_CONTINUE;
@@ -1335,6 +1371,40 @@ class GtkBackend final : public Backend {
   }
 
   std::optional<double> system_idle_seconds() override { return platform::x11_idle_seconds(); }
+
+  void open_dialog(Window& parent, const OpenDialogRequest& request,
+                   std::function<void(OpenDialogAnswer)> done) override {
+    if (!gtk_ready_) return done(err("the window system is not open"));
+    GtkWidget* top = static_cast<GtkShellWindow&>(parent).widget();
+    if (!top) return done(err("window `" + parent.label() + "` not found"));
+    GtkFileChooserAction action =
+        request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(request.title.c_str(), GTK_WINDOW(top), action, "_Cancel",
+                                                    GTK_RESPONSE_CANCEL, request.directory ? "_Select" : "_Open",
+                                                    GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    // Pages take paths on this computer only.
+    gtk_file_chooser_set_local_only(chooser, TRUE);
+    gtk_file_chooser_set_select_multiple(chooser, request.multiple);
+    // A folder for something new is often made on the spot.
+    if (request.directory) gtk_file_chooser_set_create_folders(chooser, TRUE);
+    std::error_code ec;
+    if (request.default_path && !std::filesystem::is_directory(*request.default_path, ec)) {
+      gtk_file_chooser_set_filename(chooser, request.default_path->c_str());
+    } else {
+      // Without a folder to start in, the chooser would open on its recent
+      // files, where no folder can be picked.
+      gtk_file_chooser_set_current_folder(chooser,
+                                          request.default_path ? request.default_path->c_str() : g_get_home_dir());
+    }
+    auto* pending = new PendingDialog{std::move(done)};
+    g_signal_connect(dialog, "response", G_CALLBACK(on_dialog_response), pending);
+    g_signal_connect(dialog, "destroy", G_CALLBACK(on_dialog_destroyed), pending);
+    gtk_window_present(GTK_WINDOW(dialog));
+  }
 
  private:
   bool open_display() {

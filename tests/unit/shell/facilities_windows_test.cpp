@@ -202,7 +202,7 @@ TEST(FacilitiesRefusals, GrantedCommandsThatThisBuildLacksSaySo) {
   const char* unavailable[] = {
       "plugin:menu|new",          "plugin:tray|set_icon",         "plugin:image|from_bytes",
       "plugin:path|join",         "plugin:resources|close",       "plugin:notification|notify",
-      "plugin:dialog|open",       "plugin:decoration|show_snap_overlay",
+      "plugin:decoration|show_snap_overlay",
       "plugin:window|minimize",   "plugin:window|start_dragging", "plugin:webview|internal_toggle_devtools",
   };
   for (const char* name : unavailable) {

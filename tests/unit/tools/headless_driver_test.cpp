@@ -143,5 +143,80 @@ TEST(HeadlessDriver, EveryFolderTheApplicationMakesIsPrivate) {
   EXPECT_GE(seen, 8u) << testing::slurp(root / "answers.jsonl");
 }
 
+TEST(HeadlessDriver, AFolderChosenInTheOpenDialogIsSetUpByTheBundledProgram) {
+  namespace stdfs = std::filesystem;
+  testing::TempHome home;
+  testing::ScopedEnv env;
+  auto calls = home.root() / "calls.jsonl";
+  env.set("TARVELS_STANDIN_CALLS", calls.string())
+      .set("TARVELS_STANDIN_SCENARIO", std::nullopt)
+      .set("TARVELS_DELEGATION", "off")
+      .set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  auto folder = home.home() / "Projects" / "site";
+  stdfs::create_directories(folder);
+  const Json open_args = {{"options", {{"directory", true}, {"multiple", false}, {"title", "Choose a coding folder"}}}};
+  const Json init_args = {{"rootDir", folder.string()},
+                          {"answers", {{"tools", {"claude"}}}},
+                          {"workspace", "acme"},
+                          {"apiUrl", "http://localhost:9"}};
+  auto invoke = [](const std::string& cmd, const Json& args) {
+    return json::dump(Json{{"op", "invoke"}, {"cmd", cmd}, {"args", args}});
+  };
+  auto run = drive(home,
+                   {
+                       invoke("write_auth_credentials",
+                              {{"input", {{"accessToken", "at"}, {"expectedRevision", 0}, {"reason", "login"}}}}),
+                       json::dump(Json{{"op", "set_dialog_answer"}, {"paths", {folder.string()}}}),
+                       invoke("plugin:dialog|open", open_args),
+                       // Nothing scripted is left: the person cancels.
+                       invoke("plugin:dialog|open", open_args),
+                       R"({"op":"dialogs"})",
+                       R"({"op":"dialogs"})",
+                       R"({"op":"set_dialog_answer","paths":"/not/a/list"})",
+                       invoke("inspect_tarvels_root", {{"rootDir", folder.string()}}),
+                       invoke("preview_tarvels_init", init_args),
+                       invoke("apply_tarvels_init", init_args),
+                       invoke("list_tarvels_roots", {{"workspace", nullptr}, {"apiUrl", nullptr}}),
+                   },
+                   "--identifier app.tarvels.desktop.dev");
+  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.other_lines;
+  ASSERT_EQ(run.answers.size(), 11u) << run.other_lines;
+  auto& a = run.answers;
+  EXPECT_EQ(a[0]["ok"], true) << a[0];
+  EXPECT_EQ(a[2], (Json{{"ok", true}, {"value", folder.string()}}));
+  EXPECT_EQ(a[3], (Json{{"ok", true}, {"value", nullptr}}));
+  const Json shown = {{"window", "main"}, {"title", "Choose a coding folder"}, {"directory", true},
+                      {"multiple", false}, {"defaultPath", nullptr}};
+  EXPECT_EQ(a[4]["value"], Json::array({shown, shown}));
+  EXPECT_EQ(a[5]["value"], Json::array());
+  EXPECT_EQ(a[6], (Json{{"ok", false}, {"error", "`paths`: invalid type: string \"/not/a/list\", expected a sequence"}}));
+
+  // The chosen folder is inspected, previewed and set up by the program in
+  // the bundle, then listed.
+  EXPECT_EQ(a[7]["ok"], true) << a[7];
+  EXPECT_EQ(a[8]["ok"], true) << a[8];
+  EXPECT_EQ(a[9]["ok"], true) << a[9];
+  EXPECT_TRUE(stdfs::exists(folder / ".tarvels" / "config.json"));
+  ASSERT_EQ(a[10]["ok"], true) << a[10];
+  std::vector<std::string> listed;
+  for (const auto& r : a[10]["value"]["roots"]) listed.push_back(r["rootDir"].get<std::string>());
+  EXPECT_EQ(listed, std::vector<std::string>{folder.string()});
+
+  std::vector<std::vector<std::string>> inits;
+  std::istringstream log(testing::slurp(calls));
+  for (std::string line; std::getline(log, line);) {
+    auto call = json::parse(line);
+    if (!call || !call->contains("args")) continue;
+    auto args = (*call)["args"].get<std::vector<std::string>>();
+    if (!args.empty() && args[0] == "init") {
+      EXPECT_EQ((*call)["cwd"], folder.string());
+      inits.push_back(args);
+    }
+  }
+  const std::string answers = R"({"tools":["claude"]})";
+  EXPECT_EQ(inits, (std::vector<std::vector<std::string>>{{"init", "--answers-json", answers, "--dry-run", "--json"},
+                                                          {"init", "--answers-json", answers, "--yes", "--json"}}));
+}
+
 }  // namespace
 }  // namespace tarvels

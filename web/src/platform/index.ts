@@ -108,3 +108,21 @@ export async function deleteStoreValue(path: string, key: string): Promise<void>
 export function appVersion(): Promise<string> {
   return invoke<string>('plugin:app|version', {});
 }
+
+// What the desktop's open dialog asks of the person.
+export interface OpenDialogOptions {
+  title?: string;
+  // Folders rather than files.
+  directory?: boolean;
+  multiple?: boolean;
+  defaultPath?: string;
+}
+
+// The desktop's open dialog, modal to this page's window: the chosen
+// absolute path (a list of them with `multiple`), or null when the person
+// cancelled.
+export function openDialog(options: OpenDialogOptions & { multiple: true }): Promise<string[] | null>;
+export function openDialog(options?: OpenDialogOptions): Promise<string | null>;
+export function openDialog(options: OpenDialogOptions = {}): Promise<string | string[] | null> {
+  return invoke<string | string[] | null>('plugin:dialog|open', { options: { ...options } });
+}
