@@ -433,6 +433,14 @@ export class AgentRunsController {
     round();
   }
 
+  // Takes the controller back into use after `dispose` (a remount).
+  activate(): void {
+    if (!this.disposed) return;
+    this.disposed = false;
+    this.reconcileLive();
+    void this.load();
+  }
+
   dispose(): void {
     this.disposed = true;
     for (const close of this.subscriptions.values()) close();
@@ -440,7 +448,8 @@ export class AgentRunsController {
     if (this.pollTimer !== null) this.clock.clearTimeout(this.pollTimer);
     if (this.retryTimer !== null) this.clock.clearTimeout(this.retryTimer);
     this.pollTimer = null;
-    this.listeners.clear();
+    this.retryTimer = null;
+    this.visible = false;
   }
 }
 

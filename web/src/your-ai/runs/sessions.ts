@@ -65,7 +65,7 @@ const QUEUED_REASONS: Record<string, (tool: string) => string> = {
 };
 const NEEDS_FIX: ReadonlySet<string> = new Set(['folder_unavailable', 'refused_config']);
 
-export const isBlockingReason = (reason: string | null): reason is string => reason !== null && Object.hasOwn(QUEUED_REASONS, reason);
+export const isBlockingReason = (reason: string | null): boolean => reason !== null && Object.hasOwn(QUEUED_REASONS, reason);
 
 export function queuedReasonText(reason: string, tool: string): string {
   return isBlockingReason(reason) ? QUEUED_REASONS[reason](TOOL_LABELS[toolOf(tool)]) : reason.replaceAll('_', ' ');
@@ -136,7 +136,7 @@ export function toolReady(context: SessionContext, run: AgentRun): boolean {
 export function parkingOf(run: AgentRun, context: SessionContext): Parked | null {
   if (run.status !== 'QUEUED' && run.status !== 'CLAIMED') return null;
   const reason = run.queuedReason;
-  if (isBlockingReason(reason)) {
+  if (reason !== null && isBlockingReason(reason)) {
     return {
       kind: 'setup',
       reason,
