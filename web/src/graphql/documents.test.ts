@@ -24,6 +24,7 @@ import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
 import { FEED_DOCUMENTS } from '../feed/documents.golden.ts';
 import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
 import { COMPOSER_DOCUMENTS } from '../composer/documents.golden.ts';
+import { AGENT_RUNS_DOCUMENTS } from '../your-ai/runs/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -138,6 +139,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...CHAT_ROW_DOCUMENTS,
   ...FEED_DOCUMENTS,
   ...NEEDS_YOU_DOCUMENTS,
+  ...AGENT_RUNS_DOCUMENTS,
   ...COMPOSER_DOCUMENTS,
 ];
 

@@ -64,4 +64,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'answerThreadDecision',
   'dismissAppRuntimeErrors',
   'dismissTarvelAiQueueSuggestion',
+  // your AI runs
+  'startAgentPaneRun',
+  'answerAgentPaneQuestion',
+  'stopAgentPaneRun',
+  'resumeAgentPaneRun',
+  'redirectAgentPaneRun',
+  'changeAgentPaneParkedRunFolder',
 ]);
