@@ -32,6 +32,7 @@ import { TarvelMessageStore } from './tarvel-messages.ts';
 import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
+import { AgentPaneModel } from './agent-pane.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -226,6 +227,7 @@ export class Standin {
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
+    new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept)),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -552,6 +554,11 @@ export class Standin {
 
   private fixtureAnswer(operationName: string | undefined, fixture: Fixture, result: ExecutionResult): { status: number; body: unknown } {
     const fixtureErrors = fixture.errors ?? [];
+    // A model's refusal carries its code (as the service's errors do) and
+    // reaches the caller as an error of the answer.
+    if (result.errors && result.errors.length > 0 && result.errors.every((e) => typeof e.extensions?.code === 'string')) {
+      return { status: 200, body: { data: result.data ?? null, errors: result.errors.map((e) => ({ message: e.message, path: e.path, extensions: e.extensions })) } };
+    }
     if (result.errors && result.errors.length > 0) {
       return {
         status: 500,
