@@ -23,5 +23,6 @@ export {
   type PickUpRoute,
 } from './sessions.ts';
 export { SessionList, type SessionListProps } from './SessionList.tsx';
+export { AgentRunsSessions, type AgentRunsSessionsProps } from './AgentRunsSessions.tsx';
 export { allActivityLabel, newSessionCount, nextSeen, readSeen, updateSeen, type SeenRecord } from './new-sessions.ts';
 export type { AgentRun, Computer, RecordedSession, RunDetail, RunEvent, RunQuestion, ToolState, PaneFolder } from './types.ts';
