@@ -31,6 +31,8 @@ export interface Seed {
   chat?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
+  // Your AI runs: `{runs, computers, recorded, events}`.
+  agentPane?: unknown;
 }
 
 export class SeedError extends Error {
@@ -43,7 +45,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'agentPane']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -152,5 +154,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
+  if (seed.agentPane !== undefined) {
+    const refused = isRecord(seed.agentPane) ? standin.agentPane.seed(seed.agentPane) : 'agentPane: expected an object';
+    if (refused) throw new SeedError(file, [refused], 'was refused');
+  }
   return seed;
 }

@@ -210,6 +210,8 @@ export class Standin {
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   // What needs the viewer (records, snoozes, decisions, review findings).
   readonly needsYou = new NeedsYouModel();
+  // Your AI: a tarvel's runs, the viewer's computers and recorded sessions.
+  readonly agentPane: AgentPaneModel = new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept));
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -227,7 +229,7 @@ export class Standin {
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
-    new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept)),
+    this.agentPane,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
