@@ -24,5 +24,8 @@ export {
 } from './sessions.ts';
 export { SessionList, type SessionListProps } from './SessionList.tsx';
 export { AgentRunsSessions, type AgentRunsSessionsProps } from './AgentRunsSessions.tsx';
+export { useNewAiSessionCount } from './useNewAiSessions.ts';
+export { paneDeviceOf, type PaneDevice } from './device.ts';
+export { fetchSessionRun } from './service.ts';
 export { allActivityLabel, newSessionCount, nextSeen, readSeen, updateSeen, type SeenRecord } from './new-sessions.ts';
 export type { AgentRun, Computer, RecordedSession, RunDetail, RunEvent, RunQuestion, ToolState, PaneFolder } from './types.ts';

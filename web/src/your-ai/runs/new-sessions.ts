@@ -72,3 +72,4 @@ export function updateSeen(storage: Pick<Storage, 'getItem' | 'setItem'>, tarvel
   }
   return newSessionCount(after, running, activityOpen);
 }
+

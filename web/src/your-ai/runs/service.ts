@@ -14,11 +14,13 @@ import {
   useAgentPaneResumeMutation,
   useAgentPaneRunChangedSubscription,
   useAgentPaneRunDetailQuery,
+  useAgentPaneSessionRunQuery,
   useAgentPaneStartMutation,
   useAgentPaneStopMutation,
 } from './useAgentPane.ts';
 import type { useAgentPaneQuery as PaneQuery } from './__generated__/useAgentPaneQuery.graphql.ts';
 import type { useAgentPaneRunDetailQuery as DetailQuery } from './__generated__/useAgentPaneRunDetailQuery.graphql.ts';
+import type { useAgentPaneSessionRunQuery as SessionRunQuery } from './__generated__/useAgentPaneSessionRunQuery.graphql.ts';
 import type { useAgentPaneRunChangedSubscription as ChangedSubscription } from './__generated__/useAgentPaneRunChangedSubscription.graphql.ts';
 import type { useAgentPaneStartMutation as StartMutation } from './__generated__/useAgentPaneStartMutation.graphql.ts';
 import type { useAgentPaneAnswerMutation as AnswerMutation } from './__generated__/useAgentPaneAnswerMutation.graphql.ts';
@@ -72,4 +74,10 @@ export function desktopAnnouncer(): RunAnnouncer | null {
     announce: (runId, instructionSeq) => call(runId, instructionSeq).catch(() => {}),
     confirmed: call,
   };
+}
+
+// The run behind a session page; null when the service has none.
+export async function fetchSessionRun(environment: Environment, id: string): Promise<AgentRun | null> {
+  const data = await fetchQuery<SessionRunQuery>(environment, useAgentPaneSessionRunQuery, { id }, { fetchPolicy: 'network-only' }).toPromise();
+  return data?.agentPaneRun ? plain<AgentRun>(data.agentPaneRun) : null;
 }
