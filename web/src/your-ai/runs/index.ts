@@ -26,6 +26,7 @@ export { SessionList, type SessionListProps } from './SessionList.tsx';
 export { AgentRunsSessions, type AgentRunsSessionsProps } from './AgentRunsSessions.tsx';
 export { useNewAiSessionCount } from './useNewAiSessions.ts';
 export { paneDeviceOf, type PaneDevice } from './device.ts';
+export { afterSetup, holdNotice, serviceTool, startRoute, SESSION_PAGE_PENDING, type StartHold, type StartRoute, type StartRunner } from './start-route.ts';
 export { fetchSessionRun } from './service.ts';
 export { allActivityLabel, newSessionCount, nextSeen, readSeen, updateSeen, type SeenRecord } from './new-sessions.ts';
 export type { AgentRun, Computer, RecordedSession, RunDetail, RunEvent, RunQuestion, ToolState, PaneFolder } from './types.ts';
