@@ -37,6 +37,8 @@ export interface Seed {
   build?: unknown;
   // Tarvel settings, members, recovery and sharing: `{tarvels, users, settings}`.
   tarvelSettings?: unknown;
+  // Your AI runs: `{runs, computers, recorded, events}`.
+  agentPane?: unknown;
 }
 
 export class SeedError extends Error {
@@ -60,6 +62,7 @@ const SECTIONS = new Set([
   'search',
   'build',
   'tarvelSettings',
+  'agentPane',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -227,5 +230,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (seed.build !== undefined) standin.tarvelBuild.seed(seed.build as Parameters<Standin['tarvelBuild']['seed']>[0]);
   const settingsProblems = standin.tarvelSettings.seed(seed.tarvelSettings);
   if (settingsProblems.length > 0) throw new SeedError(file, settingsProblems, 'was refused');
+  if (seed.agentPane !== undefined) {
+    const refused = isRecord(seed.agentPane) ? standin.agentPane.seed(seed.agentPane) : 'agentPane: expected an object';
+    if (refused) throw new SeedError(file, [refused], 'was refused');
+  }
   return seed;
 }

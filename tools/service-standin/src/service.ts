@@ -34,6 +34,7 @@ import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
 import { TarvelBuildModel } from './tarvel-build.ts';
 import { MemoryTarvelStore, TarvelSettingsModel } from './tarvel-settings.ts';
+import { AgentPaneModel } from './agent-pane.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -217,6 +218,8 @@ export class Standin {
   readonly tarvelBuild = new TarvelBuildModel();
   // A tarvel's settings, members, recovery and share surface.
   readonly tarvelSettings = new TarvelSettingsModel(new MemoryTarvelStore(), (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() });
+  // Your AI: a tarvel's runs, the viewer's computers and recorded sessions.
+  readonly agentPane: AgentPaneModel = new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept));
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -236,6 +239,7 @@ export class Standin {
     this.needsYou,
     this.tarvelBuild,
     this.tarvelSettings,
+    this.agentPane,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -562,6 +566,11 @@ export class Standin {
 
   private fixtureAnswer(operationName: string | undefined, fixture: Fixture, result: ExecutionResult): { status: number; body: unknown } {
     const fixtureErrors = fixture.errors ?? [];
+    // A model's refusal carries its code (as the service's errors do) and
+    // reaches the caller as an error of the answer.
+    if (result.errors && result.errors.length > 0 && result.errors.every((e) => typeof e.extensions?.code === 'string')) {
+      return { status: 200, body: { data: result.data ?? null, errors: result.errors.map((e) => ({ message: e.message, path: e.path, extensions: e.extensions })) } };
+    }
     if (result.errors && result.errors.length > 0) {
       return {
         status: 500,

@@ -26,6 +26,7 @@ import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
 import { COMPOSER_DOCUMENTS } from '../composer/documents.golden.ts';
 import { BUILD_PANE_DOCUMENTS } from '../build-pane/documents.golden.ts';
 import { TARVEL_SETTINGS_DOCUMENTS } from '../tarvel-settings/documents.golden.ts';
+import { AGENT_RUNS_DOCUMENTS } from '../your-ai/runs/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -140,6 +141,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...CHAT_ROW_DOCUMENTS,
   ...FEED_DOCUMENTS,
   ...NEEDS_YOU_DOCUMENTS,
+  ...AGENT_RUNS_DOCUMENTS,
   ...COMPOSER_DOCUMENTS,
   ...BUILD_PANE_DOCUMENTS,
   ...TARVEL_SETTINGS_DOCUMENTS,

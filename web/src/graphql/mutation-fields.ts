@@ -85,4 +85,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'leaveTarvelAsWorkspace',
   'updateTarvelGuestInvites',
   'beginTarvelTeamSetup',
+  // your AI runs
+  'startAgentPaneRun',
+  'answerAgentPaneQuestion',
+  'stopAgentPaneRun',
+  'resumeAgentPaneRun',
+  'redirectAgentPaneRun',
+  'changeAgentPaneParkedRunFolder',
 ]);
