@@ -6,7 +6,7 @@ import type { NewEntry, NewEntryKind } from './new-menu.ts';
 // Up and Down move between the entries, Home and End to the ends, as in
 // the kit's menus.
 function moveFocus(event: KeyboardEvent<HTMLUListElement>) {
-  const items = [...event.currentTarget.querySelectorAll<HTMLButtonElement>('[role="menuitem"]')];
+  const items = Array.from(event.currentTarget.querySelectorAll<HTMLButtonElement>('[role="menuitem"]'));
   const at = items.indexOf(document.activeElement as HTMLButtonElement);
   const next = { ArrowDown: (at + 1) % items.length, ArrowUp: (at - 1 + items.length) % items.length, Home: 0, End: items.length - 1 }[event.key];
   if (next === undefined) return;
