@@ -32,6 +32,7 @@ import { TarvelMessageStore } from './tarvel-messages.ts';
 import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
+import { CodingFoldersModel } from './coding-folders.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -226,6 +227,7 @@ export class Standin {
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
+    new CodingFoldersModel(),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -64,4 +64,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'answerThreadDecision',
   'dismissAppRuntimeErrors',
   'dismissTarvelAiQueueSuggestion',
+  // desktop coding folders
+  'agentPaneRelocateFolder',
 ]);
