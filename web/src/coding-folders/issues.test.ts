@@ -48,7 +48,7 @@ describe('health memory keys', () => {
 
   it('an identity ignores the fingerprint and the detail', () => {
     expect(issueIdentity(i)).toBe('["folder","/r","codex","hook_review"]');
-    expect(issueIdentity({ ...i, fingerprint: 'other', detail: 'x' })).toBe(issueIdentity(i));
+    expect(issueIdentity(issue({ ...i, fingerprint: 'other', detail: 'x' }))).toBe(issueIdentity(i));
   });
 
   it('keys and the namespace are the texts the native store is asked with', () => {
