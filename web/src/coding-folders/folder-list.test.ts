@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { attentionNeeded, badges, bindingAttention, issueEntries, statusLine, tarvelAttention, unverifiedNotice, waitsOnHookStatus } from './folder-list.ts';
+import { attentionNeeded, badges, bindingAttention, issueEntries, localFoldersOf, statusLine, tarvelAttention, unverifiedNotice, waitsOnHookStatus } from './folder-list.ts';
 import { issue, root } from './fixtures.testkit.ts';
 import type { LocalRoot } from './types.ts';
 
@@ -131,5 +131,23 @@ describe('polling', () => {
     expect(waitsOnHookStatus([root({ codexHookHealth: { status: 'needs_review' } })])).toBe(true);
     expect(waitsOnHookStatus([root({ codexHookHealth: { status: 'needs_review' }, healthIssues: [conflict()] })])).toBe(false);
     expect(waitsOnHookStatus([root({ codexHookHealth: { status: 'unavailable' } })])).toBe(false);
+  });
+});
+
+describe('a tarvel’s folders on this computer', () => {
+  it('bound roots of that tarvel only, a missing one marked stale', () => {
+    const folders = localFoldersOf(
+      [
+        root({ rootDir: '/a', displayName: null, tarvelId: 't1', codeSourceId: 'cs_1', linkedWorktree: true }),
+        root({ rootDir: '/b', tarvelId: 't1', statusIssue: 'folder_missing' }),
+        root({ rootDir: '/c', tarvelId: 't1', bindingId: null }),
+        root({ rootDir: '/d', tarvelId: 't2' }),
+      ],
+      't1',
+    );
+    expect(folders.map((f) => [f.rootDir, f.displayName, f.stale, f.linkedWorktree, f.codeSourceId])).toEqual([
+      ['/a', '/a', false, true, 'cs_1'],
+      ['/b', 'site', true, false, null],
+    ]);
   });
 });

@@ -205,3 +205,32 @@ export function attentionNeeded(roots: readonly LocalRoot[], installState: strin
 export function waitsOnHookStatus(roots: readonly LocalRoot[]): boolean {
   return roots.some((r) => reportsNoIssues(r) && (r.codexHookHealth?.status === 'needs_review' || r.codexHookHealth?.status === 'needs_setup'));
 }
+
+export interface LocalFolderOfTarvel {
+  bindingId: string;
+  displayName: string;
+  rootDir: string;
+  enabledTools: string[];
+  codeSourceId: string | null;
+  repositorySubpath: string | null;
+  bindingRevision: number | null;
+  stale: boolean;
+  linkedWorktree: boolean;
+}
+
+// The folders of this computer bound to one tarvel, as its page lists them.
+export function localFoldersOf(roots: readonly LocalRoot[], tarvelId: string): LocalFolderOfTarvel[] {
+  return roots
+    .filter((r) => r.tarvelId === tarvelId && r.bindingId)
+    .map((r) => ({
+      bindingId: r.bindingId!,
+      displayName: r.displayName || r.rootDir,
+      rootDir: r.rootDir,
+      enabledTools: r.enabledTools ?? [],
+      codeSourceId: r.codeSourceId ?? null,
+      repositorySubpath: r.repositorySubpath ?? null,
+      bindingRevision: r.bindingRevision ?? null,
+      stale: isMissing(r),
+      linkedWorktree: r.linkedWorktree === true,
+    }));
+}

@@ -25,6 +25,7 @@ export {
   badges,
   unverifiedNotice,
   waitsOnHookStatus,
+  localFoldersOf,
   ALL_NETWORK_TITLE,
   ALL_NETWORK_DIALOG_TITLE,
   type IssueEntry,
@@ -32,6 +33,7 @@ export {
   type StatusLine,
   type Attention,
   type Badge,
+  type LocalFolderOfTarvel,
 } from './folder-list.ts';
 export { suggestionsOf, suggestionRows, cliRetryError, BACKUP_AND_REPLACE_CONFIRMATION, type FolderSuggestion } from './suggestions.ts';
 export { REPAIR_BATCH } from './auto-repair.ts';
