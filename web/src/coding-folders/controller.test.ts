@@ -241,6 +241,14 @@ describe('operations', () => {
     c.dispose();
   });
 
+  it('first tarvels are made in the window’s workspace', async () => {
+    const s = shell({ first_tarvels_make: () => ({ ok: true, tarvelId: 'tarvel_site' }) });
+    const c = controller(s);
+    expect(await c.firstTarvelsMake('/home/me/site', 'site')).toEqual({ ok: true, tarvelId: 'tarvel_site' });
+    expect(s.of('first_tarvels_make')).toEqual([{ rootDir: '/home/me/site', name: 'site', workspace: 'acme', apiUrl: 'https://api.example' }]);
+    c.dispose();
+  });
+
   it('the folder picker asks for one folder with its title', async () => {
     const s = shell({ 'plugin:dialog|open': () => null });
     const c = controller(s);

@@ -469,6 +469,17 @@ export class DesktopCodingFolders implements CodingFoldersController {
     throw new Error("Couldn't make the folder.");
   }
 
+  // ---- first tarvels ------------------------------------------------------------------
+  // The envelopes as the program answers them; the first-tarvels model reads them.
+
+  firstTarvelsCandidates(): Promise<unknown> {
+    return this.options.invoke('first_tarvels_candidates');
+  }
+
+  firstTarvelsMake(rootDir: string, name: string): Promise<unknown> {
+    return this.options.invoke('first_tarvels_make', { rootDir, name, ...this.scoped() });
+  }
+
   // ---- agent context and device --------------------------------------------------
 
   requestAgentContext(): Promise<AgentContextRoot[] | null> {
