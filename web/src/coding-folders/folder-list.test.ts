@@ -119,7 +119,7 @@ describe('polling', () => {
   it.each([
     ['all quiet', [root()], 'current', false],
     ['tools not current', [root()], 'missing', true],
-    ['status not known yet', [root()], null, false],
+    ['status not known yet, even with an unassigned folder', [root({ tarvelId: null })], null, false],
     ['a folder with attention', [root({ healthIssues: [conflict()] })], 'current', true],
     ['an unassigned folder', [root({ tarvelId: null, bindingId: null })], 'current', true],
     ['an unassigned folder that is stale', [root({ tarvelId: null, bindingId: null, stale: true })], 'current', false],

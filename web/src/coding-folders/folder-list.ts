@@ -195,8 +195,10 @@ export function badges(root: LocalRoot): Badge[] {
 }
 
 // The layout polls sooner while something here waits on the person.
+// Until the status of the command-line tools is known nothing counts.
 export function attentionNeeded(roots: readonly LocalRoot[], installState: string | null): boolean {
-  if (installState !== null && installState !== 'current') return true;
+  if (installState === null) return false;
+  if (installState !== 'current') return true;
   return roots.some((r) => bindingAttention(r) !== null || (!r.stale && (!r.tarvelId || !r.bindingId)));
 }
 
