@@ -3,7 +3,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { CodingFoldersProvider, useCodingFolders, useCodingFoldersState, useCodingFolderSuggestionRows } from './provider.tsx';
+import { CodingFoldersProvider, useCodingFolders, useCodingFoldersState, useCodingFolderSuggestionRows, useHookHealthRefresh } from './provider.tsx';
 import type { CodingFoldersController, CodingFoldersState } from './types.ts';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -107,5 +107,36 @@ describe('the coding-folders provider', () => {
     await act(async () => void (await rows[0].repair!.fixes[0].run!()));
     expect(onEdit).toHaveBeenCalledWith('/old');
     expect(seen.state!.editRequest).toMatchObject({ rootDir: '/old' });
+  });
+
+  it.each([
+    ['a list showing a folder whose hooks wait for review', true, { status: 'needs_review' }, 2],
+    ['a list not shown', false, { status: 'needs_review' }, 0],
+    ['folders whose hooks are fine', true, null, 0],
+  ])('%s re-checks hook health every 5 seconds: %s', async (_name, active, hook, refreshes) => {
+    vi.useFakeTimers();
+    try {
+      desktop();
+      listing = { ok: true, roots: [{ rootDir: '/a', workspace: 'acme', tarvelId: 't', bindingId: 'b', codexHookHealth: hook }] };
+      function List() {
+        useHookHealthRefresh(active);
+        return <Grab />;
+      }
+      act(() =>
+        root.render(
+          <RelayEnvironmentProvider environment={environment()}>
+            <CodingFoldersProvider workspace="acme" accountId="" tarvels={[]}>
+              <List />
+            </CodingFoldersProvider>
+          </RelayEnvironmentProvider>,
+        ),
+      );
+      await act(async () => void (await vi.advanceTimersByTimeAsync(0)));
+      await act(async () => void (await vi.advanceTimersByTimeAsync(10_000)));
+      const unscoped = calls.filter((c) => c.cmd === 'list_tarvels_roots' && (c.args as { workspace: unknown }).workspace === null);
+      expect(unscoped).toHaveLength(refreshes);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });
