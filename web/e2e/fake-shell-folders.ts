@@ -90,15 +90,15 @@ export class FakeFolders {
     return this.scenario.roots.find((r) => folderKey(String(r.rootDir)) === folderKey(rootDir));
   }
 
-  // One folder's repair: its error, or the issue taken off the folder.
-  private repairOne(rootDir: string, tool: string, code: string): Json {
+  // One folder's repair: its error, or the mended issues taken off the folder.
+  private repairOne(rootDir: string, mends: (issue: Json) => boolean): Json {
     let error: string | null = null;
     if (!this.exists(rootDir)) error = FOLDER_GONE;
     else if (this.scenario.repairErrors[rootDir]) error = this.scenario.repairErrors[rootDir];
-    else if (!this.scenario.keepAfterRepair.includes(code)) {
+    else {
       const root = this.root(rootDir);
       if (root && Array.isArray(root.healthIssues))
-        root.healthIssues = (root.healthIssues as Json[]).filter((i) => !(i.tool === tool && i.code === code));
+        root.healthIssues = (root.healthIssues as Json[]).filter((i) => !mends(i) || this.scenario.keepAfterRepair.includes(String(i.code)));
     }
     return { rootDir, repaired: error === null, files: [], error };
   }
@@ -179,7 +179,7 @@ export class FakeFolders {
           const dirs = this.checkFolders(c.args.rootDirs, 'repaired');
           if (!TOOLS.includes(c.args.tool as string)) throw new Rejection('Unknown coding tool.');
           if (!ISSUE_CODE.test(c.args.code as string)) throw new Rejection('Unknown folder issue.');
-          const results = dirs.map((d) => this.repairOne(d, c.args.tool as string, c.args.code as string));
+          const results = dirs.map((d) => this.repairOne(d, (i) => i.tool === c.args.tool && i.code === c.args.code));
           return { ok: results.every((r) => r.repaired), results };
         },
       },
@@ -191,19 +191,8 @@ export class FakeFolders {
           if (access !== undefined && access !== null && access !== 'enable' && access !== 'preserve')
             throw new Rejection('Codex network access must be either enable or preserve when provided.');
           // Hook files mend every Codex issue but recording; network access only when asked.
-          const results = dirs.map((d) => {
-            const r = this.repairOne(d, 'codex', '__none__');
-            const root = this.root(d);
-            if (r.repaired && root && Array.isArray(root.healthIssues))
-              root.healthIssues = (root.healthIssues as Json[]).filter(
-                (i) =>
-                  i.tool !== 'codex' ||
-                  String(i.code).startsWith('recording_') ||
-                  this.scenario.keepAfterRepair.includes(String(i.code)) ||
-                  (i.code === 'network_access_missing' && access !== 'enable'),
-              );
-            return r;
-          });
+          const mends = (i: Json) => i.tool === 'codex' && !String(i.code).startsWith('recording_') && (i.code !== 'network_access_missing' || access === 'enable');
+          const results = dirs.map((d) => this.repairOne(d, mends));
           return { ok: results.every((r) => r.repaired), results };
         },
       },
