@@ -1,7 +1,7 @@
 // The workspace window's coding-folders controller for everything inside
 // the frame. Only a desktop window has one; in a browser the hook answers
 // null and the folder screens say the desktop application is needed.
-import { createContext, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { invoke, isDesktop } from '../platform/index.ts';
 import { getApiUrl } from '../transport/index.ts';
@@ -81,11 +81,9 @@ const nothing = () => null;
 
 export function useCodingFoldersState(): CodingFoldersState | null {
   const controller = useCodingFolders();
-  return useSyncExternalStore(
-    controller ? (l) => controller.subscribe(l) : noSubscription,
-    controller ? () => controller.getState() : nothing,
-    nothing,
-  );
+  const subscribe = useCallback((l: () => void) => (controller ? controller.subscribe(l) : noSubscription()), [controller]);
+  const snapshot = useCallback(() => (controller ? controller.getState() : null), [controller]);
+  return useSyncExternalStore(subscribe, snapshot, nothing);
 }
 
 // Per tarvel, the strongest attention of its folders on this computer.
