@@ -31,6 +31,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { isGranted } from './grants.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
+import { foldersOf } from './fake-shell-folders.ts';
 
 export type Answer = { ok: true; value: unknown } | { ok: false; error: unknown };
 
@@ -588,6 +589,8 @@ export class FakeShell {
       },
       // Windows, updater and the desktop-integration commands.
       ...desktopOf(this).commands(),
+      // This computer's coding folders, from a scenario.
+      ...foldersOf(this).commands(),
     };
   }
 

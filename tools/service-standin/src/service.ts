@@ -35,6 +35,7 @@ import { NeedsYouModel } from './needs-you.ts';
 import { TarvelBuildModel } from './tarvel-build.ts';
 import { MemoryTarvelStore, TarvelSettingsModel } from './tarvel-settings.ts';
 import { AgentPaneModel } from './agent-pane.ts';
+import { CodingFoldersModel } from './coding-folders.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -240,6 +241,7 @@ export class Standin {
     this.tarvelBuild,
     this.tarvelSettings,
     this.agentPane,
+    new CodingFoldersModel(),
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

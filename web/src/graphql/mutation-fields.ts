@@ -92,4 +92,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'resumeAgentPaneRun',
   'redirectAgentPaneRun',
   'changeAgentPaneParkedRunFolder',
+  // desktop coding folders
+  'agentPaneRelocateFolder',
 ]);

@@ -1,0 +1,54 @@
+// A page for the browser tests only: one coding-folders controller over the
+// fake shell's folder commands, its roots and issue entries drawn plainly,
+// and the controller reachable through `window.__folders`.
+import { useSyncExternalStore } from 'react';
+import { createRoot } from 'react-dom/client';
+import { invoke } from '../../src/platform/index.ts';
+import { createCodingFoldersController } from '../../src/coding-folders/controller.ts';
+import { createDeviceReader } from '../../src/coding-folders/device.ts';
+import { issueEntries, statusLine } from '../../src/coding-folders/folder-list.ts';
+
+const controller = createCodingFoldersController({
+  workspace: 'acme',
+  apiUrl: 'http://localhost:9',
+  accountId: 'acct_1',
+  invoke: (cmd, args) => invoke(cmd, args),
+  device: createDeviceReader(() => invoke('agent_pane_device')),
+  focusTarget: null,
+});
+
+function Folders() {
+  const state = useSyncExternalStore((l) => controller.subscribe(l), () => controller.getState());
+  const entries = issueEntries(state.roots);
+  return (
+    <main>
+      <p data-testid="loading">{state.loading ? 'loading' : 'idle'}</p>
+      {state.error && <p role="alert">{state.error}</p>}
+      <ul aria-label="Folders">
+        {state.roots.map((r) => (
+          <li key={r.rootDir}>
+            {r.displayName ?? r.rootDir} — {statusLine(r)?.title ?? 'OK'}
+          </li>
+        ))}
+      </ul>
+      <ul aria-label="Issues">
+        {entries.map((e) => (
+          <li key={e.key}>
+            {e.title}
+            {e.ignored ? ' (ignored)' : ''}
+          </li>
+        ))}
+      </ul>
+    </main>
+  );
+}
+
+createRoot(document.getElementById('root')!).render(<Folders />);
+(window as unknown as { __folders: unknown }).__folders = {
+  reload: () => controller.reload(),
+  ignoreFirst: async () => {
+    const [entry] = issueEntries(controller.getState().roots);
+    for (const m of entry.members) await controller.setIssueIgnored(m.issue, true);
+  },
+};
+void controller.start().then(() => (document.title = 'ready'));
