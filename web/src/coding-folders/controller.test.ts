@@ -244,8 +244,26 @@ describe('operations', () => {
   it('first tarvels are made in the window’s workspace', async () => {
     const s = shell({ first_tarvels_make: () => ({ ok: true, tarvelId: 'tarvel_site' }) });
     const c = controller(s);
-    expect(await c.firstTarvelsMake('/home/me/site', 'site')).toEqual({ ok: true, tarvelId: 'tarvel_site' });
+    expect(await c.firstTarvelsMake({ rootDir: '/home/me/site', name: 'site' })).toEqual({ ok: true, tarvelId: 'tarvel_site' });
     expect(s.of('first_tarvels_make')).toEqual([{ rootDir: '/home/me/site', name: 'site', workspace: 'acme', apiUrl: 'https://api.example' }]);
+    c.dispose();
+  });
+
+  it('reads the home folder from where a new set-up folder would go, once, and again after a failure', async () => {
+    let answers: unknown[] = [new Error('no'), { newFolder: { path: '/home/me/Tarvels/home', exists: false }, notes: [] }];
+    const s = shell({
+      setup_folder_suggestions: () => {
+        const next = answers.shift();
+        if (next instanceof Error) throw next;
+        return next;
+      },
+    });
+    const c = controller(s);
+    expect(await c.homeDir()).toBeNull();
+    expect(await c.homeDir()).toBe('/home/me');
+    expect(await c.homeDir()).toBe('/home/me');
+    expect(s.of('setup_folder_suggestions')).toHaveLength(2);
+    answers = [];
     c.dispose();
   });
 

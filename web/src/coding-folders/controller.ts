@@ -102,6 +102,8 @@ function readPreview(v: unknown): InitPreview {
   return { changes, warnings: texts(o.warnings) };
 }
 
+const HOME_PROBE = 'home';
+
 export class DesktopCodingFolders implements CodingFoldersController {
   private state: CodingFoldersState;
   private readonly listeners = new Set<Listener>();
@@ -469,6 +471,8 @@ export class DesktopCodingFolders implements CodingFoldersController {
     throw new Error("Couldn't make the folder.");
   }
 
+  private home: Promise<string | null> | null = null;
+
   // ---- first tarvels ------------------------------------------------------------------
   // The envelopes as the program answers them; the first-tarvels model reads them.
 
@@ -476,8 +480,26 @@ export class DesktopCodingFolders implements CodingFoldersController {
     return this.options.invoke('first_tarvels_candidates');
   }
 
-  firstTarvelsMake(rootDir: string, name: string): Promise<unknown> {
-    return this.options.invoke('first_tarvels_make', { rootDir, name, ...this.scoped() });
+  firstTarvelsMake(input: { rootDir: string; name: string }): Promise<unknown> {
+    return this.options.invoke('first_tarvels_make', { rootDir: input.rootDir, name: input.name, ...this.scoped() });
+  }
+
+  // The home folder, for showing paths under it with "~". No folder command
+  // names it; the suggestion for a new set-up folder lies at
+  // "<home>/Tarvels/<name>", so it is read from there once.
+  homeDir(): Promise<string | null> {
+    this.home ??= this.suggestSetupFolders(HOME_PROBE).then(
+      (answer) => {
+        const suffix = '/Tarvels/' + HOME_PROBE;
+        const path = answer.newFolder.path;
+        return path.endsWith(suffix) && path.length > suffix.length ? path.slice(0, -suffix.length) : null;
+      },
+      () => {
+        this.home = null;
+        return null;
+      },
+    );
+    return this.home;
   }
 
   // ---- agent context and device --------------------------------------------------
