@@ -24,6 +24,7 @@ import { CHAT_ROW_DOCUMENTS } from './chat-rows.golden.ts';
 import { FEED_DOCUMENTS } from '../feed/documents.golden.ts';
 import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
 import { COMPOSER_DOCUMENTS } from '../composer/documents.golden.ts';
+import { TARVEL_PAGE_DOCUMENTS } from '../tarvel-page/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -139,6 +140,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...FEED_DOCUMENTS,
   ...NEEDS_YOU_DOCUMENTS,
   ...COMPOSER_DOCUMENTS,
+  ...TARVEL_PAGE_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

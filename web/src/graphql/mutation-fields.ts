@@ -64,4 +64,15 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'answerThreadDecision',
   'dismissAppRuntimeErrors',
   'dismissTarvelAiQueueSuggestion',
+  // tarvel page: archiving and deleting a tarvel's items
+  'archiveTarvel',
+  'unarchiveTarvel',
+  'deleteTarvelCalendarEvent',
+  'deleteTarvelArtifactThread',
+  'deleteTarvelWebSearch',
+  'deleteTarvelTodoList',
+  'deleteTarvelApp',
+  'deleteTarvelDatatable',
+  'deleteTarvelPlan',
+  'deleteTarvelDocument',
 ]);

@@ -57,6 +57,14 @@ export interface TarvelOfRoute {
   // "host" or "guest": whose tarvel it is from this workspace.
   side: 'host' | 'guest';
   guestsMayInvite: boolean;
+  // The members whose tarvel role is admin, when the page knows them.
+  admins?: TarvelAdmin[];
+}
+
+export interface TarvelAdmin {
+  id: string;
+  displayName: string;
+  avatarUrl: string | null;
 }
 
 export type AdminSource = 'tarvel_owner' | 'account_admin';
