@@ -32,6 +32,7 @@ import { TarvelMessageStore } from './tarvel-messages.ts';
 import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
+import { TarvelPageModel } from './tarvel-page.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -198,7 +199,7 @@ export class Standin {
   readonly threadCards = new ThreadCardModel();
   // One message store under the chat, its threads and its reactions.
   readonly tarvelMessages = new TarvelMessageStore(this.lanes);
-  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages, (name) => this.fixtures.get(name)?.data);
+  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages);
   readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages, () => this.tarvelChat.currentViewer());
   readonly tarvelReactions = new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.tarvelMessages);
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
@@ -209,6 +210,8 @@ export class Standin {
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   // What needs the viewer (records, snoozes, decisions, review findings).
   readonly needsYou = new NeedsYouModel();
+  // The tarvel records, the tarvel page's operations and pushes.
+  readonly tarvelPage = new TarvelPageModel((name) => this.fixtures.get(name)?.data, (operationName, data, accept) => this.push(operationName, data, accept));
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.sidebarLane,
@@ -226,6 +229,7 @@ export class Standin {
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
+    this.tarvelPage,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
