@@ -31,6 +31,8 @@ export interface Seed {
   chat?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
+  // The tarvels as their pages load them: `{tarvels}`.
+  tarvelPage?: unknown;
 }
 
 export class SeedError extends Error {
@@ -43,7 +45,7 @@ export class SeedError extends Error {
   }
 }
 
-const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou']);
+const SECTIONS = new Set(['accounts', 'fixtures', 'lanes', 'push', 'chat', 'needsYou', 'tarvelPage']);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
 
@@ -103,6 +105,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
+  schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -122,6 +125,16 @@ function needsYouProblems(checker: FixtureChecker, section: unknown, problems: s
     else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `needsYou.${key}[${i}]`)));
   }
   return out;
+}
+
+// The tarvel page's section: tarvel records of the schema's type.
+function tarvelPageProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('tarvelPage: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((tarvel, i) => checker.checkRecord('Tarvel', tarvel, `tarvelPage.tarvels[${i}]`));
 }
 
 // Reads, checks and seeds the file; throws SeedError with every problem.
@@ -152,5 +165,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
+  if (seed.tarvelPage !== undefined) {
+    const kept = standin.tarvelPage.control('POST tarvel-page/tarvels', seed.tarvelPage as Record<string, unknown>);
+    if (kept && !kept.ok) throw new SeedError(file, [kept.error], 'was refused');
+  }
   return seed;
 }
