@@ -9,6 +9,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { WorkspaceFrameContext, type WorkspaceFrameValue } from '../frame/context.ts';
 import { toast } from '../kit/index.ts';
 import { MutationFailure } from '../transport/index.ts';
+import { useBuildFrame } from './build-frame.ts';
 import { useTarvelRoute } from './context.ts';
 import type { OverlayRecord, TarvelMetaRecord } from './route-value.ts';
 import type { AccessRevokedEvent, MetaSink, TarvelPageServices } from './services.ts';
@@ -229,15 +230,19 @@ describe('the build view', () => {
 
   it('opens a link to a build location inside the pane, and the pane can become a drawer and leave', async () => {
     await show('/acme/tarvels/launch/artifacts/a1?x=1&build=pages', fakeServices(META), {
-      buildPane: ({ location, onLocationChange, view, onViewChange }) => (
-        <div>
-          <a href="/acme/tarvels/launch?build=data">to data</a>
-          <a href="/acme/tarvels/other?build=data">elsewhere</a>
-          <button onClick={() => onViewChange('drawer')}>as drawer</button>
-          <button onClick={() => onLocationChange(null)}>leave</button>
-          <span data-testid="where">{location.sub + ' ' + view}</span>
-        </div>
-      ),
+      buildPane: function Pane({ location, onLocationChange, view, onViewChange }) {
+        const frame = useBuildFrame();
+        return (
+          <div>
+            <span data-testid="frame">{frame?.tarvelName + ' ' + frame?.view + ' ' + frame?.location.sub}</span>
+            <a href="/acme/tarvels/launch?build=data">to data</a>
+            <a href="/acme/tarvels/other?build=data">elsewhere</a>
+            <button onClick={() => onViewChange('drawer')}>as drawer</button>
+            <button onClick={() => onLocationChange(null)}>leave</button>
+            <span data-testid="where">{location.sub + ' ' + view}</span>
+          </div>
+        );
+      },
     });
     click(withText('to data'));
     expect(seenPath).toBe('/acme/tarvels/launch/artifacts/a1?x=1&build=data');
@@ -249,6 +254,7 @@ describe('the build view', () => {
     expect(seenPath).toBe('/acme/tarvels/launch/artifacts/a1?x=1&build=data');
     click(withText('as drawer'));
     expect(page()?.getAttribute('data-build-view')).toBe('drawer');
+    expect(byTestId('frame').textContent).toBe('Launch drawer data');
     click(withText('leave'));
     expect(seenPath).toBe('/acme/tarvels/launch/artifacts/a1?x=1');
     expect(page()?.getAttribute('data-build-view')).toBe('off');

@@ -3,7 +3,7 @@
 // the build pane), the content in the middle (the chat at home and in a
 // thread, else the child route) and the context pane on the right (the open
 // thread, else the activity feed).
-import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type MouseEvent, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ComponentType, type MouseEvent, type ReactNode } from 'react';
 import { Group, Panel, Separator } from 'react-resizable-panels';
 import { Navigate, Outlet, useLocation, useNavigate, useParams } from 'react-router';
 import { TarvelChatContent, type TarvelMeta } from '../chat/view/index.ts';
@@ -14,6 +14,7 @@ import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../frame/con
 import { Button, toast } from '../kit/index.ts';
 import { normalisedTarvelAddress, readTarvelPath, selectedContentKey } from './address.ts';
 import { BUILD_TABS, decodeBuildLocation, oldBuildPathTarget, SUB_LABELS, tarvelPath, withBuildLocation } from './build-location.ts';
+import { BuildFrameContext, type BuildFrameValue } from './build-frame.ts';
 import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from './context.ts';
 import {
   ACCESS_REVOKED_DETAIL,
@@ -84,10 +85,10 @@ export function BuildLocationName({ location }: Pick<BuildPaneProps, 'location'>
 export interface TarvelLayoutRouteProps {
   // The desktop's coding-folders controller, when the platform has one.
   codingFolders?: CodingFoldersController | null;
-  paneLayout?: (props: TarvelPaneLayoutProps) => ReactNode;
-  buildPane?: (props: BuildPaneProps) => ReactNode;
-  // The "Your AI" pane.
-  aiPane?: (value: TarvelRouteValue) => ReactNode;
+  paneLayout?: ComponentType<TarvelPaneLayoutProps>;
+  buildPane?: ComponentType<BuildPaneProps>;
+  // The "Your AI" pane (it reads the route value).
+  aiPane?: ComponentType;
 }
 
 type Loaded = { state: 'loading' } | { state: 'missing' } | { state: 'failed' } | { state: 'ready'; meta: TarvelMetaRecord };
@@ -348,32 +349,32 @@ function TarvelPageBody({
     );
   } else content = place(<Outlet />, feed);
 
+  const BuildPane = props.buildPane ?? BuildLocationName;
+  const AiPane = props.aiPane;
+  const encodedLocation = buildLocation ? [buildLocation.tab, buildLocation.sub, buildLocation.detail].join('|') : null;
+  const buildFrame = useMemo<BuildFrameValue | null>(
+    () =>
+      buildLocation
+        ? { location: buildLocation, setLocation: setBuildLocation, view: drawer ? 'drawer' : 'pane', tarvelName: value.tarvel.name, archived: !!value.tarvel.archivedAt }
+        : null,
+    // The location is rebuilt from the address on every render; its parts say whether it changed.
+    [encodedLocation, setBuildLocation, drawer, value.tarvel.name, value.tarvel.archivedAt],
+  );
   const pane =
     buildLocation ? (
-      <div className="tarvel-build-view" data-build-view={buildView} onClickCapture={onBuildClick}>
-        {(props.buildPane ?? BuildLocationName)({
-          location: buildLocation,
-          onLocationChange: setBuildLocation,
-          view: drawer ? 'drawer' : 'pane',
-          onViewChange: (view) => setDrawer(view === 'drawer'),
-        })}
-      </div>
-    ) : (
-      props.aiPane?.(value) ?? null
-    );
-  const paneLayout = props.paneLayout ?? PlainPaneLayout;
+      <BuildFrameContext.Provider value={buildFrame}>
+        <div className="tarvel-build-view" data-build-view={buildView} onClickCapture={onBuildClick}>
+          <BuildPane location={buildLocation} onLocationChange={setBuildLocation} view={drawer ? 'drawer' : 'pane'} onViewChange={(view) => setDrawer(view === 'drawer')} />
+        </div>
+      </BuildFrameContext.Provider>
+    ) : AiPane ? (
+      <AiPane />
+    ) : null;
+  const PaneLayout = props.paneLayout ?? PlainPaneLayout;
   return (
     <div className="tarvel-page" data-tarvel-id={value.tarvel.id} data-content-key={contentKey} data-build-view={buildView}>
       {value.tarvel.archivedAt ? <ArchivedBanner value={value} change={change} /> : null}
-      {paneLayout({
-        tarvelId: value.tarvel.id,
-        mode: buildLocation ? 'build' : 'ai',
-        focus: null,
-        pane,
-        content,
-        onLeaveBuild: leaveBuild,
-        openQuestions: 0,
-      })}
+      <PaneLayout tarvelId={value.tarvel.id} mode={buildLocation ? 'build' : 'ai'} focus={null} pane={pane} content={content} onLeaveBuild={leaveBuild} openQuestions={0} />
     </div>
   );
 }

@@ -2,6 +2,7 @@
 // and where its build pane is in the address.
 export { TarvelLayoutRoute, TarvelPageServicesContext, BuildLocationName, type BuildPaneProps, type BuildView, type TarvelLayoutRouteProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 export { TarvelBuildRoute } from './TarvelBuildRoute.tsx';
+export { BuildFrameContext, useBuildFrame, type BuildFrameValue } from './build-frame.ts';
 export * from './context.ts';
 export * from './build-location.ts';
 export { normalisedTarvelAddress, readTarvelPath, selectedContentKey, type TarvelPathInfo } from './address.ts';
