@@ -182,6 +182,19 @@ describe('loading the tarvel', () => {
   });
 });
 
+describe('the last opened item', () => {
+  it.each<[string, string]>([
+    ['/acme/tarvels/launch/artifacts/a1', '1~aa1'],
+    ['/acme/tarvels/launch/threads/m1', '1~tm1'],
+    ['/acme/tarvels/launch/types/document', '1~ydocument'],
+    ['/acme/tarvels/launch', ''],
+  ])('%s is recorded as %s', async (path, stored) => {
+    localStorage.setItem('tarvels:tarvel-last-opened', '1~aold.2~aother');
+    await show(path, fakeServices(META));
+    expect(localStorage.getItem('tarvels:tarvel-last-opened')).toBe(stored === '' ? '2~aother' : stored + '.2~aother');
+  });
+});
+
 describe('the address', () => {
   it.each<[string, string]>([
     ['/acme/tarvels/launch/build/data', '/acme/tarvels/launch?build=data'],

@@ -12,6 +12,7 @@ import { getEnvironment } from '../data/desktop.ts';
 import { TarvelActivityFeed } from '../feed/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../frame/context.ts';
 import { Button, toast } from '../kit/index.ts';
+import { KNOWN_ITEM_TYPES, lastOpenedItemFor, storeLastOpened } from '../navigation/index.ts';
 import { normalisedTarvelAddress, readTarvelPath, selectedContentKey } from './address.ts';
 import { BUILD_TABS, decodeBuildLocation, oldBuildPathTarget, SUB_LABELS, tarvelPath, withBuildLocation } from './build-location.ts';
 import { BuildFrameContext, type BuildFrameValue } from './build-frame.ts';
@@ -288,6 +289,15 @@ function TarvelPageBody({
   const navigate = useNavigate();
   const info = useMemo(() => readTarvelPath(rest), [rest]);
   const contentKey = selectedContentKey(info);
+  // The landing opens a tarvel at the item it showed last; home records none.
+  useEffect(() => {
+    const item = lastOpenedItemFor({
+      selectedId: info.item && info.item.kind !== 'task' && info.item.kind !== 'record' && info.item.kind !== 'integration' ? info.item.id : null,
+      threadMessageId: info.threadMessageId,
+      itemType: info.itemTypeSegment !== null && KNOWN_ITEM_TYPES.has(info.itemTypeSegment) ? info.itemTypeSegment : null,
+    });
+    storeLastOpened(value.tarvel.id, item);
+  }, [info, value.tarvel.id]);
   const search = new URLSearchParams(location.search);
   const buildLocation = decodeBuildLocation(search.get('build'));
   const [drawer, setDrawer] = useState(false);
