@@ -122,7 +122,7 @@ async function show(path: string, services: Fake, props: TarvelLayoutRouteProps 
             <Route path="/:workspace/tarvels" element={<p>tarvels list</p>} />
             <Route path="/:workspace/settings/agents" element={<p>agents</p>} />
             <Route path="/:workspace/tarvels/:tarvelSlug" element={<TarvelLayoutRoute {...props} />}>
-              <Route index element={null} />
+              <Route index element={<p>home route</p>} />
               <Route path="threads/:threadMessageId" element={null} />
               <Route path="artifacts/:id" element={<RouteName />} />
               <Route path="types/:itemType" element={<p>type home</p>} />
@@ -216,6 +216,12 @@ describe('placement', () => {
   ])('%s puts %s in the context pane', async (path, side) => {
     await show(path, fakeServices(META));
     expect(context()).toBe(side);
+  });
+
+  it('still draws the child route at home, where it may redirect an old address', async () => {
+    await show('/acme/tarvels/launch', fakeServices(META));
+    expect(withText('home route')).not.toBeNull();
+    expect(withText('chat')).not.toBeNull();
   });
 
   it('offers a non-member to join instead of the chat and the feed, and takes the answer as joined', async () => {

@@ -347,15 +347,26 @@ function TarvelPageBody({
     </Group>
   );
   let content: ReactNode;
-  if (info.chat && !value.isMember) content = place(<JoinPrompt value={value} change={change} />, null);
+  // At home and in a thread the child routes draw nothing of their own
+  // (they may still redirect an old address), so the chat fills the pane.
+  if (info.chat && !value.isMember) content = place(
+      <>
+        <Outlet />
+        <JoinPrompt value={value} change={change} />
+      </>,
+      null,
+    );
   else if (info.chat) {
     content = (
-      <TarvelChatContent
-        workspace={value.workspace}
-        tarvel={chatTarvel}
-        threadMessageId={info.threadMessageId}
-        layout={(chat, thread) => place(chat, thread ?? feed)}
-      />
+      <>
+        <Outlet />
+        <TarvelChatContent
+          workspace={value.workspace}
+          tarvel={chatTarvel}
+          threadMessageId={info.threadMessageId}
+          layout={(chat, thread) => place(chat, thread ?? feed)}
+        />
+      </>
     );
   } else content = place(<Outlet />, feed);
 
