@@ -92,7 +92,13 @@ function Probe() {
 
 function RouteName() {
   const value = useTarvelRoute();
-  return <p data-testid="route-name">{[value.tarvel.name, value.isAdmin ? 'admin' : 'not admin', value.isMember ? 'member' : 'guest'].join(' / ')}</p>;
+  return (
+    <>
+      <p data-testid="route-name">{[value.tarvel.name, value.isAdmin ? 'admin' : 'not admin', value.isMember ? 'member' : 'guest'].join(' / ')}</p>
+      <button onClick={() => value.setArchivedAt?.('2026-08-01T00:00:00Z')}>archived elsewhere</button>
+      <button onClick={() => value.markLeft?.()}>left</button>
+    </>
+  );
 }
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -179,6 +185,16 @@ describe('loading the tarvel', () => {
     await show('/acme/tarvels/launch/artifacts/a1', fakeServices({ ...META, viewerRole: 'ADMIN' }));
     expect(byTestId('route-name').textContent).toBe('Launch / admin / member');
     expect(page()?.getAttribute('data-content-key')).toBe('artifact:a1');
+  });
+});
+
+describe('changes made inside the page', () => {
+  it('shows an archive and a leave at once', async () => {
+    await show('/acme/tarvels/launch/artifacts/a1', fakeServices({ ...META, viewerRole: 'ADMIN' }));
+    click(button('archived elsewhere'));
+    expect(container.querySelector('.tarvel-archived-banner')).not.toBeNull();
+    click(button('left'));
+    expect(byTestId('route-name').textContent).toBe('Launch / not admin / guest');
   });
 });
 

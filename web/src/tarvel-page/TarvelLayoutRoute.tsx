@@ -21,6 +21,7 @@ import {
   ACCESS_REVOKED_DETAIL,
   ACCESS_REVOKED_TITLE,
   afterJoin,
+  afterLeave,
   ARCHIVED_BANNER_DETAIL,
   archivedBannerTitle,
   failureText,
@@ -138,11 +139,13 @@ function TarvelPage({ workspace, tarvelSlug, rest, ...props }: TarvelLayoutRoute
   const [loaded, change] = useTarvelMeta(services, tarvelSlug, refreshKey);
   const roots = useLocalRoots(props.codingFolders);
   const meta = loaded.state === 'ready' ? loaded.meta : null;
+  const setArchivedAt = useCallback((archivedAt: string | null) => change((m) => withArchived(m, archivedAt)), [change]);
+  const markLeft = useCallback(() => change(afterLeave), [change]);
   const value = useMemo<TarvelRouteValue | null>(() => {
     if (!meta) return null;
     const viewer = identity ? { accountId: identity.accountId, userId: identity.userId, isAdmin: identity.isAdmin } : null;
-    return routeValueOf({ workspace, meta, viewer, localFolders: localFoldersOf(roots, meta.id), refresh });
-  }, [meta, identity?.accountId, identity?.userId, identity?.isAdmin, workspace, roots, refresh]);
+    return routeValueOf({ workspace, meta, viewer, localFolders: localFoldersOf(roots, meta.id), refresh, setArchivedAt, markLeft });
+  }, [meta, identity?.accountId, identity?.userId, identity?.isAdmin, workspace, roots, refresh, setArchivedAt, markLeft]);
 
   useAccessRevoked(services, value);
   useOverlayChanges(services, value, change);

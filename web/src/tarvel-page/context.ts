@@ -81,6 +81,10 @@ export interface TarvelRouteValue {
   memberCount: number | null;
   // Loads the tarvel again (the meta query's refetch key).
   refresh(): void;
+  // What the page shows at once after an archive or unarchive, and after
+  // the viewer left the tarvel, ahead of the next load.
+  setArchivedAt?(archivedAt: string | null): void;
+  markLeft?(): void;
 }
 
 export const TarvelRouteContext = createContext<TarvelRouteValue | null>(null);

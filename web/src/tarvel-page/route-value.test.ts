@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import type { LocalRoot } from '../coding-folders/types.ts';
 import { adminSourceOf, localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMetaRecord } from './route-value.ts';
 
-export const META: TarvelMetaRecord = {
+const META: TarvelMetaRecord = {
   id: 'tarvel_1',
   name: 'launch',
   displayName: 'Launch',

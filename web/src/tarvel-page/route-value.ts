@@ -138,6 +138,8 @@ export function routeValueOf(input: {
   viewer: RouteViewer | null;
   localFolders?: TarvelLocalFolder[];
   refresh(): void;
+  setArchivedAt?(archivedAt: string | null): void;
+  markLeft?(): void;
 }): TarvelRouteValue {
   const isMember = input.meta.isMember === true;
   const adminSource = adminSourceOf(isMember, input.meta.viewerRole, input.viewer?.isAdmin === true);
@@ -151,6 +153,8 @@ export function routeValueOf(input: {
     isAdmin: adminSource !== null,
     memberCount: input.meta.memberCount ?? null,
     refresh: input.refresh,
+    setArchivedAt: input.setArchivedAt,
+    markLeft: input.markLeft,
   };
 }
 
