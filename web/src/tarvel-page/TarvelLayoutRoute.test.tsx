@@ -13,6 +13,7 @@ import { useBuildFrame } from './build-frame.ts';
 import { useTarvelRoute } from './context.ts';
 import type { OverlayRecord, TarvelMetaRecord } from './route-value.ts';
 import type { AccessRevokedEvent, MetaSink, TarvelPageServices } from './services.ts';
+import { TarvelBuildRoute } from './TarvelBuildRoute.tsx';
 import { TarvelLayoutRoute, TarvelPageServicesContext, type TarvelLayoutRouteProps } from './TarvelLayoutRoute.tsx';
 
 vi.mock('../chat/view/index.ts', () => ({
@@ -132,7 +133,7 @@ async function show(path: string, services: Fake, props: TarvelLayoutRouteProps 
               <Route path="threads/:threadMessageId" element={null} />
               <Route path="artifacts/:id" element={<RouteName />} />
               <Route path="types/:itemType" element={<p>type home</p>} />
-              <Route path="build/*" element={null} />
+              <Route path="build/*" element={<TarvelBuildRoute />} />
               <Route path="connections/:section?" element={null} />
             </Route>
           </Routes>
@@ -261,6 +262,16 @@ describe('the build view', () => {
     await show('/acme/tarvels/launch/artifacts/a1?build=' + value, fakeServices(META));
     expect(container.querySelector('.tarvel-build-location')?.textContent ?? null).toBe(name);
     expect(page()?.getAttribute('data-build-view')).toBe(name ? 'pane' : 'off');
+  });
+
+  it.each<[string, string]>([
+    ['/acme/tarvels/launch/build/data/rows', 'Build › Data'],
+    ['/acme/tarvels/launch/build/recovery/x', 'Settings › Recovery'],
+    ['/acme/tarvels/launch/build/nonsense/x', 'Build › Pages'],
+  ])('the old full-page route shows the section of %s it cannot place', async (path, name) => {
+    await show(path, fakeServices(META));
+    expect(container.querySelector('.tarvel-build-route')?.textContent).toBe(name);
+    expect(seenPath).toBe(path);
   });
 
   it('opens a link to a build location inside the pane, and the pane can become a drawer and leave', async () => {

@@ -352,14 +352,15 @@ function TarvelPageBody({
   let content: ReactNode;
   // At home and in a thread the child routes draw nothing of their own
   // (they may still redirect an old address), so the chat fills the pane.
-  if (info.chat && !value.isMember) content = place(
+  if (info.chat && !value.isMember) {
+    content = place(
       <>
         <Outlet />
         <JoinPrompt value={value} change={change} />
       </>,
       null,
     );
-  else if (info.chat) {
+  } else if (info.chat) {
     content = (
       <>
         <Outlet />
