@@ -1,5 +1,5 @@
 // A tarvel's page as the service answers it: the tarvel by its route name
-// (archived ones included), archiving and unarchiving, joining, deleting the
+// (archived ones included), unarchiving, joining, deleting the
 // tarvel's items, and the two pushes the page listens to (access taken away,
 // a guest workspace's view changed). The model keeps the stand-in's tarvel
 // records; the tarvels the directory fixture lists are found too and become
@@ -51,7 +51,6 @@ export class TarvelPageModel implements StandinModel, TarvelStore {
     // A seeded fixture's data, for the tarvels the directory already lists.
     private readonly fixtureData: (operationName: string) => unknown,
     private readonly push: Push,
-    private readonly now: () => Date = () => new Date(),
   ) {}
 
   reset(): void {
@@ -86,10 +85,8 @@ export class TarvelPageModel implements StandinModel, TarvelStore {
     switch (operationName) {
       case META_QUERY:
         return { tarvelByName: (args: Json) => this.find(text(args.name)) };
-      case 'tarvelSlugMutationOperationsArchiveTarvelMutation':
-        return { archiveTarvel: (args: Json) => this.setArchived(text(args.tarvelId), true) };
       case 'tarvelSlugMutationOperationsUnarchiveTarvelMutation':
-        return { unarchiveTarvel: (args: Json) => this.setArchived(text(args.tarvelId), false) };
+        return { unarchiveTarvel: (args: Json) => this.unarchive(text(args.tarvelId)) };
       case 'tarvelSlugMutationOperationsJoinTarvelMutation':
         return { joinTarvel: (args: Json) => this.join(text(args.tarvelId)) };
       default: {
@@ -101,8 +98,8 @@ export class TarvelPageModel implements StandinModel, TarvelStore {
   }
 
   // Unknown tarvels answer null (a script seeds a fixture for an error).
-  private setArchived(tarvelId: string, archived: boolean): Json | null {
-    return this.update(tarvelId, { archivedAt: archived ? this.now().toISOString() : null });
+  private unarchive(tarvelId: string): Json | null {
+    return this.update(tarvelId, { archivedAt: null });
   }
 
   private join(tarvelId: string): Json | null {
@@ -148,7 +145,7 @@ export class TarvelPageModel implements StandinModel, TarvelStore {
         const tarvelId = text(body.tarvelId);
         const accountId = text(body.accountId);
         if (tarvelId === '' || accountId === '' || !isRecord(body.overlay)) return { ok: false, error: 'tarvelId, accountId and overlay are needed' };
-        const overlay = { ...body.overlay, tarvelId };
+        const overlay = { archiveForSide: false, ...body.overlay, tarvelId };
         this.update(tarvelId, { overlay });
         const delivered = this.push(OVERLAY_CHANGED, { tarvelOverlayChanged: overlay }, (v) => v?.accountId === accountId && v?.tarvelId === tarvelId);
         return { ok: true, value: { delivered } };

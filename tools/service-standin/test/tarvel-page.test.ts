@@ -1,5 +1,5 @@
 // A tarvel's page as the stand-in answers it: the tarvel by its route name
-// (kept records before the directory's, archived ones included), archiving,
+// (kept records before the directory's, archived ones included), unarchiving,
 // joining, the per-kind deletes, and the two pushes reaching only the
 // subscriptions they are meant for; the store the settings model shares.
 import assert from 'node:assert/strict';
@@ -11,7 +11,6 @@ import { useStandin } from './standin.testkit.ts';
 const { standin, url, control, graphql } = useStandin();
 
 const META = 'query tarvelSlugDataOperationsTarvelMetaQuery($name: String!) { tarvelByName(name: $name) { id name routeName archivedAt isMember viewerRole memberCount overlay { sidebarName } } }';
-const ARCHIVE = 'mutation tarvelSlugMutationOperationsArchiveTarvelMutation($tarvelId: ID!) { archiveTarvel(tarvelId: $tarvelId) { id archivedAt } }';
 const UNARCHIVE = 'mutation tarvelSlugMutationOperationsUnarchiveTarvelMutation($tarvelId: ID!) { unarchiveTarvel(tarvelId: $tarvelId) { id archivedAt } }';
 const JOIN = 'mutation tarvelSlugMutationOperationsJoinTarvelMutation($tarvelId: ID!) { joinTarvel(tarvelId: $tarvelId) { id isMember viewerRole memberCount } }';
 const deleteOf = (kind: string) => `mutation tarvelSlugMutationOperationsDeleteItem${kind}Mutation($id: ID!) { deleteTarvel${kind}(id: $id) { id kind } }`;
@@ -54,11 +53,8 @@ test('refuses tarvel records without an id or a name', async () => {
   }
 });
 
-test('archiving sets the time, unarchiving clears it, and the next load sees it', async () => {
-  await control('POST', 'tarvel-page/tarvels', { tarvels: [{ ...LAUNCH, archivedAt: null }] });
-  const archived = await graphql<{ archiveTarvel: { archivedAt: string } }>(ARCHIVE, { tarvelId: LAUNCH.id });
-  assert.ok(Number.isFinite(Date.parse(archived.data!.archiveTarvel.archivedAt)));
-  assert.equal((await meta('launch'))?.archivedAt, archived.data!.archiveTarvel.archivedAt);
+test('unarchiving clears the time and the next load sees it; an unknown tarvel answers null', async () => {
+  await control('POST', 'tarvel-page/tarvels', { tarvels: [LAUNCH] });
   const restored = await graphql<{ unarchiveTarvel: { archivedAt: string | null } }>(UNARCHIVE, { tarvelId: LAUNCH.id });
   assert.equal(restored.data!.unarchiveTarvel.archivedAt, null);
   assert.equal((await meta('launch'))?.archivedAt, null);

@@ -64,8 +64,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'answerThreadDecision',
   'dismissAppRuntimeErrors',
   'dismissTarvelAiQueueSuggestion',
-  // tarvel page: archiving and deleting a tarvel's items
-  'archiveTarvel',
+  // tarvel page: unarchiving and deleting a tarvel's items
   'unarchiveTarvel',
   'deleteTarvelCalendarEvent',
   'deleteTarvelArtifactThread',

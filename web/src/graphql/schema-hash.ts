@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '7ee2413245a67e81';
+export const SCHEMA_HASH = 'a69e70fea7278506';

@@ -69,7 +69,6 @@ function fakeServices(meta: TarvelMetaRecord | null | Error): Fake {
       queueMicrotask(() => (meta instanceof Error ? sink.error(meta) : sink.next(meta)));
       return () => undefined;
     },
-    archive: () => Promise.resolve(),
     unarchive: () => fake.unarchiveAnswer(),
     join: () => Promise.resolve({ isMember: null, viewerRole: null, memberCount: 3 }),
     onAccessRevoked(_accountId, next) {
@@ -357,10 +356,10 @@ describe('pushes', () => {
   });
 
   it("listens for a guest workspace's view and shows its alias", async () => {
-    const services = fakeServices({ ...META, side: 'guest', overlay: { tarvelId: 'tarvel_1', sidebarName: null, color: null, icon: null, iconReaction: null, archivedForSide: false } });
+    const services = fakeServices({ ...META, side: 'guest', overlay: { tarvelId: 'tarvel_1', sidebarName: null, color: null, icon: null, archiveForSide: false } });
     await show('/acme/tarvels/launch/artifacts/a1', services);
     expect(byTestId('route-name').textContent).toBe('Launch / not admin / member');
-    await act(async () => services.overlays[0]!({ tarvelId: 'tarvel_1', sidebarName: 'Our launch', color: null, icon: null, iconReaction: null, archivedForSide: false }));
+    await act(async () => services.overlays[0]!({ tarvelId: 'tarvel_1', sidebarName: 'Our launch', color: null, icon: null, archiveForSide: false }));
     expect(byTestId('route-name').textContent).toBe('Our launch / not admin / member');
   });
 

@@ -7,7 +7,7 @@ import * as revoked from './useTarvelAccessRevokedDesktop.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
 const ICON = 'iconReaction { kind emojiNative customReactionName customReactionFileId customReactionImageUrl }';
-const OVERLAY = `tarvelId sidebarName color icon ${ICON} archivedForSide`;
+const OVERLAY = 'tarvelId sidebarName color icon archiveForSide';
 
 export const TARVEL_PAGE_DOCUMENTS: [ConcreteRequest, string][] = [
   [
@@ -20,7 +20,6 @@ export const TARVEL_PAGE_DOCUMENTS: [ConcreteRequest, string][] = [
   ],
   [node(revoked.useTarvelAccessRevokedDesktopSubscription), '($accountId: ID!) tarvelAccessRevoked(accountId) { tarvelId accountId userIds }'],
   [node(mut.tarvelSlugMutationOperationsTarvelOverlayChangedSubscription), `($accountId: ID!, $tarvelId: ID!) tarvelOverlayChanged(accountId, tarvelId) { ${OVERLAY} }`],
-  [node(mut.tarvelSlugMutationOperationsArchiveTarvelMutation), '($tarvelId: ID!) archiveTarvel(tarvelId) { id archivedAt }'],
   [node(mut.tarvelSlugMutationOperationsUnarchiveTarvelMutation), '($tarvelId: ID!) unarchiveTarvel(tarvelId) { id archivedAt }'],
   [node(mut.tarvelSlugMutationOperationsJoinTarvelMutation), '($tarvelId: ID!) joinTarvel(tarvelId) { id isMember viewerRole memberCount }'],
   [node(mut.tarvelSlugMutationOperationsDeleteItemCalendarEventMutation), `($id: ID!) deleteTarvelCalendarEvent(id) { id kind }`],

@@ -12,7 +12,7 @@ const META: TarvelMetaRecord = {
   visibility: 'account',
   color: 'blue',
   icon: 'rocket',
-  iconReaction: null,
+  iconReaction: { kind: 'emoji', emojiNative: '🚀', customReactionName: null, customReactionFileId: null, customReactionImageUrl: null },
   archivedAt: null,
   isProtected: null,
   hiddenDestinations: ['SLACK', 'Email'],
@@ -24,14 +24,14 @@ const META: TarvelMetaRecord = {
   memberCount: 3,
   admins: [{ userId: 'u2', displayName: null, handle: 'kim', avatarUrl: null }, { userId: null, displayName: 'ghost', handle: null, avatarUrl: null }],
   codeSources: null,
-  overlay: { tarvelId: 'tarvel_1', sidebarName: 'Our launch', color: 'red', icon: null, iconReaction: { kind: 'emoji', emojiNative: '🚀', customReactionName: null, customReactionFileId: null, customReactionImageUrl: null }, archivedForSide: false },
+  overlay: { tarvelId: 'tarvel_1', sidebarName: 'Our launch', color: 'red', icon: null, archiveForSide: false },
 };
 const viewer = { accountId: 'acct', userId: 'u1', isAdmin: false };
 
 describe('the route value', () => {
   it('reads a host tarvel as its own, ignoring any overlay', () => {
     const value = routeValueOf({ workspace: 'acme', meta: META, viewer, refresh: () => undefined });
-    expect(value.tarvel).toMatchObject({ name: 'Launch', routeName: 'launch', hostTarvelName: 'launch', visibility: 'ACCOUNT', color: 'blue', icon: 'rocket', iconReaction: null, side: 'host', isProtected: false, guestsMayInvite: false });
+    expect(value.tarvel).toMatchObject({ name: 'Launch', routeName: 'launch', hostTarvelName: 'launch', visibility: 'ACCOUNT', color: 'blue', icon: 'rocket', iconReaction: { name: '🚀', imageUrl: null }, side: 'host', isProtected: false, guestsMayInvite: false });
     expect(value.tarvel.hiddenDestinations).toEqual(['slack', 'email']);
     expect(value.tarvel.admins).toEqual([{ id: 'u2', displayName: 'kim', avatarUrl: null }]);
     expect([value.accountId, value.userId, value.isMember, value.memberCount]).toEqual(['acct', 'u1', true, 3]);
@@ -44,7 +44,7 @@ describe('the route value', () => {
   ])('names a guest tarvel by its alias %s', (alias, name, color) => {
     const meta = { ...META, side: 'GUEST', overlay: { ...META.overlay!, sidebarName: alias } };
     const tarvel = routeValueOf({ workspace: 'acme', meta, viewer, refresh: () => undefined }).tarvel;
-    expect([tarvel.name, tarvel.color, tarvel.iconReaction?.name]).toEqual([name, color, '🚀']);
+    expect([tarvel.name, tarvel.color, tarvel.icon, tarvel.iconReaction?.name]).toEqual([name, color, null, '🚀']);
   });
 
   it('leaves the ids empty while the viewer is unknown', () => {

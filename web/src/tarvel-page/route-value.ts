@@ -16,8 +16,7 @@ export interface OverlayRecord {
   sidebarName: string | null;
   color: string | null;
   icon: string | null;
-  iconReaction: IconReactionRecord | null;
-  archivedForSide: boolean | null;
+  archiveForSide: boolean;
 }
 
 export interface AdminRecord {
@@ -117,7 +116,8 @@ export function tarvelOfRoute(meta: TarvelMetaRecord, localFolders: TarvelLocalF
     visibility: (meta.visibility ?? '').toUpperCase() === 'PRIVATE' ? 'PRIVATE' : 'ACCOUNT',
     color: overlay ? overlay.color : meta.color,
     icon: overlay ? overlay.icon : meta.icon,
-    iconReaction: iconReactionOf(overlay ? overlay.iconReaction : meta.iconReaction),
+    // A guest's view has no reaction of its own.
+    iconReaction: iconReactionOf(meta.iconReaction),
     archivedAt: meta.archivedAt ?? null,
     isProtected: meta.isProtected === true,
     hiddenDestinations: (meta.hiddenDestinations ?? []).map((d) => d.toLowerCase()),

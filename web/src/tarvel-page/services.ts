@@ -11,7 +11,6 @@ import { commitMutationAsync } from '../transport/index.ts';
 import type { OverlayRecord, TarvelMetaRecord } from './route-value.ts';
 import { tarvelSlugDataOperationsTarvelMetaQuery } from './tarvelSlugDataOperations.ts';
 import {
-  tarvelSlugMutationOperationsArchiveTarvelMutation,
   tarvelSlugMutationOperationsJoinTarvelMutation,
   tarvelSlugMutationOperationsTarvelOverlayChangedSubscription,
   tarvelSlugMutationOperationsUnarchiveTarvelMutation,
@@ -39,7 +38,6 @@ export interface MetaSink {
 export interface TarvelPageServices {
   // What the store holds first (when it holds it), then the network's answer.
   loadMeta(name: string, sink: MetaSink): () => void;
-  archive(tarvelId: string): Promise<void>;
   unarchive(tarvelId: string): Promise<void>;
   join(tarvelId: string): Promise<JoinAnswer | null>;
   onAccessRevoked(accountId: string, next: (event: AccessRevokedEvent) => void): () => void;
@@ -49,7 +47,7 @@ export interface TarvelPageServices {
 const plain = <T,>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
 
 export function relayTarvelPageServices(environment: () => Environment): TarvelPageServices {
-  // Whatever the store holds about the tarvel is stale once it is (un)archived.
+  // Whatever the store holds about the tarvel is stale once it is unarchived.
   const afterArchive = (env: Environment, tarvelId: string) => env.commitUpdate((store) => store.get(tarvelId)?.invalidateRecord());
   return {
     loadMeta(name, sink) {
@@ -69,11 +67,6 @@ export function relayTarvelPageServices(environment: () => Environment): TarvelP
         subscription.unsubscribe();
         retained.dispose();
       };
-    },
-    async archive(tarvelId) {
-      const env = environment();
-      await commitMutationAsync(env, tarvelSlugMutationOperationsArchiveTarvelMutation, { tarvelId });
-      afterArchive(env, tarvelId);
     },
     async unarchive(tarvelId) {
       const env = environment();

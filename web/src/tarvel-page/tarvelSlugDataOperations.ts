@@ -57,14 +57,7 @@ export const tarvelSlugDataOperationsTarvelMetaQuery = graphql`
         sidebarName
         color
         icon
-        iconReaction {
-          kind
-          emojiNative
-          customReactionName
-          customReactionFileId
-          customReactionImageUrl
-        }
-        archivedForSide
+        archiveForSide
       }
     }
   }

@@ -1,16 +1,7 @@
-// What the page changes about its tarvel: archiving, joining, a guest
+// What the page changes about its tarvel: unarchiving, joining, a guest
 // workspace's view pushed while it is open, and deleting the tarvel's items.
 import { graphql } from 'relay-runtime';
 import type { ConcreteRequest } from 'relay-runtime';
-
-export const tarvelSlugMutationOperationsArchiveTarvelMutation = graphql`
-  mutation tarvelSlugMutationOperationsArchiveTarvelMutation($tarvelId: ID!) {
-    archiveTarvel(tarvelId: $tarvelId) {
-      id
-      archivedAt
-    }
-  }
-` as ConcreteRequest;
 
 export const tarvelSlugMutationOperationsUnarchiveTarvelMutation = graphql`
   mutation tarvelSlugMutationOperationsUnarchiveTarvelMutation($tarvelId: ID!) {
@@ -39,14 +30,7 @@ export const tarvelSlugMutationOperationsTarvelOverlayChangedSubscription = grap
       sidebarName
       color
       icon
-      iconReaction {
-        kind
-        emojiNative
-        customReactionName
-        customReactionFileId
-        customReactionImageUrl
-      }
-      archivedForSide
+      archiveForSide
     }
   }
 ` as ConcreteRequest;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<e46112bd3d59d129712f28450ae404c6>>
+ * @generated SignedSource<<b6c0e6305daf5790bb8b0e0b56ffd556>>
  * @lightSyntaxTransform
  */
 
@@ -57,16 +57,9 @@ export type tarvelSlugDataOperationsTarvelMetaQuery$data = {
     readonly memberCount: number | null | undefined;
     readonly name: string;
     readonly overlay: {
-      readonly archivedForSide: boolean | null | undefined;
+      readonly archiveForSide: boolean;
       readonly color: string | null | undefined;
       readonly icon: string | null | undefined;
-      readonly iconReaction: {
-        readonly customReactionFileId: string | null | undefined;
-        readonly customReactionImageUrl: string | null | undefined;
-        readonly customReactionName: string | null | undefined;
-        readonly emojiNative: string | null | undefined;
-        readonly kind: string | null | undefined;
-      } | null | undefined;
       readonly sidebarName: string | null | undefined;
       readonly tarvelId: string;
     } | null | undefined;
@@ -120,57 +113,11 @@ v4 = {
 v5 = {
   "alias": null,
   "args": null,
-  "concreteType": "IconReaction",
-  "kind": "LinkedField",
-  "name": "iconReaction",
-  "plural": false,
-  "selections": [
-    {
-      "alias": null,
-      "args": null,
-      "kind": "ScalarField",
-      "name": "kind",
-      "storageKey": null
-    },
-    {
-      "alias": null,
-      "args": null,
-      "kind": "ScalarField",
-      "name": "emojiNative",
-      "storageKey": null
-    },
-    {
-      "alias": null,
-      "args": null,
-      "kind": "ScalarField",
-      "name": "customReactionName",
-      "storageKey": null
-    },
-    {
-      "alias": null,
-      "args": null,
-      "kind": "ScalarField",
-      "name": "customReactionFileId",
-      "storageKey": null
-    },
-    {
-      "alias": null,
-      "args": null,
-      "kind": "ScalarField",
-      "name": "customReactionImageUrl",
-      "storageKey": null
-    }
-  ],
-  "storageKey": null
-},
-v6 = {
-  "alias": null,
-  "args": null,
   "kind": "ScalarField",
   "name": "avatarUrl",
   "storageKey": null
 },
-v7 = [
+v6 = [
   {
     "alias": null,
     "args": [
@@ -217,7 +164,52 @@ v7 = [
       },
       (v3/*:: as any*/),
       (v4/*:: as any*/),
-      (v5/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "IconReaction",
+        "kind": "LinkedField",
+        "name": "iconReaction",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "kind",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "emojiNative",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "customReactionName",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "customReactionFileId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "customReactionImageUrl",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
       {
         "alias": null,
         "args": null,
@@ -304,7 +296,7 @@ v7 = [
             "name": "handle",
             "storageKey": null
           },
-          (v6/*:: as any*/)
+          (v5/*:: as any*/)
         ],
         "storageKey": null
       },
@@ -363,7 +355,7 @@ v7 = [
             "selections": [
               (v1/*:: as any*/),
               (v2/*:: as any*/),
-              (v6/*:: as any*/)
+              (v5/*:: as any*/)
             ],
             "storageKey": null
           },
@@ -394,7 +386,7 @@ v7 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "TarvelDisplayOverlay",
+        "concreteType": "TarvelOverlay",
         "kind": "LinkedField",
         "name": "overlay",
         "plural": false,
@@ -415,12 +407,11 @@ v7 = [
           },
           (v3/*:: as any*/),
           (v4/*:: as any*/),
-          (v5/*:: as any*/),
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "archivedForSide",
+            "name": "archiveForSide",
             "storageKey": null
           }
         ],
@@ -436,7 +427,7 @@ return {
     "kind": "Fragment",
     "metadata": null,
     "name": "tarvelSlugDataOperationsTarvelMetaQuery",
-    "selections": (v7/*:: as any*/),
+    "selections": (v6/*:: as any*/),
     "type": "Query",
     "abstractKey": null
   },
@@ -445,19 +436,19 @@ return {
     "argumentDefinitions": (v0/*:: as any*/),
     "kind": "Operation",
     "name": "tarvelSlugDataOperationsTarvelMetaQuery",
-    "selections": (v7/*:: as any*/)
+    "selections": (v6/*:: as any*/)
   },
   "params": {
-    "cacheID": "626e92a9a49a9430e34fb68d775c3c03",
+    "cacheID": "2faca8ee91bdb01ad47c58798b32d1ef",
     "id": null,
     "metadata": {},
     "name": "tarvelSlugDataOperationsTarvelMetaQuery",
     "operationKind": "query",
-    "text": "query tarvelSlugDataOperationsTarvelMetaQuery(\n  $name: String!\n) {\n  tarvelByName(name: $name) {\n    id\n    name\n    displayName\n    routeName\n    hostTarvelName\n    visibility\n    color\n    icon\n    iconReaction {\n      kind\n      emojiNative\n      customReactionName\n      customReactionFileId\n      customReactionImageUrl\n    }\n    archivedAt\n    isProtected\n    hiddenDestinations\n    intentProfile\n    guestsMayInvite\n    side\n    isMember\n    viewerRole\n    memberCount\n    admins {\n      userId\n      displayName\n      handle\n      avatarUrl\n    }\n    codeSources {\n      id\n      provider\n      providerRepositoryId\n      repositoryFingerprint\n      displayName\n      webUrl\n      cloneUrl\n      creator {\n        id\n        displayName\n        avatarUrl\n      }\n      createdAt\n      updatedAt\n      isPrimary\n    }\n    overlay {\n      tarvelId\n      sidebarName\n      color\n      icon\n      iconReaction {\n        kind\n        emojiNative\n        customReactionName\n        customReactionFileId\n        customReactionImageUrl\n      }\n      archivedForSide\n    }\n  }\n}\n"
+    "text": "query tarvelSlugDataOperationsTarvelMetaQuery(\n  $name: String!\n) {\n  tarvelByName(name: $name) {\n    id\n    name\n    displayName\n    routeName\n    hostTarvelName\n    visibility\n    color\n    icon\n    iconReaction {\n      kind\n      emojiNative\n      customReactionName\n      customReactionFileId\n      customReactionImageUrl\n    }\n    archivedAt\n    isProtected\n    hiddenDestinations\n    intentProfile\n    guestsMayInvite\n    side\n    isMember\n    viewerRole\n    memberCount\n    admins {\n      userId\n      displayName\n      handle\n      avatarUrl\n    }\n    codeSources {\n      id\n      provider\n      providerRepositoryId\n      repositoryFingerprint\n      displayName\n      webUrl\n      cloneUrl\n      creator {\n        id\n        displayName\n        avatarUrl\n      }\n      createdAt\n      updatedAt\n      isPrimary\n    }\n    overlay {\n      tarvelId\n      sidebarName\n      color\n      icon\n      archiveForSide\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "7636acc06abb271e27888aaa23a6f50f";
+(node as any).hash = "eb450b06c35f3d566ecf38b3e5406202";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<c63c4ccbb9375fb2eb7343e67ca7ad99>>
+ * @generated SignedSource<<140a61afbe4b48def09a1e423d259c01>>
  * @lightSyntaxTransform
  */
 
@@ -14,16 +14,9 @@ export type tarvelSlugMutationOperationsTarvelOverlayChangedSubscription$variabl
 };
 export type tarvelSlugMutationOperationsTarvelOverlayChangedSubscription$data = {
   readonly tarvelOverlayChanged: {
-    readonly archivedForSide: boolean | null | undefined;
+    readonly archiveForSide: boolean;
     readonly color: string | null | undefined;
     readonly icon: string | null | undefined;
-    readonly iconReaction: {
-      readonly customReactionFileId: string | null | undefined;
-      readonly customReactionImageUrl: string | null | undefined;
-      readonly customReactionName: string | null | undefined;
-      readonly emojiNative: string | null | undefined;
-      readonly kind: string | null | undefined;
-    } | null | undefined;
     readonly sidebarName: string | null | undefined;
     readonly tarvelId: string;
   };
@@ -61,7 +54,7 @@ v1 = [
         "variableName": "tarvelId"
       }
     ],
-    "concreteType": "TarvelDisplayOverlay",
+    "concreteType": "TarvelOverlay",
     "kind": "LinkedField",
     "name": "tarvelOverlayChanged",
     "plural": false,
@@ -97,54 +90,8 @@ v1 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "IconReaction",
-        "kind": "LinkedField",
-        "name": "iconReaction",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "kind",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "emojiNative",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "customReactionName",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "customReactionFileId",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "customReactionImageUrl",
-            "storageKey": null
-          }
-        ],
-        "storageKey": null
-      },
-      {
-        "alias": null,
-        "args": null,
         "kind": "ScalarField",
-        "name": "archivedForSide",
+        "name": "archiveForSide",
         "storageKey": null
       }
     ],
@@ -169,16 +116,16 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "364a87c5d3896793bd7f6879ccd8c65b",
+    "cacheID": "8e46a75a122b937435dfd210dbcaccd0",
     "id": null,
     "metadata": {},
     "name": "tarvelSlugMutationOperationsTarvelOverlayChangedSubscription",
     "operationKind": "subscription",
-    "text": "subscription tarvelSlugMutationOperationsTarvelOverlayChangedSubscription(\n  $accountId: ID!\n  $tarvelId: ID!\n) {\n  tarvelOverlayChanged(accountId: $accountId, tarvelId: $tarvelId) {\n    tarvelId\n    sidebarName\n    color\n    icon\n    iconReaction {\n      kind\n      emojiNative\n      customReactionName\n      customReactionFileId\n      customReactionImageUrl\n    }\n    archivedForSide\n  }\n}\n"
+    "text": "subscription tarvelSlugMutationOperationsTarvelOverlayChangedSubscription(\n  $accountId: ID!\n  $tarvelId: ID!\n) {\n  tarvelOverlayChanged(accountId: $accountId, tarvelId: $tarvelId) {\n    tarvelId\n    sidebarName\n    color\n    icon\n    archiveForSide\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "8ab8b01a9cab9ad5ccc033f1f9e45f29";
+(node as any).hash = "dd14b0928f4e30f9d5ba1de80ba53848";
 
 export default node;
