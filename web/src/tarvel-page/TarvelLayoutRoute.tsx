@@ -46,7 +46,9 @@ export type BuildView = 'off' | 'pane' | 'drawer';
 export interface TarvelPaneLayoutProps {
   tarvelId: string;
   mode: 'ai' | 'build';
-  focus: string | null;
+  // No focus widens the pane yet: the set-up wizard and a page's details
+  // are not shown here.
+  focus: null;
   pane: ReactNode;
   content: ReactNode;
   onLeaveBuild(): void;
