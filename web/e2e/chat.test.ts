@@ -68,7 +68,7 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 const settle = () => new Promise((resolve) => setTimeout(resolve, 500));
 
 async function seedChat(older = 0): Promise<void> {
-  await env.standin.control('POST', 'tarvel-chat/tarvels', {
+  await env.standin.control('POST', 'tarvel-page/tarvels', {
     tarvels: [{ id: TARVEL, name: 'launch', routeName: 'launch', displayName: 'Launch', visibility: 'ACCOUNT', isMember: true, isProtected: false }],
   });
   await env.standin.control('POST', 'tarvel-chat/viewer', { viewer: { id: ACCOUNT.user.id, displayName: ACCOUNT.user.displayName } });

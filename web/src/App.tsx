@@ -22,8 +22,9 @@ function CurrentRoute() {
   );
 }
 
-// A tarvel's chat loads when a tarvel is first opened, not with the first frame.
-const TarvelChatRoute = lazy(() => import('./chat/view/index.ts').then((m) => ({ default: m.TarvelChatRoute })));
+// A tarvel's page loads when a tarvel is first opened, not with the first frame.
+const TarvelLayoutRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelLayoutRoute })));
+const TarvelBuildRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelBuildRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -32,7 +33,8 @@ const SCREENS: RouteScreens = {
   signInHere: <LoginScreen inPlace />,
   signedInHome: <WorkspacePlaceholder />,
   frame: { slots: DESKTOP_FRAME_SLOTS },
-  tarvelChat: (route) => <TarvelChatRoute key={route.tarvelSlug} {...route} />,
+  tarvelPage: <TarvelLayoutRoute />,
+  tarvelBuild: <TarvelBuildRoute />,
 };
 
 function useRouteSession(): RouteSession {

@@ -39,6 +39,8 @@ export interface Seed {
   tarvelSettings?: unknown;
   // Your AI runs: `{runs, computers, recorded, events}`.
   agentPane?: unknown;
+  // The tarvels as their pages load them: `{tarvels}`.
+  tarvelPage?: unknown;
 }
 
 export class SeedError extends Error {
@@ -63,6 +65,7 @@ const SECTIONS = new Set([
   'build',
   'tarvelSettings',
   'agentPane',
+  'tarvelPage',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -125,6 +128,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   schemaProblems.push(...searchProblems(checker, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
+  schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -195,6 +199,16 @@ function buildProblems(checker: FixtureChecker, section: unknown, problems: stri
   return out;
 }
 
+// The tarvel page's section: tarvel records of the schema's type.
+function tarvelPageProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('tarvelPage: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((tarvel, i) => checker.checkRecord('Tarvel', tarvel, `tarvelPage.tarvels[${i}]`));
+}
+
 // Reads, checks and seeds the file; throws SeedError with every problem.
 export function loadSeed(standin: Standin, file: string): Seed {
   let parsed: unknown;
@@ -228,6 +242,11 @@ export function loadSeed(standin: Standin, file: string): Seed {
     if (answer && !answer.ok) throw new SeedError(file, ['search: ' + answer.error], 'was refused');
   }
   if (seed.build !== undefined) standin.tarvelBuild.seed(seed.build as Parameters<Standin['tarvelBuild']['seed']>[0]);
+  // The tarvel records first: the settings section writes into them.
+  if (seed.tarvelPage !== undefined) {
+    const kept = standin.tarvelPage.control('POST tarvel-page/tarvels', seed.tarvelPage as Record<string, unknown>);
+    if (kept && !kept.ok) throw new SeedError(file, [kept.error], 'was refused');
+  }
   const settingsProblems = standin.tarvelSettings.seed(seed.tarvelSettings);
   if (settingsProblems.length > 0) throw new SeedError(file, settingsProblems, 'was refused');
   if (seed.agentPane !== undefined) {

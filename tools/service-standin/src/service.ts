@@ -33,9 +33,10 @@ import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
 import { TarvelBuildModel } from './tarvel-build.ts';
-import { MemoryTarvelStore, TarvelSettingsModel } from './tarvel-settings.ts';
+import { TarvelSettingsModel } from './tarvel-settings.ts';
 import { AgentPaneModel } from './agent-pane.ts';
 import { CodingFoldersModel } from './coding-folders.ts';
+import { TarvelPageModel } from './tarvel-page.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -202,7 +203,7 @@ export class Standin {
   readonly threadCards = new ThreadCardModel();
   // One message store under the chat, its threads and its reactions.
   readonly tarvelMessages = new TarvelMessageStore(this.lanes);
-  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages, (name) => this.fixtures.get(name)?.data);
+  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages);
   readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages, () => this.tarvelChat.currentViewer());
   readonly tarvelReactions = new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.tarvelMessages);
   readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
@@ -217,8 +218,10 @@ export class Standin {
   readonly search = new SearchModel();
   // The build pane's pages, bar, record types and decision queues.
   readonly tarvelBuild = new TarvelBuildModel();
+  // The tarvel records, the tarvel page's operations and pushes.
+  readonly tarvelPage = new TarvelPageModel((name) => this.fixtures.get(name)?.data, (operationName, data, accept) => this.push(operationName, data, accept));
   // A tarvel's settings, members, recovery and share surface.
-  readonly tarvelSettings = new TarvelSettingsModel(new MemoryTarvelStore(), (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() });
+  readonly tarvelSettings = new TarvelSettingsModel(this.tarvelPage, (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() });
   // Your AI: a tarvel's runs, the viewer's computers and recorded sessions.
   readonly agentPane: AgentPaneModel = new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept));
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
@@ -242,6 +245,7 @@ export class Standin {
     this.tarvelSettings,
     this.agentPane,
     new CodingFoldersModel(),
+    this.tarvelPage,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -1,5 +1,4 @@
-// A tarvel's chat as the service answers it: the tarvel by its route name,
-// history pages, sending (the answer is built from the request and also
+// A tarvel's chat as the service answers it: history pages, sending (the answer is built from the request and also
 // arrives as a lane row), and read marks, over the message store that the
 // threads and reactions share. Tests can hold one call of an operation
 // until they release it (with its answer or an error), and can seed answers
@@ -11,7 +10,6 @@ import { compareMessages as compare, type Message, type TarvelMessageStore } fro
 type Json = Record<string, unknown>;
 
 const OPERATIONS: Record<string, string> = {
-  tarvelSlugDataOperationsTarvelMetaQuery: 'tarvelBySlug',
   tarvelSlugDataOperationsTarvelMessagesPageQuery: 'tarvelMessagesPage',
   tarvelSlugDataOperationsCreateTarvelMessageMutation: 'sendTarvelMessage',
   tarvelSlugDataOperationsMarkActivityReadMutation: 'markActivityRead',
@@ -40,21 +38,15 @@ function matches(wanted: Json, actual: Json): boolean {
 }
 
 export class TarvelChatModel implements StandinModel {
-  private tarvels: Json[] = [];
   private viewer: Json = { id: 'user_standin', displayName: 'Stand-in user' };
   private holds = new Map<string, number>();
   private held: Held[] = [];
   private answers: ScriptedAnswer[] = [];
   private counter = 0;
 
-  constructor(
-    private readonly messages: TarvelMessageStore,
-    // A seeded fixture's data, for the tarvels the directory already lists.
-    private readonly fixtureData: (operationName: string) => unknown,
-  ) {}
+  constructor(private readonly messages: TarvelMessageStore) {}
 
   reset(): void {
-    this.tarvels = [];
     this.viewer = { id: 'user_standin', displayName: 'Stand-in user' };
     for (const call of this.held) call.reject(new Error('The stand-in was reset'));
     this.holds.clear();
@@ -90,8 +82,6 @@ export class TarvelChatModel implements StandinModel {
 
   private compute(operationName: string, variables: Json): unknown {
     switch (operationName) {
-      case 'tarvelSlugDataOperationsTarvelMetaQuery':
-        return this.tarvelBySlug(text(variables.slug));
       case 'tarvelSlugDataOperationsTarvelMessagesPageQuery':
         return this.page(variables);
       case 'tarvelSlugDataOperationsCreateTarvelMessageMutation':
@@ -101,12 +91,6 @@ export class TarvelChatModel implements StandinModel {
       default:
         return null;
     }
-  }
-
-  private tarvelBySlug(slug: string): Json | null {
-    const directory = this.fixtureData('tarvelsTarvelsDirectoryQuery');
-    const listed = isRecord(directory) && Array.isArray(directory.tarvelDirectory) ? directory.tarvelDirectory.filter(isRecord) : [];
-    return [...this.tarvels, ...listed].find((t) => t.routeName === slug || t.name === slug || t.id === slug) ?? null;
   }
 
   private page(variables: Json): Json {
@@ -151,11 +135,6 @@ export class TarvelChatModel implements StandinModel {
   // Control routes under "tarvel-chat/".
   control(key: string, body: Json): ModelControlAnswer | undefined {
     switch (key) {
-      case 'POST tarvel-chat/tarvels': {
-        if (!Array.isArray(body.tarvels) || !body.tarvels.every((t) => isRecord(t) && text(t.id) !== '')) return { ok: false, error: 'tarvels must be a list of objects with an id' };
-        this.tarvels = body.tarvels as Json[];
-        return { ok: true, value: this.tarvels.length };
-      }
       case 'POST tarvel-chat/viewer': {
         if (!isRecord(body.viewer) || text(body.viewer.id) === '') return { ok: false, error: 'viewer must be an object with an id' };
         this.viewer = body.viewer;

@@ -37,6 +37,13 @@ test('the demo fixture fits the schema and its first account signs in', () => {
     {},
   ).body as { data: { sidebarNavigationChangesSince: { rows: { itemKind: string }[] } } };
   assert.ok(rows.data.sidebarNavigationChangesSince.rows.filter((r) => r.itemKind === 'tarvel').length >= 3, 'a few tarvels');
+  // The demo's pages: one the viewer administers, one archived.
+  const page = (name: string) =>
+    (standin.answer('tarvelSlugDataOperationsTarvelMetaQuery', 'query tarvelSlugDataOperationsTarvelMetaQuery($name: String!) { tarvelByName(name: $name) { viewerRole archivedAt } }', { name }).body as {
+      data: { tarvelByName: { viewerRole: string | null; archivedAt: string | null } | null };
+    }).data.tarvelByName;
+  assert.equal(page('launch-plan')?.viewerRole, 'ADMIN');
+  assert.notEqual(page('retro-2024')?.archivedAt ?? null, null);
 });
 
 // Each case changes one value of the demo fixture; the refusal names it.
@@ -110,6 +117,16 @@ const WRONG: { what: string; change: (seed: any) => void; message: string }[] = 
     what: 'a search hit with a field its type does not have',
     change: (s) => (s.search.messages[0].author = 'Mara'),
     message: 'search.messages[0].author: TarvelMessageSearchHit has no field author',
+  },
+  {
+    what: "a tarvel page record's field the type does not have",
+    change: (s) => (s.tarvelPage.tarvels[0].owner = 'robin'),
+    message: 'tarvelPage.tarvels[0].owner: Tarvel has no field owner',
+  },
+  {
+    what: 'a tarvel page section without its list',
+    change: (s) => (s.tarvelPage = { tarvel: {} }),
+    message: 'tarvelPage: expected an object with a list of tarvels',
   },
   {
     what: 'a section a seed does not have',

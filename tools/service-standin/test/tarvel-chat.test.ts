@@ -12,7 +12,6 @@ const PAGE = `query tarvelSlugDataOperationsTarvelMessagesPageQuery($tarvelId: I
   tarvelMessagesPage(tarvelId: $tarvelId, limit: $limit, before: $before, types: $types) { messages { id } hasMore } }`;
 const SEND = `mutation tarvelSlugDataOperationsCreateTarvelMessageMutation($input: SendTarvelMessageInput!) {
   sendTarvelMessage(input: $input) { id clientMessageId type payload actor { id } } }`;
-const META = `query tarvelSlugDataOperationsTarvelMetaQuery($slug: String!) { tarvelBySlug(slug: $slug) { id name } }`;
 const WINDOW = `query chatSyncAdapterRecentWindowQuery($tarvelId: ID!) { tarvelChatRecentWindow(tarvelId: $tarvelId) { rows { messageId payload } } }`;
 
 const plain = (value: unknown): unknown => JSON.parse(JSON.stringify(value));
@@ -86,22 +85,16 @@ test('a held call waits for its release, with its answer or with an error', asyn
 });
 
 test('answers seeded for some variables apply only to calls with those variables', async () => {
-  control('POST tarvel-chat/tarvels', { tarvels: [{ id: 'tarvel_a', name: 'alpha', routeName: 'alpha' }] });
-  control('POST tarvel-chat/answers', { operationName: 'tarvelSlugDataOperationsTarvelMetaQuery', variables: { slug: 'beta' }, data: { id: 'tarvel_b', name: 'beta' } });
+  control('POST tarvel-chat/messages', { tarvelId: 'tarvel_a', messages: [message('tmsg_a', 1)] });
+  const beta = { messages: [], hasMore: true };
+  control('POST tarvel-chat/answers', { operationName: 'tarvelSlugDataOperationsTarvelMessagesPageQuery', variables: { tarvelId: 'tarvel_b' }, data: beta });
   const cases: [string, unknown][] = [
-    ['alpha', { id: 'tarvel_a', name: 'alpha' }],
-    ['beta', { id: 'tarvel_b', name: 'beta' }],
-    ['gamma', null],
+    ['tarvel_a', { messages: [{ id: 'tmsg_a' }], hasMore: false }],
+    ['tarvel_b', beta],
+    ['tarvel_c', { messages: [], hasMore: false }],
   ];
-  for (const [slug, tarvel] of cases) {
-    assert.deepEqual((await data('tarvelSlugDataOperationsTarvelMetaQuery', META, { slug })).data, { tarvelBySlug: tarvel }, slug);
+  for (const [tarvelId, page] of cases) {
+    assert.deepEqual((await data('tarvelSlugDataOperationsTarvelMessagesPageQuery', PAGE, { tarvelId, limit: 10 })).data, { tarvelMessagesPage: page }, tarvelId);
   }
   assert.equal(control('POST tarvel-chat/answers', { operationName: 'elsewhere' }).ok, false);
-});
-
-test('a tarvel the directory fixture lists is found by its route name', async () => {
-  standin.seedFixture('tarvelsTarvelsDirectoryQuery', { data: { tarvelDirectory: [{ id: 'tarvel_launch', name: 'launch-plan', routeName: 'launch-plan' }] } });
-  assert.deepEqual((await data('tarvelSlugDataOperationsTarvelMetaQuery', META, { slug: 'launch-plan' })).data, {
-    tarvelBySlug: { id: 'tarvel_launch', name: 'launch-plan' },
-  });
 });

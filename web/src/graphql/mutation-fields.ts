@@ -94,4 +94,14 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'changeAgentPaneParkedRunFolder',
   // desktop coding folders
   'agentPaneRelocateFolder',
+  // tarvel page: unarchiving and deleting a tarvel's items
+  'unarchiveTarvel',
+  'deleteTarvelCalendarEvent',
+  'deleteTarvelArtifactThread',
+  'deleteTarvelWebSearch',
+  'deleteTarvelTodoList',
+  'deleteTarvelApp',
+  'deleteTarvelDatatable',
+  'deleteTarvelPlan',
+  'deleteTarvelDocument',
 ]);

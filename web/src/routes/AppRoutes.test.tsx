@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
-import { MemoryRouter, useLocation } from 'react-router';
+import { MemoryRouter, Outlet, useLocation } from 'react-router';
 import { describe, expect, it, vi } from 'vitest';
 import { NavigationProvider, inWindowOperations, type DesktopWindowOperations } from '../navigation/index.ts';
 import { FrameSourcesContext } from '../frame/layout/index.ts';
@@ -109,17 +109,28 @@ describe('redirects of the route table', () => {
   });
 });
 
-describe('a tarvel\'s chat', () => {
+describe("a tarvel's page", () => {
+  function Page() {
+    return (
+      <p>
+        page <Outlet />
+      </p>
+    );
+  }
+  const screens: RouteScreens = { ...SCREENS, tarvelPage: <Page />, tarvelBuild: <b>build</b> };
   it.each([
-    ['/alpha/tarvels/dev', 'chat alpha dev -'],
-    ['/alpha/tarvels/dev/threads/m1', 'chat alpha dev m1'],
-  ])('%s shows the chat screen with the route', async (entry, text) => {
-    const screens: RouteScreens = {
-      ...SCREENS,
-      tarvelChat: (route) => <p>{['chat', route.workspace, route.tarvelSlug, route.threadMessageId ?? '-'].join(' ')}</p>,
-    };
-    const seen = await visit(entry, member, inWindowOperations, screens);
-    expect(seen.text).toBe(text);
+    ['/alpha/tarvels/dev', 'page '],
+    ['/alpha/tarvels/dev/threads/m1', 'page '],
+    ['/alpha/tarvels/dev/artifacts/a1', 'page Artifact/alpha/tarvels/dev/artifacts/a1'],
+    ['/alpha/tarvels/dev/build/data', 'page build'],
+    ['/alpha/tarvels/dev/automation?section=functions', 'page build'],
+    ['/alpha/tarvels/dev/connections/github', 'page build'],
+  ])('%s is shown inside the page', async (entry, text) => {
+    expect((await visit(entry, member, inWindowOperations, screens)).text).toBe(text);
+  });
+
+  it('still sends the home with an old section to its route', async () => {
+    expect((await visit('/alpha/tarvels/dev?section=skills', member, inWindowOperations, screens)).path).toBe('/alpha/tarvels/dev/types/skill');
   });
 });
 

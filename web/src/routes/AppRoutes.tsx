@@ -40,15 +40,13 @@ export interface RouteScreens {
   signedInHome: ReactNode;
   // The workspace frame's slots and the values others supply to it.
   frame?: Omit<WorkspaceFrameProps, 'sessionWorkspace'>;
-  // A tarvel's chat, at the tarvel's index and its thread routes; their
-  // stand-ins show without it.
-  tarvelChat?: (route: TarvelChatRouteInput) => ReactNode;
-}
-
-export interface TarvelChatRouteInput {
-  workspace: string;
-  tarvelSlug: string;
-  threadMessageId: string | null;
+  // A tarvel's page: the element of "tarvels/:tarvelSlug", which shows its
+  // own content at the index and the thread routes and the child routes'
+  // elements elsewhere. Without it the child routes show their stand-ins.
+  tarvelPage?: ReactNode;
+  // The older full-page build paths ("build/*", "automation",
+  // "connections/:section?") inside the tarvel's page.
+  tarvelBuild?: ReactNode;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -113,19 +111,13 @@ function Redirect({
   return <Navigate to={to(params.workspace ?? '', params, location)} replace />;
 }
 
-function TarvelHome({ chat }: { chat: RouteScreens['tarvelChat'] }) {
+// With a tarvel page, its index and threads are the page's own content.
+function TarvelHome({ page }: { page: boolean }) {
   const { workspace = '', tarvelSlug = '' } = useParams();
   const location = useLocation();
   const target = tarvelHomeTarget(workspace, tarvelSlug, location.search);
   if (target) return <Navigate to={target} replace />;
-  if (chat) return <>{chat({ workspace, tarvelSlug, threadMessageId: null })}</>;
-  return <RouteStandIn name="Tarvel home" />;
-}
-
-function TarvelThread({ chat }: { chat: RouteScreens['tarvelChat'] }) {
-  const { workspace = '', tarvelSlug = '', threadMessageId = '' } = useParams();
-  if (chat) return <>{chat({ workspace, tarvelSlug, threadMessageId })}</>;
-  return <RouteStandIn name="Chat thread" />;
+  return page ? null : <RouteStandIn name="Tarvel home" />;
 }
 
 const stand = (name: string) => <RouteStandIn name={name} />;
@@ -137,7 +129,6 @@ const TARVEL_CHILDREN: readonly [string, string][] = [
   ['files/:fileId', 'File'],
   ['tasks/:todoItemId', 'Task'],
   ['records/:rowId', 'Table record'],
-  ['build/*', 'Build pane'],
   ['pages/:pageSlug', 'Tarvel page'],
   ['shared/apps/:appId', 'Shared app'],
   ['events/new', 'New calendar event'],
@@ -145,10 +136,15 @@ const TARVEL_CHILDREN: readonly [string, string][] = [
   ['triggers/new', 'New trigger'],
   ['triggers/:triggerId', 'Trigger'],
   ['settings/:section?', 'Tarvel settings'],
-  ['connections/:section?', 'Tarvel connections'],
   ['types/integration/:integrationId', 'Integration'],
   ['types/:itemType', 'Type home'],
   ['activity', 'Activity'],
+];
+
+// The older full-page build paths, which the tarvel's page takes in.
+const OLD_BUILD_PATHS: readonly [string, string][] = [
+  ['build/*', 'Build pane'],
+  ['connections/:section?', 'Tarvel connections'],
   ['automation', 'Automation'],
 ];
 
@@ -219,11 +215,14 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="connect" element={<Redirect to={(ws, _p, l) => connectToolRoute(ws, null, l.search)} />} />
             <Route path="connect/:tool" element={<Redirect to={(ws, p, l) => connectToolRoute(ws, p.tool, l.search)} />} />
             <Route path="tarvels" element={<WorkspaceTarvels />} />
-            <Route path="tarvels/:tarvelSlug" element={<Outlet />}>
-              <Route index element={<TarvelHome chat={screens.tarvelChat} />} />
-              <Route path="threads/:threadMessageId" element={<TarvelThread chat={screens.tarvelChat} />} />
+            <Route path="tarvels/:tarvelSlug" element={screens.tarvelPage ?? <Outlet />}>
+              <Route index element={<TarvelHome page={screens.tarvelPage !== undefined} />} />
+              <Route path="threads/:threadMessageId" element={screens.tarvelPage !== undefined ? null : stand('Chat thread')} />
               {TARVEL_CHILDREN.map(([path, name]) => (
                 <Route key={path} path={path} element={stand(name)} />
+              ))}
+              {OLD_BUILD_PATHS.map(([path, name]) => (
+                <Route key={path} path={path} element={screens.tarvelBuild ?? stand(name)} />
               ))}
               <Route path="ai-activity" element={<Redirect to={(ws, p, l) => aiActivityTarget(ws, p.tarvelSlug ?? '', l.search, l.hash)} />} />
             </Route>

@@ -57,6 +57,14 @@ export interface TarvelOfRoute {
   // "host" or "guest": whose tarvel it is from this workspace.
   side: 'host' | 'guest';
   guestsMayInvite: boolean;
+  // The members whose tarvel role is admin, when the page knows them.
+  admins?: TarvelAdmin[];
+}
+
+export interface TarvelAdmin {
+  id: string;
+  displayName: string;
+  avatarUrl: string | null;
 }
 
 export type AdminSource = 'tarvel_owner' | 'account_admin';
@@ -73,6 +81,10 @@ export interface TarvelRouteValue {
   memberCount: number | null;
   // Loads the tarvel again (the meta query's refetch key).
   refresh(): void;
+  // What the page shows at once after an archive or unarchive, and after
+  // the viewer left the tarvel, ahead of the next load.
+  setArchivedAt?(archivedAt: string | null): void;
+  markLeft?(): void;
 }
 
 export const TarvelRouteContext = createContext<TarvelRouteValue | null>(null);

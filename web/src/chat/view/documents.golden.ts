@@ -19,7 +19,6 @@ export const M =
   'firstUnreadReplyId }';
 
 export const TARVEL_CHAT_DOCUMENTS: [ConcreteRequest, string][] = [
-  [node(chat.tarvelSlugDataOperationsTarvelMetaQuery), `($slug: String!) tarvelBySlug(slug) { id name displayName routeName color visibility isProtected isMember memberCount archivedAt }`],
   [node(chat.tarvelSlugDataOperationsTarvelMessagesPageQuery), `($tarvelId: ID!, $limit: Int!, $before: TarvelMessageCursorInput, $types: [String!]) tarvelMessagesPage(tarvelId, limit, before, types) { messages { ${M} } hasMore }`],
   [node(chat.tarvelSlugDataOperationsCreateTarvelMessageMutation), `($input: SendTarvelMessageInput!) sendTarvelMessage(input) { ${M} }`],
   [node(chat.tarvelSlugDataOperationsMarkActivityReadMutation), `($sourceId: ID!, $activityType: String) markActivityRead(sourceId, activityType)`],

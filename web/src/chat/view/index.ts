@@ -16,4 +16,4 @@ export {
   type TarvelChatState,
 } from './controller.ts';
 export * from './chat-rules.ts';
-export { relayChatCallbacks, TarvelChatRoute, type TarvelChatRouteProps, type TarvelMeta } from './TarvelChatRoute.tsx';
+export { relayChatCallbacks, TarvelChatContent, type TarvelChatContentProps, type TarvelMeta } from './TarvelChatContent.tsx';

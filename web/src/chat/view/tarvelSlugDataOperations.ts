@@ -1,5 +1,5 @@
-// The documents behind a tarvel's chat: its meta, history pages, sending and
-// read marks. Answers are read unmasked, as plain data, and every message
+// The documents behind a tarvel's chat: history pages, sending and read
+// marks. Answers are read unmasked, as plain data, and every message
 // passes through the content layer's normalisation before it is shown.
 import { graphql } from 'relay-runtime';
 import type { ConcreteRequest } from 'relay-runtime';
@@ -103,23 +103,6 @@ graphql`
     }
   }
 `;
-
-export const tarvelSlugDataOperationsTarvelMetaQuery = graphql`
-  query tarvelSlugDataOperationsTarvelMetaQuery($slug: String!) {
-    tarvelBySlug(slug: $slug) {
-      id
-      name
-      displayName
-      routeName
-      color
-      visibility
-      isProtected
-      isMember
-      memberCount
-      archivedAt
-    }
-  }
-` as ConcreteRequest;
 
 export const tarvelSlugDataOperationsTarvelMessagesPageQuery = graphql`
   query tarvelSlugDataOperationsTarvelMessagesPageQuery($tarvelId: ID!, $limit: Int!, $before: TarvelMessageCursorInput, $types: [String!]) {

@@ -1,6 +1,5 @@
-// The interim tarvel page: the tarvel named by the route, its chat and, when
-// the route names a thread, the thread pane beside it, wired to the
-// service's operations. The tarvel page frame replaces it later.
+// A tarvel's chat and, when the route names a thread, its thread pane,
+// wired to the service's operations. The tarvel's page places the two.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchQuery } from 'relay-runtime';
 import { useNavigate, useSearchParams } from 'react-router';
@@ -13,10 +12,9 @@ import { TypingIndicator } from '../typing/index.ts';
 import { Composer, desktopTelemetry, useComposerTyping, useFileUploadCallbacks, type ComposerExtras } from '../../composer/index.ts';
 import { useMentionTarget } from '../../commands/index.ts';
 import { getUserChatLane } from '../../data/chat-lane/index.ts';
-import { TarvelActivityFeed } from '../../feed/index.ts';
 import { getEnvironment } from '../../data/desktop.ts';
 import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '../../data/index.ts';
-import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../../frame/context.ts';
+import { useOptionalWorkspaceFrame } from '../../frame/context.ts';
 import { MessageReactions, QuickReactionBar, canReactTo, useReactionMetadata, useReactionToggle, type ReactionMetadata } from '../../reactions/index.ts';
 import { commitMutationAsync } from '../../transport/index.ts';
 import { rawMessageOfRow } from './chat-rules.ts';
@@ -26,14 +24,11 @@ import {
   tarvelSlugDataOperationsCreateTarvelMessageMutation,
   tarvelSlugDataOperationsMarkActivityReadMutation,
   tarvelSlugDataOperationsTarvelMessagesPageQuery,
-  tarvelSlugDataOperationsTarvelMetaQuery,
 } from './tarvelSlugDataOperations.ts';
 import { TarvelChatView, type ChatRowSlots } from './TarvelChatView.tsx';
 import { useTarvelChat, type TarvelChatHandle } from './useTarvelChat.ts';
 
-export const TARVEL_NOT_FOUND = 'This tarvel could not be found.';
-export const TARVEL_LOAD_FAILED = 'The tarvel could not be loaded.';
-
+// The tarvel as the chat needs it.
 export interface TarvelMeta {
   id: string;
   name: string;
@@ -47,35 +42,15 @@ export interface TarvelMeta {
   archivedAt: string | null;
 }
 
-export interface TarvelChatRouteProps {
+export interface TarvelChatContentProps {
   workspace: string;
-  tarvelSlug: string;
+  tarvel: TarvelMeta;
   threadMessageId: string | null;
+  // Places the chat and, when a thread is open, its pane.
+  layout(chat: ReactNode, thread: ReactNode | null): ReactNode;
 }
 
 const plain = <T,>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
-
-function useTarvelMeta(slug: string): { tarvel: TarvelMeta | null; error: string | null } {
-  const [answer, setAnswer] = useState<{ slug: string; tarvel: TarvelMeta | null; error: string | null } | null>(null);
-  useEffect(() => {
-    let live = true;
-    fetchQuery(getEnvironment(), tarvelSlugDataOperationsTarvelMetaQuery, { slug }, { fetchPolicy: 'network-only' })
-      .toPromise()
-      .then(
-        (data) => {
-          if (!live) return;
-          const tarvel = (data as { tarvelBySlug?: TarvelMeta | null } | undefined)?.tarvelBySlug ?? null;
-          setAnswer({ slug, tarvel: tarvel ? plain(tarvel) : null, error: tarvel ? null : TARVEL_NOT_FOUND });
-        },
-        () => live && setAnswer({ slug, tarvel: null, error: TARVEL_LOAD_FAILED }),
-      );
-    return () => {
-      live = false;
-    };
-  }, [slug]);
-  if (!answer || answer.slug !== slug) return { tarvel: null, error: null };
-  return answer;
-}
 
 export const relayChatCallbacks: TarvelChatCallbacks = {
   async loadMessages(args) {
@@ -319,7 +294,7 @@ function Thread({ tarvel, rootMessageId, chat, lane, services, accountId, viewer
   );
 }
 
-function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelChatLane; props: TarvelChatRouteProps }) {
+function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelChatLane; props: TarvelChatContentProps }) {
   const frame = useOptionalWorkspaceFrame();
   const identity = frame?.identity ?? null;
   const [search] = useSearchParams();
@@ -403,66 +378,42 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
     [chat.applyMessage, navigate, tarvelPath],
   );
   const slots = useMemo(() => rowSlotsOf(services, place), [services, place]);
-  return (
-    <ContentProvider reactionTypes={reactions.reactionTypes}>
-      <div className="tarvel-chat-host">
-        <TarvelChatView
-          chat={chat}
-          {...slots}
-          editingMessageId={editingId}
-          renderEditor={editorOf(services, chat.applyMessage, () => setEditingId(null))}
-          composer={
-            <ChatComposer
-              tarvelId={tarvel.id}
-              accountId={identity?.accountId ?? null}
-              viewerId={identity?.userId ?? null}
-              threadRootMessageId={null}
-              onSend={(content, extras) => chat.send({ content, ...extras })}
-            />
-          }
+  const main = (
+    <TarvelChatView
+      chat={chat}
+      {...slots}
+      editingMessageId={editingId}
+      renderEditor={editorOf(services, chat.applyMessage, () => setEditingId(null))}
+      composer={
+        <ChatComposer
+          tarvelId={tarvel.id}
+          accountId={identity?.accountId ?? null}
+          viewerId={identity?.userId ?? null}
+          threadRootMessageId={null}
+          onSend={(content, extras) => chat.send({ content, ...extras })}
         />
-        {props.threadMessageId ? (
-          <Thread
-            key={props.threadMessageId}
-            tarvel={tarvel}
-            rootMessageId={props.threadMessageId}
-            chat={chat}
-            lane={lane}
-            services={services}
-            accountId={identity?.accountId ?? null}
-            viewerId={identity?.userId ?? null}
-            onClose={() => navigate(tarvelPath)}
-          />
-        ) : (
-          <aside className="tarvel-chat-side">
-            <TarvelActivityFeed tarvelId={tarvel.id} workspace={props.workspace} tarvelRoute={tarvel.routeName ?? tarvel.name} tarvelName={tarvel.displayName ?? tarvel.name} />
-          </aside>
-        )}
-      </div>
-    </ContentProvider>
+      }
+    />
   );
+  const thread = props.threadMessageId ? (
+    <Thread
+      key={props.threadMessageId}
+      tarvel={tarvel}
+      rootMessageId={props.threadMessageId}
+      chat={chat}
+      lane={lane}
+      services={services}
+      accountId={identity?.accountId ?? null}
+      viewerId={identity?.userId ?? null}
+      onClose={() => navigate(tarvelPath)}
+    />
+  ) : null;
+  return <ContentProvider reactionTypes={reactions.reactionTypes}>{props.layout(main, thread)}</ContentProvider>;
 }
 
-export function TarvelChatRoute(props: TarvelChatRouteProps) {
-  const { tarvel, error } = useTarvelMeta(props.tarvelSlug);
-  const chrome = useOptionalTarvelChrome();
+export function TarvelChatContent(props: TarvelChatContentProps) {
   const identity = useOptionalWorkspaceFrame()?.identity ?? null;
-  const setTarvel = chrome?.setTarvel;
-  useEffect(() => {
-    if (!tarvel || !setTarvel) return;
-    const name = tarvel.routeName ?? tarvel.name;
-    setTarvel({
-      id: tarvel.id,
-      name,
-      title: tarvel.displayName,
-      settingsHref: '/' + props.workspace + '/tarvels/' + encodeURIComponent(name) + '/settings',
-      color: tarvel.color,
-      isProtected: tarvel.isProtected,
-    });
-    return () => setTarvel(null);
-  }, [tarvel, setTarvel, props.workspace]);
   const lane = useMemo(() => (identity ? getUserChatLane(identity.userId) : null), [identity?.userId]);
-  if (error) return <p role="alert">{error}</p>;
-  if (!tarvel || !lane) return <div className="tarvel-chat-host" aria-busy="true" />;
-  return <TarvelChat key={tarvel.id} tarvel={tarvel} lane={lane} props={props} />;
+  if (!lane) return <div className="tarvel-chat-host" aria-busy="true" />;
+  return <TarvelChat key={props.tarvel.id} tarvel={props.tarvel} lane={lane} props={props} />;
 }

@@ -1,0 +1,10 @@
+// A tarvel's page: its route, the route value everything inside it reads,
+// and where its build pane is in the address.
+export { TarvelLayoutRoute, TarvelPageServicesContext, BuildLocationName, type BuildPaneProps, type BuildView, type TarvelLayoutRouteProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
+export { TarvelBuildRoute } from './TarvelBuildRoute.tsx';
+export { BuildFrameContext, useBuildFrame, type BuildFrameValue } from './build-frame.ts';
+export * from './context.ts';
+export * from './build-location.ts';
+export { normalisedTarvelAddress, readTarvelPath, selectedContentKey, type TarvelPathInfo } from './address.ts';
+export { routeValueOf, localFoldersOf, type TarvelMetaRecord } from './route-value.ts';
+export { relayTarvelPageServices, type TarvelPageServices } from './services.ts';
