@@ -41,6 +41,8 @@ export interface TarvelStore {
   find(ref: string): Json | null;
   // Merges the patch into the tarvel's record; null when there is none.
   update(id: string, patch: Json): Json | null;
+  // Adds the record, or replaces the one with its id.
+  put(record: Json): void;
 }
 
 export class TarvelPageModel implements StandinModel, TarvelStore {
@@ -56,6 +58,10 @@ export class TarvelPageModel implements StandinModel, TarvelStore {
   reset(): void {
     this.tarvels.clear();
     this.deleted = [];
+  }
+
+  put(record: Json): void {
+    this.tarvels.set(text(record.id), record);
   }
 
   private listed(): Json[] {

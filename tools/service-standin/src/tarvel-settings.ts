@@ -7,17 +7,12 @@
 import { randomBytes } from 'node:crypto';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import { isRecord } from './records.ts';
+import type { TarvelStore } from './tarvel-page.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
 
-export interface TarvelStore {
-  // By id or by the slug its addresses use.
-  find(ref: string): Json | null;
-  update(id: string, patch: Json): Json | null;
-}
-
-// A store of its own for tests and for a stand-in without the page's.
+// A store of its own for tests; the stand-in gives the tarvel page's.
 export class MemoryTarvelStore implements TarvelStore {
   private records: Json[] = [];
   constructor(private readonly initial: Json[] = []) {
@@ -164,9 +159,11 @@ export class TarvelSettingsModel implements StandinModel {
         return { ok: true, value: this.states.get(text(record.id)) };
       }
       case 'POST tarvel-settings/tarvel': {
-        if (!(this.tarvels instanceof MemoryTarvelStore)) return { ok: false, error: 'the tarvels belong to another model' };
         if (!isRecord(body.tarvel) || text(body.tarvel.id) === '' || text(body.tarvel.name) === '') return { ok: false, error: 'tarvel must be an object with an id and a name' };
-        this.tarvels.put({ routeName: body.tarvel.name, ...body.tarvel });
+        // A tarvel the records hold already keeps what this does not name.
+        const id = text(body.tarvel.id);
+        if (this.tarvels.find(id)) this.tarvels.update(id, body.tarvel);
+        else this.tarvels.put({ routeName: body.tarvel.name, ...body.tarvel });
         return { ok: true, value: this.tarvels.find(text(body.tarvel.id)) };
       }
       case 'POST tarvel-settings/users': {
@@ -180,20 +177,18 @@ export class TarvelSettingsModel implements StandinModel {
     }
   }
 
-  // The demo's section: `{tarvels?, users?, settings?}`, where `tarvels`
-  // only reach a store of this model's own and each of `settings` is what
+  // The demo's section: `{tarvels?, users?, settings?}`, where `tarvels` go
+  // into the tarvel records and each of `settings` is what
   // `POST tarvel-settings` takes. Answers the problems; none means seeded.
   seed(section: unknown): string[] {
     if (section === undefined) return [];
     if (!isRecord(section)) return ['tarvelSettings: expected an object'];
     const problems: string[] = [];
     for (const key of Object.keys(section)) if (!['tarvels', 'users', 'settings'].includes(key)) problems.push(`tarvelSettings.${key}: not part of the section (tarvels, users, settings)`);
-    if (this.tarvels instanceof MemoryTarvelStore) {
-      records(section.tarvels).forEach((tarvel, i) => {
-        const answer = this.control('POST tarvel-settings/tarvel', { tarvel });
-        if (answer && !answer.ok) problems.push(`tarvelSettings.tarvels[${i}]: ${answer.error}`);
-      });
-    }
+    records(section.tarvels).forEach((tarvel, i) => {
+      const answer = this.control('POST tarvel-settings/tarvel', { tarvel });
+      if (answer && !answer.ok) problems.push(`tarvelSettings.tarvels[${i}]: ${answer.error}`);
+    });
     if (section.users !== undefined) {
       const answer = this.control('POST tarvel-settings/users', { users: section.users });
       if (answer && !answer.ok) problems.push(`tarvelSettings.users: ${answer.error}`);
