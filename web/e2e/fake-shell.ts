@@ -31,6 +31,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { isGranted } from './grants.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
+import { agentOf } from './fake-shell-agent.ts';
 
 export type Answer = { ok: true; value: unknown } | { ok: false; error: unknown };
 
@@ -588,6 +589,8 @@ export class FakeShell {
       },
       // Windows, updater and the desktop-integration commands.
       ...desktopOf(this).commands(),
+      // The Your AI pane: device record, tool set-up, background runner, AI tool links.
+      ...agentOf(this).commands(),
     };
   }
 
