@@ -129,13 +129,16 @@ describe('the background runner client', () => {
     expect(calls).toHaveLength(3);
   });
 
+  const approved = async (): Promise<SignInOutcome> => 'approved';
+  const failed = async (): Promise<SignInOutcome> => 'failed';
+  const busy = (): Promise<SignInOutcome> => Promise.reject(new Error('Another sign-in is still finishing. Try again shortly.'));
   it.each([
-    ['without a signed-in member', null, async () => 'approved' as const, { title: 'Sign in to Tarvels Desktop first.' }],
-    ['when the sign-in failed', 'u1', async () => 'failed' as const, { title: "Couldn't sign the background runner in" }],
+    ['without a signed-in member', null, approved, { title: 'Sign in to Tarvels Desktop first.' }],
+    ['when the sign-in failed', 'u1', failed, { title: "Couldn't sign the background runner in" }],
     [
       'while another sign-in finishes',
       'u1',
-      () => Promise.reject(new Error('Another sign-in is still finishing. Try again shortly.')),
+      busy,
       { title: "Couldn't sign the background runner in", description: 'Another sign-in is still finishing. Try again shortly.' },
     ],
   ] as const)('using the desktop account fails %s', async (_what, member, signIn, failure) => {
