@@ -60,3 +60,41 @@ describe('Pick your AI', () => {
     expect(outcome()?.textContent).toBe('Prompt copied');
   });
 });
+
+describe('Where it runs', () => {
+  async function render(props: Partial<Parameters<typeof RunDialog>[0]>) {
+    const openNative = vi.fn(async () => null);
+    const copy = vi.fn(async () => {});
+    await act(async () => root.render(<RunDialog key={String(props.folder)} open onOpenChange={() => {}} prompt="go" surface="desktop" openNative={openNative} copy={copy} rememberKey="setup" {...props} />));
+    return { openNative, copy };
+  }
+  const text = () => document.querySelector('[data-slot="run-dialog-where"]')?.textContent ?? '';
+
+  it('without a folder picker, tells the member to open a terminal, with an escaped cd command for a known folder', async () => {
+    await render({ folder: null });
+    expect(text()).toContain('Open your terminal in the folder you want it to work in, then paste the prompt.');
+    const { copy } = await render({ folder: '/tmp/a "$b"' });
+    expect(document.querySelector('[data-slot="run-dialog-cd"]')?.textContent).toBe('cd "/tmp/a \\"\\$b\\""');
+    await act(async () => button('Copy cd command')!.click());
+    expect(copy).toHaveBeenCalledWith('cd "/tmp/a \\"\\$b\\""');
+  });
+
+  it('opens the draft in the chosen folder, marks the last used one and remembers the new one', async () => {
+    localStorage.setItem('tarvels.ai-run-folders', JSON.stringify({ setup: '/code/old' }));
+    const { openNative } = await render({ folders: ['/code/app'], pickFolder: async () => '/code/new' });
+    expect(text()).toContain('/code/old Last used');
+    await act(async () => button('Choose another folder…')!.click());
+    expect(text()).toContain('/code/new Chosen');
+    await act(async () => (document.querySelector('input[type="checkbox"]') as HTMLInputElement).click());
+    await act(async () => button('Claude Code')!.click());
+    expect(openNative).toHaveBeenCalledWith('claude://code/new?q=go&folder=%2Fcode%2Fnew');
+    expect(JSON.parse(localStorage.getItem('tarvels.ai-run-folders')!)).toEqual({ setup: '/code/new' });
+    expect(localStorage.getItem('tarvels.ai-run-choice')).toBe('claude_code');
+  });
+
+  it("says so when the folder picker can't open", async () => {
+    await render({ pickFolder: () => Promise.reject(new Error('no portal')) });
+    await act(async () => button('Choose a folder…')!.click());
+    expect(document.querySelector('[role="alert"]')?.textContent).toBe("Couldn't open the folder picker");
+  });
+});

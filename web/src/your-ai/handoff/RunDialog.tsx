@@ -3,6 +3,7 @@
 // be done, the prompt stays copied and the dialog says why.
 import { useState } from 'react';
 import { Button, Dialog } from '../../kit/index.ts';
+import { cdCommand } from './apps.ts';
 import { COPY_FAILED, handOff, type HandoffOutcome, type Surface } from './launch.ts';
 import { HANDOFF_TARGETS, offeredTargets, type HandoffTarget } from './links.ts';
 
@@ -22,6 +23,9 @@ export interface RunDialogProps {
   // Remembers the chosen folder under this key when "Remember my choice" is on.
   rememberKey?: string;
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
+  // "Where it runs": the folders to offer, and the folder picker when there is one.
+  folders?: readonly string[];
+  pickFolder?(): Promise<string | null>;
 }
 
 const defaultCopy = (text: string) => (navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject(new Error('no clipboard')));
@@ -38,7 +42,21 @@ function remember(storage: Pick<Storage, 'getItem' | 'setItem'>, choice: string,
   }
 }
 
-export function RunDialog({ open, onOpenChange, prompt, folder, surface, openNative, copy = defaultCopy, allowUnverified = false, rememberKey, storage = localStorage }: RunDialogProps) {
+function rememberedFolder(storage: Pick<Storage, 'getItem'>, key: string | undefined): string | null {
+  if (!key) return null;
+  try {
+    const value = (JSON.parse(storage.getItem(RUN_FOLDERS_KEY) ?? '{}') as Record<string, unknown>)[key];
+    return typeof value === 'string' ? value : null;
+  } catch {
+    return null;
+  }
+}
+
+export function RunDialog({ open, onOpenChange, prompt, folder: initialFolder, surface, openNative, copy = defaultCopy, allowUnverified = false, rememberKey, storage = localStorage, folders = [], pickFolder }: RunDialogProps) {
+  const lastUsed = rememberedFolder(storage, rememberKey);
+  const [folder, setFolder] = useState<string | null>(initialFolder ?? lastUsed);
+  const [picked, setPicked] = useState<string | null>(null);
+  const [pickError, setPickError] = useState(false);
   const [outcome, setOutcome] = useState<HandoffOutcome | { kind: 'copied'; title: string; description?: string } | null>(null);
   const [keep, setKeep] = useState(false);
   const [busy, setBusy] = useState(false);
@@ -62,8 +80,50 @@ export function RunDialog({ open, onOpenChange, prompt, folder, surface, openNat
     );
   };
 
+  const choices = [...new Set([...(lastUsed ? [lastUsed] : []), ...folders, ...(picked ? [picked] : [])])];
+  const chooseFolder = async () => {
+    setPickError(false);
+    try {
+      const path = await pickFolder?.();
+      if (path) {
+        setPicked(path);
+        setFolder(path);
+      }
+    } catch {
+      setPickError(true);
+    }
+  };
+
   return (
     <Dialog open={open} onOpenChange={onOpenChange} title="Pick your AI" description="Paste the prompt">
+      <section data-slot="run-dialog-where" aria-label="Where it runs">
+        <h3>Where it runs</h3>
+        {pickFolder ? (
+          <>
+            {choices.map((path) => (
+              <label key={path}>
+                <input type="radio" name="run-folder" checked={folder === path} onChange={() => setFolder(path)} /> {path}
+                {path === lastUsed ? <span> Last used</span> : null}
+                {path === picked ? <span> Chosen</span> : null}
+              </label>
+            ))}
+            <Button variant="link" onClick={() => void chooseFolder()}>
+              {choices.length ? 'Choose another folder…' : 'Choose a folder…'}
+            </Button>
+            {pickError ? <p role="alert">Couldn't open the folder picker</p> : null}
+          </>
+        ) : folder ? (
+          <>
+            <p>Open your terminal in that folder first, then paste the prompt:</p>
+            <pre data-slot="run-dialog-cd">{cdCommand(folder)}</pre>
+            <Button variant="secondary" onClick={() => void copy(cdCommand(folder)).catch(() => setOutcome({ kind: 'copied', title: COPY_FAILED }))}>
+              Copy cd command
+            </Button>
+          </>
+        ) : (
+          <p>Open your terminal in the folder you want it to work in, then paste the prompt.</p>
+        )}
+      </section>
       <div data-slot="run-dialog-targets">
         {targets.map((t) => (
           <Button key={t} variant="outline" disabled={busy} onClick={() => void choose(t)}>
