@@ -1,11 +1,11 @@
 // One runner with its state and the fix that makes it ready: on this
 // computer the desktop runs the fix, elsewhere its command is copied for
 // the member to run there.
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Button, toast } from '../../kit/index.ts';
 import { ActionError } from './background-client.ts';
 import { FIX_FAILURES, fixCommand, fixFor, planStepOf, remoteFixFallbackLabel, remoteFixNotice, type FixAction, type SetupStep } from './fixes.ts';
-import { runnerProgress } from './progress.ts';
+import { CHECKING_MS, runnerProgress } from './progress.ts';
 import { runnerText, type Runner } from './runners.ts';
 import type { SetupClient, SetupClientState } from './setup-client.ts';
 import { isHttpsUrl } from './snapshot.ts';
@@ -34,6 +34,15 @@ export function RunnerSetup({ runner, setup, state, desktop, account, appInstall
   const [busy, setBusy] = useState(false);
   const local = runner.thisDevice && !runner.external && desktop;
   const overlay = local ? runnerProgress(state.tools[runner.tool], runner.state, now()) : null;
+  // "Checking…" lasts a minute after a success; then the reported state shows.
+  const [, setTick] = useState(0);
+  const setupOfTool = state.tools[runner.tool];
+  const checkingUntil = overlay?.state === 'CHECKING' ? (setupOfTool.finishedAt ?? setupOfTool.progress?.endedAtMs ?? now()) + CHECKING_MS : null;
+  useEffect(() => {
+    if (checkingUntil === null) return;
+    const timer = setTimeout(() => setTick((n) => n + 1), Math.max(0, checkingUntil - now()) + 1);
+    return () => clearTimeout(timer);
+  }, [checkingUntil, now]);
   const shown: Runner = overlay ? { ...runner, ...overlay, state: overlay.state ?? runner.state } : runner;
   const text = runnerText(shown, { account, appInstalled });
   const plans = state.plans[runner.tool];

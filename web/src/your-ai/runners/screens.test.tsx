@@ -64,6 +64,26 @@ describe('fixing a runner on this computer', () => {
     client.dispose();
   });
 
+  it('shows "Checking…" for a minute after a successful install while the runner still reports it missing', async () => {
+    const invoke = vi.fn(async (cmd: string) => {
+      if (cmd === 'agent_tool_setup_start') return 1;
+      if (cmd === 'agent_tool_setup_status') return { status: 'succeeded', lines: [], signInUrl: null, message: null, endedAtMs: Date.now() };
+      return null;
+    });
+    const client = new SetupClient({ invoke, clock });
+    await act(async () => root.render(<Harness client={client} runner={missing} />));
+    await act(async () => button('Install')!.click());
+    await act(async () => void (await vi.advanceTimersByTimeAsync(700)));
+    expect(text('runner-state')).toBe('Checking…');
+    expect(button('Install')).toBeUndefined();
+    await act(async () => void (await vi.advanceTimersByTimeAsync(59_000)));
+    expect(text('runner-state')).toBe('Checking…');
+    await act(async () => void (await vi.advanceTimersByTimeAsync(1_500)));
+    expect(text('runner-state')).toBe('Not installed');
+    expect(button('Install')).toBeDefined();
+    client.dispose();
+  });
+
   it('copies the command for a runner on another computer', async () => {
     const client = new SetupClient({ invoke: async () => null, clock });
     const copy = vi.fn(async () => {});
