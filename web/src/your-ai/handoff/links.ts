@@ -43,19 +43,19 @@ function codePoints(text: string): number {
 }
 
 export function buildHandoffLink(target: HandoffTarget, input: { prompt: string; folder?: string | null }): LinkResult {
-  const spec = HANDOFF_TARGETS[target];
+  const entry = HANDOFF_TARGETS[target];
   const prompt = input.prompt.trim();
   if (prompt === '') return { ok: false, reason: 'empty_prompt' };
   if (looksLikeSecret(prompt)) return { ok: false, reason: 'secret_in_prompt' };
-  if (spec.promptLimit !== null && codePoints(prompt) > spec.promptLimit) return { ok: false, reason: 'too_long' };
+  if (entry.promptLimit !== null && codePoints(prompt) > entry.promptLimit) return { ok: false, reason: 'too_long' };
   const folder = input.folder ?? null;
-  let url = spec.base + spec.promptParam + '=' + encodeComponent(prompt);
-  if (folder !== null && folder !== '' && spec.folderParam !== null) {
+  let url = entry.base + entry.promptParam + '=' + encodeComponent(prompt);
+  if (folder !== null && folder !== '' && entry.folderParam !== null) {
     if (!isAbsoluteFolder(folder)) return { ok: false, reason: 'folder_not_absolute' };
     const value = target === 'vscode' ? folderFileUri(folder) : folder;
-    url += '&' + spec.folderParam + '=' + encodeComponent(value);
+    url += '&' + entry.folderParam + '=' + encodeComponent(value);
   }
-  if (url.length > spec.linkLimit) return { ok: false, reason: 'too_long' };
+  if (url.length > entry.linkLimit) return { ok: false, reason: 'too_long' };
   return { ok: true, url };
 }
 
