@@ -82,3 +82,13 @@ export function connectorSteps(app: 'Claude' | 'ChatGPT', publicOrigin: string):
 export function cdCommand(folder: string): string {
   return 'cd "' + folder.replace(/["\\$`]/g, (c) => '\\' + c) + '"';
 }
+
+// Read once per page; a failed read is asked again on the next use.
+let installed: Promise<Set<InstalledApp>> | null = null;
+export function loadInstalledApps(invoke: (cmd: string, args: Record<string, unknown>) => Promise<unknown>): Promise<Set<InstalledApp>> {
+  if (!installed) {
+    installed = invoke('get_ai_tools_status', { scope: null }).then(installedApps);
+    installed.catch(() => (installed = null));
+  }
+  return installed;
+}

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { installedApps, cdCommand, connectorSteps } from './apps.ts';
+import { installedApps, cdCommand, connectorSteps, loadInstalledApps } from './apps.ts';
 import { connectCodexApp } from './codex-app.ts';
 import { handOff, launchHandoffLink } from './launch.ts';
 
@@ -102,5 +102,17 @@ describe('connecting the Codex app', () => {
     const invoke = vi.fn(answer);
     expect(await connectCodexApp({ tarvelId: 'tarvel_1', workspace: 'acme', apiUrl: 'http://localhost:9' }, invoke)).toEqual(outcome);
     expect(invoke).toHaveBeenCalledWith('link_codex_app_tarvel_folder', { tarvelId: 'tarvel_1', workspace: 'acme', apiUrl: 'http://localhost:9' });
+  });
+});
+
+describe('reading the installed apps once per page', () => {
+  it('asks once while it succeeds, and again after a failure', async () => {
+    const failing = vi.fn(() => Promise.reject('Command get_ai_tools_status not found'));
+    await expect(loadInstalledApps(failing)).rejects.toBe('Command get_ai_tools_status not found');
+    const invoke = vi.fn(async () => ({ tools: [{ toolId: 'claude_cli', installStatus: 'installed' }] }));
+    expect([...(await loadInstalledApps(invoke))]).toEqual(['claude_code']);
+    await loadInstalledApps(invoke);
+    expect(invoke).toHaveBeenCalledOnce();
+    expect(invoke).toHaveBeenCalledWith('get_ai_tools_status', { scope: null });
   });
 });

@@ -216,3 +216,19 @@ export function defaultRunner(runners: readonly Runner[], preferredId: string | 
   const local = runners.filter((r) => r.thisDevice && !r.external);
   return local.find((r) => r.state === 'READY') ?? local[0] ?? runners.find((r) => r.external) ?? null;
 }
+
+// ---- other runner actions -----------------------------------------------------
+
+export function makeDefaultLabel(runner: Runner): string {
+  return `Make ${TOOL_LABELS[runner.tool]} on ${runner.computer} the default`;
+}
+
+export const RUNNER_ACTION_TEXTS = {
+  webStartTitle: "Starting runs from the web isn't available yet",
+  webStartBody: 'Start them from Tarvels Desktop on that computer.',
+  addThisTitle: "Tarvels Desktop starts its runner once you're signed in",
+  addThisBody: 'This computer shows up here within a minute.',
+  addComputer: 'Add a computer',
+} as const;
+
+export const forgetComputerText = (computer: string) => `${computer} disappears once it stays offline for a month`;
