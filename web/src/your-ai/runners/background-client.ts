@@ -88,7 +88,8 @@ export type SignInOutcome = 'approved' | 'already_signed_in' | 'busy' | 'failed'
 
 export interface BackgroundPorts {
   invoke: Invoke;
-  // The command-line sign-in with `replace` true; the busy answer rejects.
+  // The command-line sign-in with `replace` true, which rejects the busy
+  // answer: in the desktop, `(id) => signInTerminalCli(id, { replace: true })`.
   signIn(userId: string): Promise<SignInOutcome>;
   clock?: Clock;
 }

@@ -12,4 +12,4 @@ export { systemClock, type Clock, type Invoke } from './clock.ts';
 export { useSetupClient, useBackgroundRunner } from './hooks.ts';
 export { RunnerSetup, type RunnerSetupProps } from './RunnerSetup.tsx';
 export { BackgroundRunner } from './BackgroundRunner.tsx';
-export { thisDeviceOf, desktopBackgroundPorts, type ThisDevice } from './device.ts';
+export { thisDeviceOf, type ThisDevice } from './device.ts';
