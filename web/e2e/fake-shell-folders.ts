@@ -12,8 +12,9 @@
 //   ({code, message, cleanedUp}); `scenario.destinations`: destinationDir →
 //   "matches", "empty" or "mismatch";
 // - `scenario.candidates`, `scenario.makes` (rootDir → the answer of
-//   `first_tarvels_make`), `scenario.device`, `scenario.agentContext`,
-//   `scenario.listError` (a listing rejection), `scenario.relocations`;
+//   `first_tarvels_make`), `scenario.agentContext`, `scenario.listError`
+//   (a listing rejection), `scenario.relocations`; this computer's device
+//   record is the Your AI part's (`agentOf(shell).device`);
 // - `health`: the health memory, namespace → key → value, with claims as
 //   the native store keeps them (true once, false after).
 import type { FakeShell } from './fake-shell.ts';
@@ -33,7 +34,6 @@ export interface FolderScenario {
   destinations: Record<string, 'matches' | 'empty' | 'mismatch'>;
   candidates: Json[];
   makes: Record<string, unknown>;
-  device: Json | null;
   agentContext: Json[];
   listError: string | null;
   home: string;
@@ -72,7 +72,6 @@ export class FakeFolders {
     destinations: {},
     candidates: [],
     makes: {},
-    device: { installationKey: 'inst_fake_1', displayName: 'This computer', toolAccounts: {} },
     agentContext: [],
     listError: null,
     home: '/home/tester',
@@ -309,13 +308,6 @@ export class FakeFolders {
         },
       },
       tarvels_agent_context: { args: [], run: () => ({ ok: true, roots: structuredClone(this.scenario.agentContext) }) },
-      agent_pane_device: {
-        args: [],
-        run: () => {
-          if (!this.scenario.device) throw new Rejection('The bundled CLI could not describe this computer.');
-          return structuredClone(this.scenario.device);
-        },
-      },
       first_tarvels_candidates: { args: [], run: () => ({ ok: true, candidates: structuredClone(this.scenario.candidates) }) },
       first_tarvels_make: {
         args: [['rootDir', 'text'], ['name', 'text'], ...scoped],

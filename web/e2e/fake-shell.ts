@@ -32,6 +32,7 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import { isGranted } from './grants.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
 import { foldersOf } from './fake-shell-folders.ts';
+import { agentOf } from './fake-shell-agent.ts';
 
 export type Answer = { ok: true; value: unknown } | { ok: false; error: unknown };
 
@@ -591,6 +592,8 @@ export class FakeShell {
       ...desktopOf(this).commands(),
       // This computer's coding folders, from a scenario.
       ...foldersOf(this).commands(),
+      // The Your AI pane: device record, tool set-up, background runner, AI tool links.
+      ...agentOf(this).commands(),
     };
   }
 
