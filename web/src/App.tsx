@@ -23,7 +23,7 @@ function CurrentRoute() {
 }
 
 // A tarvel's page loads when a tarvel is first opened, not with the first frame.
-const TarvelLayoutRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelLayoutRoute })));
+const TarvelPage = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelPage })));
 const TarvelBuildRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelBuildRoute })));
 
 const SCREENS: RouteScreens = {
@@ -33,7 +33,7 @@ const SCREENS: RouteScreens = {
   signInHere: <LoginScreen inPlace />,
   signedInHome: <WorkspacePlaceholder />,
   frame: { slots: DESKTOP_FRAME_SLOTS },
-  tarvelPage: <TarvelLayoutRoute />,
+  tarvelPage: <TarvelPage />,
   tarvelBuild: <TarvelBuildRoute />,
 };
 

@@ -10,7 +10,7 @@ import { broadcastChannelOf, NeedsYouController, NOT_CONNECTED, type NeedsYouCha
 import { ANSWER_FAILED, type answerInput, type Decision } from './decisions.ts';
 import type { NeedsYouService, ObjectActivity, ReviewOverride } from './service.ts';
 import { nextWeekAt, tomorrowAt, untilLabel as labelOfUntil } from './snooze.ts';
-import type { NeedsYouRow, RowTarvel } from './types.ts';
+import type { HealthProblem, NeedsYouRow, RowTarvel } from './types.ts';
 
 export const TOASTS = {
   markRead: 'Couldn’t mark these as read',
@@ -50,6 +50,9 @@ export interface NeedsYouValue {
   workGroupOf: (object: { id: string }, tarvelId: string) => string | null;
   // A tarvel page's own rows, withdrawn by the function it answers.
   register: (entry: { tarvelId: string; needsYou: readonly NeedsYouRow[] }) => () => void;
+  // The tarvel's health problems as the service last reported them (the
+  // build pane marks its sections with them).
+  healthProblemsOf: (tarvelId: string) => readonly HealthProblem[];
   now: () => number;
 }
 
@@ -77,6 +80,7 @@ export interface NeedsYouProviderProps {
 }
 
 const NO_FEED: readonly ActivityFeedItem[] = [];
+const NO_PROBLEMS: readonly HealthProblem[] = [];
 const newWindowId = () => (typeof crypto !== 'undefined' && 'randomUUID' in crypto ? crypto.randomUUID() : String(Math.random()));
 const notConnected = () => Promise.reject(new Error(NOT_CONNECTED));
 
@@ -257,6 +261,7 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
       loadObjectActivity: s ? (row, objectId) => s.loadObjectActivity(row.tarvel.id, objectId) : notConnected,
       workGroupOf: props.workGroupOf ?? (() => null),
       register,
+      healthProblemsOf: (tarvelId) => state.records.get(tarvelId)?.health?.problems ?? NO_PROBLEMS,
       now,
     };
   }, [composition, tarvels, state, service, now, attentionItems.length, feed, refresh, reportAppErrors, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);

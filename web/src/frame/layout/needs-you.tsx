@@ -8,6 +8,7 @@ import { useDesktopActivitySyncStore } from '../../data/activity-lane/hook.ts';
 import type { ActivityFeedItem } from '../../data/activity-lane/store.ts';
 import { NeedsYouProvider as NeedsYouContextProvider, relayNeedsYouService, useNeedsYou, type AttentionSource, type RowTarvel } from '../../needs-you/index.ts';
 import { isDesktop } from '../../platform/index.ts';
+import { CodingFoldersProvider, type WorkspaceTarvel } from '../../coding-folders/index.ts';
 import type { FrameIdentity } from '../context.ts';
 import type { TarvelGroup } from '../sidebar/groups.ts';
 
@@ -32,10 +33,26 @@ export function NeedsYouProvider({ identity, workspace, groups, children }: {
   );
   const tarvels = useMemo<RowTarvel[]>(() => groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title, href: g.tarvel.href, color: g.tarvel.color })), [groups]);
   const pair = identity ? identity.accountId + ':' + identity.userId : null;
+  // This window's coding-folders controller (none in a browser), beside
+  // what needs the viewer: both read the workspace's tarvels.
+  const folderTarvels = useMemo<WorkspaceTarvel[]>(
+    () =>
+      groups.map((g) => ({
+        id: g.tarvel.tarvelId,
+        name: g.tarvel.title,
+        routeName: g.tarvel.routeName,
+        color: g.tarvel.color ?? null,
+        icon: null,
+        isPrivate: g.tarvel.isPrivate,
+      })),
+    [groups],
+  );
   return (
-    <NeedsYouContextProvider pair={pair} workspace={workspace} tarvels={tarvels} attention={attention} service={service}>
-      {children}
-    </NeedsYouContextProvider>
+    <CodingFoldersProvider workspace={workspace} accountId={identity?.accountId ?? null} tarvels={folderTarvels}>
+      <NeedsYouContextProvider pair={pair} workspace={workspace} tarvels={tarvels} attention={attention} service={service}>
+        {children}
+      </NeedsYouContextProvider>
+    </CodingFoldersProvider>
   );
 }
 
