@@ -2,7 +2,8 @@
 // the frame. Only a desktop window has one; in a browser the hook answers
 // null and the folder screens say the desktop application is needed.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
-import { useRelayEnvironment } from 'react-relay';
+import { ReactRelayContext } from 'react-relay';
+import type { Environment } from 'relay-runtime';
 import { invoke, isDesktop } from '../platform/index.ts';
 import { getApiUrl } from '../transport/index.ts';
 import type { NeedsYouRow, RowTarvel } from '../needs-you/index.ts';
@@ -45,7 +46,9 @@ export interface CodingFoldersProviderProps {
 }
 
 export function CodingFoldersProvider({ workspace, accountId, tarvels, children, create = createCodingFoldersController }: CodingFoldersProviderProps) {
-  const environment = useRelayEnvironment();
+  // The frame's record store, when there is one (a frame without the
+  // service still has folders; moving waiting runs then waits for it).
+  const environment = (useContext(ReactRelayContext)?.environment ?? null) as Environment | null;
   const [controller, setController] = useState<DesktopCodingFolders | null>(null);
   useEffect(() => {
     if (!workspace || !isDesktop()) {
@@ -58,7 +61,7 @@ export function CodingFoldersProvider({ workspace, accountId, tarvels, children,
       accountId,
       invoke: (cmd, args) => invoke(cmd, args),
       device: agentPaneDevice(),
-      relocateRuns: relocateRunsWith(environment),
+      relocateRuns: environment ? relocateRunsWith(environment) : undefined,
       focusTarget: window,
       storage: browserStorage(),
     });
