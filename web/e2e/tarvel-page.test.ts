@@ -72,15 +72,17 @@ describe("a tarvel's page", () => {
   it('reads old build values and old build paths into the pane, and sends old connections links where they went', async () => {
     await env.standin.control('POST', 'tarvel-page/tarvels', { tarvels: [TARVEL] });
     const page = await signedIn('/acme/tarvels/launch?build=secrets');
-    const where = page.locator('.tarvel-build-location');
-    await where.waitFor();
-    expect(await where.getAttribute('data-build-location')).toBe('build|automation|functions.data-adapters');
-    expect(await where.textContent()).toBe('Build › Automation › functions.data-adapters');
+    // The selected tab and section of the build pane, as a person reads them.
+    const selected = (list: string) => page.getByRole('tablist', { name: list }).locator('[role="tab"][aria-selected="true"]').textContent();
+    await page.getByRole('tablist', { name: 'Build sections' }).waitFor();
+    expect(await selected('Build sections')).toBe('Automation');
+    // Automation at tools › data adapters is where this computer's folders show.
+    await page.getByText('Linking a folder needs Tarvels Desktop.').or(page.locator('[data-slot="folder-list"]')).first().waitFor();
     expect(await route(page)).toBe('/acme/tarvels/launch?build=secrets');
 
     await go(page, '/acme/tarvels/launch/build/data');
     await eventually('the build path replaced', async () => (await route(page)) === '/acme/tarvels/launch?build=data');
-    expect(await where.getAttribute('data-build-location')).toBe('build|data|');
+    expect(await selected('Build sections')).toBe('Data');
 
     await go(page, '/acme/tarvels/launch/connections/agents');
     await eventually('the agents settings', async () => (await route(page)) === '/acme/settings/agents');

@@ -267,6 +267,16 @@ describe('operations', () => {
     c.dispose();
   });
 
+  it('hands out its state and subscription unbound, as React\'s external-store hook takes them', () => {
+    const c = controller(shell());
+    const { getState, subscribe } = c;
+    const seen = vi.fn();
+    const stop = subscribe(seen);
+    expect(getState().workspace).toBe('acme');
+    stop();
+    c.dispose();
+  });
+
   it('the folder picker asks for one folder with its title', async () => {
     const s = shell({ 'plugin:dialog|open': () => null });
     const c = controller(s);

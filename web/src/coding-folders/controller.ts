@@ -136,14 +136,13 @@ export class DesktopCodingFolders implements CodingFoldersController {
 
   // ---- state -----------------------------------------------------------------
 
-  getState(): CodingFoldersState {
-    return this.state;
-  }
+  // Bound, so screens can hand them to React's external-store hook as they are.
+  readonly getState = (): CodingFoldersState => this.state;
 
-  subscribe(listener: Listener): () => void {
+  readonly subscribe = (listener: Listener): (() => void) => {
     this.listeners.add(listener);
     return () => this.listeners.delete(listener);
-  }
+  };
 
   private set(patch: Partial<CodingFoldersState>): void {
     if (this.disposed) return;

@@ -33,6 +33,7 @@ import {
 import { localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMetaRecord } from './route-value.ts';
 import { relayTarvelPageServices, type TarvelPageServices } from './services.ts';
 import './tarvel-page.css';
+import { openTarvelPaneForNow } from './pane/index.ts';
 
 const RELAY_SERVICES = relayTarvelPageServices(getEnvironment);
 export const TarvelPageServicesContext = createContext<TarvelPageServices>(RELAY_SERVICES);
@@ -379,6 +380,12 @@ function TarvelPageBody({
   const BuildPane = props.buildPane ?? BuildLocationName;
   const AiPane = props.aiPane;
   const encodedLocation = buildLocation ? [buildLocation.tab, buildLocation.sub, buildLocation.detail].join('|') : null;
+  // An address that names a build location shows it, even in a pane the
+  // person keeps collapsed; that opening is not remembered.
+  const tarvelId = value.tarvel.id;
+  useEffect(() => {
+    if (encodedLocation) openTarvelPaneForNow(tarvelId);
+  }, [encodedLocation, tarvelId]);
   const buildFrame = useMemo<BuildFrameValue | null>(
     () =>
       buildLocation
