@@ -2,14 +2,17 @@
 // tarvel pane's own layout, the build pane and its settings, sharing and
 // folder sections, and "Your AI" with the tarvel's AI sessions.
 import { useMemo } from 'react';
+import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
-import { TarvelBuildPane, healthScopesOf } from '../build-pane/index.ts';
+import { TarvelBuildPane, creationStep, healthScopesOf } from '../build-pane/index.ts';
+import { useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
 import { AgentRunsSessions, desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
-import { useTarvelRoute } from './context.ts';
+import { useOptionalTarvelRoute, useTarvelRoute } from './context.ts';
+import { decodeBuildLocation, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { TarvelLayoutRoute, type BuildPaneProps } from './TarvelLayoutRoute.tsx';
 
@@ -51,7 +54,51 @@ function YourAiPane() {
   );
 }
 
+// What the workspace commands may do in this tarvel: make an item through
+// its creation screen, and show or leave the build pane.
+function TarvelCommands() {
+  const route = useOptionalTarvelRoute();
+  const navigate = useNavigate();
+  const location = useLocation();
+  const tarvelId = route?.tarvel.id ?? null;
+  const workspace = route?.workspace ?? '';
+  const routeName = route?.tarvel.routeName ?? '';
+  const building = decodeBuildLocation(new URLSearchParams(location.search).get('build')) !== null;
+  const handlers = useMemo<TarvelCommandHandlers | null>(() => {
+    if (!tarvelId) return null;
+    const address = { workspace, routeName, tarvelId };
+    return {
+      tarvelId,
+      createItem: (kind: CreatableKind) => {
+        const step = creationStep({ kind: 'artifact', artifactType: kind }, address);
+        if (step.kind === 'open') navigate(step.to);
+      },
+      toggleBuildPane: () => navigate(withBuildLocation(location, building ? null : { tab: 'build', sub: 'setup', detail: null })),
+    };
+  }, [tarvelId, workspace, routeName, navigate, location.pathname, location.search, location.hash, building]);
+  useRegisterTarvelCommands(handlers);
+  return null;
+}
+
+function TarvelAiPane() {
+  return (
+    <>
+      <TarvelCommands />
+      <YourAiPane />
+    </>
+  );
+}
+
 export function TarvelPage() {
   const codingFolders = useCodingFolders();
-  return <TarvelLayoutRoute codingFolders={codingFolders} paneLayout={TarvelPaneLayout} buildPane={BuildPaneBody} aiPane={YourAiPane} />;
+  return <TarvelLayoutRoute codingFolders={codingFolders} paneLayout={TarvelPaneLayout} buildPane={BuildPaneWithCommands} aiPane={TarvelAiPane} />;
+}
+
+function BuildPaneWithCommands(props: BuildPaneProps) {
+  return (
+    <>
+      <TarvelCommands />
+      <BuildPaneBody {...props} />
+    </>
+  );
 }
