@@ -3,6 +3,7 @@
 // person is told afterwards.
 import type { FolderResult, HealthIssue, LocalRoot } from '../types.ts';
 import { issueTitle, plural, RESTART, toolLabel } from './text.ts';
+import { actorOf, isMissing, issueIdentity } from '../issues.ts';
 
 export const BATCH_SIZE = 64;
 
@@ -32,30 +33,15 @@ export interface IssueEntry {
   groups?: IssueEntry[];
 }
 
-export function issueIdentity(issue: Pick<HealthIssue, 'scope' | 'scopeRoot' | 'tool' | 'code'>): string {
-  return JSON.stringify([issue.scope, issue.scopeRoot, issue.tool, issue.code]);
-}
-
-const INFORMATION = new Set(['recording_disabled', 'recording_not_started']);
-
 // Who is expected to act on an issue; the list shows only the person's.
-export function issueActor(issue: HealthIssue): 'information' | 'agent' | 'service' | 'automatic' | 'person' {
-  if (INFORMATION.has(issue.code)) return 'information';
-  if (issue.code === 'diagnostics_unavailable') return 'agent';
-  if (issue.code === 'recording_rejected') return 'service';
-  if (issue.autoRepair && issue.repairError) return issue.code === 'network_access_missing' ? 'person' : 'service';
-  if (issue.autoRepair) return 'automatic';
-  if (issue.code === 'recording_stalled' || issue.code === 'recording_incomplete') return 'agent';
-  return 'person';
-}
+export const issueActor = actorOf;
+export { issueIdentity };
 
 function rootLabel(root: LocalRoot): string {
   return root.displayName || root.inheritedFromRootDir || root.rootDir;
 }
 
-function isGone(root: LocalRoot): boolean {
-  return !!root.stale || root.statusIssue === 'folder_missing';
-}
+const isGone = isMissing;
 
 // An entry for one issue of one root, as its dialog shows it.
 export function entryForIssue(issue: HealthIssue, root: LocalRoot): IssueEntry {

@@ -1,40 +1,8 @@
 // Wording the folder screens share: tool labels, issue titles and the
 // restart sentence every Codex change ends with.
-import type { HealthIssue } from '../types.ts';
 
-export const TOOL_LABELS: Record<string, string> = {
-  claude: 'Claude Code',
-  codex: 'Codex',
-  cursor: 'Cursor',
-  copilot: 'GitHub Copilot',
-  gemini: 'Antigravity',
-};
-
-export const ALL_TOOLS = ['claude', 'codex', 'cursor', 'copilot', 'gemini'] as const;
-
-export function toolLabel(tool: string): string {
-  return TOOL_LABELS[tool] ?? tool;
-}
-
-const TITLES: Record<string, string> = {
-  choose_tools: 'Choose your coding tools',
-  hooks_missing: '{tool} hook files are missing',
-  hooks_outdated: '{tool} hook files need an update',
-  network_access_missing: 'Allow Tarvels to connect from {tool}',
-  config_conflict: 'Review {tool} configuration',
-  project_trust: 'Trust this folder in {tool}',
-  hook_review: 'Review Tarvels hooks in {tool}',
-  diagnostics_unavailable: 'Couldn’t check {tool}',
-  recording_disabled: '{tool} sessions aren’t being recorded',
-  recording_not_started: '{tool} sessions never started recording',
-  recording_stalled: '{tool} session upload stalled',
-  recording_incomplete: '{tool} session saved incompletely',
-  recording_rejected: 'Tarvels refused part of a {tool} session',
-};
-
-export function issueTitle(issue: Pick<HealthIssue, 'tool' | 'code'>): string {
-  return (TITLES[issue.code] ?? '{tool} needs attention').replace('{tool}', toolLabel(issue.tool));
-}
+// The tool labels and issue titles are the controller's own.
+export { ALL_TOOLS, TOOL_LABELS, issueTitle, toolLabel } from '../issues.ts';
 
 export const RESTART =
   'Restart required: fully quit and reopen the Codex desktop app, or exit and relaunch the Codex CLI, to load Tarvels hooks and command permissions.';
