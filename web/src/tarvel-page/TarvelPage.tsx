@@ -1,7 +1,7 @@
 // The tarvel page as the application shows it: the layout route with the
 // tarvel pane's own layout, the build pane and its settings, sharing and
 // folder sections, and "Your AI" with the tarvel's AI sessions.
-import { useMemo } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
 import { TarvelBuildPane, creationStep, healthScopesOf } from '../build-pane/index.ts';
@@ -41,15 +41,27 @@ function YourAiPane() {
   const route = useTarvelRoute();
   const environment = useRelayEnvironment();
   const folders = useCodingFolders();
+  const deviceKey = async () => (folders ? ((await folders.device().catch(() => null))?.installationKey ?? null) : null);
   const runs = useAgentRunsController(route.tarvel.id, () => ({
     services: relayRunsServices(environment),
     announcer: desktopAnnouncer(),
-    deviceKey: async () => (folders ? ((await folders.device().catch(() => null))?.installationKey ?? null) : null),
+    deviceKey,
   }));
+  // This computer's installation key, so its sessions read as this computer's.
+  const [thisDevice, setThisDevice] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    void deviceKey().then((key) => live && setThisDevice(key));
+    return () => {
+      live = false;
+    };
+    // The device record is read once per page; a new controller reads it again.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [folders]);
   return (
     <section className="tarvel-your-ai" aria-label="Your AI">
       <h2>Your AI</h2>
-      <AgentRunsSessions controller={runs} thisDevice={null} />
+      <AgentRunsSessions controller={runs} thisDevice={thisDevice} />
     </section>
   );
 }
