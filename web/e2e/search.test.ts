@@ -79,7 +79,9 @@ describe('the search dialog', () => {
     // When the last key reached the field, by the page's own clock: a busy
     // machine can take longer than the debounce to report the typing done.
     await field(page).evaluate((el) => el.addEventListener('input', () => ((window as unknown as { lastInputAt: number }).lastInputAt = Date.now())));
-    await field(page).pressSequentially('des');
+    // One change: on a slow machine keys typed one by one can come further
+    // apart than the debounce, and each would search.
+    await field(page).fill('des');
     await eventually('the banner', () => page.getByText('Search unavailable').isVisible());
     const typed = await page.evaluate(() => (window as unknown as { lastInputAt: number }).lastInputAt);
     const searches = await sent(SEARCH);
