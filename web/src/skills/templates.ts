@@ -93,20 +93,20 @@ export const SETUP_TEMPLATES: readonly SetupTemplate[] = [
     ],
     connections: [],
     starterItems: [
-      { kind: 'document', title: 'App spec', purpose: 'What the App does, for whom, and what it keeps; approved before building.', required: true },
-      { kind: 'datatable', title: 'Records', purpose: 'The App’s main list, with the fields the spec names.', required: true },
+      { kind: 'document', title: 'App brief', purpose: 'What the App does, for whom, and what it keeps; approved before building.', required: true },
+      { kind: 'datatable', title: 'Records', purpose: 'The App’s main list, with the fields the brief names.', required: true },
       { kind: 'app', title: 'First version', purpose: 'The smallest App that does the main job.', required: true },
     ],
     guidance: [
       'Change the App through a draft and show it before publishing.',
-      'Keep the spec current: update it whenever the App changes what it does.',
+      'Keep the brief current: update it whenever the App changes what it does.',
     ],
     checks: [
       ...commonChecks('app'),
       {
-        id: 'spec-exists',
-        label: 'The App has an approved spec',
-        howTo: 'Write the spec with the member and save it as a Document.',
+        id: 'brief-exists',
+        label: 'The App has an approved brief',
+        howTo: 'Write the brief with the member and save it as a Document.',
         check: { kind: 'item_exists', itemKind: 'document' },
       },
       {

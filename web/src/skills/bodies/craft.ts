@@ -70,7 +70,7 @@ export const TEACH_BODY = skillBody([
 export const BUILD_BODY = skillBody([
   heading(
     'Build in a Tarvel',
-    'Make Tarvels keep track of the member’s work. Ask about it in plain words, write a spec they approve, then build lists, pages, automations, connections or Apps.',
+    'Make Tarvels keep track of the member’s work. Ask about it in plain words, write a brief they approve, then build lists, pages, automations, connections or Apps.',
   ),
   rightSkillSection('tarvels-build'),
   REACH,
@@ -83,7 +83,7 @@ export const BUILD_BODY = skillBody([
     BRIEF + ' Read what the Tarvel already has (record types, pages, Apps, bots, connections) so you extend it instead of duplicating it.',
     'Ask what the member wants to keep track of or have happen, in their words. Do not ask about Tarvels’ parts; work those out yourself.',
     'Decide what it is: a list (record type) for things to track, a page to see and act on them, a bot for work that runs by itself, a connection for outside data or actions, an App for a tool with its own screens. Most requests are a list and a page.',
-    'Write a short spec with the procedure skill `tarvels-procedure-spec` and wait for approval.',
+    'Write a short brief with the procedure skill `tarvels-procedure-spec` and wait for approval.',
     'Build it with the matching procedure skill: `tarvels-procedure-page`, `tarvels-procedure-bot`, `tarvels-procedure-connect`, `tarvels-procedure-app`, or `tarvels-procedure-plan` for a plan.',
     'Show the result through its draft, say how to use it, and publish once the member agrees.',
   ]),
@@ -94,10 +94,10 @@ export const BUILD_BODY = skillBody([
   askSection([
     'What they want to keep track of, or what should happen.',
     'Who uses it and what they look at first.',
-    'Only then, the details the spec needs and the Tarvel cannot tell you.',
+    'Only then, the details the brief needs and the Tarvel cannot tell you.',
   ]),
   neverSection([
-    'Never build before the member approves the spec.',
+    'Never build before the member approves the brief.',
     'Never publish over someone’s work without showing the draft.',
     'Never add a connection that needs the member’s sign-in without telling them what it can read and do.',
   ]),

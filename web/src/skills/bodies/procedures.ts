@@ -11,16 +11,16 @@ const READ_FIRST = perSurface(
 const DRAFT_RULE = 'Change things through a draft, show the draft, and publish only after the member agrees.';
 
 export const PROCEDURE_APP_BODY = skillBody([
-  heading('Build an App', 'An App is a tool with its own screens, built on the Tarvel’s lists. Use this procedure after the spec is approved.'),
+  heading('Build an App', 'An App is a tool with its own screens, built on the Tarvel’s lists. Use this procedure after the member approved its brief.'),
   stepsSection('Steps', [
-    'Start from the approved spec. List the screens, the records each shows and the actions on each.',
-    'Make or reuse the lists (record types) the App needs, with the fields the spec names. Reuse before you add.',
+    'Start from the approved brief. List the screens, the records each shows and the actions on each.',
+    'Make or reuse the lists (record types) the App needs, with the fields the brief names. Reuse before you add.',
     'Build the smallest version that does the main job: one screen, the main list, the main action.',
     READ_FIRST + ' ' + DRAFT_RULE,
     'Test it with two or three real records, then show it and say what works and what is missing.',
-    'Add the rest of the spec in small steps, showing each.',
+    'Add the rest of the brief in small steps, showing each.',
   ]),
-  '## When changing an App\n\nRead its current version and the spec first. Keep what works; change what the request names. Say which screens and records a change touches before you make it.',
+  '## When changing an App\n\nRead its current version and its brief first. Keep what works; change what the request names. Say which screens and records a change touches before you make it.',
   neverSection([
     'Never reach an outside service from an App without a connection the member approved.',
     'Never delete records to make a test pass.',
@@ -100,7 +100,7 @@ export const PROCEDURE_PLAN_BODY = skillBody([
 ]);
 
 export const PROCEDURE_SPEC_BODY = skillBody([
-  heading('Spec what to build', 'A spec is a short page the member approves before anything is built. It says what, for whom, and how you will know it works.'),
+  heading('Spec what to build', 'A brief is a short page the member approves before anything is built. It says what, for whom, and how you will know it works.'),
   stepsSection('Steps', [
     'Write what it is for in one or two sentences, in the member’s words.',
     'Write who uses it and what they do with it, as two or three short scenes.',
@@ -108,9 +108,9 @@ export const PROCEDURE_SPEC_BODY = skillBody([
     'List what it does by itself, if anything, and when it asks a person.',
     'List what is out of scope for the first version.',
     perSurface(
-      'Save the spec as a Document in the Tarvel with the `tarvels` program, show it, and wait for approval; change it until the member says yes.',
-      'Save the spec as a Document in the Tarvel with the Tarvels tools, show it, and wait for approval; change it until the member says yes.',
+      'Save the brief as a Document in the Tarvel with the `tarvels` program, show it, and wait for approval; change it until the member says yes.',
+      'Save the brief as a Document in the Tarvel with the Tarvels tools, show it, and wait for approval; change it until the member says yes.',
     ),
   ]),
-  neverSection(['Never write Tarvels jargon into the spec; use the member’s words.', 'Never start building while the spec is unapproved.']),
+  neverSection(['Never write Tarvels jargon into the brief; use the member’s words.', 'Never start building while the brief is unapproved.']),
 ]);
