@@ -125,14 +125,38 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
-  schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
-  schemaProblems.push(...searchProblems(checker, seed.search, problems));
+  schemaProblems.push(...listsProblems(checker, 'needsYou', NEEDS_YOU_LISTS, seed.needsYou, problems));
+  schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
-// The needs-you section's records are records of the schema's types.
+// A section of lists, each of records of one schema type.
+function listsProblems(checker: FixtureChecker, name: string, lists: readonly [string, string][], section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push(`${name}: expected an object`);
+    return [];
+  }
+  const out: FixtureProblem[] = [];
+  for (const key of Object.keys(section)) {
+    if (!lists.some(([k]) => k === key)) problems.push(`${name}.${key}: not part of the section (${lists.map(([k]) => k).join(', ')})`);
+  }
+  for (const [key, type] of lists) {
+    const list = section[key] ?? [];
+    if (!Array.isArray(list)) problems.push(`${name}.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `${name}.${key}[${i}]`)));
+  }
+  return out;
+}
+
+const NEEDS_YOU_LISTS: [string, string][] = [
+  ['records', 'TarvelNeedsYou'],
+  ['decisions', 'ThreadDecision'],
+  ['reviewOverrides', 'ReviewFindingOverride'],
+];
+
 const SEARCH_LISTS: [string, string][] = [
   ['tarvels', 'Tarvel'],
   ['library', 'CommandPaletteLibraryItem'],
@@ -140,42 +164,6 @@ const SEARCH_LISTS: [string, string][] = [
   ['users', 'AutocompleteUser'],
   ['related', 'CommandPaletteRelatedItem'],
 ];
-
-function searchProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
-  if (section === undefined) return [];
-  if (!isRecord(section)) {
-    problems.push('search: expected an object');
-    return [];
-  }
-  const out: FixtureProblem[] = [];
-  for (const key of Object.keys(section)) {
-    if (!SEARCH_LISTS.some(([k]) => k === key)) problems.push(`search.${key}: not part of the section (${SEARCH_LISTS.map(([k]) => k).join(', ')})`);
-  }
-  for (const [key, type] of SEARCH_LISTS) {
-    const list = section[key];
-    if (list === undefined) continue;
-    if (!Array.isArray(list)) problems.push(`search.${key}: expected a list`);
-    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `search.${key}[${i}]`)));
-  }
-  return out;
-}
-
-function needsYouProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
-  if (section === undefined) return [];
-  if (!isRecord(section)) {
-    problems.push('needsYou: expected an object');
-    return [];
-  }
-  const out: FixtureProblem[] = [];
-  const parts: [string, string][] = [['records', 'TarvelNeedsYou'], ['decisions', 'ThreadDecision'], ['reviewOverrides', 'ReviewFindingOverride']];
-  for (const key of Object.keys(section)) if (!parts.some(([k]) => k === key)) problems.push(`needsYou.${key}: not part of the section (records, decisions, reviewOverrides)`);
-  for (const [key, type] of parts) {
-    const list = section[key] ?? [];
-    if (!Array.isArray(list)) problems.push(`needsYou.${key}: expected a list`);
-    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `needsYou.${key}[${i}]`)));
-  }
-  return out;
-}
 
 // The build section's records are records of the schema's types.
 function buildProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
@@ -237,8 +225,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
+  // The check above has held the search section to its lists.
   if (seed.search !== undefined) {
-    const answer = isRecord(seed.search) ? standin.search.control('POST search', seed.search) : { ok: false as const, error: 'expected an object' };
+    const answer = standin.search.control('POST search', seed.search as Record<string, unknown>);
     if (answer && !answer.ok) throw new SeedError(file, ['search: ' + answer.error], 'was refused');
   }
   if (seed.build !== undefined) standin.tarvelBuild.seed(seed.build as Parameters<Standin['tarvelBuild']['seed']>[0]);
