@@ -8,11 +8,11 @@ import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore
 import { createPortal } from 'react-dom';
 import { Button, DropdownMenu, Skeleton, Switch, toast, type MenuEntry } from '../kit/index.ts';
 import { contentTokenText, type Block, type Content } from '../chat/content/index.ts';
-import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';
+import { contentToEditor, editorInline, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';
 import { composerExtensions } from './extensions.ts';
 import { enterAction, isApplePlatform, sendHint } from './keys.ts';
 import { mentionItems, rankMentions, type AutocompleteArtifact, type ExternalTarvelUser, type RankedMention } from './mentions.ts';
-import { emojiEntries, hashEmptyText, hashEntries, INSTANT_MEETING_HINTS, INSTANT_MEETING_KEY, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
+import { emojiEntries, hashEmptyText, hashEntries, INSTANT_MEETING_HINTS, INSTANT_MEETING_KEY, pendingMeetingPill, readHashQuery, SECOND_HASH_HINT, type Entry } from './triggers.ts';
 import { loadEmojiData, rankCustomReactions, searchEmoji, type EmojiEntry } from '../reactions/index.ts';
 import { attachedReferences, peopleToAdd, unreachableNote, AUTO_ADD_TYPES, WILL_BE_ATTACHED, WILL_BE_ADDED_CHANNEL, WILL_BE_ADDED_THREAD, type NamedMention } from './participants.ts';
 import { buildPayload, embedsOf, type ComposerExtras } from './payload.ts';
@@ -246,14 +246,7 @@ export default function ComposerEditor(props: ComposerProps) {
     setMeetingDraft(null);
     const editor = editorRef.current;
     if (!draft || !editor) return;
-    editor
-      .chain()
-      .focus()
-      .insertContentAt(draft.range, [
-        { type: 'pendingMeeting', attrs: { title: meeting.title, durationMinutes: meeting.durationMinutes, startAt: meeting.startAt?.toISOString() ?? null } },
-        { type: 'text', text: ' ' },
-      ])
-      .run();
+    editor.chain().focus().insertContentAt(draft.range, pendingMeetingPill(meeting)).run();
   };
 
   const pick = (entry: Entry) => {
@@ -606,8 +599,7 @@ export default function ComposerEditor(props: ComposerProps) {
       const editor = editorRef.current;
       if (!objectId || !editor || editor.isActive('code') || editor.isActive('codeBlock')) return;
       event.preventDefault();
-      const pill = contentToEditor([{ type: 'paragraph', runs: [pastedReferenceRun(objectId, autocompleteRef.current.data)] }]).content?.[0]?.content ?? [];
-      editor.chain().focus().insertContent([...pill, { type: 'text', text: ' ' }]).run();
+      editor.chain().focus().insertContent([...editorInline([pastedReferenceRun(objectId, autocompleteRef.current.data)]), { type: 'text', text: ' ' }]).run();
       return;
     }
     if (!attachmentsAllowed) return;

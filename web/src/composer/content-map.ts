@@ -217,7 +217,8 @@ function editorMarks(marks: readonly TextMark[] | undefined): EditorMark[] {
   return (marks ?? []).map((m) => ({ type: MARK_TO_EDITOR[m] }));
 }
 
-function editorInline(runs: readonly Run[] | undefined): EditorNode[] {
+// Runs as the editor's inline nodes (text, pills, breaks).
+export function editorInline(runs: readonly Run[] | undefined): EditorNode[] {
   const nodes: EditorNode[] = [];
   for (const run of runs ?? []) {
     switch (run.type) {

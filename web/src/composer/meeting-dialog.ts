@@ -39,8 +39,12 @@ export function defaultSpecificTime(now: Date): SpecificTime {
     minutes -= 24 * 60;
     day = 'tomorrow';
   }
-  const hour24 = Math.floor(minutes / 60);
-  return { day, hour: hour24 % 12 === 0 ? 12 : hour24 % 12, minute: minutes % 60, meridiem: hour24 < 12 ? 'AM' : 'PM' };
+  return specificTimeAt(day, Math.floor(minutes / 60), minutes % 60);
+}
+
+// A time of the 24-hour clock as the picker shows it.
+function specificTimeAt(day: SpecificTime['day'], hour24: number, minute: number): SpecificTime {
+  return { day, hour: hour24 % 12 === 0 ? 12 : hour24 % 12, minute, meridiem: hour24 < 12 ? 'AM' : 'PM' };
 }
 
 export function specificDate(time: SpecificTime, now: Date): Date {
@@ -71,12 +75,8 @@ export function chosenStart(choice: StartChoice, time: SpecificTime, now: Date):
 // The start a typed meeting brings with it, as the dialog's choice.
 export function startChoiceOf(startAt: Date | null, now: Date): { choice: StartChoice; time: SpecificTime } {
   if (!startAt || startAt.getTime() <= now.getTime()) return { choice: 'now', time: defaultSpecificTime(now) };
-  const hour24 = startAt.getHours();
   const day: SpecificTime['day'] = startAt.toDateString() === now.toDateString() ? 'today' : 'tomorrow';
-  return {
-    choice: 'at',
-    time: { day, hour: hour24 % 12 === 0 ? 12 : hour24 % 12, minute: Math.floor(startAt.getMinutes() / 5) * 5, meridiem: hour24 < 12 ? 'AM' : 'PM' },
-  };
+  return { choice: 'at', time: specificTimeAt(day, startAt.getHours(), Math.floor(startAt.getMinutes() / 5) * 5) };
 }
 
 export const submitLabelOf = (startAt: Date | null) => (startAt === null ? 'Start meeting' : 'Schedule meeting');

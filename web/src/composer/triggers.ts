@@ -87,10 +87,13 @@ export function instantMeetingEntry(search: string, now: Date): Entry | null {
     title: 'Instant meeting',
     description,
     disabled: waiting,
-    insert: waiting
-      ? []
-      : [{ type: 'pendingMeeting', attrs: { title, durationMinutes: meeting.durationMinutes, startAt: meeting.startAt?.toISOString() ?? null } }, SPACE],
+    insert: waiting ? [] : pendingMeetingPill({ title, durationMinutes: meeting.durationMinutes, startAt: meeting.startAt }),
   };
+}
+
+// The pill a meeting leaves in the message until it is sent, and a space after it.
+export function pendingMeetingPill(meeting: { title: string; durationMinutes: number; startAt: Date | null }): EditorNode[] {
+  return [{ type: 'pendingMeeting', attrs: { title: meeting.title, durationMinutes: meeting.durationMinutes, startAt: meeting.startAt?.toISOString() ?? null } }, SPACE];
 }
 
 const SPACE: EditorNode = { type: 'text', text: ' ' };
