@@ -20,33 +20,19 @@ constexpr const char* kDefaultTitle = "Open";
 Result<OpenDialogRequest> read_request(const Args& args) {
   auto options = args.object("options");
   if (!options) return err(std::move(options).error());
-  const Json& o = **options;
-  auto field = [&](const char* key) -> const Json* {
-    auto it = o.find(key);
-    return it == o.end() || it->is_null() ? nullptr : &*it;
-  };
-  auto fail = [&](const char* key, const std::string& reason) {
-    return err(args.invalid("options", "`" + std::string(key) + "`: " + reason));
-  };
+  OptionReader r(args, **options);
   OpenDialogRequest request;
   request.title = kDefaultTitle;
-  if (const Json* v = field("title")) {
-    auto s = json::as_string(*v);
-    if (!s) return fail("title", s.error());
-    request.title = std::move(s).value();
-  }
-  for (auto [key, out] : {std::pair{"directory", &request.directory}, std::pair{"multiple", &request.multiple}}) {
-    if (const Json* v = field(key)) {
-      auto b = json::as_bool(*v);
-      if (!b) return fail(key, b.error());
-      *out = *b;
-    }
-  }
-  if (const Json* v = field("defaultPath")) {
-    auto s = json::as_string(*v);
-    if (!s) return fail("defaultPath", s.error());
-    request.default_path = std::move(s).value();
-  }
+  std::string default_path;
+  Status steps[] = {
+      r.text("title", request.title),
+      r.flag("directory", request.directory),
+      r.flag("multiple", request.multiple),
+      r.text("defaultPath", default_path),
+  };
+  for (auto& st : steps)
+    if (!st) return err(st.error());
+  if (r.find("defaultPath")) request.default_path = std::move(default_path);
   return request;
 }
 

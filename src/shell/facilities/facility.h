@@ -3,6 +3,7 @@
 // error texts, a command map, and the refusal for granted commands that this
 // build does not carry. Included by the facility sources only (it pulls in
 // the full JSON header).
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,6 +43,66 @@ class Args {
  private:
   std::string command_;
   const Json& args_;
+};
+
+// Reads the fields of an `options` object, with the bridge's texts for
+// a field of the wrong type; a missing or null field leaves its value alone.
+class OptionReader {
+ public:
+  OptionReader(const Args& args, const Json& options) : args_(args), options_(options) {}
+
+  const Json* find(const char* key) const {
+    auto it = options_.find(key);
+    return it == options_.end() || it->is_null() ? nullptr : &*it;
+  }
+  Status text(const char* key, std::string& out) const {
+    if (const Json* v = find(key)) {
+      auto s = json::as_string(*v);
+      if (!s) return fail(key, s.error());
+      out = std::move(s).value();
+    }
+    return {};
+  }
+  Status flag(const char* key, bool& out) const {
+    if (const Json* v = find(key)) {
+      auto b = json::as_bool(*v);
+      if (!b) return fail(key, b.error());
+      out = *b;
+    }
+    return {};
+  }
+  Status size(const char* key, double& out) const {
+    if (const Json* v = find(key)) {
+      auto n = json::as_f64(*v);
+      if (!n) return fail(key, n.error());
+      if (!std::isfinite(*n) || *n < 1 || *n > 1'000'000) return fail(key, "must be between 1 and 1000000");
+      out = *n;
+    }
+    return {};
+  }
+  Status optional_size(const char* key, std::optional<double>& out) const {
+    if (!find(key)) return {};
+    double d = 0;
+    if (auto st = size(key, d); !st) return st;
+    out = d;
+    return {};
+  }
+  Status coordinate(const char* key, std::optional<int>& out) const {
+    const Json* v = find(key);
+    if (!v) return {};
+    auto n = json::as_f64(*v);
+    if (!n) return fail(key, n.error());
+    if (!std::isfinite(*n) || *n < -1'000'000 || *n > 1'000'000) return fail(key, "must be between -1000000 and 1000000");
+    out = static_cast<int>(std::lround(*n));
+    return {};
+  }
+  Status fail(const char* key, std::string_view reason) const {
+    return err(args_.invalid("options", "`" + std::string(key) + "`: " + std::string(reason)));
+  }
+
+ private:
+  const Args& args_;
+  const Json& options_;
 };
 
 using Answer = Result<Json>;
