@@ -12,30 +12,6 @@ import type { TarvelStore } from './tarvel-page.ts';
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
 
-// A store of its own for tests; the stand-in gives the tarvel page's.
-export class MemoryTarvelStore implements TarvelStore {
-  private records: Json[] = [];
-  constructor(private readonly initial: Json[] = []) {
-    this.reset();
-  }
-  reset(): void {
-    this.records = this.initial.map((r) => ({ ...r }));
-  }
-  put(record: Json): void {
-    this.records = this.records.filter((r) => r.id !== record.id);
-    this.records.push({ ...record });
-  }
-  find(ref: string): Json | null {
-    return this.records.find((r) => r.id === ref) ?? this.records.find((r) => r.routeName === ref) ?? null;
-  }
-  update(id: string, patch: Json): Json | null {
-    const record = this.records.find((r) => r.id === id);
-    if (!record) return null;
-    Object.assign(record, patch);
-    return record;
-  }
-}
-
 const OPERATIONS: Record<string, string> = {
   tarvelSlugDataOperationsTarvelSettingsQuery: 'tarvelSettings',
   tarvelSlugDataOperationsTarvelSettingsUsersPageQuery: 'tarvelSettingsUsersPage',
@@ -139,7 +115,6 @@ export class TarvelSettingsModel implements StandinModel {
     this.users = DEFAULT_USERS.map((u) => ({ ...u }));
     this.updates = [];
     this.counter = 0;
-    if (this.tarvels instanceof MemoryTarvelStore) this.tarvels.reset();
   }
 
   rootFor(operationName: string | undefined): Json | undefined {

@@ -3,7 +3,8 @@
 // its one-time links and change signals.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { MemoryTarvelStore, TarvelSettingsModel } from '../src/tarvel-settings.ts';
+import { TarvelPageModel } from '../src/tarvel-page.ts';
+import { TarvelSettingsModel } from '../src/tarvel-settings.ts';
 import { controlModels, useStandin } from './standin.testkit.ts';
 
 const { standin } = useStandin({ listen: false });
@@ -209,7 +210,8 @@ describe('the share surface', () => {
 
   test('each change to invitations or grants is pushed to that tarvel only', () => {
     const pushed: [string, unknown][] = [];
-    const store = new MemoryTarvelStore([{ ...LAUNCH }]);
+    const store = new TarvelPageModel(() => undefined, () => 0);
+    store.put({ ...LAUNCH });
     const model = new TarvelSettingsModel(store, (name, data, accept) => {
       if (accept({ tarvelId: 'tarvel_launch' })) pushed.push([name, data]);
       return 1;
