@@ -87,6 +87,13 @@ const text = (value: unknown): string => (typeof value === 'string' ? value : ''
 const texts = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v): v is string => typeof v === 'string') : []);
 const records = (value: unknown): Json[] => (Array.isArray(value) ? value.filter(isRecord) : []);
 const roleOf = (value: unknown): 'ADMIN' | 'EDITOR' | null => (value === 'ADMIN' || value === 'EDITOR' ? value : null);
+// The members a record or a seed lists; entries without a user or a known role are left out.
+const membersOf = (value: unknown): TarvelSettingsState['members'] =>
+  records(value).flatMap((m) => {
+    const role = roleOf(m.role);
+    return role && text(m.userId) !== '' ? [{ userId: text(m.userId), role }] : [];
+  });
+const blankOverlay = (tarvelId: string): Json => ({ tarvelId, sidebarName: null, color: null, icon: null, archiveForSide: false });
 
 export interface TarvelSettingsOptions {
   now?: () => number;
@@ -196,8 +203,8 @@ export class TarvelSettingsModel implements StandinModel {
     if (!state) {
       const side = record.side === 'guest' ? 'guest' : 'host';
       state = {
-        members: records(record.members).flatMap((m) => (roleOf(m.role) && text(m.userId) !== '' ? [{ userId: text(m.userId), role: roleOf(m.role)! }] : [])),
-        overlay: side === 'guest' ? { tarvelId: id, sidebarName: null, color: null, icon: null, archiveForSide: false } : null,
+        members: membersOf(record.members),
+        overlay: side === 'guest' ? blankOverlay(id) : null,
         emailAddresses: [],
         recoveryEntries: [],
         publications: [],
@@ -220,8 +227,8 @@ export class TarvelSettingsModel implements StandinModel {
 
   private seedTarvel(id: string, body: Json): void {
     const state = this.state(this.tarvel(id));
-    if (Array.isArray(body.members)) this.setMembers(id, state, records(body.members).flatMap((m) => (roleOf(m.role) && text(m.userId) !== '' ? [{ userId: text(m.userId), role: roleOf(m.role)! }] : [])));
-    if (body.overlay === null || isRecord(body.overlay)) state.overlay = body.overlay === null ? null : { tarvelId: id, sidebarName: null, color: null, icon: null, archiveForSide: false, ...body.overlay };
+    if (Array.isArray(body.members)) this.setMembers(id, state, membersOf(body.members));
+    if (body.overlay === null || isRecord(body.overlay)) state.overlay = body.overlay === null ? null : { ...blankOverlay(id), ...body.overlay };
     if (Array.isArray(body.emailAddresses)) state.emailAddresses = texts(body.emailAddresses);
     if (Array.isArray(body.recoveryEntries))
       state.recoveryEntries = records(body.recoveryEntries).map((e) => ({ removal: 'deleted', removedBy: null, restorable: true, unavailableReason: null, restoresDiscussion: false, itemKind: 'document', removedAt: this.iso(), ...e }));
