@@ -414,6 +414,11 @@ export class TarvelSettingsModel implements StandinModel {
     return share.invitations.filter((i) => !i.revokedAt && Date.parse(i.expiresAt) > now);
   }
 
+  // What the surface shows: only invitations still pending and workspaces still joined.
+  private surface(record: Json, share: Share): Json {
+    return { tarvelId: record.id, ...share, guestsMayInvite: record.guestsMayInvite === true, pendingInvitations: this.pending(share), grants: share.grants.filter((g) => !g.revokedAt) };
+  }
+
   private sharer(record: Json, acknowledged: unknown): Share {
     const share = this.state(record).share;
     if (!share.crossWorkspaceSharingEnabled) throw new Error('Cross-workspace sharing is turned off');
@@ -448,7 +453,7 @@ export class TarvelSettingsModel implements StandinModel {
     };
     switch (field) {
       case 'tarvelShareSurface':
-        return { tarvelId: id, ...share, guestsMayInvite: record.guestsMayInvite === true, pendingInvitations: this.pending(share), grants: share.grants.filter((g) => !g.revokedAt) };
+        return this.surface(record, share);
       case 'inviteTarvelShareWorkspace': {
         this.sharer(record, input.acknowledgeSlackSharing);
         const email = text(input.email).trim();
@@ -500,8 +505,7 @@ export class TarvelSettingsModel implements StandinModel {
       }
       case 'updateTarvelGuestInvites': {
         if (share.side !== 'host' || !share.viewerCanShare) throw new Error('Only the host workspace decides who may invite.');
-        const updated = this.tarvels.update(id, { guestsMayInvite: input.guestsMayInvite === true });
-        return { tarvelId: id, ...share, guestsMayInvite: updated?.guestsMayInvite === true, pendingInvitations: this.pending(share), grants: share.grants };
+        return this.surface(this.tarvels.update(id, { guestsMayInvite: input.guestsMayInvite === true }) ?? record, share);
       }
       case 'beginTarvelTeamSetup':
         return { intentId: this.nextId('share_intent') };

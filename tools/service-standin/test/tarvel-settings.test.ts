@@ -202,6 +202,8 @@ describe('the share surface', () => {
     ok(REVOKE_GRANT, { tarvelId: 'tarvel_launch', grantId: 'grant_1' });
     assert.equal(refusal(REVOKE_GRANT, { tarvelId: 'tarvel_launch', grantId: 'grant_1' }), 'That workspace has no access to remove.');
     assert.deepEqual(ok(GUEST_INVITES, { tarvelId: 'tarvel_launch', guestsMayInvite: true }).updateTarvelGuestInvites, { guestsMayInvite: true });
+    // Its answer is the surface as it now stands: the removed workspace is gone from it too.
+    assert.deepEqual(ok(GUEST_INVITES.replace('{ guestsMayInvite }', '{ guestsMayInvite grants { id } }'), { tarvelId: 'tarvel_launch', guestsMayInvite: false }).updateTarvelGuestInvites, { guestsMayInvite: false, grants: [] });
     assert.equal(refusal(LEAVE, { tarvelId: 'tarvel_launch' }), 'Failed to leave tarvel');
     seed({ id: 'tarvel_guest', name: 'guest', side: 'guest' });
     assert.equal(ok(LEAVE, { tarvelId: 'tarvel_guest' }).leaveTarvelAsWorkspace, true);
