@@ -12,30 +12,6 @@ import type { TarvelStore } from './tarvel-page.ts';
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
 
-// A store of its own for tests; the stand-in gives the tarvel page's.
-export class MemoryTarvelStore implements TarvelStore {
-  private records: Json[] = [];
-  constructor(private readonly initial: Json[] = []) {
-    this.reset();
-  }
-  reset(): void {
-    this.records = this.initial.map((r) => ({ ...r }));
-  }
-  put(record: Json): void {
-    this.records = this.records.filter((r) => r.id !== record.id);
-    this.records.push({ ...record });
-  }
-  find(ref: string): Json | null {
-    return this.records.find((r) => r.id === ref) ?? this.records.find((r) => r.routeName === ref) ?? null;
-  }
-  update(id: string, patch: Json): Json | null {
-    const record = this.records.find((r) => r.id === id);
-    if (!record) return null;
-    Object.assign(record, patch);
-    return record;
-  }
-}
-
 const OPERATIONS: Record<string, string> = {
   tarvelSlugDataOperationsTarvelSettingsQuery: 'tarvelSettings',
   tarvelSlugDataOperationsTarvelSettingsUsersPageQuery: 'tarvelSettingsUsersPage',
@@ -111,6 +87,13 @@ const text = (value: unknown): string => (typeof value === 'string' ? value : ''
 const texts = (value: unknown): string[] => (Array.isArray(value) ? value.filter((v): v is string => typeof v === 'string') : []);
 const records = (value: unknown): Json[] => (Array.isArray(value) ? value.filter(isRecord) : []);
 const roleOf = (value: unknown): 'ADMIN' | 'EDITOR' | null => (value === 'ADMIN' || value === 'EDITOR' ? value : null);
+// The members a record or a seed lists; entries without a user or a known role are left out.
+const membersOf = (value: unknown): TarvelSettingsState['members'] =>
+  records(value).flatMap((m) => {
+    const role = roleOf(m.role);
+    return role && text(m.userId) !== '' ? [{ userId: text(m.userId), role }] : [];
+  });
+const blankOverlay = (tarvelId: string): Json => ({ tarvelId, sidebarName: null, color: null, icon: null, archiveForSide: false });
 
 export interface TarvelSettingsOptions {
   now?: () => number;
@@ -139,7 +122,6 @@ export class TarvelSettingsModel implements StandinModel {
     this.users = DEFAULT_USERS.map((u) => ({ ...u }));
     this.updates = [];
     this.counter = 0;
-    if (this.tarvels instanceof MemoryTarvelStore) this.tarvels.reset();
   }
 
   rootFor(operationName: string | undefined): Json | undefined {
@@ -221,8 +203,8 @@ export class TarvelSettingsModel implements StandinModel {
     if (!state) {
       const side = record.side === 'guest' ? 'guest' : 'host';
       state = {
-        members: records(record.members).flatMap((m) => (roleOf(m.role) && text(m.userId) !== '' ? [{ userId: text(m.userId), role: roleOf(m.role)! }] : [])),
-        overlay: side === 'guest' ? { tarvelId: id, sidebarName: null, color: null, icon: null, archiveForSide: false } : null,
+        members: membersOf(record.members),
+        overlay: side === 'guest' ? blankOverlay(id) : null,
         emailAddresses: [],
         recoveryEntries: [],
         publications: [],
@@ -245,8 +227,8 @@ export class TarvelSettingsModel implements StandinModel {
 
   private seedTarvel(id: string, body: Json): void {
     const state = this.state(this.tarvel(id));
-    if (Array.isArray(body.members)) this.setMembers(id, state, records(body.members).flatMap((m) => (roleOf(m.role) && text(m.userId) !== '' ? [{ userId: text(m.userId), role: roleOf(m.role)! }] : [])));
-    if (body.overlay === null || isRecord(body.overlay)) state.overlay = body.overlay === null ? null : { tarvelId: id, sidebarName: null, color: null, icon: null, archiveForSide: false, ...body.overlay };
+    if (Array.isArray(body.members)) this.setMembers(id, state, membersOf(body.members));
+    if (body.overlay === null || isRecord(body.overlay)) state.overlay = body.overlay === null ? null : { ...blankOverlay(id), ...body.overlay };
     if (Array.isArray(body.emailAddresses)) state.emailAddresses = texts(body.emailAddresses);
     if (Array.isArray(body.recoveryEntries))
       state.recoveryEntries = records(body.recoveryEntries).map((e) => ({ removal: 'deleted', removedBy: null, restorable: true, unavailableReason: null, restoresDiscussion: false, itemKind: 'document', removedAt: this.iso(), ...e }));
@@ -432,6 +414,11 @@ export class TarvelSettingsModel implements StandinModel {
     return share.invitations.filter((i) => !i.revokedAt && Date.parse(i.expiresAt) > now);
   }
 
+  // What the surface shows: only invitations still pending and workspaces still joined.
+  private surface(record: Json, share: Share): Json {
+    return { tarvelId: record.id, ...share, guestsMayInvite: record.guestsMayInvite === true, pendingInvitations: this.pending(share), grants: share.grants.filter((g) => !g.revokedAt) };
+  }
+
   private sharer(record: Json, acknowledged: unknown): Share {
     const share = this.state(record).share;
     if (!share.crossWorkspaceSharingEnabled) throw new Error('Cross-workspace sharing is turned off');
@@ -466,7 +453,7 @@ export class TarvelSettingsModel implements StandinModel {
     };
     switch (field) {
       case 'tarvelShareSurface':
-        return { tarvelId: id, ...share, guestsMayInvite: record.guestsMayInvite === true, pendingInvitations: this.pending(share), grants: share.grants.filter((g) => !g.revokedAt) };
+        return this.surface(record, share);
       case 'inviteTarvelShareWorkspace': {
         this.sharer(record, input.acknowledgeSlackSharing);
         const email = text(input.email).trim();
@@ -518,8 +505,7 @@ export class TarvelSettingsModel implements StandinModel {
       }
       case 'updateTarvelGuestInvites': {
         if (share.side !== 'host' || !share.viewerCanShare) throw new Error('Only the host workspace decides who may invite.');
-        const updated = this.tarvels.update(id, { guestsMayInvite: input.guestsMayInvite === true });
-        return { tarvelId: id, ...share, guestsMayInvite: updated?.guestsMayInvite === true, pendingInvitations: this.pending(share), grants: share.grants };
+        return this.surface(this.tarvels.update(id, { guestsMayInvite: input.guestsMayInvite === true }) ?? record, share);
       }
       case 'beginTarvelTeamSetup':
         return { intentId: this.nextId('share_intent') };

@@ -3,7 +3,8 @@
 // its one-time links and change signals.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { MemoryTarvelStore, TarvelSettingsModel } from '../src/tarvel-settings.ts';
+import { TarvelPageModel } from '../src/tarvel-page.ts';
+import { TarvelSettingsModel } from '../src/tarvel-settings.ts';
 import { controlModels, useStandin } from './standin.testkit.ts';
 
 const { standin } = useStandin({ listen: false });
@@ -201,6 +202,8 @@ describe('the share surface', () => {
     ok(REVOKE_GRANT, { tarvelId: 'tarvel_launch', grantId: 'grant_1' });
     assert.equal(refusal(REVOKE_GRANT, { tarvelId: 'tarvel_launch', grantId: 'grant_1' }), 'That workspace has no access to remove.');
     assert.deepEqual(ok(GUEST_INVITES, { tarvelId: 'tarvel_launch', guestsMayInvite: true }).updateTarvelGuestInvites, { guestsMayInvite: true });
+    // Its answer is the surface as it now stands: the removed workspace is gone from it too.
+    assert.deepEqual(ok(GUEST_INVITES.replace('{ guestsMayInvite }', '{ guestsMayInvite grants { id } }'), { tarvelId: 'tarvel_launch', guestsMayInvite: false }).updateTarvelGuestInvites, { guestsMayInvite: false, grants: [] });
     assert.equal(refusal(LEAVE, { tarvelId: 'tarvel_launch' }), 'Failed to leave tarvel');
     seed({ id: 'tarvel_guest', name: 'guest', side: 'guest' });
     assert.equal(ok(LEAVE, { tarvelId: 'tarvel_guest' }).leaveTarvelAsWorkspace, true);
@@ -209,7 +212,8 @@ describe('the share surface', () => {
 
   test('each change to invitations or grants is pushed to that tarvel only', () => {
     const pushed: [string, unknown][] = [];
-    const store = new MemoryTarvelStore([{ ...LAUNCH }]);
+    const store = new TarvelPageModel(() => undefined, () => 0);
+    store.put({ ...LAUNCH });
     const model = new TarvelSettingsModel(store, (name, data, accept) => {
       if (accept({ tarvelId: 'tarvel_launch' })) pushed.push([name, data]);
       return 1;

@@ -69,12 +69,12 @@ function AddPeople({ members, onAdded }: { members: readonly Member[]; onAdded: 
       setFailure(errorText(error) ?? 'Could not load the workspace’s people.');
     });
   };
+  const all = useMemo(() => (users ? memberCandidates(users, members, route.userId) : []), [users, members, route.userId]);
   const candidates = useMemo(() => {
-    const all = users ? memberCandidates(users, members, route.userId) : [];
     const needle = filter.trim().toLowerCase();
     return needle === '' ? all : all.filter((u) => u.displayName.toLowerCase().includes(needle));
-  }, [users, members, route.userId, filter]);
-  const everyoneIn = users !== null && memberCandidates(users, members, route.userId).length === 0;
+  }, [all, filter]);
+  const everyoneIn = users !== null && all.length === 0;
 
   const add = async (user: WorkspaceUser) => {
     setFailure(null);

@@ -8,7 +8,7 @@ import { useNavigate } from 'react-router';
 import { AlertDialog, Button, Input, Switch, TextArea, toast } from '../kit/index.ts';
 import { useTarvelRoute } from '../tarvel-page/context.ts';
 import { errorText, expiryText } from './rules.ts';
-import { useTarvelSettingsService, type ShareGrant, type ShareSurface } from './service.ts';
+import { useTarvelSettingsService, type ShareGrant, type ShareSurface, type ShareWorkspace } from './service.ts';
 import { TarvelMembers } from './TarvelMembers.tsx';
 import { useTarvelSettingsData } from './useSettingsData.ts';
 import './settings.css';
@@ -19,7 +19,7 @@ export const GUEST_LEAVE_TEXT = "Leave this tarvel on behalf of your workspace? 
 export const SLACK_TITLE = 'Share Slack sources with another workspace?';
 export const SLACK_TEXT = 'This is recorded in the Slack security audit history. Other Tarvels and Slack channels stay private.';
 
-const workspaceName = (grant: ShareGrant) => grant.workspace.businessName ?? grant.workspace.workspace;
+const workspaceName = (workspace: ShareWorkspace) => workspace.businessName ?? workspace.workspace;
 
 function useShareSurface(tarvelId: string) {
   const service = useTarvelSettingsService();
@@ -104,7 +104,7 @@ function ShareSurfaceView({ surface, reload }: { surface: ShareSurface; reload: 
     <section className="tarvel-settings-section" aria-label="Sharing">
       <h3>Share with another workspace</h3>
       {surface.side === 'guest' && surface.hostWorkspace ? (
-        <p className="tarvel-settings-hint">Shared by {surface.hostWorkspace.businessName ?? surface.hostWorkspace.workspace}.</p>
+        <p className="tarvel-settings-hint">Shared by {workspaceName(surface.hostWorkspace)}.</p>
       ) : null}
 
       {!surface.crossWorkspaceSharingEnabled ? (
@@ -209,7 +209,7 @@ function ShareSurfaceView({ surface, reload }: { surface: ShareSurface; reload: 
           <ul className="tarvel-settings-list" aria-label="Joined workspaces">
             {surface.grants.map((grant) => (
               <li key={grant.id}>
-                <span className="tarvel-settings-member-name">{workspaceName(grant)}</span>
+                <span className="tarvel-settings-member-name">{workspaceName(grant.workspace)}</span>
                 {surface.side === 'host' && surface.viewerCanShare ? (
                   <Button size="sm" variant="ghost" onClick={() => setRemoving(grant)}>
                     Remove
@@ -248,7 +248,7 @@ function ShareSurfaceView({ surface, reload }: { surface: ShareSurface; reload: 
       <AlertDialog
         open={removing !== null}
         onOpenChange={(open) => !open && setRemoving(null)}
-        title={`Remove ${removing ? workspaceName(removing) : ''}?`}
+        title={`Remove ${removing ? workspaceName(removing.workspace) : ''}?`}
         description={REMOVE_GRANT_TEXT}
         confirmLabel="Remove"
         destructive

@@ -148,11 +148,16 @@ function memberOf(raw: { role: string; user: { id: string; displayName?: string 
   return { userId: raw.user.id, displayName: userName(raw.user), avatarUrl: raw.user.avatarUrl ?? null, role: roleOf(raw.role) };
 }
 
+const overlayOf = (raw: { sidebarName?: string | null; color?: string | null; icon?: string | null; archiveForSide: boolean }): Overlay => ({
+  sidebarName: raw.sidebarName ?? null,
+  color: raw.color ?? null,
+  icon: raw.icon ?? null,
+  archiveForSide: raw.archiveForSide,
+});
+
 function settingsOf(raw: Raw): TarvelSettingsData {
   return {
-    overlay: raw.overlay
-      ? { sidebarName: raw.overlay.sidebarName ?? null, color: raw.overlay.color ?? null, icon: raw.overlay.icon ?? null, archiveForSide: raw.overlay.archiveForSide }
-      : null,
+    overlay: raw.overlay ? overlayOf(raw.overlay) : null,
     members: raw.members.map(memberOf),
     emailAddresses: [...raw.emailAddresses],
     recoveryEntries: raw.recoveryEntries.map((e) => ({
@@ -237,7 +242,7 @@ export function relayTarvelSettingsService(environment: Environment): TarvelSett
     updateOverlay: async (input) => {
       const saved = (await commitMutationAsync<OverlayMutation>(environment, tarvelSlugMutationOperationsUpdateTarvelOverlayMutation, { input })).updateTarvelOverlay;
       if (!saved) throw new Error('Alias could not be saved');
-      return { sidebarName: saved.sidebarName ?? null, color: saved.color ?? null, icon: saved.icon ?? null, archiveForSide: saved.archiveForSide };
+      return overlayOf(saved);
     },
     archive: async (tarvelId) => {
       const archived = (await commitMutationAsync<ArchiveMutation>(environment, tarvelSlugMutationOperationsArchiveTarvelMutation, { tarvelId })).archiveTarvel;
