@@ -5,6 +5,7 @@ import { useEffect, useMemo, useState } from 'react';
 import './screens.css';
 import { Badge, Button, EmptyState } from '../../kit/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
+import { useHookHealthPolling } from '../provider.tsx';
 import type { CodingFoldersController, LocalRoot } from '../types.ts';
 import { AddFolderButton } from './AddFolder.tsx';
 import { FolderSettingsDialog } from './FolderSettingsDialog.tsx';
@@ -50,8 +51,6 @@ export function settingsTarvel(subject: SettingsSubject, listTarvelId: string | 
   return listTarvelId;
 }
 
-export const HOOK_HEALTH_REFRESH_MS = 5000;
-
 function codexUnverified(root: LocalRoot): boolean {
   if (root.stale || root.statusIssue === 'folder_missing') return false;
   if (root.codexHookHealth?.status === 'unavailable') return true;
@@ -83,14 +82,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
   }, [controller, request, state.roots]);
 
   // Older hook statuses are only learnt by asking again.
-  const waitingOnHooks = shown.some((r) => (r.codexHookHealth?.status === 'needs_review' || r.codexHookHealth?.status === 'needs_setup') && !r.healthIssues?.length);
-  useEffect(() => {
-    if (!waitingOnHooks || bulkBusy) return;
-    const timer = setInterval(() => {
-      if (document.visibilityState === 'visible') void controller.refreshCodexHookHealth().catch(() => undefined);
-    }, HOOK_HEALTH_REFRESH_MS);
-    return () => clearInterval(timer);
-  }, [controller, waitingOnHooks, bulkBusy]);
+  useHookHealthPolling(controller, shown, !bulkBusy);
 
   const openSettingsFor = (rootDir: string) => {
     const root = state.roots.find((r) => r.rootDir === rootDir);
