@@ -107,9 +107,13 @@ export function codexUnverified(root: LocalRoot): boolean {
 
 // The notice under the list, or null when every folder could be checked.
 export function unverifiedNotice(roots: readonly LocalRoot[]): string | null {
-  const n = roots.filter(codexUnverified).length;
-  if (n === 0) return null;
-  return 'Tarvels wasn’t able to verify Codex hooks' + (n === 1 ? ' for this folder' : ` in ${n} folders`) + '. It will try again automatically.';
+  return unverifiedLine(roots.filter(codexUnverified).length);
+}
+
+// The same notice for a count of such folders.
+export function unverifiedLine(count: number): string | null {
+  if (count <= 0) return null;
+  return `Tarvels wasn’t able to verify Codex hooks${count === 1 ? ' for this folder' : ` in ${count} folders`}. It will try again automatically.`;
 }
 
 export type StatusTone = 'error' | 'warning' | 'muted';

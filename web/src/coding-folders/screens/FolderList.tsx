@@ -5,12 +5,13 @@ import { useEffect, useMemo, useState } from 'react';
 import './screens.css';
 import { Badge, Button, EmptyState } from '../../kit/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
+import { unverifiedNotice } from '../folder-list.ts';
 import { useHookHealthPolling } from '../provider.tsx';
 import type { CodingFoldersController, LocalRoot } from '../types.ts';
 import { AddFolderButton } from './AddFolder.tsx';
 import { FolderSettingsDialog } from './FolderSettingsDialog.tsx';
 import { IssueDialog } from './IssueDialog.tsx';
-import { AUTOMATIC_REPAIR_FAILED_LINE, bulkRepairMessage, entrySubtitle, inBatches, issueEntries, needsSetupRoots, unverifiedLine } from './issues.ts';
+import { AUTOMATIC_REPAIR_FAILED_LINE, bulkRepairMessage, entrySubtitle, inBatches, issueEntries, needsSetupRoots } from './issues.ts';
 import { isMissingBound } from './missing.ts';
 import { MissingFolderActions } from './MissingFolder.tsx';
 import type { SettingsSubject } from './settings.ts';
@@ -51,12 +52,6 @@ export function settingsTarvel(subject: SettingsSubject, listTarvelId: string | 
   return listTarvelId;
 }
 
-function codexUnverified(root: LocalRoot): boolean {
-  if (root.stale || root.statusIssue === 'folder_missing') return false;
-  if (root.codexHookHealth?.status === 'unavailable') return true;
-  return !!root.healthIssues?.some((i) => i.tool === 'codex' && i.code === 'diagnostics_unavailable');
-}
-
 function Folders({ controller, tarvel, describeRoot }: { controller: CodingFoldersController; tarvel: FolderListTarvel | null; describeRoot?: (root: LocalRoot) => RootDescription }) {
   const state = useFolderState(controller);
   const home = useHomeDir(controller);
@@ -69,7 +64,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
   const [bulkBusy, setBulkBusy] = useState(false);
   const open = entries.find((e) => e.key === openKey) ?? null;
   const needsSetup = needsSetupRoots(shown);
-  const unverified = unverifiedLine(shown.filter(codexUnverified).length);
+  const unverified = unverifiedNotice(shown);
 
   // A request from elsewhere (a needs-you row, say) to open a folder's settings.
   const request = state.editRequest;

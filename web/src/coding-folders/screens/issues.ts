@@ -118,10 +118,7 @@ export function entrySubtitle(entry: IssueEntry): string {
 export const AUTOMATIC_REPAIR_FAILED_LINE = 'Automatic repair failed. View details to retry.';
 
 // Folders whose Codex hooks could not be checked, as the list words them.
-export function unverifiedLine(count: number): string | null {
-  if (count <= 0) return null;
-  return `Tarvels wasn’t able to verify Codex hooks${count === 1 ? ' for this folder' : ` in ${count} folders`}. It will try again automatically.`;
-}
+export { unverifiedLine } from '../folder-list.ts';
 
 const CODEX_REVIEW_DOCS = new Set(['hooks_missing', 'hooks_outdated', 'project_trust', 'hook_review']);
 export const CODEX_HOOKS_DOCS_URL = 'https://developers.openai.com/codex/hooks';
