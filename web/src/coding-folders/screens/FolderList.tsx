@@ -5,13 +5,13 @@ import { useEffect, useMemo, useState } from 'react';
 import './screens.css';
 import { Badge, Button, EmptyState } from '../../kit/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
-import { unverifiedNotice } from '../folder-list.ts';
+import { ALL_NETWORK_KEY, unverifiedNotice } from '../folder-list.ts';
 import { useHookHealthPolling } from '../provider.tsx';
 import type { CodingFoldersController, LocalRoot } from '../types.ts';
 import { AddFolderButton } from './AddFolder.tsx';
 import { FolderSettingsDialog } from './FolderSettingsDialog.tsx';
 import { IssueDialog } from './IssueDialog.tsx';
-import { AUTOMATIC_REPAIR_FAILED_LINE, bulkRepairMessage, entrySubtitle, inBatches, issueEntries, needsSetupRoots } from './issues.ts';
+import { bulkRepairMessage, inBatches, issueEntries, needsSetupRoots } from './issues.ts';
 import { isMissingBound } from './missing.ts';
 import { MissingFolderActions } from './MissingFolder.tsx';
 import type { SettingsSubject } from './settings.ts';
@@ -57,7 +57,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
   const home = useHomeDir(controller);
   const shown = useMemo(() => (tarvel ? state.roots.filter((r) => r.tarvelId === tarvel.id) : state.roots), [state.roots, tarvel]);
   const entries = useMemo(() => issueEntries(shown), [shown]);
-  const openNetworkGroups = entries.filter((e) => e.kind === 'issue' && e.code === 'network_access_missing' && !e.ignored).length;
+  const openNetworkGroups = entries.filter((e) => e.kind === 'issue' && e.issue.code === 'network_access_missing' && !e.ignored).length;
   const [openKey, setOpenKey] = useState<string | null>(null);
   const [settings, setSettings] = useState<SettingsSubject | null>(null);
   const [notice, setNotice] = useState<Notice | null>(null);
@@ -125,8 +125,8 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
             <li key={entry.key} data-ignored={entry.ignored || undefined}>
               <button type="button" data-slot="folder-issue" onClick={() => setOpenKey(entry.key)}>
                 <strong>{entry.title}</strong>
-                <span>{displayPath(entrySubtitle(entry), home)}</span>
-                {entry.repairError ? <span>{AUTOMATIC_REPAIR_FAILED_LINE}</span> : null}
+                <span>{displayPath(entry.line, home)}</span>
+                {entry.failedNote ? <span>{entry.failedNote}</span> : null}
               </button>
             </li>
           ))}
@@ -169,7 +169,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
           onClose={() => setOpenKey(null)}
           onNotice={setNotice}
           onOpenSettings={openSettingsFor}
-          onOpenAllNetwork={() => setOpenKey('network:all')}
+          onOpenAllNetwork={() => setOpenKey(ALL_NETWORK_KEY)}
         />
       ) : null}
       {settings ? (
