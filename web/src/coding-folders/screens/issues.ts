@@ -4,9 +4,8 @@
 import type { FolderResult, HealthIssue, LocalRoot } from '../types.ts';
 import { plural, RESTART, toolLabel } from './text.ts';
 import { actorOf, isMissing, issueIdentity } from '../issues.ts';
+import { inBatches } from '../auto-repair.ts';
 import { entryOf, foldersOf, type IssueEntry } from '../folder-list.ts';
-
-export const BATCH_SIZE = 64;
 
 // The list's entries and their grouping are the controller's rules.
 export { issueEntries, type IssueEntry, type IssueMember } from '../folder-list.ts';
@@ -77,28 +76,22 @@ export type RepairCall =
   | { kind: 'codex'; rootDirs: string[]; codexNetworkAccess: 'enable' | 'preserve' }
   | { kind: 'folder'; rootDirs: string[]; tool: string; code: string };
 
-function chunks<T>(items: T[], size = BATCH_SIZE): T[][] {
-  const out: T[][] = [];
-  for (let i = 0; i < items.length; i += size) out.push(items.slice(i, i + size));
-  return out;
-}
-
 // The native calls a person's repair sends. A folder whose root opted out of
 // Codex network access is never sent "enable", only "preserve".
 export function repairCalls(entry: IssueEntry): RepairCall[] {
   const { tool, code } = entry.issue;
   if (!isCodexRepair(entry.issue)) {
-    return chunks(entry.affectedFolders).map((rootDirs) => ({ kind: 'folder', rootDirs, tool, code }));
+    return inBatches(entry.affectedFolders).map((rootDirs) => ({ kind: 'folder', rootDirs, tool, code }));
   }
   if (code !== 'network_access_missing') {
-    return chunks(entry.affectedFolders).map((rootDirs) => ({ kind: 'codex', rootDirs, codexNetworkAccess: 'preserve' }));
+    return inBatches(entry.affectedFolders).map((rootDirs) => ({ kind: 'codex', rootDirs, codexNetworkAccess: 'preserve' }));
   }
   const optedOut = new Set(entry.members.filter((m) => m.root.codexNetworkAccessOptOut).flatMap(foldersOf));
   const enable = entry.affectedFolders.filter((f) => !optedOut.has(f));
   const preserve = entry.affectedFolders.filter((f) => optedOut.has(f));
   return [
-    ...chunks(enable).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'enable' as const })),
-    ...chunks(preserve).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'preserve' as const })),
+    ...inBatches(enable).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'enable' as const })),
+    ...inBatches(preserve).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'preserve' as const })),
   ];
 }
 
@@ -154,4 +147,3 @@ export function bulkRepairMessage(results: FolderResult[]): string {
   return `Repaired Tarvels hook files in ${repaired} folder${plural(repaired)}. ${RESTART} After restarting, use /hooks to trust the Tarvels handlers if prompted.`;
 }
 
-export { chunks as inBatches };
