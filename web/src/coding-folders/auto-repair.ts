@@ -6,6 +6,13 @@ import { codexEnabled, healthKeys } from './issues.ts';
 import type { HealthIssue, LocalRoot } from './types.ts';
 
 export const REPAIR_BATCH = 64;
+
+// Folder lists as the repair commands take them, at most 64 at a time.
+export function inBatches<T>(items: readonly T[]): T[][] {
+  const out: T[][] = [];
+  for (let at = 0; at < items.length; at += REPAIR_BATCH) out.push(items.slice(at, at + REPAIR_BATCH));
+  return out;
+}
 export const NETWORK_TRIES = 3;
 export const REPAIR_FAILED = 'Repair failed.';
 export const FOLDER_GONE = 'The coding folder is no longer available.';
@@ -96,8 +103,7 @@ export async function runAutoRepair(roots: readonly LocalRoot[], ports: AutoRepa
       if (listed) listedAfter = listed;
       continue;
     }
-    for (let at = 0; at < group.length; at += REPAIR_BATCH) {
-      const batch = group.slice(at, at + REPAIR_BATCH);
+    for (const batch of inBatches(group)) {
       try {
         const results = await ports.repairFolderIssue(
           batch.map((t) => t.root.rootDir),

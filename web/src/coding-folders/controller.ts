@@ -4,7 +4,7 @@
 // offers every folder operation the screens need.
 import { systemClock, type Clock } from '../desktop/clock.ts';
 import { errorText, INSPECT_FAILED, LIST_FAILED, readAgentContext, readInspected, readListing, readResults } from './answers.ts';
-import { runAutoRepair, REPAIR_BATCH, type AutoRepairOutcome, type RepairResult } from './auto-repair.ts';
+import { inBatches, runAutoRepair, type AutoRepairOutcome, type RepairResult } from './auto-repair.ts';
 import type { DeviceReader } from './device.ts';
 import { attentionNeeded } from './folder-list.ts';
 import { healthKeys, healthNamespace, issueIdentity } from './issues.ts';
@@ -85,12 +85,6 @@ function commandError(e: unknown, fallbackCode: string, fallback: string): Folde
 }
 
 const asError = (e: unknown, fallback: string) => new Error(errorText(e, fallback));
-
-function batches<T>(items: readonly T[]): T[][] {
-  const out: T[][] = [];
-  for (let at = 0; at < items.length; at += REPAIR_BATCH) out.push(items.slice(at, at + REPAIR_BATCH));
-  return out;
-}
 
 const texts = (v: unknown): string[] => (Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : []);
 
@@ -280,20 +274,20 @@ export class DesktopCodingFolders implements CodingFoldersController {
     const kept = enable ? rootDirs.filter((d) => this.optedOut(d)) : [];
     const rest = enable ? rootDirs.filter((d) => !this.optedOut(d)) : rootDirs;
     const out: FolderResult[] = [];
-    for (const batch of batches(rest)) out.push(...(await this.codexRepairCall(batch, options)));
-    for (const batch of batches(kept)) out.push(...(await this.codexRepairCall(batch, { ...options, codexNetworkAccess: 'preserve' })));
+    for (const batch of inBatches(rest)) out.push(...(await this.codexRepairCall(batch, options)));
+    for (const batch of inBatches(kept)) out.push(...(await this.codexRepairCall(batch, { ...options, codexNetworkAccess: 'preserve' })));
     return out;
   }
 
   async repairFolderIssue(rootDirs: string[], tool: string, code: string): Promise<FolderResult[]> {
     const out: FolderResult[] = [];
-    for (const batch of batches(rootDirs)) out.push(...(await this.folderRepairCall(batch, tool, code)));
+    for (const batch of inBatches(rootDirs)) out.push(...(await this.folderRepairCall(batch, tool, code)));
     return out;
   }
 
   async approveCodexHooks(rootDirs: string[]): Promise<FolderResult[]> {
     const out: FolderResult[] = [];
-    for (const batch of batches(rootDirs)) out.push(...readResults(await this.options.invoke('approve_tarvels_codex_hooks', { rootDirs: batch })));
+    for (const batch of inBatches(rootDirs)) out.push(...readResults(await this.options.invoke('approve_tarvels_codex_hooks', { rootDirs: batch })));
     return out;
   }
 

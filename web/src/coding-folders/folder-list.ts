@@ -44,6 +44,34 @@ export function personIssues(root: LocalRoot): HealthIssue[] {
 
 const count = (n: number, one: string, many: string) => (n === 1 ? one : many.replace('{n}', String(n)));
 
+// The folders a member's issue is about: those it names, else its root.
+export const foldersOf = (m: IssueMember): string[] => (m.issue.affectedFolders.length ? m.issue.affectedFolders : [m.root.rootDir]);
+
+export const ALL_NETWORK_KEY = 'all-network';
+
+// One entry over members that report the same problem.
+export function entryOf(key: string, members: IssueMember[]): IssueEntry {
+  const [first] = members;
+  const affected = [...new Set(members.flatMap(foldersOf))];
+  const repairError = members.find((m) => m.issue.repairError)?.issue.repairError ?? null;
+  const network = isNetwork(first.issue);
+  const place = network && affected.length > 1 ? labelOf(first.root) : first.issue.scopeRoot || labelOf(first.root);
+  return {
+    key,
+    kind: 'issue',
+    title: issueTitle(first.issue),
+    issue: first.issue,
+    members,
+    groups: [],
+    affectedFolders: affected,
+    ignored: members.every((m) => m.issue.ignored === true),
+    repairError,
+    place,
+    line: place + (affected.length > 1 ? ` · ${affected.length} folders` : ''),
+    failedNote: repairError ? REPAIR_FAILED_NOTE : null,
+  };
+}
+
 export function issueEntries(roots: readonly LocalRoot[]): IssueEntry[] {
   const byKey = new Map<string, IssueMember[]>();
   for (const root of roots) {
@@ -54,34 +82,13 @@ export function issueEntries(roots: readonly LocalRoot[]): IssueEntry[] {
       byKey.set(key, members);
     }
   }
-  const entries: IssueEntry[] = [];
-  for (const [key, members] of byKey) {
-    const [first] = members;
-    const affected = [...new Set(members.flatMap((m) => (m.issue.affectedFolders.length ? m.issue.affectedFolders : [m.root.rootDir])))];
-    const repairError = members.find((m) => m.issue.repairError)?.issue.repairError ?? null;
-    const network = isNetwork(first.issue);
-    const place = network && affected.length > 1 ? labelOf(first.root) : first.issue.scopeRoot || labelOf(first.root);
-    entries.push({
-      key,
-      kind: 'issue',
-      title: issueTitle(first.issue),
-      issue: first.issue,
-      members,
-      groups: [],
-      affectedFolders: affected,
-      ignored: members.every((m) => m.issue.ignored === true),
-      repairError,
-      place,
-      line: place + (affected.length > 1 ? ` · ${affected.length} folders` : ''),
-      failedNote: repairError ? REPAIR_FAILED_NOTE : null,
-    });
-  }
+  const entries = [...byKey].map(([key, members]) => entryOf(key, members));
   const openNetwork = entries.filter((e) => isNetwork(e.issue) && !e.ignored);
   if (openNetwork.length > 1) {
     const folders = [...new Set(openNetwork.flatMap((e) => e.affectedFolders))];
     const line = `${count(folders.length, '1 folder', '{n} folders')} · ${count(openNetwork.length, '1 repository', '{n} repositories')}`;
     entries.push({
-      key: 'all-network',
+      key: ALL_NETWORK_KEY,
       kind: 'all-network',
       title: ALL_NETWORK_TITLE,
       issue: openNetwork[0].issue,
@@ -107,9 +114,13 @@ export function codexUnverified(root: LocalRoot): boolean {
 
 // The notice under the list, or null when every folder could be checked.
 export function unverifiedNotice(roots: readonly LocalRoot[]): string | null {
-  const n = roots.filter(codexUnverified).length;
-  if (n === 0) return null;
-  return 'Tarvels wasn’t able to verify Codex hooks' + (n === 1 ? ' for this folder' : ` in ${n} folders`) + '. It will try again automatically.';
+  return unverifiedLine(roots.filter(codexUnverified).length);
+}
+
+// The same notice for a count of such folders.
+export function unverifiedLine(count: number): string | null {
+  if (count <= 0) return null;
+  return `Tarvels wasn’t able to verify Codex hooks${count === 1 ? ' for this folder' : ` in ${count} folders`}. It will try again automatically.`;
 }
 
 export type StatusTone = 'error' | 'warning' | 'muted';

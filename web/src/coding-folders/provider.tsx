@@ -11,7 +11,7 @@ import { createCodingFoldersController, type CodingFoldersOptions, type DesktopC
 import { createDeviceReader, type DeviceReader } from './device.ts';
 import { tarvelAttention, waitsOnHookStatus, type Attention } from './folder-list.ts';
 import { BACKUP_AND_REPLACE_CONFIRMATION, suggestionRows, suggestionsOf, type FolderSuggestion } from './suggestions.ts';
-import type { CodingFoldersController, CodingFoldersState, WorkspaceTarvel } from './types.ts';
+import type { CodingFoldersController, CodingFoldersState, LocalRoot, WorkspaceTarvel } from './types.ts';
 import { relocateRunsWith } from './useAgentPaneRelocateFolder.ts';
 
 export const HOOK_HEALTH_REFRESH_MS = 5_000;
@@ -139,18 +139,25 @@ export function useCodingFolderSuggestionRows(tarvel: RowTarvel | null, onEdit?:
   }, [controller, tarvel, suggestions, onEdit]);
 }
 
-// While a folder list shows folders whose older hook status waits, it
-// re-checks hook health every 5 seconds while the page is visible, unless a
-// bulk repair is running.
-export function useHookHealthRefresh(active: boolean): void {
-  const controller = useCodingFolders();
-  const state = useCodingFoldersState();
-  const waiting = state ? waitsOnHookStatus(state.roots) : false;
+// While `roots` hold folders whose older hook status waits, hook health is
+// re-checked every 5 seconds while the page is visible and `active` holds (a
+// bulk repair, say, turns it off).
+export function useHookHealthPolling(controller: CodingFoldersController | null, roots: readonly LocalRoot[], active: boolean): void {
+  const waiting = waitsOnHookStatus(roots);
   useEffect(() => {
     if (!controller || !active || !waiting) return;
     const timer = setInterval(() => {
-      if (typeof document === 'undefined' || document.visibilityState === 'visible') void controller.refreshCodexHookHealth();
+      if (typeof document === 'undefined' || document.visibilityState === 'visible') void controller.refreshCodexHookHealth().catch(() => undefined);
     }, HOOK_HEALTH_REFRESH_MS);
     return () => clearInterval(timer);
   }, [controller, active, waiting]);
 }
+
+// The same over the window's controller and all its roots, while a folder
+// list is shown (`active`).
+export function useHookHealthRefresh(active: boolean): void {
+  const state = useCodingFoldersState();
+  useHookHealthPolling(useCodingFolders(), state?.roots ?? NO_ROOTS, active);
+}
+
+const NO_ROOTS: readonly LocalRoot[] = [];

@@ -5,11 +5,14 @@ import { useEffect, useMemo, useState } from 'react';
 import './screens.css';
 import { Badge, Button, EmptyState } from '../../kit/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
+import { inBatches } from '../auto-repair.ts';
+import { ALL_NETWORK_KEY, unverifiedNotice } from '../folder-list.ts';
+import { useHookHealthPolling } from '../provider.tsx';
 import type { CodingFoldersController, LocalRoot } from '../types.ts';
 import { AddFolderButton } from './AddFolder.tsx';
 import { FolderSettingsDialog } from './FolderSettingsDialog.tsx';
 import { IssueDialog } from './IssueDialog.tsx';
-import { AUTOMATIC_REPAIR_FAILED_LINE, bulkRepairMessage, entrySubtitle, inBatches, issueEntries, needsSetupRoots, unverifiedLine } from './issues.ts';
+import { bulkRepairMessage, issueEntries, needsSetupRoots } from './issues.ts';
 import { isMissingBound } from './missing.ts';
 import { MissingFolderActions } from './MissingFolder.tsx';
 import type { SettingsSubject } from './settings.ts';
@@ -50,27 +53,19 @@ export function settingsTarvel(subject: SettingsSubject, listTarvelId: string | 
   return listTarvelId;
 }
 
-export const HOOK_HEALTH_REFRESH_MS = 5000;
-
-function codexUnverified(root: LocalRoot): boolean {
-  if (root.stale || root.statusIssue === 'folder_missing') return false;
-  if (root.codexHookHealth?.status === 'unavailable') return true;
-  return !!root.healthIssues?.some((i) => i.tool === 'codex' && i.code === 'diagnostics_unavailable');
-}
-
 function Folders({ controller, tarvel, describeRoot }: { controller: CodingFoldersController; tarvel: FolderListTarvel | null; describeRoot?: (root: LocalRoot) => RootDescription }) {
   const state = useFolderState(controller);
   const home = useHomeDir(controller);
   const shown = useMemo(() => (tarvel ? state.roots.filter((r) => r.tarvelId === tarvel.id) : state.roots), [state.roots, tarvel]);
   const entries = useMemo(() => issueEntries(shown), [shown]);
-  const openNetworkGroups = entries.filter((e) => e.kind === 'issue' && e.code === 'network_access_missing' && !e.ignored).length;
+  const openNetworkGroups = entries.filter((e) => e.kind === 'issue' && e.issue.code === 'network_access_missing' && !e.ignored).length;
   const [openKey, setOpenKey] = useState<string | null>(null);
   const [settings, setSettings] = useState<SettingsSubject | null>(null);
   const [notice, setNotice] = useState<Notice | null>(null);
   const [bulkBusy, setBulkBusy] = useState(false);
   const open = entries.find((e) => e.key === openKey) ?? null;
   const needsSetup = needsSetupRoots(shown);
-  const unverified = unverifiedLine(shown.filter(codexUnverified).length);
+  const unverified = unverifiedNotice(shown);
 
   // A request from elsewhere (a needs-you row, say) to open a folder's settings.
   const request = state.editRequest;
@@ -83,14 +78,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
   }, [controller, request, state.roots]);
 
   // Older hook statuses are only learnt by asking again.
-  const waitingOnHooks = shown.some((r) => (r.codexHookHealth?.status === 'needs_review' || r.codexHookHealth?.status === 'needs_setup') && !r.healthIssues?.length);
-  useEffect(() => {
-    if (!waitingOnHooks || bulkBusy) return;
-    const timer = setInterval(() => {
-      if (document.visibilityState === 'visible') void controller.refreshCodexHookHealth().catch(() => undefined);
-    }, HOOK_HEALTH_REFRESH_MS);
-    return () => clearInterval(timer);
-  }, [controller, waitingOnHooks, bulkBusy]);
+  useHookHealthPolling(controller, shown, !bulkBusy);
 
   const openSettingsFor = (rootDir: string) => {
     const root = state.roots.find((r) => r.rootDir === rootDir);
@@ -138,8 +126,8 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
             <li key={entry.key} data-ignored={entry.ignored || undefined}>
               <button type="button" data-slot="folder-issue" onClick={() => setOpenKey(entry.key)}>
                 <strong>{entry.title}</strong>
-                <span>{displayPath(entrySubtitle(entry), home)}</span>
-                {entry.repairError ? <span>{AUTOMATIC_REPAIR_FAILED_LINE}</span> : null}
+                <span>{displayPath(entry.line, home)}</span>
+                {entry.failedNote ? <span>{entry.failedNote}</span> : null}
               </button>
             </li>
           ))}
@@ -182,7 +170,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
           onClose={() => setOpenKey(null)}
           onNotice={setNotice}
           onOpenSettings={openSettingsFor}
-          onOpenAllNetwork={() => setOpenKey('network:all')}
+          onOpenAllNetwork={() => setOpenKey(ALL_NETWORK_KEY)}
         />
       ) : null}
       {settings ? (

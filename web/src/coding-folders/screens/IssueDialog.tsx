@@ -3,6 +3,7 @@
 // the list tells the person.
 import { useState } from 'react';
 import { Button, Dialog } from '../../kit/index.ts';
+import { ALL_NETWORK_DIALOG_TITLE, ALL_NETWORK_TITLE } from '../folder-list.ts';
 import type { CodingFoldersController, FolderResult } from '../types.ts';
 import {
   approveOutcome,
@@ -85,7 +86,7 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
 
   const repair = () =>
     act('repair', async () => {
-      const outcome = repairOutcome(entry, await runRepair(controller, entry));
+      const outcome = repairOutcome(entry.issue, await runRepair(controller, entry));
       if (outcome.failures.length) {
         setStatus(outcome.message);
         setFailures(outcome.failures);
@@ -122,7 +123,7 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
 
   const turnOff = () =>
     act('turn-off', async () => {
-      const outcome = turnOffOutcome(await controller.disableCodex(entry.scopeRoot));
+      const outcome = turnOffOutcome(await controller.disableCodex(entry.issue.scopeRoot));
       if (outcome.failures.length) {
         setFailures(outcome.failures);
         return;
@@ -141,9 +142,9 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
         return <Button key={action} disabled={running} onClick={repair}>{repairLabel(entry, busy === 'repair')}</Button>;
       case 'repair-all-network':
         return entry.kind === 'all-network' ? (
-          <Button key={action} disabled={running} onClick={repair}>{busy === 'repair' ? 'Enabling…' : 'Enable network access in all repositories'}</Button>
+          <Button key={action} disabled={running} onClick={repair}>{busy === 'repair' ? 'Enabling…' : ALL_NETWORK_TITLE}</Button>
         ) : (
-          <Button key={action} variant="outline" disabled={running} onClick={onOpenAllNetwork}>Enable network access in all repositories</Button>
+          <Button key={action} variant="outline" disabled={running} onClick={onOpenAllNetwork}>{ALL_NETWORK_TITLE}</Button>
         );
       case 'check-again':
         return (
@@ -153,7 +154,7 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
           })}>Check again</Button>
         );
       case 'settings':
-        return <Button key={action} variant="outline" disabled={running} onClick={() => { onClose(); onOpenSettings(root?.rootDir ?? entry.scopeRoot); }}>Folder settings</Button>;
+        return <Button key={action} variant="outline" disabled={running} onClick={() => { onClose(); onOpenSettings(root?.rootDir ?? entry.issue.scopeRoot); }}>Folder settings</Button>;
       case 'turn-off-codex':
         return <Button key={action} variant="ghost" disabled={running} onClick={() => setConfirm('turn-off')}>I don’t use Codex here</Button>;
       case 'ignore':
@@ -163,16 +164,16 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
     }
   };
 
-  const title = entry.kind === 'all-network' ? 'Allow Tarvels to connect from Codex in all repositories' : entry.title;
+  const title = entry.kind === 'all-network' ? ALL_NETWORK_DIALOG_TITLE : entry.title;
   return (
     <>
       <Dialog open={confirm === null} onOpenChange={(open) => !open && !running && onClose()} title={title} footer={<div data-slot="issue-actions">{actions.map(button)}</div>}>
         <div data-slot="issue-dialog">
-          {entry.detail ? <p>{entry.detail}</p> : null}
+          {entry.issue.detail ? <p>{entry.issue.detail}</p> : null}
           {showsCodexHooksDocs(entry) ? (
             <p><a href={CODEX_HOOKS_DOCS_URL} target="_blank" rel="noreferrer">Why Codex asks you to review hooks</a></p>
           ) : null}
-          {entry.lastObserved ? <p>Last observed {formatTime(observed)}. The latest check couldn’t confirm its status.</p> : null}
+          {entry.issue.lastObserved ? <p>Last observed {formatTime(observed)}. The latest check couldn’t confirm its status.</p> : null}
           <ul data-slot="issue-folders" aria-label="Affected folders">
             {entry.affectedFolders.map((folder) => (
               <li key={folder}>
@@ -220,7 +221,7 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
           <p>
             Applies to {root?.bindingScope === 'family' ? 'this repository and its inheriting worktrees' : 'this worktree'}
           </p>
-          <p><code>{displayPath(entry.scopeRoot, home)}</code></p>
+          <p><code>{displayPath(entry.issue.scopeRoot, home)}</code></p>
           <ErrorLine text={error} />
           <FailureLines lines={failures} />
         </Dialog>

@@ -3,7 +3,6 @@ import {
   approveOutcome,
   entryForIssue,
   bulkRepairMessage,
-  entrySubtitle,
   issueActions,
   issueActor,
   issueEntries,
@@ -70,14 +69,14 @@ describe('the list entries', () => {
     expect(entry!.affectedFolders).toEqual(['/home/u/site', '/home/u/site/w', '/home/u/other']);
     expect(entry!.ignored).toBe(false);
     expect(entry!.repairError).toBe('x');
-    expect(entrySubtitle(entry!)).toBe('/home/u/site · 3 folders');
+    expect(entry!.line).toBe('/home/u/site · 3 folders');
   });
 
   it('groups network issues by repository and adds one entry for all repositories', () => {
     const net = (dir: string, source: string) =>
       root({ rootDir: dir, displayName: source, codeSourceId: source, healthIssues: [issue({ code: 'network_access_missing', scopeRoot: dir, affectedFolders: [dir] })] });
     const entries = issueEntries([net('/a', 'cs-a'), net('/a2', 'cs-a'), net('/b', 'cs-b')]);
-    expect(entries.map((e) => [e.title, entrySubtitle(e)])).toEqual([
+    expect(entries.map((e) => [e.title, e.line])).toEqual([
       ['Allow Tarvels to connect from Codex', 'cs-a · 2 folders'],
       ['Allow Tarvels to connect from Codex', '/b'],
       ['Enable network access in all repositories', '3 folders · 2 repositories'],
@@ -148,6 +147,8 @@ describe('the calls a repair sends', () => {
     ['a Codex recording issue goes through the folder repair', { code: 'recording_stalled' }, {}, [{ kind: 'folder', tool: 'codex', code: 'recording_stalled' }]],
     ['the network issue enables access', { code: 'network_access_missing' }, {}, [{ kind: 'codex', codexNetworkAccess: 'enable' }]],
     ['a folder that opted out is never sent "enable"', { code: 'network_access_missing' }, { codexNetworkAccessOptOut: true }, [{ kind: 'codex', codexNetworkAccess: 'preserve' }]],
+    ['an issue naming no folders repairs the root reporting it', { code: 'hooks_missing', affectedFolders: [] as string[] }, { rootDir: '/home/u/w' }, [{ kind: 'codex', rootDirs: ['/home/u/w'] }]],
+    ['an opted-out root reporting an issue that names no folders', { code: 'network_access_missing', affectedFolders: [] as string[] }, { rootDir: '/home/u/w', codexNetworkAccessOptOut: true }, [{ kind: 'codex', rootDirs: ['/home/u/w'], codexNetworkAccess: 'preserve' }]],
   ] as const)('%s', (_name, over, rootOver, calls) => {
     expect(repairCalls(entryOf(over, rootOver))).toMatchObject(calls);
   });

@@ -2,136 +2,37 @@
 // shows, what each entry's dialog offers, how a repair is sent and what the
 // person is told afterwards.
 import type { FolderResult, HealthIssue, LocalRoot } from '../types.ts';
-import { issueTitle, plural, RESTART, toolLabel } from './text.ts';
+import { plural, RESTART, toolLabel } from './text.ts';
 import { actorOf, isMissing, issueIdentity } from '../issues.ts';
+import { inBatches } from '../auto-repair.ts';
+import { entryOf, foldersOf, type IssueEntry } from '../folder-list.ts';
 
-export const BATCH_SIZE = 64;
-
-export interface IssueMember {
-  issue: HealthIssue;
-  root: LocalRoot;
-}
-
-export interface IssueEntry {
-  key: string;
-  kind: 'issue' | 'all-network';
-  tool: string;
-  code: string;
-  title: string;
-  detail: string | null;
-  members: IssueMember[];
-  affectedFolders: string[];
-  ignored: boolean;
-  repairError: string | null;
-  lastObserved: boolean;
-  // The folder an issue belongs to, or for a network issue over several
-  // folders the repository's label.
-  label: string;
-  scopeRoot: string;
-  // For the entry that joins every open network group.
-  repositoryCount?: number;
-  groups?: IssueEntry[];
-}
+// The list's entries and their grouping are the controller's rules.
+export { issueEntries, type IssueEntry, type IssueMember } from '../folder-list.ts';
 
 // Who is expected to act on an issue; the list shows only the person's.
 export const issueActor = actorOf;
 export { issueIdentity };
 
-function rootLabel(root: LocalRoot): string {
-  return root.displayName || root.inheritedFromRootDir || root.rootDir;
-}
-
 const isGone = isMissing;
 
 // An entry for one issue of one root, as its dialog shows it.
 export function entryForIssue(issue: HealthIssue, root: LocalRoot): IssueEntry {
-  return {
-    key: issueIdentity(issue),
-    kind: 'issue',
-    tool: issue.tool,
-    code: issue.code,
-    title: issueTitle(issue),
-    detail: issue.detail,
-    members: [{ issue, root }],
-    affectedFolders: [...new Set(issue.affectedFolders.length ? issue.affectedFolders : [issue.scopeRoot])],
-    ignored: !!issue.ignored,
-    repairError: issue.repairError ?? null,
-    lastObserved: !!issue.lastObserved,
-    label: rootLabel(root),
-    scopeRoot: issue.scopeRoot,
-  };
+  return entryOf(issueIdentity(issue), [{ issue, root }]);
 }
-
-// The entries of the list, in the order the roots report them; a further
-// entry joins the network groups when more than one is open.
-export function issueEntries(roots: LocalRoot[]): IssueEntry[] {
-  const byKey = new Map<string, IssueEntry>();
-  for (const root of roots) {
-    if (isGone(root)) continue;
-    for (const issue of root.healthIssues ?? []) {
-      if (issue.lastObserved || issueActor(issue) !== 'person') continue;
-      const network = issue.code === 'network_access_missing';
-      const key = network
-        ? JSON.stringify(['network', issue.code, root.codeSourceId || root.inheritedFromRootDir || root.rootDir, !!issue.ignored])
-        : issueIdentity(issue);
-      const found = byKey.get(key);
-      if (found) {
-        found.members.push({ issue, root });
-        for (const folder of issue.affectedFolders.length ? issue.affectedFolders : [issue.scopeRoot]) if (!found.affectedFolders.includes(folder)) found.affectedFolders.push(folder);
-        found.ignored = found.ignored && !!issue.ignored;
-        found.repairError ??= issue.repairError ?? null;
-        continue;
-      }
-      byKey.set(key, { ...entryForIssue(issue, root), key });
-    }
-  }
-  const entries = [...byKey.values()];
-  const openNetwork = entries.filter((e) => e.code === 'network_access_missing' && !e.ignored);
-  if (openNetwork.length > 1) {
-    entries.push({
-      ...openNetwork[0]!,
-      key: 'network:all',
-      kind: 'all-network',
-      title: 'Enable network access in all repositories',
-      members: openNetwork.flatMap((e) => e.members),
-      affectedFolders: [...new Set(openNetwork.flatMap((e) => e.affectedFolders))],
-      repairError: null,
-      repositoryCount: openNetwork.length,
-      groups: openNetwork,
-    });
-  }
-  return entries;
-}
-
-// The second line of an entry in the list.
-export function entrySubtitle(entry: IssueEntry): string {
-  if (entry.kind === 'all-network') {
-    const n = entry.affectedFolders.length;
-    const m = entry.repositoryCount ?? 0;
-    return `${n} folder${plural(n)} · ${m} repositor${plural(m, 'y', 'ies')}`;
-  }
-  const n = entry.affectedFolders.length;
-  const where = entry.code === 'network_access_missing' && n > 1 ? entry.label : entry.scopeRoot;
-  return n > 1 ? `${where} · ${n} folders` : where;
-}
-
-export const AUTOMATIC_REPAIR_FAILED_LINE = 'Automatic repair failed. View details to retry.';
 
 // Folders whose Codex hooks could not be checked, as the list words them.
-export function unverifiedLine(count: number): string | null {
-  if (count <= 0) return null;
-  return `Tarvels wasn’t able to verify Codex hooks${count === 1 ? ' for this folder' : ` in ${count} folders`}. It will try again automatically.`;
-}
+export { unverifiedLine } from '../folder-list.ts';
 
 const CODEX_REVIEW_DOCS = new Set(['hooks_missing', 'hooks_outdated', 'project_trust', 'hook_review']);
 export const CODEX_HOOKS_DOCS_URL = 'https://developers.openai.com/codex/hooks';
 
-export function showsCodexHooksDocs(entry: Pick<IssueEntry, 'tool' | 'code'>): boolean {
-  return entry.tool === 'codex' && CODEX_REVIEW_DOCS.has(entry.code);
+export function showsCodexHooksDocs({ issue }: Pick<IssueEntry, 'issue'>): boolean {
+  return issue.tool === 'codex' && CODEX_REVIEW_DOCS.has(issue.code);
 }
 
-function isCodexRepair(entry: Pick<IssueEntry, 'tool' | 'code'>): boolean {
-  return entry.tool === 'codex' && !entry.code.startsWith('recording_');
+function isCodexRepair(issue: Pick<HealthIssue, 'tool' | 'code'>): boolean {
+  return issue.tool === 'codex' && !issue.code.startsWith('recording_');
 }
 
 export type IssueAction = 'approve' | 'repair' | 'repair-all-network' | 'check-again' | 'settings' | 'turn-off-codex' | 'ignore' | 'stop-ignoring';
@@ -146,24 +47,26 @@ export interface ActionContext {
 // What an entry's dialog offers, in the order it offers it.
 export function issueActions(entry: IssueEntry, context: ActionContext): IssueAction[] {
   if (entry.kind === 'all-network') return ['repair-all-network', 'check-again'];
+  const { tool, code } = entry.issue;
   const actions: IssueAction[] = [];
-  if (entry.tool === 'codex' && entry.code === 'hook_review') actions.push('approve');
+  if (tool === 'codex' && code === 'hook_review') actions.push('approve');
   const repairable = entry.members.some((m) => m.issue.actions.includes('repair'));
-  if (repairable && (isCodexRepair(entry) || context.folderIssueRepair)) actions.push('repair');
-  if (entry.code === 'network_access_missing' && !entry.ignored && context.openNetworkGroups > 1) actions.push('repair-all-network');
+  if (repairable && (isCodexRepair(entry.issue) || context.folderIssueRepair)) actions.push('repair');
+  if (code === 'network_access_missing' && !entry.ignored && context.openNetworkGroups > 1) actions.push('repair-all-network');
   actions.push('check-again', 'settings');
-  if (entry.tool === 'codex') actions.push('turn-off-codex');
+  if (tool === 'codex') actions.push('turn-off-codex');
   actions.push(entry.ignored ? 'stop-ignoring' : 'ignore');
   return actions;
 }
 
 export function repairLabel(entry: IssueEntry, running: boolean): string {
   const n = entry.affectedFolders.length;
-  if (entry.code === 'network_access_missing') {
+  const { code } = entry.issue;
+  if (code === 'network_access_missing') {
     if (running) return 'Enabling…';
     return n > 1 ? `Enable network access in ${n} folders` : 'Enable network access';
   }
-  if (entry.code === 'recording_stalled' || entry.code === 'recording_incomplete') return running ? 'Restarting…' : 'Restart upload';
+  if (code === 'recording_stalled' || code === 'recording_incomplete') return running ? 'Restarting…' : 'Restart upload';
   if (running) return 'Repairing…';
   if (entry.repairError) return 'Retry repair';
   return n > 1 ? `Repair files in ${n} folders` : 'Repair files';
@@ -173,31 +76,22 @@ export type RepairCall =
   | { kind: 'codex'; rootDirs: string[]; codexNetworkAccess: 'enable' | 'preserve' }
   | { kind: 'folder'; rootDirs: string[]; tool: string; code: string };
 
-function chunks<T>(items: T[], size = BATCH_SIZE): T[][] {
-  const out: T[][] = [];
-  for (let i = 0; i < items.length; i += size) out.push(items.slice(i, i + size));
-  return out;
-}
-
 // The native calls a person's repair sends. A folder whose root opted out of
 // Codex network access is never sent "enable", only "preserve".
 export function repairCalls(entry: IssueEntry): RepairCall[] {
-  if (!isCodexRepair(entry)) {
-    return chunks(entry.affectedFolders).map((rootDirs) => ({ kind: 'folder', rootDirs, tool: entry.tool, code: entry.code }));
+  const { tool, code } = entry.issue;
+  if (!isCodexRepair(entry.issue)) {
+    return inBatches(entry.affectedFolders).map((rootDirs) => ({ kind: 'folder', rootDirs, tool, code }));
   }
-  if (entry.code !== 'network_access_missing') {
-    return chunks(entry.affectedFolders).map((rootDirs) => ({ kind: 'codex', rootDirs, codexNetworkAccess: 'preserve' }));
+  if (code !== 'network_access_missing') {
+    return inBatches(entry.affectedFolders).map((rootDirs) => ({ kind: 'codex', rootDirs, codexNetworkAccess: 'preserve' }));
   }
-  const optedOut = new Set<string>();
-  for (const { issue, root } of entry.members) {
-    if (!root.codexNetworkAccessOptOut) continue;
-    for (const folder of issue.affectedFolders.length ? issue.affectedFolders : [issue.scopeRoot]) optedOut.add(folder);
-  }
+  const optedOut = new Set(entry.members.filter((m) => m.root.codexNetworkAccessOptOut).flatMap(foldersOf));
   const enable = entry.affectedFolders.filter((f) => !optedOut.has(f));
   const preserve = entry.affectedFolders.filter((f) => optedOut.has(f));
   return [
-    ...chunks(enable).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'enable' as const })),
-    ...chunks(preserve).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'preserve' as const })),
+    ...inBatches(enable).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'enable' as const })),
+    ...inBatches(preserve).map((rootDirs) => ({ kind: 'codex' as const, rootDirs, codexNetworkAccess: 'preserve' as const })),
   ];
 }
 
@@ -210,7 +104,7 @@ export interface Outcome {
 
 export const PARTIAL_NOTE = 'The folders below still need attention.';
 
-export function repairOutcome(entry: Pick<IssueEntry, 'tool' | 'code'>, results: FolderResult[]): Outcome {
+export function repairOutcome(entry: Pick<HealthIssue, 'tool' | 'code'>, results: FolderResult[]): Outcome {
   const failures = results.filter((r) => !r.repaired).map((r) => `${r.rootDir}: ${r.error || 'Repair failed.'}`);
   const repaired = results.filter((r) => r.repaired).length;
   const network = entry.code === 'network_access_missing';
@@ -253,4 +147,3 @@ export function bulkRepairMessage(results: FolderResult[]): string {
   return `Repaired Tarvels hook files in ${repaired} folder${plural(repaired)}. ${RESTART} After restarting, use /hooks to trust the Tarvels handlers if prompted.`;
 }
 
-export { chunks as inBatches };

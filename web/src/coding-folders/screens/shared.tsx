@@ -9,19 +9,17 @@ export function useFolderState(controller: CodingFoldersController): CodingFolde
   return useSyncExternalStore(controller.subscribe, controller.getState, controller.getState);
 }
 
-// Read once per controller; paths show in full until it is known.
-const homes = new WeakMap<CodingFoldersController, Promise<string | null>>();
+// The controller reads it once (again after a failure); paths show in full
+// until it is known.
 export function useHomeDir(controller: CodingFoldersController | null): string | null {
   const [home, setHome] = useState<string | null>(null);
   useEffect(() => {
     if (!controller) return;
     let live = true;
-    let pending = homes.get(controller);
-    if (!pending) {
-      pending = controller.homeDir().catch(() => null);
-      homes.set(controller, pending);
-    }
-    void pending.then((h) => live && setHome(h));
+    void controller.homeDir().then(
+      (h) => live && setHome(h),
+      () => undefined,
+    );
     return () => {
       live = false;
     };
