@@ -3,7 +3,7 @@
 // parking, in the order a member works through them.
 import { isBlockingReason, isResumingReason, queuedReasonText as reasonText, reasonNeedsFix, reasonNeverRunsNow } from '../runners/reasons.ts';
 import { mergeQuestions as mergeQuestionLists } from './merge.ts';
-import { isActive, TOOL_LABELS, toolOf, type AgentRun, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';
+import { isActive, TOOL_LABELS, toolOf, type AgentRun, type ToolId, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';
 
 export type Phase = 'starting' | 'running' | 'waiting' | 'stopped' | 'done' | 'failed';
 
@@ -20,7 +20,7 @@ export interface Decision {
 export interface Session {
   id: string;
   name: string;
-  tool: string;
+  tool: ToolId;
   computer: string;
   status: string;
   phase: Phase;
