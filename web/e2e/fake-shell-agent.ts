@@ -14,8 +14,7 @@
 //   (`link_codex_app_tarvel_folder`), `announcements`, `checkAgains`;
 // - `opened`: links `open_ai_tool_url` accepted, checked as the native
 //   command checks them; `openFailure` makes the opener fail.
-import type { FakeShell } from './fake-shell.ts';
-import { Rejection } from './fake-shell.ts';
+import { Rejection, type FakeShell } from './fake-shell.ts';
 
 type Failure = { error: string };
 const isFailure = (v: unknown): v is Failure => typeof v === 'object' && v !== null && 'error' in v;
@@ -73,10 +72,6 @@ export class FakeAgent {
   readonly opened: string[] = [];
   openFailure: string | null = null;
   private nextSeq = 1;
-
-  constructor(private readonly shell: FakeShell) {
-    void this.shell;
-  }
 
   private parse(tool: unknown, step: unknown): void {
     if (!TOOLS.includes(tool as string) || !STEPS.includes(step as string)) throw new Rejection('Not a coding tool setup step.');
@@ -216,6 +211,6 @@ const agents = new WeakMap<FakeShell, FakeAgent>();
 
 export function agentOf(shell: FakeShell): FakeAgent {
   let a = agents.get(shell);
-  if (!a) agents.set(shell, (a = new FakeAgent(shell)));
+  if (!a) agents.set(shell, (a = new FakeAgent()));
   return a;
 }

@@ -3,7 +3,9 @@
 // the member to run there.
 import { useEffect, useState } from 'react';
 import { Button, toast } from '../../kit/index.ts';
+import { COPY_FAILED } from '../handoff/launch.ts';
 import { ActionError } from './background-client.ts';
+import { CHECK_AGAIN_FAILED } from './check-again.ts';
 import { FIX_FAILURES, fixCommand, fixFor, planStepOf, remoteFixFallbackLabel, remoteFixNotice, type FixAction, type SetupStep } from './fixes.ts';
 import { CHECKING_MS, runnerProgress } from './progress.ts';
 import { runnerText, type Runner } from './runners.ts';
@@ -52,7 +54,7 @@ export function RunnerSetup({ runner, setup, state, desktop, account, appInstall
   const run = async (action: FixAction, step?: SetupStep) => {
     const planStep = planStepOf(action);
     if (action === 'check') {
-      if (onCheckAgain) await onCheckAgain().catch((e) => failure(e instanceof ActionError ? e.title : "Couldn't reach this computer's runner", e));
+      if (onCheckAgain) await onCheckAgain().catch((e) => failure(e instanceof ActionError ? e.title : CHECK_AGAIN_FAILED, e));
       return;
     }
     if (!planStep) return;
@@ -76,7 +78,7 @@ export function RunnerSetup({ runner, setup, state, desktop, account, appInstall
     if (command.kind === 'command' && copy) {
       await copy(command.command).then(
         () => toast.success(remoteFixNotice(runner.computer).title, remoteFixNotice(runner.computer).description),
-        () => toast.error("Couldn't copy. Select the text instead."),
+        () => toast.error(COPY_FAILED),
       );
     }
   };

@@ -1,15 +1,9 @@
-// Time as the runner clients schedule it; tests hand in fake timers.
-export interface Clock {
-  now(): number;
-  setTimeout(fn: () => void, ms: number): unknown;
-  clearTimeout(id: unknown): void;
-}
+// Time as the runner clients schedule it: the desktop's clock, of which they
+// only set and clear timeouts; tests hand in fake timers.
+import type { Clock as DesktopClock } from '../../desktop/clock.ts';
 
-export const systemClock: Clock = {
-  now: () => Date.now(),
-  setTimeout: (fn, ms) => globalThis.setTimeout(fn, ms),
-  clearTimeout: (id) => globalThis.clearTimeout(id as ReturnType<typeof setTimeout>),
-};
+export type Clock = Pick<DesktopClock, 'now' | 'setTimeout' | 'clearTimeout'>;
+export { systemClock } from '../../desktop/clock.ts';
 
 export type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 

@@ -2,6 +2,7 @@
 // operations for the two tools, run by the desktop and followed here.
 // One operation per tool is followed; an operation that an earlier window
 // started is adopted, so a reload does not lose an install halfway.
+import { createBackoff, type Backoff } from '../../data/backoff.ts';
 import { errorText, systemClock, type Clock, type Invoke } from './clock.ts';
 import type { PlanStep, SetupPlan, SetupStep } from './fixes.ts';
 import { readKnownOperation, readPlan, readSnapshot, type SetupSnapshot } from './snapshot.ts';
@@ -30,6 +31,8 @@ export interface SetupClientState {
   tools: Record<RunnerTool, ToolSetup>;
 }
 
+const pollBackoff = (): Backoff => createBackoff({ initialDelayMs: POLL_MS, maxDelayMs: MAX_POLL_BACKOFF_MS, multiplier: 2, jitterFactor: 0 });
+
 const emptyTool: ToolSetup = { operation: null, progress: null, finishedAt: null };
 
 function emptyState(): SetupClientState {
@@ -47,7 +50,8 @@ export class SetupClient {
   private state = emptyState();
   private readonly listeners = new Set<() => void>();
   private readonly timers: Record<RunnerTool, unknown> = { claude_code: undefined, codex: undefined };
-  private readonly delays: Record<RunnerTool, number> = { claude_code: POLL_MS, codex: POLL_MS };
+  // A failed status call waits longer each time, up to 10 seconds.
+  private readonly backoff: Record<RunnerTool, Backoff> = { claude_code: pollBackoff(), codex: pollBackoff() };
   private disposed = false;
   private readonly invoke: Invoke;
   private readonly clock: Clock;
@@ -139,7 +143,7 @@ export class SetupClient {
     }
     if (this.disposed || this.state.tools[tool].operation?.operationId !== operationId) return;
     this.setTool(tool, { operation: { operationId, step, seq: typeof seq === 'number' ? seq : null } });
-    this.delays[tool] = POLL_MS;
+    this.backoff[tool].reset();
     this.schedulePoll(tool, POLL_MS);
   }
 
@@ -181,13 +185,12 @@ export class SetupClient {
       answer = await this.invoke('agent_tool_setup_status', { operationId: operation.operationId });
     } catch {
       if (this.state.tools[tool].operation?.operationId !== operation.operationId) return;
-      // The call itself failed: wait longer each time, up to 10 seconds.
-      this.delays[tool] = Math.min(this.delays[tool] * 2, MAX_POLL_BACKOFF_MS);
-      this.schedulePoll(tool, this.delays[tool]);
+      this.backoff[tool].recordFailure();
+      this.schedulePoll(tool, this.backoff[tool].nextDelay());
       return;
     }
     if (this.disposed || this.state.tools[tool].operation?.operationId !== operation.operationId) return;
-    this.delays[tool] = POLL_MS;
+    this.backoff[tool].reset();
     const now = this.clock.now();
     const snapshot = readSnapshot(answer, now);
     if (!snapshot) {

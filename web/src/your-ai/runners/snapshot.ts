@@ -1,6 +1,6 @@
 // Reading the desktop's set-up answers; nothing of them is trusted as it is.
-import type { PlanStep, SetupPlan, SetupStep } from './fixes.ts';
-import type { RunnerTool } from './tools.ts';
+import type { SetupPlan, SetupStep } from './fixes.ts';
+import { RUNNER_TOOLS, type RunnerTool } from './tools.ts';
 
 export type SetupStatus = 'running' | 'succeeded' | 'failed' | 'cancelled';
 
@@ -21,7 +21,6 @@ export interface KnownOperation {
 }
 
 const STATUSES = ['running', 'succeeded', 'failed', 'cancelled'];
-const TOOLS = ['claude_code', 'codex'];
 const STEPS = ['install', 'update', 'signin', 'signin_console', 'signin_sso'];
 
 type Loose = Record<string, unknown>;
@@ -55,7 +54,7 @@ export function readKnownOperation(value: unknown, now: number): KnownOperation 
   if (!isRecord(value)) return null;
   const { operationId, tool, step, seq } = value;
   if (typeof operationId !== 'string' || operationId === '') return null;
-  if (typeof tool !== 'string' || !TOOLS.includes(tool)) return null;
+  if (typeof tool !== 'string' || !(RUNNER_TOOLS as readonly string[]).includes(tool)) return null;
   if (typeof step !== 'string' || !STEPS.includes(step)) return null;
   if (typeof seq !== 'number' || !Number.isSafeInteger(seq)) return null;
   const snapshot = readSnapshot(value, now);
@@ -73,8 +72,4 @@ export function readPlan(value: unknown): SetupPlan | null {
     source: value.available && typeof value.source === 'string' ? value.source : null,
     docsUrl: value.docsUrl,
   };
-}
-
-export function planStepOfSetup(step: SetupStep): PlanStep {
-  return step === 'install' || step === 'update' ? step : 'signin';
 }

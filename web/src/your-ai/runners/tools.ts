@@ -1,10 +1,12 @@
 // The two AI coding tools a runner can run, their labels and the versions
 // Tarvels has been checked against.
+import { toolLabel } from '../../coding-folders/issues.ts';
 
 export type RunnerTool = 'claude_code' | 'codex';
 export const RUNNER_TOOLS: readonly RunnerTool[] = ['claude_code', 'codex'];
 
-export const TOOL_LABELS: Record<RunnerTool, string> = { claude_code: 'Claude Code', codex: 'Codex' };
+// Named as the coding folders name them, whose ids say "claude" for Claude Code.
+export const TOOL_LABELS: Record<RunnerTool, string> = { claude_code: toolLabel('claude'), codex: toolLabel('codex') };
 
 // The service and the runner spell tools in more than one way ("CODEX",
 // "codex", "CLAUDE", "claude_code"): only Codex is Codex.

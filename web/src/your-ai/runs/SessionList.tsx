@@ -3,7 +3,7 @@
 // places it and decides what opening a session does.
 import type { Session } from './sessions.ts';
 import { waitingOnYouText } from './sessions.ts';
-import { TOOL_LABELS, type ToolId } from './types.ts';
+import { TOOL_LABELS } from './types.ts';
 import './runs.css';
 
 export interface SessionListProps {
@@ -45,7 +45,7 @@ export function SessionList({ sessions, waitingOnYou, onOpen, selectedId = null,
               <span className="your-ai-session__badge">{session.badge}</span>
               <span className="your-ai-session__line">{session.line}</span>
               <span className="your-ai-session__where">
-                {TOOL_LABELS[session.tool as ToolId] ?? session.tool} · {session.computer} · {agoText(session.ago)}
+                {TOOL_LABELS[session.tool]} · {session.computer} · {agoText(session.ago)}
               </span>
               {session.notRecorded ? <span className="your-ai-session__note">{session.notRecorded}</span> : null}
             </button>

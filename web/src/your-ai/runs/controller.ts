@@ -3,6 +3,7 @@
 // actions with their kept request ids and retry loop. Free of React so its
 // timing can be tested with fake timers; `useAgentPaneRuns` wires it in.
 import { mutationFailure } from '../../transport/mutation.ts';
+import { systemClock, type Clock } from '../runners/clock.ts';
 import { lastSeq, leavesGap, liveRunIds, mergeEvents, mergeQuestions, mergeRuns, putRun } from './merge.ts';
 import { KeptRequestIds, parseRunWithoutFolder, runWithoutFolderOperation } from './request-ids.ts';
 import { isActive, type AgentRun, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';
@@ -58,18 +59,6 @@ export interface RunAnnouncer {
   announce(runId: string, instructionSeq: number): Promise<void>;
   confirmed?: (runId: string, instructionSeq: number) => Promise<void>;
 }
-
-export interface Clock {
-  now(): number;
-  setTimeout(run: () => void, ms: number): unknown;
-  clearTimeout(handle: unknown): void;
-}
-
-const realClock: Clock = {
-  now: () => Date.now(),
-  setTimeout: (run, ms) => setTimeout(run, ms),
-  clearTimeout: (handle) => clearTimeout(handle as ReturnType<typeof setTimeout>),
-};
 
 export interface RunsState {
   tarvelId: string | null;
@@ -133,7 +122,7 @@ export class AgentRunsController {
   private disposed = false;
 
   constructor(private readonly options: RunsControllerOptions) {
-    this.clock = options.clock ?? realClock;
+    this.clock = options.clock ?? systemClock;
     const storage = options.storage ?? (typeof localStorage === 'undefined' ? memoryStorage() : localStorage);
     this.kept = new KeptRequestIds(storage, () => this.clock.now(), options.newId ?? (() => crypto.randomUUID()));
   }

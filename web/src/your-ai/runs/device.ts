@@ -1,5 +1,6 @@
 // This computer as the pane knows it, from its device record: only a record
 // with an installation key and a name counts.
+import { codexAccountOf } from '../runners/runners.ts';
 
 export interface PaneDevice {
   installationKey: string;
@@ -14,7 +15,5 @@ export function paneDeviceOf(record: unknown): PaneDevice | null {
   const key = typeof r.installationKey === 'string' ? r.installationKey.trim() : '';
   const name = typeof r.displayName === 'string' ? r.displayName.trim() : '';
   if (key === '' || name === '') return null;
-  const accounts = r.toolAccounts && typeof r.toolAccounts === 'object' ? (r.toolAccounts as Record<string, unknown>) : {};
-  const codex = typeof accounts.codex === 'string' && accounts.codex.includes('@') ? accounts.codex : null;
-  return { installationKey: key, displayName: name, codexAccount: codex };
+  return { installationKey: key, displayName: name, codexAccount: codexAccountOf(r.toolAccounts) };
 }

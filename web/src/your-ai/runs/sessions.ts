@@ -1,8 +1,9 @@
 // What the pane lists as sessions: its own runs and the sessions recorded
 // from AI tools used elsewhere, with their phase, status line, badge and
 // parking, in the order a member works through them.
+import { isBlockingReason, isResumingReason, queuedReasonText as reasonText, reasonNeedsFix, reasonNeverRunsNow } from '../runners/reasons.ts';
 import { mergeQuestions as mergeQuestionLists } from './merge.ts';
-import { isActive, TOOL_LABELS, toolOf, type AgentRun, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';
+import { isActive, TOOL_LABELS, toolOf, type AgentRun, type ToolId, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';
 
 export type Phase = 'starting' | 'running' | 'waiting' | 'stopped' | 'done' | 'failed';
 
@@ -19,7 +20,7 @@ export interface Decision {
 export interface Session {
   id: string;
   name: string;
-  tool: string;
+  tool: ToolId;
   computer: string;
   status: string;
   phase: Phase;
@@ -46,29 +47,9 @@ const LISTED_AFTER_FINISH_MS = 120 * 60_000;
 const PARKED_SETUP_LISTED_MS = 24 * 3_600_000;
 const NOT_PICKED_UP_MS = 30_000;
 
-export const RESUME_REASONS: ReadonlySet<string> = new Set(['resume', 'redirect', 'continue']);
-
 // Why a queued run can't start yet, as read after "Can't start yet: ".
-const QUEUED_REASONS: Record<string, (tool: string) => string> = {
-  tool_missing: (t) => `${t} isn't installed`,
-  missing: (t) => `${t} isn't installed`,
-  signed_out: (t) => `${t} isn't signed in`,
-  sign_in_expired: (t) => `${t}'s sign-in expired`,
-  unsupported_install: (t) => `this ${t} install can't run here`,
-  unsafe_install: (t) => `this ${t} install can't run here`,
-  unsupported_version: (t) => `this ${t} version isn't supported yet`,
-  refused_config: (t) => `${t}'s settings block it`,
-  unsafe_folder: () => 'its folder is in a protected location',
-  folder_unavailable: () => 'its folder needs repairing',
-  auth_mode_unsupported: (t) => `${t}'s sign-in type isn't supported`,
-  account_changed: (t) => `${t} signed in as someone else`,
-};
-const NEEDS_FIX: ReadonlySet<string> = new Set(['folder_unavailable', 'refused_config']);
-
-export const isBlockingReason = (reason: string | null): boolean => reason !== null && Object.hasOwn(QUEUED_REASONS, reason);
-
 export function queuedReasonText(reason: string, tool: string): string {
-  return isBlockingReason(reason) ? QUEUED_REASONS[reason](TOOL_LABELS[toolOf(tool)]) : reason.replaceAll('_', ' ');
+  return reasonText(reason, toolOf(tool));
 }
 
 export function phaseOf(status: string, hasOpenQuestions: boolean): Phase {
@@ -140,12 +121,12 @@ export function parkingOf(run: AgentRun, context: SessionContext): Parked | null
     return {
       kind: 'setup',
       reason,
-      canRunNow: reason !== 'unsafe_folder' && toolReady(context, run),
-      needsFix: NEEDS_FIX.has(reason),
+      canRunNow: !reasonNeverRunsNow(reason) && toolReady(context, run),
+      needsFix: reasonNeedsFix(reason),
       folder: reason === 'folder_unavailable',
     };
   }
-  const resumable = reason === null || reason === '' || RESUME_REASONS.has(reason);
+  const resumable = reason === null || reason === '' || isResumingReason(reason);
   if (run.status === 'QUEUED' && resumable && toolReady(context, run) && context.now - time(run.updatedAt) >= NOT_PICKED_UP_MS) return { kind: 'not_picked_up' };
   return null;
 }
@@ -169,7 +150,7 @@ function statusLine(run: AgentRun, phase: Phase, parked: Parked | null, events: 
   switch (phase) {
     case 'starting':
       if (parked?.kind === 'not_picked_up') return `Not picked up by ${where} yet`;
-      if (run.queuedReason && RESUME_REASONS.has(run.queuedReason)) return `Resuming on ${where}`;
+      if (isResumingReason(run.queuedReason)) return `Resuming on ${where}`;
       if (parked?.kind === 'setup') return `Can't start yet: ${queuedReasonText(parked.reason, run.tool)} on ${where}`;
       return `Waiting for ${where}`;
     case 'waiting':

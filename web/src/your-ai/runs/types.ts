@@ -101,10 +101,7 @@ export interface RunDetail {
   questions: readonly RunQuestion[];
 }
 
-export type ToolId = 'claude_code' | 'codex';
-
-export const toolOf = (tool: string): ToolId => (tool.toUpperCase() === 'CODEX' || tool === 'codex' ? 'codex' : 'claude_code');
-export const TOOL_LABELS: Record<ToolId, string> = { claude_code: 'Claude Code', codex: 'Codex' };
+export { TOOL_LABELS, toolOf, type RunnerTool as ToolId } from '../runners/tools.ts';
 
 export const ACTIVE_STATUSES: ReadonlySet<string> = new Set(['QUEUED', 'CLAIMED', 'RUNNING', 'WAITING']);
 export const isActive = (status: string): boolean => ACTIVE_STATUSES.has(status);
