@@ -6,7 +6,8 @@ import { useRelayEnvironment } from 'react-relay';
 import { useNavigate } from 'react-router';
 import { Alert, Button, Spinner, VisuallyHidden } from '../kit/index.ts';
 import { useTarvelRoute, type BuildLocation, type BuildTab } from '../tarvel-page/context.ts';
-import { artifactPath, failureMessage, runCreation, tarvelPath, CREATE_FAILURES, type TarvelAddress } from './creation.ts';
+import { tarvelPath } from '../tarvel-page/build-location.ts';
+import { artifactPath, failureMessage, runCreation, CREATE_FAILURES, type TarvelAddress } from './creation.ts';
 import { DataSection } from './DataSection.tsx';
 import { DecisionQueuesSection } from './DecisionQueuesSection.tsx';
 import { LockScreen } from './LockScreen.tsx';
@@ -116,7 +117,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
 
   const choose = (kind: NewEntryKind) => {
     setCreateFailure(null);
-    if (kind === 'bot') return navigate(tarvelPath(address) + '/triggers/new');
+    if (kind === 'bot') return navigate(tarvelPath(address.workspace, address.routeName) + '/triggers/new');
     if (kind === 'tool' && props.onOpenToolsDialog) return props.onOpenToolsDialog();
     if (kind === 'tool' && props.createFunction) {
       const create = props.createFunction;

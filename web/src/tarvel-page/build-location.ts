@@ -1,6 +1,7 @@
 // The build pane's place in the address: the `build` query value, the older
 // section names that links and old full-page paths still use, and the
 // redirects that bring those paths into the tarvel's page.
+import { tarvelPath as tarvelRoute } from '../navigation/link-builders.ts';
 import type { BuildLocation, BuildTab } from './context.ts';
 
 export const BUILD_SUBS = ['setup', 'pages', 'data', 'automation'] as const;
@@ -147,7 +148,7 @@ export function withBuildLocation(address: AddressParts, location: AnyBuildLocat
 }
 
 export function tarvelPath(workspace: string, tarvelSlug: string): string {
-  return '/' + workspace + '/tarvels/' + encodeURIComponent(tarvelSlug);
+  return '/' + workspace + tarvelRoute(tarvelSlug);
 }
 
 // Where an old full-page build path goes. `rest` is the path below the
