@@ -39,8 +39,8 @@ export const OLD_SECTIONS: Readonly<Record<string, string>> = {
 // A location as callers may still hold it: "connections" is an old tab.
 export type AnyBuildLocation = Omit<BuildLocation, 'tab'> & { tab: BuildTab | 'connections' };
 
-const isBuildSub = (value: string): boolean => (BUILD_SUBS as readonly string[]).includes(value);
-const isSettingsSub = (value: string): boolean => (SETTINGS_SUBS as readonly string[]).includes(value);
+export const isBuildSub = (value: string): boolean => (BUILD_SUBS as readonly string[]).includes(value);
+export const isSettingsSub = (value: string): boolean => (SETTINGS_SUBS as readonly string[]).includes(value);
 const nonEmpty = (value: string | null | undefined): string | null => {
   const trimmed = value?.trim() ?? '';
   return trimmed === '' ? null : trimmed;
