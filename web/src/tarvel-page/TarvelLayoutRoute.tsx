@@ -156,10 +156,10 @@ function TarvelPage({ workspace, tarvelSlug, rest, ...props }: TarvelLayoutRoute
 
   if (loaded.state === 'missing') return <p role="alert">{TARVEL_NOT_FOUND}</p>;
   if (loaded.state === 'failed') return <p role="alert">{TARVEL_LOAD_FAILED}</p>;
-  if (!value || !meta) return <div className="tarvel-page" aria-busy="true" />;
+  if (!value) return <div className="tarvel-page" aria-busy="true" />;
   return (
     <TarvelRouteContext.Provider value={value}>
-      <TarvelPageBody value={value} meta={meta} rest={rest} change={change} {...props} />
+      <TarvelPageBody value={value} rest={rest} change={change} {...props} />
     </TarvelRouteContext.Provider>
   );
 }
@@ -210,19 +210,16 @@ function useChromeTarvel(value: TarvelRouteValue | null) {
   useEffect(() => () => setTarvel?.(null), [setTarvel]);
 }
 
-function chatTarvelOf(value: TarvelRouteValue, meta: TarvelMetaRecord): TarvelMeta {
-  return {
-    id: value.tarvel.id,
-    name: value.tarvel.routeName,
-    displayName: value.tarvel.name,
-    routeName: value.tarvel.routeName,
-    color: value.tarvel.color,
-    visibility: value.tarvel.visibility,
-    isProtected: value.tarvel.isProtected,
-    isMember: value.isMember,
-    memberCount: meta.memberCount,
-    archivedAt: value.tarvel.archivedAt,
-  };
+// The route value is made again whenever the page's copy of the tarvel or
+// its folders change; the chat keeps its tarvel (and the operations made
+// for it) while what it reads stays the same.
+function useChatTarvel(value: TarvelRouteValue): TarvelMeta {
+  const { isMember, memberCount } = value;
+  const { id, routeName, name, color, visibility, isProtected, archivedAt } = value.tarvel;
+  return useMemo(
+    () => ({ id, name: routeName, displayName: name, routeName, color, visibility, isProtected, isMember, memberCount, archivedAt }),
+    [id, routeName, name, color, visibility, isProtected, isMember, memberCount, archivedAt],
+  );
 }
 
 function ArchivedBanner({ value, change }: { value: TarvelRouteValue; change: (update: (meta: TarvelMetaRecord) => TarvelMetaRecord) => void }) {
@@ -286,11 +283,10 @@ function JoinPrompt({ value, change }: { value: TarvelRouteValue; change: (updat
 
 function TarvelPageBody({
   value,
-  meta,
   rest,
   change,
   ...props
-}: TarvelLayoutRouteProps & { value: TarvelRouteValue; meta: TarvelMetaRecord; rest: string; change: (update: (meta: TarvelMetaRecord) => TarvelMetaRecord) => void }) {
+}: TarvelLayoutRouteProps & { value: TarvelRouteValue; rest: string; change: (update: (meta: TarvelMetaRecord) => TarvelMetaRecord) => void }) {
   const location = useLocation();
   const navigate = useNavigate();
   const info = useMemo(() => readTarvelPath(rest), [rest]);
@@ -331,7 +327,7 @@ function TarvelPageBody({
     setBuildLocation(next);
   };
 
-  const chatTarvel = useMemo(() => chatTarvelOf(value, meta), [value, meta]);
+  const chatTarvel = useChatTarvel(value);
   const feed = value.isMember ? (
     <TarvelActivityFeed tarvelId={value.tarvel.id} workspace={value.workspace} tarvelRoute={value.tarvel.routeName} tarvelName={value.tarvel.name} />
   ) : null;
