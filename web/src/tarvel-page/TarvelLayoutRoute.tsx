@@ -4,14 +4,13 @@
 // thread, else the child route) and the context pane on the right (the open
 // thread, else the activity feed).
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ComponentType, type MouseEvent, type ReactNode } from 'react';
-import { Group, Panel, Separator } from 'react-resizable-panels';
 import { Navigate, Outlet, useLocation, useNavigate, useParams } from 'react-router';
 import { TarvelChatContent, type TarvelMeta } from '../chat/view/index.ts';
 import type { CodingFoldersController } from '../coding-folders/types.ts';
 import { getEnvironment } from '../data/desktop.ts';
 import { TarvelActivityFeed } from '../feed/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../frame/context.ts';
-import { Button, toast } from '../kit/index.ts';
+import { Button, ResizablePanels, toast, type PanelSpec } from '../kit/index.ts';
 import { KNOWN_ITEM_TYPES, lastOpenedItemFor, storeLastOpened } from '../navigation/index.ts';
 import { normalisedTarvelAddress, readTarvelPath, selectedContentKey } from './address.ts';
 import { BUILD_TABS, decodeBuildLocation, oldBuildPathTarget, SUB_LABELS, tarvelPath, withBuildLocation } from './build-location.ts';
@@ -331,23 +330,23 @@ function TarvelPageBody({
   const feed = value.isMember ? (
     <TarvelActivityFeed tarvelId={value.tarvel.id} workspace={value.workspace} tarvelRoute={value.tarvel.routeName} tarvelName={value.tarvel.name} />
   ) : null;
-  const place = (main: ReactNode, side: ReactNode | null) => (
-    <Group orientation="horizontal" className="tarvel-page-panels">
-      <Panel id="tarvel-content" defaultSize="62%" minSize="30%">
-        <main className="tarvel-page-main">{main}</main>
-      </Panel>
-      {side ? (
-        <>
-          <Separator className="kit-resizable-handle" data-slot="resizable-handle" />
-          <Panel id="tarvel-context" defaultSize="38%" minSize="20%" maxSize="60%">
-            <aside className="tarvel-page-context" aria-label="Context">
-              {side}
-            </aside>
-          </Panel>
-        </>
-      ) : null}
-    </Group>
-  );
+  const place = (main: ReactNode, side: ReactNode | null) => {
+    const panels: PanelSpec[] = [{ id: 'tarvel-content', defaultSize: 62, minSize: 30, content: <main className="tarvel-page-main">{main}</main> }];
+    if (side) {
+      panels.push({
+        id: 'tarvel-context',
+        defaultSize: 38,
+        minSize: 20,
+        maxSize: 60,
+        content: (
+          <aside className="tarvel-page-context" aria-label="Context">
+            {side}
+          </aside>
+        ),
+      });
+    }
+    return <ResizablePanels panels={panels} />;
+  };
   let content: ReactNode;
   // At home and in a thread the child routes draw nothing of their own
   // (they may still redirect an old address), so the chat fills the pane.
