@@ -6,7 +6,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ComponentType, type MouseEvent, type ReactNode } from 'react';
 import { Navigate, Outlet, useLocation, useNavigate, useParams } from 'react-router';
 import { TarvelChatContent, type TarvelMeta } from '../chat/view/index.ts';
-import type { CodingFoldersController } from '../coding-folders/types.ts';
+import { useCodingFolders } from '../coding-folders/index.ts';
 import { getEnvironment } from '../data/desktop.ts';
 import { TarvelActivityFeed } from '../feed/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../frame/context.ts';
@@ -87,8 +87,6 @@ export function BuildLocationName({ location }: Pick<BuildPaneProps, 'location'>
 }
 
 export interface TarvelLayoutRouteProps {
-  // The desktop's coding-folders controller, when the platform has one.
-  codingFolders?: CodingFoldersController | null;
   paneLayout?: ComponentType<TarvelPaneLayoutProps>;
   buildPane?: ComponentType<BuildPaneProps>;
   // The "Your AI" pane (it reads the route value).
@@ -115,7 +113,9 @@ function useTarvelMeta(services: TarvelPageServices, name: string, key: number):
 }
 
 const NO_ROOTS: readonly never[] = [];
-function useLocalRoots(controller: CodingFoldersController | null | undefined) {
+// Only the roots: the controller's other changes do not draw the page again.
+function useLocalRoots() {
+  const controller = useCodingFolders();
   return useSyncExternalStore(
     useCallback((listener: () => void) => (controller ? controller.subscribe(listener) : () => undefined), [controller]),
     () => controller?.getState().roots ?? NO_ROOTS,
@@ -139,7 +139,7 @@ function TarvelPage({ workspace, tarvelSlug, rest, ...props }: TarvelLayoutRoute
   const [refreshKey, setRefreshKey] = useState(0);
   const refresh = useCallback(() => setRefreshKey((k) => k + 1), []);
   const [loaded, change] = useTarvelMeta(services, tarvelSlug, refreshKey);
-  const roots = useLocalRoots(props.codingFolders);
+  const roots = useLocalRoots();
   const meta = loaded.state === 'ready' ? loaded.meta : null;
   const setArchivedAt = useCallback((archivedAt: string | null) => change((m) => withArchived(m, archivedAt)), [change]);
   const markLeft = useCallback(() => change(afterLeave), [change]);

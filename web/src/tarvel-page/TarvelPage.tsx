@@ -102,6 +102,5 @@ function PaneLayoutWithCommands(props: TarvelPaneLayoutProps) {
 }
 
 export function TarvelPage() {
-  const codingFolders = useCodingFolders();
-  return <TarvelLayoutRoute codingFolders={codingFolders} paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPane} />;
+  return <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPane} />;
 }
