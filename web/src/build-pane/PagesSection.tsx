@@ -5,6 +5,7 @@ import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, us
 import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import { Alert, Badge, Button, EmptyState } from '../kit/index.ts';
+import { failureMessage } from './creation.ts';
 import { barSections, builtInNote, movedEntries, removable, withEntry, withoutEntry, type BarItem } from './bar.ts';
 import type { BuildData, BuildPage, RecordType } from './types.ts';
 import { draftLines, waitingText } from './wording.ts';
@@ -117,7 +118,7 @@ export function PagesSection({ data, actions, onOpenBuild, onChanged }: {
       (error: unknown) =>
         setKeepOutcome((o) => ({
           ...o,
-          [pageId]: { kind: 'failed', text: error instanceof Error && error.message ? error.message : 'Please try again.', retry: () => keep(pageId) },
+          [pageId]: { kind: 'failed', text: failureMessage(error), retry: () => keep(pageId) },
         })),
     );
   };

@@ -6,14 +6,15 @@ import { useRelayEnvironment } from 'react-relay';
 import { useNavigate } from 'react-router';
 import { Alert, Button, Spinner, VisuallyHidden } from '../kit/index.ts';
 import { useTarvelRoute, type BuildLocation, type BuildTab } from '../tarvel-page/context.ts';
-import { artifactPath, failureMessage, runCreation, tarvelPath, CREATE_FAILURES, type TarvelAddress } from './creation.ts';
+import { BUILD_SUBS, BUILD_TABS, SETTINGS_SUBS, SUB_LABELS, tarvelPath } from '../tarvel-page/build-location.ts';
+import { artifactPath, failureMessage, runCreation, CREATE_FAILURES, type TarvelAddress } from './creation.ts';
 import { DataSection } from './DataSection.tsx';
 import { DecisionQueuesSection } from './DecisionQueuesSection.tsx';
 import { LockScreen } from './LockScreen.tsx';
 import { newMenuEntries, type NewEntryKind } from './new-menu.ts';
 import { NewMenu } from './NewMenu.tsx';
 import { PagesSection } from './PagesSection.tsx';
-import { ATTENTION_LABEL, attentionOf, BUILD_SUBS, connectionsDetail, SETTINGS_SUBS, shownLocation, TABS, tabLocation } from './sections.ts';
+import { ATTENTION_LABEL, attentionOf, connectionsDetail, shownLocation, tabLocation } from './sections.ts';
 import { relayBuildPaneService } from './service.ts';
 import type { BuildPaneService } from './types.ts';
 import { useLoad } from './useLoad.ts';
@@ -116,7 +117,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
 
   const choose = (kind: NewEntryKind) => {
     setCreateFailure(null);
-    if (kind === 'bot') return navigate(tarvelPath(address) + '/triggers/new');
+    if (kind === 'bot') return navigate(tarvelPath(address.workspace, address.routeName) + '/triggers/new');
     if (kind === 'tool' && props.onOpenToolsDialog) return props.onOpenToolsDialog();
     if (kind === 'tool' && props.createFunction) {
       const create = props.createFunction;
@@ -197,7 +198,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
       <div className="build-pane-head">
         <TabRow<BuildTab>
           label="Build pane"
-          items={TABS.map((t) => ({ value: t.tab, label: t.label }))}
+          items={BUILD_TABS.map((t) => ({ value: t.tab, label: t.label }))}
           selected={shown.tab}
           marked={(tab) => attention.tabs.has(tab)}
           onSelect={(tab) => onLocationChange(tabLocation(tab))}
@@ -207,7 +208,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
       {shown.tab === 'build' && route.isAdmin ? (
         <TabRow
           label="Build sections"
-          items={BUILD_SUBS.map((s) => ({ value: s.sub, label: s.label }))}
+          items={BUILD_SUBS.map((sub) => ({ value: sub, label: SUB_LABELS[sub]! }))}
           selected={shown.sub}
           marked={(sub) => attention.subs.has(sub)}
           onSelect={(sub) => onLocationChange({ tab: 'build', sub, detail: null })}
@@ -216,7 +217,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
       {shown.tab === 'settings' ? (
         <TabRow
           label="Settings sections"
-          items={SETTINGS_SUBS.map((s) => ({ value: s.sub, label: s.label }))}
+          items={SETTINGS_SUBS.map((sub) => ({ value: sub, label: SUB_LABELS[sub]! }))}
           selected={shown.sub}
           marked={() => false}
           onSelect={(sub) => onLocationChange({ tab: 'settings', sub, detail: null })}

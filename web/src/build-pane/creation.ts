@@ -1,6 +1,7 @@
 // Where creating something from the tarvel's page goes. Events and meetings
 // and plain artifacts open their creation screens; Apps, data adapters and
 // Tools are made first and then opened.
+import { tarvelPath } from '../tarvel-page/build-location.ts';
 
 export interface TarvelAddress {
   workspace: string;
@@ -22,10 +23,6 @@ export const CREATE_FAILURES = {
   table: 'Couldn’t create table',
 } as const;
 
-export function tarvelPath(address: Pick<TarvelAddress, 'workspace' | 'routeName'>): string {
-  return '/' + encodeURIComponent(address.workspace) + '/tarvels/' + encodeURIComponent(address.routeName);
-}
-
 const isoOf = (value: string | null | undefined): string | null => {
   if (!value) return null;
   const time = Date.parse(value);
@@ -42,7 +39,7 @@ export function creationStep(request: CreationRequest, address: TarvelAddress): 
       if (start) query.set('startAt', start);
       // An end before its start is no range: the screen picks its own.
       if (end && (!start || Date.parse(end) >= Date.parse(start))) query.set('endAt', end);
-      return { kind: 'open', to: tarvelPath(address) + '/events/new?' + query.toString() };
+      return { kind: 'open', to: tarvelPath(address.workspace, address.routeName) + '/events/new?' + query.toString() };
     }
     case 'artifact': {
       const query = new URLSearchParams({ type: request.artifactType, tarvelId: address.tarvelId });
@@ -54,7 +51,7 @@ export function creationStep(request: CreationRequest, address: TarvelAddress): 
 }
 
 export function artifactPath(address: TarvelAddress, id: string): string {
-  return tarvelPath(address) + '/artifacts/' + encodeURIComponent(id);
+  return tarvelPath(address.workspace, address.routeName) + '/artifacts/' + encodeURIComponent(id);
 }
 
 export interface CreationDeps {

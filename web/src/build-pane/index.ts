@@ -3,4 +3,4 @@ export { TarvelBuildPane, type TarvelBuildPaneProps, type BuildPaneSlots } from 
 export { relayBuildPaneService } from './service.ts';
 export type { BuildPaneService } from './types.ts';
 export { attentionOf, sectionOfScope, connectionsDetail, healthScopesOf } from './sections.ts';
-export { creationStep, runCreation, artifactPath, tarvelPath, type CreationRequest, type CreationDeps, type TarvelAddress } from './creation.ts';
+export { creationStep, runCreation, artifactPath, type CreationRequest, type CreationDeps, type TarvelAddress } from './creation.ts';

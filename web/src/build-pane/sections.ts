@@ -1,24 +1,7 @@
 // The pane's tabs and subsections, and which of them a tarvel's health
 // issues mark for attention.
+import { isBuildSub, isSettingsSub } from '../tarvel-page/build-location.ts';
 import type { BuildLocation, BuildTab } from '../tarvel-page/context.ts';
-
-export const TABS: readonly { tab: BuildTab; label: string }[] = [
-  { tab: 'build', label: 'Build' },
-  { tab: 'sharing', label: 'Sharing' },
-  { tab: 'settings', label: 'Settings' },
-];
-
-export const BUILD_SUBS: readonly { sub: string; label: string }[] = [
-  { sub: 'setup', label: 'Setup' },
-  { sub: 'pages', label: 'Pages' },
-  { sub: 'data', label: 'Data' },
-  { sub: 'automation', label: 'Automation' },
-];
-
-export const SETTINGS_SUBS: readonly { sub: string; label: string }[] = [
-  { sub: 'general', label: 'General' },
-  { sub: 'recovery', label: 'Recovery' },
-];
 
 export const ATTENTION_LABEL = ', needs attention';
 
@@ -26,11 +9,11 @@ export const ATTENTION_LABEL = ', needs attention';
 // without a known sub is the set-up, settings without one is General.
 export function shownLocation(location: BuildLocation): BuildLocation {
   if (location.tab === 'build') {
-    const sub = BUILD_SUBS.some((s) => s.sub === location.sub) ? location.sub : 'setup';
+    const sub = location.sub && isBuildSub(location.sub) ? location.sub : 'setup';
     return { tab: 'build', sub, detail: sub === location.sub ? location.detail : null };
   }
   if (location.tab === 'settings') {
-    const sub = SETTINGS_SUBS.some((s) => s.sub === location.sub) ? location.sub : 'general';
+    const sub = location.sub && isSettingsSub(location.sub) ? location.sub : 'general';
     return { tab: 'settings', sub, detail: null };
   }
   return { tab: 'sharing', sub: null, detail: null };

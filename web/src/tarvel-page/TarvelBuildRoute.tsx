@@ -1,8 +1,9 @@
-// The older full-page build route: sends the person to the page's build
-// pane when the address says where, else shows the section it names.
-import { Navigate, useLocation, useParams } from 'react-router';
+// The older full-page build route, inside the tarvel's page: the page has
+// already sent every old path that names a place in its build pane there,
+// so what is left shows the section the path names.
+import { useLocation, useParams } from 'react-router';
 import { readTarvelPath } from './address.ts';
-import { locationOfOldSection, oldBuildPathTarget, tarvelPath } from './build-location.ts';
+import { locationOfOldSection, tarvelPath } from './build-location.ts';
 import { BuildLocationName } from './TarvelLayoutRoute.tsx';
 
 export function TarvelBuildRoute() {
@@ -10,8 +11,6 @@ export function TarvelBuildRoute() {
   const location = useLocation();
   const base = tarvelPath(workspace, tarvelSlug);
   const rest = location.pathname.startsWith(base) ? location.pathname.slice(base.length) : '';
-  const target = oldBuildPathTarget(workspace, tarvelSlug, rest, location);
-  if (target) return <Navigate to={target} replace />;
   const section = readTarvelPath(rest).buildSection ?? 'pages';
   const shown = locationOfOldSection(section) ?? { tab: 'build' as const, sub: 'pages', detail: null };
   return (

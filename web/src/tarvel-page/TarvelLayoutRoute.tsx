@@ -4,14 +4,13 @@
 // thread, else the child route) and the context pane on the right (the open
 // thread, else the activity feed).
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ComponentType, type MouseEvent, type ReactNode } from 'react';
-import { Group, Panel, Separator } from 'react-resizable-panels';
 import { Navigate, Outlet, useLocation, useNavigate, useParams } from 'react-router';
 import { TarvelChatContent, type TarvelMeta } from '../chat/view/index.ts';
-import type { CodingFoldersController } from '../coding-folders/types.ts';
+import { useCodingFolders } from '../coding-folders/index.ts';
 import { getEnvironment } from '../data/desktop.ts';
 import { TarvelActivityFeed } from '../feed/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../frame/context.ts';
-import { Button, toast } from '../kit/index.ts';
+import { Button, ResizablePanels, toast, type PanelSpec } from '../kit/index.ts';
 import { KNOWN_ITEM_TYPES, lastOpenedItemFor, storeLastOpened } from '../navigation/index.ts';
 import { normalisedTarvelAddress, readTarvelPath, selectedContentKey } from './address.ts';
 import { BUILD_TABS, decodeBuildLocation, oldBuildPathTarget, SUB_LABELS, tarvelPath, withBuildLocation } from './build-location.ts';
@@ -88,8 +87,6 @@ export function BuildLocationName({ location }: Pick<BuildPaneProps, 'location'>
 }
 
 export interface TarvelLayoutRouteProps {
-  // The desktop's coding-folders controller, when the platform has one.
-  codingFolders?: CodingFoldersController | null;
   paneLayout?: ComponentType<TarvelPaneLayoutProps>;
   buildPane?: ComponentType<BuildPaneProps>;
   // The "Your AI" pane (it reads the route value).
@@ -116,7 +113,9 @@ function useTarvelMeta(services: TarvelPageServices, name: string, key: number):
 }
 
 const NO_ROOTS: readonly never[] = [];
-function useLocalRoots(controller: CodingFoldersController | null | undefined) {
+// Only the roots: the controller's other changes do not draw the page again.
+function useLocalRoots() {
+  const controller = useCodingFolders();
   return useSyncExternalStore(
     useCallback((listener: () => void) => (controller ? controller.subscribe(listener) : () => undefined), [controller]),
     () => controller?.getState().roots ?? NO_ROOTS,
@@ -140,7 +139,7 @@ function TarvelPage({ workspace, tarvelSlug, rest, ...props }: TarvelLayoutRoute
   const [refreshKey, setRefreshKey] = useState(0);
   const refresh = useCallback(() => setRefreshKey((k) => k + 1), []);
   const [loaded, change] = useTarvelMeta(services, tarvelSlug, refreshKey);
-  const roots = useLocalRoots(props.codingFolders);
+  const roots = useLocalRoots();
   const meta = loaded.state === 'ready' ? loaded.meta : null;
   const setArchivedAt = useCallback((archivedAt: string | null) => change((m) => withArchived(m, archivedAt)), [change]);
   const markLeft = useCallback(() => change(afterLeave), [change]);
@@ -156,10 +155,10 @@ function TarvelPage({ workspace, tarvelSlug, rest, ...props }: TarvelLayoutRoute
 
   if (loaded.state === 'missing') return <p role="alert">{TARVEL_NOT_FOUND}</p>;
   if (loaded.state === 'failed') return <p role="alert">{TARVEL_LOAD_FAILED}</p>;
-  if (!value || !meta) return <div className="tarvel-page" aria-busy="true" />;
+  if (!value) return <div className="tarvel-page" aria-busy="true" />;
   return (
     <TarvelRouteContext.Provider value={value}>
-      <TarvelPageBody value={value} meta={meta} rest={rest} change={change} {...props} />
+      <TarvelPageBody value={value} rest={rest} change={change} {...props} />
     </TarvelRouteContext.Provider>
   );
 }
@@ -210,19 +209,16 @@ function useChromeTarvel(value: TarvelRouteValue | null) {
   useEffect(() => () => setTarvel?.(null), [setTarvel]);
 }
 
-function chatTarvelOf(value: TarvelRouteValue, meta: TarvelMetaRecord): TarvelMeta {
-  return {
-    id: value.tarvel.id,
-    name: value.tarvel.routeName,
-    displayName: value.tarvel.name,
-    routeName: value.tarvel.routeName,
-    color: value.tarvel.color,
-    visibility: value.tarvel.visibility,
-    isProtected: value.tarvel.isProtected,
-    isMember: value.isMember,
-    memberCount: meta.memberCount,
-    archivedAt: value.tarvel.archivedAt,
-  };
+// The route value is made again whenever the page's copy of the tarvel or
+// its folders change; the chat keeps its tarvel (and the operations made
+// for it) while what it reads stays the same.
+function useChatTarvel(value: TarvelRouteValue): TarvelMeta {
+  const { isMember, memberCount } = value;
+  const { id, routeName, name, color, visibility, isProtected, archivedAt } = value.tarvel;
+  return useMemo(
+    () => ({ id, name: routeName, displayName: name, routeName, color, visibility, isProtected, isMember, memberCount, archivedAt }),
+    [id, routeName, name, color, visibility, isProtected, isMember, memberCount, archivedAt],
+  );
 }
 
 function ArchivedBanner({ value, change }: { value: TarvelRouteValue; change: (update: (meta: TarvelMetaRecord) => TarvelMetaRecord) => void }) {
@@ -286,11 +282,10 @@ function JoinPrompt({ value, change }: { value: TarvelRouteValue; change: (updat
 
 function TarvelPageBody({
   value,
-  meta,
   rest,
   change,
   ...props
-}: TarvelLayoutRouteProps & { value: TarvelRouteValue; meta: TarvelMetaRecord; rest: string; change: (update: (meta: TarvelMetaRecord) => TarvelMetaRecord) => void }) {
+}: TarvelLayoutRouteProps & { value: TarvelRouteValue; rest: string; change: (update: (meta: TarvelMetaRecord) => TarvelMetaRecord) => void }) {
   const location = useLocation();
   const navigate = useNavigate();
   const info = useMemo(() => readTarvelPath(rest), [rest]);
@@ -331,27 +326,27 @@ function TarvelPageBody({
     setBuildLocation(next);
   };
 
-  const chatTarvel = useMemo(() => chatTarvelOf(value, meta), [value, meta]);
+  const chatTarvel = useChatTarvel(value);
   const feed = value.isMember ? (
     <TarvelActivityFeed tarvelId={value.tarvel.id} workspace={value.workspace} tarvelRoute={value.tarvel.routeName} tarvelName={value.tarvel.name} />
   ) : null;
-  const place = (main: ReactNode, side: ReactNode | null) => (
-    <Group orientation="horizontal" className="tarvel-page-panels">
-      <Panel id="tarvel-content" defaultSize="62%" minSize="30%">
-        <main className="tarvel-page-main">{main}</main>
-      </Panel>
-      {side ? (
-        <>
-          <Separator className="kit-resizable-handle" data-slot="resizable-handle" />
-          <Panel id="tarvel-context" defaultSize="38%" minSize="20%" maxSize="60%">
-            <aside className="tarvel-page-context" aria-label="Context">
-              {side}
-            </aside>
-          </Panel>
-        </>
-      ) : null}
-    </Group>
-  );
+  const place = (main: ReactNode, side: ReactNode | null) => {
+    const panels: PanelSpec[] = [{ id: 'tarvel-content', defaultSize: 62, minSize: 30, content: <main className="tarvel-page-main">{main}</main> }];
+    if (side) {
+      panels.push({
+        id: 'tarvel-context',
+        defaultSize: 38,
+        minSize: 20,
+        maxSize: 60,
+        content: (
+          <aside className="tarvel-page-context" aria-label="Context">
+            {side}
+          </aside>
+        ),
+      });
+    }
+    return <ResizablePanels panels={panels} />;
+  };
   let content: ReactNode;
   // At home and in a thread the child routes draw nothing of their own
   // (they may still redirect an old address), so the chat fills the pane.

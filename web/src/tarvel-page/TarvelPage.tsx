@@ -11,10 +11,10 @@ import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
 import { AgentRunsSessions, desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
-import { useOptionalTarvelRoute, useTarvelRoute } from './context.ts';
-import { decodeBuildLocation, withBuildLocation } from './build-location.ts';
+import { useTarvelRoute } from './context.ts';
+import { withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
-import { TarvelLayoutRoute, type BuildPaneProps } from './TarvelLayoutRoute.tsx';
+import { TarvelLayoutRoute, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 
 function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const route = useTarvelRoute();
@@ -68,16 +68,14 @@ function YourAiPane() {
 
 // What the workspace commands may do in this tarvel: make an item through
 // its creation screen, and show or leave the build pane.
-function TarvelCommands() {
-  const route = useOptionalTarvelRoute();
+function TarvelCommands({ building }: { building: boolean }) {
+  const route = useTarvelRoute();
   const navigate = useNavigate();
   const location = useLocation();
-  const tarvelId = route?.tarvel.id ?? null;
-  const workspace = route?.workspace ?? '';
-  const routeName = route?.tarvel.routeName ?? '';
-  const building = decodeBuildLocation(new URLSearchParams(location.search).get('build')) !== null;
-  const handlers = useMemo<TarvelCommandHandlers | null>(() => {
-    if (!tarvelId) return null;
+  const tarvelId = route.tarvel.id;
+  const { workspace } = route;
+  const { routeName } = route.tarvel;
+  const handlers = useMemo<TarvelCommandHandlers>(() => {
     const address = { workspace, routeName, tarvelId };
     return {
       tarvelId,
@@ -92,25 +90,17 @@ function TarvelCommands() {
   return null;
 }
 
-function TarvelAiPane() {
+// The pane's layout stays through the page's life whichever pane it holds,
+// so the commands are registered beside it once.
+function PaneLayoutWithCommands(props: TarvelPaneLayoutProps) {
   return (
     <>
-      <TarvelCommands />
-      <YourAiPane />
+      <TarvelCommands building={props.mode === 'build'} />
+      <TarvelPaneLayout {...props} />
     </>
   );
 }
 
 export function TarvelPage() {
-  const codingFolders = useCodingFolders();
-  return <TarvelLayoutRoute codingFolders={codingFolders} paneLayout={TarvelPaneLayout} buildPane={BuildPaneWithCommands} aiPane={TarvelAiPane} />;
-}
-
-function BuildPaneWithCommands(props: BuildPaneProps) {
-  return (
-    <>
-      <TarvelCommands />
-      <BuildPaneBody {...props} />
-    </>
-  );
+  return <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPane} />;
 }

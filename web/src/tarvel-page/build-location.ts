@@ -1,6 +1,7 @@
 // The build pane's place in the address: the `build` query value, the older
 // section names that links and old full-page paths still use, and the
 // redirects that bring those paths into the tarvel's page.
+import { tarvelPath as tarvelRoute } from '../navigation/link-builders.ts';
 import type { BuildLocation, BuildTab } from './context.ts';
 
 export const BUILD_SUBS = ['setup', 'pages', 'data', 'automation'] as const;
@@ -38,8 +39,8 @@ export const OLD_SECTIONS: Readonly<Record<string, string>> = {
 // A location as callers may still hold it: "connections" is an old tab.
 export type AnyBuildLocation = Omit<BuildLocation, 'tab'> & { tab: BuildTab | 'connections' };
 
-const isBuildSub = (value: string): boolean => (BUILD_SUBS as readonly string[]).includes(value);
-const isSettingsSub = (value: string): boolean => (SETTINGS_SUBS as readonly string[]).includes(value);
+export const isBuildSub = (value: string): boolean => (BUILD_SUBS as readonly string[]).includes(value);
+export const isSettingsSub = (value: string): boolean => (SETTINGS_SUBS as readonly string[]).includes(value);
 const nonEmpty = (value: string | null | undefined): string | null => {
   const trimmed = value?.trim() ?? '';
   return trimmed === '' ? null : trimmed;
@@ -147,7 +148,7 @@ export function withBuildLocation(address: AddressParts, location: AnyBuildLocat
 }
 
 export function tarvelPath(workspace: string, tarvelSlug: string): string {
-  return '/' + workspace + '/tarvels/' + encodeURIComponent(tarvelSlug);
+  return '/' + workspace + tarvelRoute(tarvelSlug);
 }
 
 // Where an old full-page build path goes. `rest` is the path below the
