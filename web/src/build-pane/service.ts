@@ -1,7 +1,8 @@
 // The build pane's operations over the window's record store. Every answer
 // is read once, network first: the pane shows what the service holds now.
-import { fetchQuery, type Environment } from 'relay-runtime';
+import type { Environment, GraphQLTaggedNode, OperationType } from 'relay-runtime';
 import { commitMutationAsync } from '../transport/mutation.ts';
+import { fetchQueryAsync } from '../transport/query.ts';
 import { tarvelBuildDataDecisionQueuesQuery, tarvelBuildDataQuery } from './graphql/tarvelBuildData.ts';
 import { tarvelPagesSetBarMutation, tarvelPagesSetRecordTypeViewMutation } from './graphql/tarvelPages.ts';
 import { tarvelPageActionsKeepAuthorityMutation } from './graphql/tarvelPageActions.ts';
@@ -26,11 +27,7 @@ const refused = <T>(value: T | null | undefined): T => {
 const EMPTY = (tarvelId: string): BuildData => ({ tarvelId, bar: [], builtInPages: [], pages: [], recordTypes: [], admins: [] });
 
 export function relayBuildPaneService(environment: Environment): BuildPaneService {
-  const query = async <Q extends { variables: Record<string, unknown>; response: unknown }>(node: Parameters<typeof fetchQuery>[1], variables: Q['variables']) => {
-    const answer = (await fetchQuery(environment, node, variables, { fetchPolicy: 'network-only' }).toPromise()) as Q['response'] | undefined;
-    if (answer === undefined) throw new Error('No answer');
-    return answer;
-  };
+  const query = <Q extends OperationType>(node: GraphQLTaggedNode, variables: Q['variables']) => fetchQueryAsync<Q>(environment, node, variables);
   return {
     loadBuildData: async (tarvelId) => {
       const answer = await query<DataQuery>(tarvelBuildDataQuery, { tarvelId });

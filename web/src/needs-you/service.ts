@@ -1,7 +1,8 @@
 // The needs-you operations over the window's record store. Mutation results
 // are not kept in the store's records: every answer here is read once.
-import { fetchQuery, type Environment } from 'relay-runtime';
+import type { Environment, GraphQLTaggedNode, OperationType } from 'relay-runtime';
 import { commitMutationAsync } from '../transport/mutation.ts';
+import { fetchQueryAsync } from '../transport/query.ts';
 import type { NeedsYouAnswer } from './controller.ts';
 import type { Decision, ReviewFinding } from './decisions.ts';
 import { appRuntimeErrorsDismissMutation } from './graphql/appRuntimeErrors.ts';
@@ -84,15 +85,8 @@ function recordOf(raw: RecordQuery['response']['workspaceNeedsYou'][number]): Ne
   };
 }
 
-const once = async <T>(p: Promise<T | undefined>): Promise<T> => {
-  const value = await p;
-  if (value === undefined) throw new Error('No answer');
-  return value;
-};
-
 export function relayNeedsYouService(environment: Environment): NeedsYouService {
-  const query = <Q extends { variables: Record<string, unknown>; response: unknown }>(node: Parameters<typeof fetchQuery>[1], variables: Q['variables']) =>
-    once(fetchQuery<Q & { rawResponse?: unknown }>(environment, node, variables, { fetchPolicy: 'network-only' }).toPromise() as Promise<Q['response'] | undefined>);
+  const query = <Q extends OperationType>(node: GraphQLTaggedNode, variables: Q['variables']) => fetchQueryAsync<Q>(environment, node, variables);
   return {
     fetch: async () => {
       const answer = await query<RecordQuery>(useWorkspaceNeedsYouQuery, {});

@@ -5,8 +5,9 @@
 // links out of storage.
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
-import { commitLocalUpdate, fetchQuery, requestSubscription, type Environment, type GraphQLTaggedNode } from 'relay-runtime';
+import { commitLocalUpdate, requestSubscription, type Environment, type GraphQLTaggedNode, type OperationType } from 'relay-runtime';
 import { commitMutationAsync } from '../transport/mutation.ts';
+import { fetchQueryAsync } from '../transport/query.ts';
 import { tarvelSlugDataOperationsTarvelSettingsQuery, tarvelSlugDataOperationsTarvelSettingsUsersPageQuery } from './graphql/tarvelSlugDataOperations.ts';
 import {
   tarvelSlugMutationOperationsAddTarvelMemberMutation,
@@ -209,11 +210,7 @@ function shareOf(raw: RawShare): ShareSurface {
 export const EMPTY_SETTINGS: TarvelSettingsData = { overlay: null, members: [], emailAddresses: [], recoveryEntries: [], publications: [], failed: true };
 
 export function relayTarvelSettingsService(environment: Environment): TarvelSettingsService {
-  const query = async <Q extends { variables: Record<string, unknown>; response: unknown }>(node: GraphQLTaggedNode, variables: Q['variables']): Promise<Q['response']> => {
-    const answer = await fetchQuery<Q & { rawResponse?: unknown }>(environment, node, variables, { fetchPolicy: 'network-only' }).toPromise();
-    if (answer === undefined) throw new Error('No answer');
-    return answer as Q['response'];
-  };
+  const query = <Q extends OperationType>(node: GraphQLTaggedNode, variables: Q['variables']) => fetchQueryAsync<Q>(environment, node, variables);
   const memberChange = (change: { member?: Parameters<typeof memberOf>[0] | null } | null | undefined): Member => {
     if (!change?.member) throw new Error('Failed to leave tarvel');
     return memberOf(change.member);

@@ -7,6 +7,7 @@ export * from './operation.ts';
 export * from './receipts.ts';
 export * from './request.ts';
 export * from './mutation.ts';
+export * from './query.ts';
 export * from './desktopFetch.ts';
 export * from './identity.ts';
 export * from './environment.ts';
