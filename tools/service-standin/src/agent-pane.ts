@@ -2,7 +2,8 @@
 // their questions and events, the viewer's computers and recorded sessions,
 // seeded through `POST agent-pane/seed`; the run actions, each answering the
 // run as it now stands; and run changes pushed to each run's subscribers
-// (`POST agent-pane/push`, and after every action). Starts and folder
+// (`POST agent-pane/push`, and after every action); the tarvels whose
+// repository the viewer declined to link (`declined` in the seed). Starts and folder
 // changes are done once per request id. `POST agent-pane/fail` makes an
 // operation fail a number of times, with a code when one is given.
 import { GraphQLError } from 'graphql';
@@ -24,6 +25,8 @@ const OPERATIONS = new Set([
   'useAgentPaneResumeMutation',
   'useAgentPaneRedirectMutation',
   'useAgentPaneChangeParkedFolderMutation',
+  'useTarvelRepositoryLinkOfferQuery',
+  'useTarvelRepositoryLinkOfferMutation',
 ]);
 
 const ACTIVE = new Set(['QUEUED', 'CLAIMED', 'RUNNING', 'WAITING']);
@@ -82,6 +85,8 @@ export class AgentPaneModel implements StandinModel {
   private computers: Json[] = [];
   private recorded: Json[] = [];
   private byRequest = new Map<string, string>();
+  // Tarvels whose repository the viewer declined to link on this computer.
+  private declined = new Set<string>();
   private failures = new Map<string, { times: number; message: string; code: string }>();
   private nextRun = 1;
   private delivered = 0;
@@ -98,6 +103,7 @@ export class AgentPaneModel implements StandinModel {
     this.events.clear();
     this.computers = [];
     this.recorded = [];
+    this.declined.clear();
     this.byRequest.clear();
     this.failures.clear();
     this.calls.length = 0;
@@ -112,6 +118,7 @@ export class AgentPaneModel implements StandinModel {
     if (body.computers !== undefined) {
       this.computers = list(body.computers).map((c) => ({ platform: null, lastSeenAt: null, container: false, delegationService: null, folders: [], ...c }));
     }
+    for (const tarvelId of Array.isArray(body.declined) ? body.declined : []) this.declined.add(text(tarvelId));
     if (body.recorded !== undefined) this.recorded = list(body.recorded).map((s) => ({ computer: null, live: false, waitingQuestion: null, mine: true, updatedAt: now, ...s }));
     for (const [runId, events] of Object.entries(isRecord(body.events) ? body.events : {})) this.mergeEvents(runId, list(events).map(eventOf));
     return undefined;
@@ -212,6 +219,12 @@ export class AgentPaneModel implements StandinModel {
         const redirect = questionOf({ id: `${text(run.id)}_redirect_${seq}`, kind: 'REDIRECT', text: instruction, status: 'DELIVERED', answerText: instruction }, text(run.id));
         run.questions = [...list(run.questions), redirect];
         return this.change(run, { instructionSeq: seq, ...(ACTIVE.has(text(run.status)) ? {} : { status: 'QUEUED', queuedReason: 'redirect', finishedAt: null }) });
+      }),
+      tarvelRepositoryLinkOffer: act(({ tarvelId }: Json) => ({ tarvelId, declined: this.declined.has(text(tarvelId)) })),
+      setTarvelRepositoryLinkOffer: act(({ tarvelId, declined }: Json) => {
+        if (declined === true) this.declined.add(text(tarvelId));
+        else this.declined.delete(text(tarvelId));
+        return { tarvelId, declined: declined === true };
       }),
       changeAgentPaneParkedRunFolder: act(({ runId, folderKey, instructionSeq, requestId }: Json) => {
         const again = this.byRequest.get('folder:' + text(requestId));

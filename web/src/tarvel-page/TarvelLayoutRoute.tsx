@@ -33,6 +33,7 @@ import { localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMe
 import { relayTarvelPageServices, type TarvelPageServices } from './services.ts';
 import './tarvel-page.css';
 import { openTarvelPaneForNow } from './pane/index.ts';
+import { openRequestsOf } from './open-requests.ts';
 
 const RELAY_SERVICES = relayTarvelPageServices(getEnvironment);
 export const TarvelPageServicesContext = createContext<TarvelPageServices>(RELAY_SERVICES);
@@ -86,11 +87,19 @@ export function BuildLocationName({ location }: Pick<BuildPaneProps, 'location'>
   );
 }
 
+// What the page hands "Your AI": a session the address asked to open.
+export interface AiPaneProps {
+  openSessionId: string | null;
+}
+
 export interface TarvelLayoutRouteProps {
   paneLayout?: ComponentType<TarvelPaneLayoutProps>;
   buildPane?: ComponentType<BuildPaneProps>;
   // The "Your AI" pane (it reads the route value).
-  aiPane?: ComponentType;
+  aiPane?: ComponentType<AiPaneProps>;
+  // The tarvel's bots as a sheet over the page; without one, `triggers`
+  // opens them where the build pane lists them.
+  botsSheet?: ComponentType<{ open: boolean; onOpenChange(open: boolean): void }>;
 }
 
 type Loaded = { state: 'loading' } | { state: 'missing' } | { state: 'failed' } | { state: 'ready'; meta: TarvelMetaRecord };
@@ -313,6 +322,19 @@ function TarvelPageBody({
     [navigate],
   );
   const leaveBuild = useCallback(() => setBuildLocation(null), [setBuildLocation]);
+  // Requests in the address open once and leave it.
+  const [openSessionId, setOpenSessionId] = useState<string | null>(null);
+  const [botsOpen, setBotsOpen] = useState(false);
+  const hasBotsSheet = !!props.botsSheet;
+  useEffect(() => {
+    const requests = openRequestsOf(location, { isMember: value.isMember, botsSheet: hasBotsSheet });
+    if (!requests) return;
+    if (requests.agentPane) setOpenSessionId(requests.agentPane);
+    if (requests.triggers && hasBotsSheet) setBotsOpen(true);
+    navigate(requests.address, { replace: true });
+    // The rest of the address is read as it stands when its query changes.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [location.search, value.isMember, hasBotsSheet]);
   // Links inside the build view to a build location of this tarvel move the
   // pane instead of leaving the page.
   const base = tarvelPath(value.workspace, value.tarvel.routeName);
@@ -397,13 +419,15 @@ function TarvelPageBody({
         </div>
       </BuildFrameContext.Provider>
     ) : AiPane ? (
-      <AiPane />
+      <AiPane openSessionId={openSessionId} />
     ) : null;
+  const BotsSheet = props.botsSheet;
   const PaneLayout = props.paneLayout ?? PlainPaneLayout;
   return (
     <div className="tarvel-page" data-tarvel-id={value.tarvel.id} data-content-key={contentKey} data-build-view={buildView}>
       {value.tarvel.archivedAt ? <ArchivedBanner value={value} change={change} /> : null}
       <PaneLayout tarvelId={value.tarvel.id} mode={buildLocation ? 'build' : 'ai'} focus={null} pane={pane} content={content} onLeaveBuild={leaveBuild} openQuestions={0} />
+      {BotsSheet ? <BotsSheet open={botsOpen} onOpenChange={setBotsOpen} /> : null}
     </div>
   );
 }

@@ -1,7 +1,7 @@
 // The tarvel page as the application shows it: the layout route with the
 // tarvel pane's own layout, the build pane and its settings, sharing and
-// folder sections, and "Your AI" with the tarvel's AI sessions.
-import { useEffect, useMemo, useState } from 'react';
+// folder sections, and the "Your AI" pane.
+import { useMemo } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
 import { TarvelBuildPane, creationStep, healthScopesOf } from '../build-pane/index.ts';
@@ -10,11 +10,13 @@ import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
-import { AgentRunsSessions, desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
+import { invoke, isDesktop } from '../platform/index.ts';
+import { relayDeclineStore, YourAiPane } from '../your-ai/pane/index.ts';
+import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
 import { useTarvelRoute } from './context.ts';
 import { withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
-import { TarvelLayoutRoute, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
+import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 
 function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const route = useTarvelRoute();
@@ -37,32 +39,33 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   );
 }
 
-function YourAiPane() {
+function YourAiPaneBody({ openSessionId }: AiPaneProps) {
   const route = useTarvelRoute();
   const environment = useRelayEnvironment();
   const folders = useCodingFolders();
+  const needsYou = useNeedsYou();
+  const broken = needsYou?.healthProblemsOf(route.tarvel.id)?.length ?? 0;
   const deviceKey = async () => (folders ? ((await folders.device().catch(() => null))?.installationKey ?? null) : null);
   const runs = useAgentRunsController(route.tarvel.id, () => ({
     services: relayRunsServices(environment),
     announcer: desktopAnnouncer(),
     deviceKey,
   }));
-  // This computer's installation key, so its sessions read as this computer's.
-  const [thisDevice, setThisDevice] = useState<string | null>(null);
-  useEffect(() => {
-    let live = true;
-    void deviceKey().then((key) => live && setThisDevice(key));
-    return () => {
-      live = false;
-    };
-    // The device record is read once per page; a new controller reads it again.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [folders]);
+  const declines = useMemo(() => relayDeclineStore(environment), [environment]);
+  const { id, name, codeSources, intentProfile } = route.tarvel;
+  const tarvel = useMemo(() => ({ id, name, codeSources, intentProfile }), [id, name, codeSources, intentProfile]);
   return (
-    <section className="tarvel-your-ai" aria-label="Your AI">
-      <h2>Your AI</h2>
-      <AgentRunsSessions controller={runs} thisDevice={thisDevice} />
-    </section>
+    <YourAiPane
+      tarvel={tarvel}
+      userId={route.userId || null}
+      runs={runs}
+      folders={folders}
+      desktop={isDesktop()}
+      invoke={(cmd, args) => invoke(cmd, args)}
+      declines={declines}
+      broken={broken}
+      openSessionId={openSessionId}
+    />
   );
 }
 
@@ -102,5 +105,5 @@ function PaneLayoutWithCommands(props: TarvelPaneLayoutProps) {
 }
 
 export function TarvelPage() {
-  return <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPane} />;
+  return <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />;
 }

@@ -117,3 +117,13 @@ export function rememberFolder(storage: StorageLike, tarvelId: string, installat
     // A full or closed storage only forgets the choice.
   }
 }
+
+export function forgetFolder(storage: StorageLike, tarvelId: string, installationKey: string): void {
+  const choices = readChoices(storage);
+  delete choices[`${tarvelId}:${installationKey}`];
+  try {
+    storage.setItem(PANE_FOLDERS_KEY, JSON.stringify(choices));
+  } catch {
+    // Nothing kept, nothing to forget.
+  }
+}

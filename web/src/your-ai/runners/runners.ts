@@ -29,8 +29,8 @@ export interface Computer {
   platform?: string | null;
   lastSeenAt?: string | null;
   container?: boolean | null;
-  delegationService?: { installationKey: string; live: boolean; toolStates: ComputerToolState[] } | null;
-  folders?: unknown[];
+  delegationService?: { installationKey: string; live: boolean; toolStates: readonly ComputerToolState[] } | null;
+  folders?: readonly unknown[];
 }
 
 export interface Runner {
