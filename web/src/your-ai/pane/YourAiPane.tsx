@@ -260,7 +260,7 @@ export function YourAiPane(props: YourAiPaneProps) {
     setAwaitedKey(null);
     setChoiceVersion((v) => v + 1);
     const home = await folders.homeDir().catch(() => null);
-    if (outcome.kind === 'linked') toast.success(linkedText(displayPath(outcome.path, home)));
+    if (outcome.kind === 'linked') setNotice({ title: linkedText(displayPath(outcome.path, home)), detail: null });
     else setNotice(holdNotice({ kind: 'not_reported' }));
   };
 

@@ -1,0 +1,59 @@
+// A page for the browser tests only: a tarvel's "Your AI" pane over the
+// stand-in named by `?api=` (HTTP) and `?ws=` (subscriptions) and the fake
+// shell's commands: this computer's device record, its coding folders
+// through a coding-folders controller, and its runner. `?repo=1` gives the
+// tarvel a repository.
+import { useMemo } from 'react';
+import { createRoot } from 'react-dom/client';
+import { createCodingFoldersController } from '../../src/coding-folders/controller.ts';
+import { createDeviceReader } from '../../src/coding-folders/device.ts';
+import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { invoke } from '../../src/platform/index.ts';
+import { relayDeclineStore, YourAiPane } from '../../src/your-ai/pane/index.ts';
+import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../../src/your-ai/runs/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
+
+const params = new URLSearchParams(location.search);
+const environment = standinEnvironment({ api: params.get('api') ?? '', ws: params.get('ws') ?? '' });
+const folders = createCodingFoldersController({
+  workspace: 'acme',
+  apiUrl: 'http://localhost:9',
+  accountId: 'acct_1',
+  invoke: (cmd, args) => invoke(cmd, args),
+  device: createDeviceReader(() => invoke('agent_pane_device')),
+  focusTarget: null,
+});
+const codeSources = params.has('repo')
+  ? [
+      {
+        id: 'cs_site',
+        provider: 'github',
+        providerRepositoryId: null,
+        repositoryFingerprint: 'github.com/acme/launch-site',
+        displayName: 'acme/launch-site',
+        webUrl: 'https://github.com/acme/launch-site',
+        cloneUrl: 'https://github.com/acme/launch-site.git',
+        creator: null,
+        createdAt: null,
+        updatedAt: null,
+        isPrimary: true,
+      },
+    ]
+  : [];
+const tarvel = { id: 'tarvel_launch', name: 'Launch plan', codeSources, intentProfile: 'A product launch.' };
+
+function Page() {
+  const runs = useAgentRunsController(tarvel.id, () => ({ services: relayRunsServices(environment), announcer: desktopAnnouncer(), storage: localStorage }));
+  const declines = useMemo(() => relayDeclineStore(environment), []);
+  return (
+    <TooltipProvider>
+      <div style={{ width: 420, padding: 12 }}>
+        <YourAiPane tarvel={tarvel} userId="user_ada" runs={runs} folders={folders} desktop invoke={(cmd, args) => invoke(cmd, args)} declines={declines} />
+      </div>
+      <Toaster />
+    </TooltipProvider>
+  );
+}
+
+createRoot(document.getElementById('root')!).render(<Page />);
+void folders.start().then(() => (document.title = 'ready'));
