@@ -153,3 +153,14 @@ test('pushes a run’s changes only to its own subscribers, and keeps the events
     await client.dispose();
   }
 });
+
+test('keeps whether the viewer declined linking a tarvel’s repository, per tarvel, seeded or set', async () => {
+  const OFFER = 'query useTarvelRepositoryLinkOfferQuery($tarvelId: ID!) { tarvelRepositoryLinkOffer(tarvelId: $tarvelId) { tarvelId declined } }';
+  const SET = 'mutation useTarvelRepositoryLinkOfferMutation($tarvelId: ID!, $declined: Boolean!) { setTarvelRepositoryLinkOffer(tarvelId: $tarvelId, declined: $declined) { tarvelId declined } }';
+  assert.ok((await control('POST', 'agent-pane/seed', { declined: ['tarvel_1'] })).ok);
+  const declined = async (tarvelId: string) => (await graphql(OFFER, { tarvelId })).data?.tarvelRepositoryLinkOffer.declined;
+  assert.deepEqual([await declined('tarvel_1'), await declined('tarvel_2')], [true, false]);
+  assert.deepEqual((await graphql(SET, { tarvelId: 'tarvel_2', declined: true })).data?.setTarvelRepositoryLinkOffer, { tarvelId: 'tarvel_2', declined: true });
+  await graphql(SET, { tarvelId: 'tarvel_1', declined: false });
+  assert.deepEqual([await declined('tarvel_1'), await declined('tarvel_2')], [false, true]);
+});
