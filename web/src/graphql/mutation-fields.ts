@@ -92,6 +92,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'resumeAgentPaneRun',
   'redirectAgentPaneRun',
   'changeAgentPaneParkedRunFolder',
+  'setTarvelRepositoryLinkOffer',
   // desktop coding folders
   'agentPaneRelocateFolder',
   // tarvel page: unarchiving and deleting a tarvel's items

@@ -1,6 +1,7 @@
-// The shapes of the Your AI runs documents, held by the documents table
+// The shapes of the Your AI runs documents (and the pane's link offer), held by the documents table
 // beside the others.
 import type { ConcreteRequest } from 'relay-runtime';
+import * as linkOffer from '../pane/useTarvelRepositoryLinkOffer.ts';
 import * as pane from './useAgentPane.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
@@ -31,4 +32,6 @@ export const AGENT_RUNS_DOCUMENTS: [ConcreteRequest, string][] = [
     node(pane.useAgentPaneChangeParkedFolderMutation),
     `($runId: ID!, $folderKey: String, $instructionSeq: Int!, $requestId: String!) changeAgentPaneParkedRunFolder(runId, folderKey, instructionSeq, requestId) { ${RUN} }`,
   ],
+  [node(linkOffer.useTarvelRepositoryLinkOfferQuery), '($tarvelId: ID!) tarvelRepositoryLinkOffer(tarvelId) { tarvelId declined }'],
+  [node(linkOffer.useTarvelRepositoryLinkOfferMutation), '($tarvelId: ID!, $declined: Boolean!) setTarvelRepositoryLinkOffer(tarvelId, declined) { tarvelId declined }'],
 ];
