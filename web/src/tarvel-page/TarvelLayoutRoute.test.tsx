@@ -369,3 +369,20 @@ describe('pushes', () => {
     expect(services.overlays).toHaveLength(0);
   });
 });
+
+describe('requests in the address', () => {
+  it('opens an asked-for session in "Your AI" once and takes it out of the address; a folder request opens the folder list', async () => {
+    await show('/acme/tarvels/launch/artifacts/a1?agentPane=aprun_7&x=1', fakeServices(META), {
+      aiPane: ({ openSessionId }) => <p data-testid="ai">{openSessionId ?? 'none'}</p>,
+    });
+    await act(async () => undefined);
+    expect(byTestId('ai').textContent).toBe('aprun_7');
+    expect(seenPath).toBe('/acme/tarvels/launch/artifacts/a1?x=1');
+    act(() => root!.unmount());
+    container.remove();
+
+    await show('/acme/tarvels/launch?addFolder=req_1', fakeServices(META));
+    await act(async () => undefined);
+    expect(seenPath).toBe('/acme/tarvels/launch?build=automation.functions');
+  });
+});
