@@ -58,7 +58,11 @@ async function open(query: string, options: { clock?: boolean } = {}): Promise<{
   const page = await shell.open('main', '/index.html' + api + query);
   await page.waitForFunction(() => document.title === 'ready');
   // From here on the page's time moves only when the case moves it.
-  if (options.clock) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
+  // (The clock runs on until then, so a busy machine may pass the chosen moment: choose again.)
+  for (let tries = 0; options.clock; tries++) {
+    const at = (await page.evaluate(() => Date.now())) + 1_000;
+    if (await page.clock.pauseAt(at).then(() => true, (e: unknown) => (tries < 3 ? false : Promise.reject(e)))) break;
+  }
   return { shell, page };
 }
 
