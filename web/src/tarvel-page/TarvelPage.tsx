@@ -14,7 +14,7 @@ import { invoke, isDesktop } from '../platform/index.ts';
 import { relayDeclineStore, YourAiPane } from '../your-ai/pane/index.ts';
 import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
 import { useTarvelRoute } from './context.ts';
-import { withBuildLocation } from './build-location.ts';
+import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 
@@ -52,6 +52,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
     deviceKey,
   }));
   const declines = useMemo(() => relayDeclineStore(environment), [environment]);
+  const navigate = useNavigate();
   const { id, name, codeSources, intentProfile } = route.tarvel;
   const tarvel = useMemo(() => ({ id, name, codeSources, intentProfile }), [id, name, codeSources, intentProfile]);
   return (
@@ -65,6 +66,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       declines={declines}
       broken={broken}
       openSessionId={openSessionId}
+      onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
     />
   );
 }

@@ -55,6 +55,8 @@ export interface YourAiPaneProps {
   broken?: number;
   // A session to open once (the `agentPane` query parameter).
   openSessionId?: string | null;
+  // Opens the tarvel's GitHub connections, where broken folders are repaired.
+  onOpenRepair?(): void;
   clock?: Clock;
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
 }
@@ -316,6 +318,7 @@ export function YourAiPane(props: YourAiPaneProps) {
     folderEntries.push({ kind: 'item', id: 'none', label: 'No folder', onSelect: () => chooseFolder({ kind: 'none' }) });
     for (const f of reported.filter((f) => !f.broken)) folderEntries.push({ kind: 'item', id: 'f:' + f.folderKey, label: f.displayName, onSelect: () => chooseFolder({ kind: 'folder', folderKey: f.folderKey }) });
     for (const f of reported.filter((f) => f.broken)) folderEntries.push({ kind: 'item', id: 'b:' + f.folderKey, label: `${f.displayName} needs repairing`, disabled: true, onSelect: () => {} });
+    if (reported.some((f) => f.broken) && props.onOpenRepair) folderEntries.push({ kind: 'item', id: 'repair', label: 'Repair in GitHub connections', onSelect: props.onOpenRepair });
     const source = primarySource(tarvel.codeSources);
     const offer = source && hasRepository && decision.kind !== 'gate' ? repositoryOfferLabel({ kind: 'clone', path: null }) : null;
     if (offer && folders && runner?.installationKey) {
