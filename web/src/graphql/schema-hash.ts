@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '4490b8a900d8a583';
+export const SCHEMA_HASH = 'bfc15cff79e74f9e';

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<97b64ace6a794990678a53b1d97aed3b>>
+ * @generated SignedSource<<5c288a84738032205952ee127bded743>>
  * @lightSyntaxTransform
  */
 
@@ -39,52 +39,47 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "tarvelId",
+        "variableName": "tarvelId"
+      },
+      {
+        "kind": "Variable",
+        "name": "title",
+        "variableName": "title"
+      }
+    ],
+    "concreteType": "TodoList",
+    "kind": "LinkedField",
+    "name": "createTarvelTodoList",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "tarvelId",
-            "variableName": "tarvelId"
-          },
-          {
-            "kind": "Variable",
-            "name": "title",
-            "variableName": "title"
-          }
-        ],
-        "concreteType": "TodoList",
-        "kind": "LinkedField",
-        "name": "createTarvelTodoList",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "canEdit",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "canEdit",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -105,12 +100,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "90712a3302c11d8d12196b2b82706ddf",
+    "cacheID": "72e915b9ecd19b0534fa355d63d62a7c",
     "id": null,
     "metadata": {},
     "name": "tarvelTodoListsCreateMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation tarvelTodoListsCreateMutation(\n  $tarvelId: ID!\n  $title: String!\n) {\n  createTarvelTodoList(tarvelId: $tarvelId, title: $title) {\n    id\n    title\n    canEdit\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<907cb5cb49043e8b0cf011162209b5c2>>
+ * @generated SignedSource<<01081a8ee5bb19437496dd21d216ed7e>>
  * @lightSyntaxTransform
  */
 
@@ -38,45 +38,40 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      },
+      {
+        "kind": "Variable",
+        "name": "title",
+        "variableName": "title"
+      }
+    ],
+    "concreteType": "TodoList",
+    "kind": "LinkedField",
+    "name": "renameTarvelTodoList",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          },
-          {
-            "kind": "Variable",
-            "name": "title",
-            "variableName": "title"
-          }
-        ],
-        "concreteType": "TodoList",
-        "kind": "LinkedField",
-        "name": "renameTarvelTodoList",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -97,12 +92,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "9e27bd4091e06c0c39b085314fccd390",
+    "cacheID": "2632f5c3e58d9a8c31d91eb6296e004e",
     "id": null,
     "metadata": {},
     "name": "tarvelTodoListsRenameMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation tarvelTodoListsRenameMutation(\n  $id: ID!\n  $title: String!\n) {\n  renameTarvelTodoList(id: $id, title: $title) {\n    id\n    title\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<1edfa5e24b4e0b6315b72c0806483c06>>
+ * @generated SignedSource<<48f7cf0520a08466f5a5ab581980f599>>
  * @lightSyntaxTransform
  */
 
@@ -35,27 +35,22 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
-    "selections": [
+    "alias": null,
+    "args": [
       {
-        "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "tarvelId",
-            "variableName": "tarvelId"
-          },
-          {
-            "kind": "Variable",
-            "name": "todoListIds",
-            "variableName": "todoListIds"
-          }
-        ],
-        "kind": "ScalarField",
-        "name": "reorderTarvelTodoLists",
-        "storageKey": null
+        "kind": "Variable",
+        "name": "tarvelId",
+        "variableName": "tarvelId"
+      },
+      {
+        "kind": "Variable",
+        "name": "todoListIds",
+        "variableName": "todoListIds"
       }
-    ]
+    ],
+    "kind": "ScalarField",
+    "name": "reorderTarvelTodoLists",
+    "storageKey": null
   }
 ];
 return {
@@ -76,12 +71,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "853f4551572de096b786e508b07ec7ab",
+    "cacheID": "cfae34a51ca0914e5dc8611b1d191f9e",
     "id": null,
     "metadata": {},
     "name": "tarvelTodoListsReorderMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation tarvelTodoListsReorderMutation(\n  $tarvelId: ID!\n  $todoListIds: [ID!]!\n) {\n  reorderTarvelTodoLists(tarvelId: $tarvelId, todoListIds: $todoListIds)\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<bd464f46cbc89eefb006730a70dd9a92>>
+ * @generated SignedSource<<b57a217e9b21712bacfc877425d27e9e>>
  * @lightSyntaxTransform
  */
 
@@ -33,47 +33,42 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "tarvelId",
+        "variableName": "tarvelId"
+      }
+    ],
+    "concreteType": "TodoList",
+    "kind": "LinkedField",
+    "name": "tarvelTodoLists",
+    "plural": true,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "tarvelId",
-            "variableName": "tarvelId"
-          }
-        ],
-        "concreteType": "TodoList",
-        "kind": "LinkedField",
-        "name": "tarvelTodoLists",
-        "plural": true,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "canEdit",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "canEdit",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -94,12 +89,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "a9df3d4a38b8343b001171216a0e8aff",
+    "cacheID": "d0a6660b5c9419bee2b722d03c73ac5e",
     "id": null,
     "metadata": {},
     "name": "tarvelTypeHomeOperationsQuery",
     "operationKind": "query",
-    "text": null
+    "text": "query tarvelTypeHomeOperationsQuery(\n  $tarvelId: ID!\n) {\n  tarvelTodoLists(tarvelId: $tarvelId) {\n    id\n    title\n    canEdit\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<3c7a3de391a84ed151286285ab814e92>>
+ * @generated SignedSource<<54da79683a6c7564d86f2fbbb10a9641>>
  * @lightSyntaxTransform
  */
 
@@ -62,21 +62,68 @@ v2 = {
 },
 v3 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      }
+    ],
+    "concreteType": "TodoList",
+    "kind": "LinkedField",
+    "name": "todoList",
+    "plural": false,
     "selections": [
+      (v1/*:: as any*/),
+      (v2/*:: as any*/),
       {
         "alias": null,
-        "args": [
+        "args": null,
+        "kind": "ScalarField",
+        "name": "canEdit",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "workGroupId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoListUser",
+        "kind": "LinkedField",
+        "name": "assignableUsers",
+        "plural": true,
+        "selections": [
+          (v1/*:: as any*/),
           {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "displayName",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "avatarUrl",
+            "storageKey": null
           }
         ],
-        "concreteType": "TodoList",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoListSection",
         "kind": "LinkedField",
-        "name": "todoList",
-        "plural": false,
+        "name": "sections",
+        "plural": true,
         "selections": [
           (v1/*:: as any*/),
           (v2/*:: as any*/),
@@ -84,91 +131,39 @@ v3 = [
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "canEdit",
+            "name": "sectionIndex",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoListDiscussion",
+        "kind": "LinkedField",
+        "name": "discussion",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "rootMessageId",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "workGroupId",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "TodoListUser",
-            "kind": "LinkedField",
-            "name": "assignableUsers",
-            "plural": true,
-            "selections": [
-              (v1/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "displayName",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "avatarUrl",
-                "storageKey": null
-              }
-            ],
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "TodoListSection",
-            "kind": "LinkedField",
-            "name": "sections",
-            "plural": true,
-            "selections": [
-              (v1/*:: as any*/),
-              (v2/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "sectionIndex",
-                "storageKey": null
-              }
-            ],
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "TodoListDiscussion",
-            "kind": "LinkedField",
-            "name": "discussion",
-            "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "rootMessageId",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "newMessageCount",
-                "storageKey": null
-              }
-            ],
+            "name": "newMessageCount",
             "storageKey": null
           }
         ],
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -189,12 +184,12 @@ return {
     "selections": (v3/*:: as any*/)
   },
   "params": {
-    "cacheID": "e491d41eafdcacfca4417b658df8ca51",
+    "cacheID": "e5eef66c88852747ddd7093c7acd2c97",
     "id": null,
     "metadata": {},
     "name": "tarvelWorkTaskListQuery",
     "operationKind": "query",
-    "text": null
+    "text": "query tarvelWorkTaskListQuery(\n  $id: ID!\n) {\n  todoList(id: $id) {\n    id\n    title\n    canEdit\n    workGroupId\n    assignableUsers {\n      id\n      displayName\n      avatarUrl\n    }\n    sections {\n      id\n      title\n      sectionIndex\n    }\n    discussion {\n      rootMessageId\n      newMessageCount\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<171c5189c95d00058da5e96ba44da569>>
+ * @generated SignedSource<<7154693ff64d652d2c9ecc4115936900>>
  * @lightSyntaxTransform
  */
 
@@ -508,76 +508,71 @@ v4 = [
 ],
 v5 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "expectedVersion",
+        "variableName": "expectedVersion"
+      },
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      }
+    ],
+    "concreteType": "TodoItemWriteResult",
+    "kind": "LinkedField",
+    "name": "claimTodoItem",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "expectedVersion",
-            "variableName": "expectedVersion"
-          },
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          }
-        ],
-        "concreteType": "TodoItemWriteResult",
+        "args": null,
+        "concreteType": "TodoItem",
         "kind": "LinkedField",
-        "name": "claimTodoItem",
+        "name": "item",
+        "plural": false,
+        "selections": (v4/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoItemConflict",
+        "kind": "LinkedField",
+        "name": "conflict",
         "plural": false,
         "selections": [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItem",
-            "kind": "LinkedField",
-            "name": "item",
-            "plural": false,
-            "selections": (v4/*:: as any*/),
+            "kind": "ScalarField",
+            "name": "code",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItemConflict",
+            "kind": "ScalarField",
+            "name": "message",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TodoItem",
             "kind": "LinkedField",
-            "name": "conflict",
+            "name": "currentItem",
             "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "code",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "message",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "TodoItem",
-                "kind": "LinkedField",
-                "name": "currentItem",
-                "plural": false,
-                "selections": (v4/*:: as any*/),
-                "storageKey": null
-              }
-            ],
+            "selections": (v4/*:: as any*/),
             "storageKey": null
           }
         ],
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -604,12 +599,12 @@ return {
     "selections": (v5/*:: as any*/)
   },
   "params": {
-    "cacheID": "0a473902da852b795ea864be8bce7e6e",
+    "cacheID": "bd2e90a58a50e2b580a59296110347d3",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsClaimItemMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsClaimItemMutation(\n  $id: ID!\n  $expectedVersion: Int!\n) {\n  claimTodoItem(id: $id, expectedVersion: $expectedVersion) {\n    item {\n      id\n      title\n      description\n      completionNote\n      status\n      completed\n      completedAt\n      priority\n      dueAt\n      deferredUntil\n      itemIndex\n      sectionId\n      version\n      assigneeActor {\n        kind\n        userId\n        agentType\n        displayName\n      }\n      customProperties {\n        key\n        type\n        value\n      }\n      references {\n        id\n        role\n        kind\n        accessible\n        targetId\n        url\n        label\n        resolvedLabel\n        webUrl\n        excerpt\n        referenceIndex\n      }\n      tags\n      aiStatus\n      aiTarget {\n        kind\n        tool\n        ownerUserId\n      }\n      aiLaunchTool\n      aiSessionWorkstreamId\n      aiQuestion {\n        text\n        askedAt\n      }\n      metadata\n      todoListId\n      listTitle\n      createdAt\n      updatedAt\n    }\n    conflict {\n      code\n      message\n      currentItem {\n        id\n        title\n        description\n        completionNote\n        status\n        completed\n        completedAt\n        priority\n        dueAt\n        deferredUntil\n        itemIndex\n        sectionId\n        version\n        assigneeActor {\n          kind\n          userId\n          agentType\n          displayName\n        }\n        customProperties {\n          key\n          type\n          value\n        }\n        references {\n          id\n          role\n          kind\n          accessible\n          targetId\n          url\n          label\n          resolvedLabel\n          webUrl\n          excerpt\n          referenceIndex\n        }\n        tags\n        aiStatus\n        aiTarget {\n          kind\n          tool\n          ownerUserId\n        }\n        aiLaunchTool\n        aiSessionWorkstreamId\n        aiQuestion {\n          text\n          askedAt\n        }\n        metadata\n        todoListId\n        listTitle\n        createdAt\n        updatedAt\n      }\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<d5da0b2397823daedcf513afa0894fbe>>
+ * @generated SignedSource<<58d492574fb6b79a273b1e674559caa5>>
  * @lightSyntaxTransform
  */
 
@@ -37,52 +37,47 @@ v1 = {
 },
 v2 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "title",
+        "variableName": "title"
+      },
+      {
+        "kind": "Variable",
+        "name": "todoListId",
+        "variableName": "todoListId"
+      }
+    ],
+    "concreteType": "TodoListSection",
+    "kind": "LinkedField",
+    "name": "createTodoListSection",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "title",
-            "variableName": "title"
-          },
-          {
-            "kind": "Variable",
-            "name": "todoListId",
-            "variableName": "todoListId"
-          }
-        ],
-        "concreteType": "TodoListSection",
-        "kind": "LinkedField",
-        "name": "createTodoListSection",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "sectionIndex",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "sectionIndex",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -109,12 +104,12 @@ return {
     "selections": (v2/*:: as any*/)
   },
   "params": {
-    "cacheID": "227e19c9ffa4633a526a22251c77569d",
+    "cacheID": "99c23cfef8bb6336af03e2b7fe90a4f9",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsCreateSectionMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsCreateSectionMutation(\n  $todoListId: ID!\n  $title: String!\n) {\n  createTodoListSection(todoListId: $todoListId, title: $title) {\n    id\n    title\n    sectionIndex\n  }\n}\n"
   }
 };
 })();

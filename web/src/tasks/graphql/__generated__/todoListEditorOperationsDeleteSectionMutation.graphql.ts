@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<e4e22ef8a117e42aea1bd4fcb67d3d58>>
+ * @generated SignedSource<<d456d37513a0fa0f22a28c16b7629a9e>>
  * @lightSyntaxTransform
  */
 
@@ -29,22 +29,17 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
-    "selections": [
+    "alias": null,
+    "args": [
       {
-        "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          }
-        ],
-        "kind": "ScalarField",
-        "name": "deleteTodoListSection",
-        "storageKey": null
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
       }
-    ]
+    ],
+    "kind": "ScalarField",
+    "name": "deleteTodoListSection",
+    "storageKey": null
   }
 ];
 return {
@@ -65,12 +60,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "5e601cd52b59fe61462d3980345badc0",
+    "cacheID": "7762b944084d339a7a400647f889c7ff",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsDeleteSectionMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsDeleteSectionMutation(\n  $id: ID!\n) {\n  deleteTodoListSection(id: $id)\n}\n"
   }
 };
 })();

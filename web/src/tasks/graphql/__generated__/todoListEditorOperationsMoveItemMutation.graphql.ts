@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<54cfa97318549639bf7d811975919859>>
+ * @generated SignedSource<<662a185bc71c310b12606e603d57545f>>
  * @lightSyntaxTransform
  */
 
@@ -516,76 +516,71 @@ v3 = [
 ],
 v4 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      },
+      {
+        "kind": "Variable",
+        "name": "input",
+        "variableName": "input"
+      }
+    ],
+    "concreteType": "TodoItemWriteResult",
+    "kind": "LinkedField",
+    "name": "moveTodoItem",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          },
-          {
-            "kind": "Variable",
-            "name": "input",
-            "variableName": "input"
-          }
-        ],
-        "concreteType": "TodoItemWriteResult",
+        "args": null,
+        "concreteType": "TodoItem",
         "kind": "LinkedField",
-        "name": "moveTodoItem",
+        "name": "item",
+        "plural": false,
+        "selections": (v3/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoItemConflict",
+        "kind": "LinkedField",
+        "name": "conflict",
         "plural": false,
         "selections": [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItem",
-            "kind": "LinkedField",
-            "name": "item",
-            "plural": false,
-            "selections": (v3/*:: as any*/),
+            "kind": "ScalarField",
+            "name": "code",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItemConflict",
+            "kind": "ScalarField",
+            "name": "message",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TodoItem",
             "kind": "LinkedField",
-            "name": "conflict",
+            "name": "currentItem",
             "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "code",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "message",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "TodoItem",
-                "kind": "LinkedField",
-                "name": "currentItem",
-                "plural": false,
-                "selections": (v3/*:: as any*/),
-                "storageKey": null
-              }
-            ],
+            "selections": (v3/*:: as any*/),
             "storageKey": null
           }
         ],
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -606,12 +601,12 @@ return {
     "selections": (v4/*:: as any*/)
   },
   "params": {
-    "cacheID": "8f7a1d42d0967f590e63ffba977df52e",
+    "cacheID": "37799a7f9beef2db14d396a780be903f",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsMoveItemMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsMoveItemMutation(\n  $id: ID!\n  $input: MoveTodoItemInput!\n) {\n  moveTodoItem(id: $id, input: $input) {\n    item {\n      id\n      title\n      description\n      completionNote\n      status\n      completed\n      completedAt\n      priority\n      dueAt\n      deferredUntil\n      itemIndex\n      sectionId\n      version\n      assigneeActor {\n        kind\n        userId\n        agentType\n        displayName\n      }\n      customProperties {\n        key\n        type\n        value\n      }\n      references {\n        id\n        role\n        kind\n        accessible\n        targetId\n        url\n        label\n        resolvedLabel\n        webUrl\n        excerpt\n        referenceIndex\n      }\n      tags\n      aiStatus\n      aiTarget {\n        kind\n        tool\n        ownerUserId\n      }\n      aiLaunchTool\n      aiSessionWorkstreamId\n      aiQuestion {\n        text\n        askedAt\n      }\n      metadata\n      todoListId\n      listTitle\n      createdAt\n      updatedAt\n    }\n    conflict {\n      code\n      message\n      currentItem {\n        id\n        title\n        description\n        completionNote\n        status\n        completed\n        completedAt\n        priority\n        dueAt\n        deferredUntil\n        itemIndex\n        sectionId\n        version\n        assigneeActor {\n          kind\n          userId\n          agentType\n          displayName\n        }\n        customProperties {\n          key\n          type\n          value\n        }\n        references {\n          id\n          role\n          kind\n          accessible\n          targetId\n          url\n          label\n          resolvedLabel\n          webUrl\n          excerpt\n          referenceIndex\n        }\n        tags\n        aiStatus\n        aiTarget {\n          kind\n          tool\n          ownerUserId\n        }\n        aiLaunchTool\n        aiSessionWorkstreamId\n        aiQuestion {\n          text\n          askedAt\n        }\n        metadata\n        todoListId\n        listTitle\n        createdAt\n        updatedAt\n      }\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<b01c7633aac5e11f649054482880cde0>>
+ * @generated SignedSource<<08cef6ed44291156e0f7ef1c34873d10>>
  * @lightSyntaxTransform
  */
 
@@ -508,76 +508,71 @@ v4 = [
 ],
 v5 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "expectedVersion",
+        "variableName": "expectedVersion"
+      },
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      }
+    ],
+    "concreteType": "TodoItemWriteResult",
+    "kind": "LinkedField",
+    "name": "releaseTodoItem",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "expectedVersion",
-            "variableName": "expectedVersion"
-          },
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          }
-        ],
-        "concreteType": "TodoItemWriteResult",
+        "args": null,
+        "concreteType": "TodoItem",
         "kind": "LinkedField",
-        "name": "releaseTodoItem",
+        "name": "item",
+        "plural": false,
+        "selections": (v4/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoItemConflict",
+        "kind": "LinkedField",
+        "name": "conflict",
         "plural": false,
         "selections": [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItem",
-            "kind": "LinkedField",
-            "name": "item",
-            "plural": false,
-            "selections": (v4/*:: as any*/),
+            "kind": "ScalarField",
+            "name": "code",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItemConflict",
+            "kind": "ScalarField",
+            "name": "message",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TodoItem",
             "kind": "LinkedField",
-            "name": "conflict",
+            "name": "currentItem",
             "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "code",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "message",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "TodoItem",
-                "kind": "LinkedField",
-                "name": "currentItem",
-                "plural": false,
-                "selections": (v4/*:: as any*/),
-                "storageKey": null
-              }
-            ],
+            "selections": (v4/*:: as any*/),
             "storageKey": null
           }
         ],
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -604,12 +599,12 @@ return {
     "selections": (v5/*:: as any*/)
   },
   "params": {
-    "cacheID": "68280ebad3a6a1d9040a4684c31fff14",
+    "cacheID": "296c081a524e05ad4373df3a8a46af78",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsReleaseItemMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsReleaseItemMutation(\n  $id: ID!\n  $expectedVersion: Int!\n) {\n  releaseTodoItem(id: $id, expectedVersion: $expectedVersion) {\n    item {\n      id\n      title\n      description\n      completionNote\n      status\n      completed\n      completedAt\n      priority\n      dueAt\n      deferredUntil\n      itemIndex\n      sectionId\n      version\n      assigneeActor {\n        kind\n        userId\n        agentType\n        displayName\n      }\n      customProperties {\n        key\n        type\n        value\n      }\n      references {\n        id\n        role\n        kind\n        accessible\n        targetId\n        url\n        label\n        resolvedLabel\n        webUrl\n        excerpt\n        referenceIndex\n      }\n      tags\n      aiStatus\n      aiTarget {\n        kind\n        tool\n        ownerUserId\n      }\n      aiLaunchTool\n      aiSessionWorkstreamId\n      aiQuestion {\n        text\n        askedAt\n      }\n      metadata\n      todoListId\n      listTitle\n      createdAt\n      updatedAt\n    }\n    conflict {\n      code\n      message\n      currentItem {\n        id\n        title\n        description\n        completionNote\n        status\n        completed\n        completedAt\n        priority\n        dueAt\n        deferredUntil\n        itemIndex\n        sectionId\n        version\n        assigneeActor {\n          kind\n          userId\n          agentType\n          displayName\n        }\n        customProperties {\n          key\n          type\n          value\n        }\n        references {\n          id\n          role\n          kind\n          accessible\n          targetId\n          url\n          label\n          resolvedLabel\n          webUrl\n          excerpt\n          referenceIndex\n        }\n        tags\n        aiStatus\n        aiTarget {\n          kind\n          tool\n          ownerUserId\n        }\n        aiLaunchTool\n        aiSessionWorkstreamId\n        aiQuestion {\n          text\n          askedAt\n        }\n        metadata\n        todoListId\n        listTitle\n        createdAt\n        updatedAt\n      }\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<112ef09fec5a9b4b89399c56e1123e44>>
+ * @generated SignedSource<<bd30512528afa49f7dc663e2ddd2e5eb>>
  * @lightSyntaxTransform
  */
 
@@ -29,22 +29,17 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
-    "selections": [
+    "alias": null,
+    "args": [
       {
-        "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          }
-        ],
-        "kind": "ScalarField",
-        "name": "removeTodoItem",
-        "storageKey": null
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
       }
-    ]
+    ],
+    "kind": "ScalarField",
+    "name": "removeTodoItem",
+    "storageKey": null
   }
 ];
 return {
@@ -65,12 +60,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "d1ff1ced5665a6674f9c808bacda5c7f",
+    "cacheID": "b06e44e343af8c2dc53c2c3cb9de1645",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsRemoveItemMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsRemoveItemMutation(\n  $id: ID!\n) {\n  removeTodoItem(id: $id)\n}\n"
   }
 };
 })();

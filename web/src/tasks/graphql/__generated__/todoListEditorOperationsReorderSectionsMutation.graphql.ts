@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<cfad94292fdd805cb1aecfb8de18b88a>>
+ * @generated SignedSource<<b11bfa8fa9582381406f97421ee92fb2>>
  * @lightSyntaxTransform
  */
 
@@ -37,52 +37,47 @@ v1 = {
 },
 v2 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "sectionIds",
+        "variableName": "sectionIds"
+      },
+      {
+        "kind": "Variable",
+        "name": "todoListId",
+        "variableName": "todoListId"
+      }
+    ],
+    "concreteType": "TodoListSection",
+    "kind": "LinkedField",
+    "name": "reorderTodoListSections",
+    "plural": true,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "sectionIds",
-            "variableName": "sectionIds"
-          },
-          {
-            "kind": "Variable",
-            "name": "todoListId",
-            "variableName": "todoListId"
-          }
-        ],
-        "concreteType": "TodoListSection",
-        "kind": "LinkedField",
-        "name": "reorderTodoListSections",
-        "plural": true,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "sectionIndex",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "sectionIndex",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -109,12 +104,12 @@ return {
     "selections": (v2/*:: as any*/)
   },
   "params": {
-    "cacheID": "f6fb35522250eefb0cecb77892731650",
+    "cacheID": "1e57e1ea3adf804dbfc3ac8afd9ed64d",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsReorderSectionsMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsReorderSectionsMutation(\n  $todoListId: ID!\n  $sectionIds: [ID!]!\n) {\n  reorderTodoListSections(todoListId: $todoListId, sectionIds: $sectionIds) {\n    id\n    title\n    sectionIndex\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<11f66e5a7229b52086542ce1c6bd721e>>
+ * @generated SignedSource<<758dcf4e7bf82b430d0893561aa95e3f>>
  * @lightSyntaxTransform
  */
 
@@ -540,76 +540,71 @@ v3 = [
 ],
 v4 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      },
+      {
+        "kind": "Variable",
+        "name": "input",
+        "variableName": "input"
+      }
+    ],
+    "concreteType": "TodoItemWriteResult",
+    "kind": "LinkedField",
+    "name": "updateTodoItemRich",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          },
-          {
-            "kind": "Variable",
-            "name": "input",
-            "variableName": "input"
-          }
-        ],
-        "concreteType": "TodoItemWriteResult",
+        "args": null,
+        "concreteType": "TodoItem",
         "kind": "LinkedField",
-        "name": "updateTodoItemRich",
+        "name": "item",
+        "plural": false,
+        "selections": (v3/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TodoItemConflict",
+        "kind": "LinkedField",
+        "name": "conflict",
         "plural": false,
         "selections": [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItem",
-            "kind": "LinkedField",
-            "name": "item",
-            "plural": false,
-            "selections": (v3/*:: as any*/),
+            "kind": "ScalarField",
+            "name": "code",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
-            "concreteType": "TodoItemConflict",
+            "kind": "ScalarField",
+            "name": "message",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TodoItem",
             "kind": "LinkedField",
-            "name": "conflict",
+            "name": "currentItem",
             "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "code",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "message",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "TodoItem",
-                "kind": "LinkedField",
-                "name": "currentItem",
-                "plural": false,
-                "selections": (v3/*:: as any*/),
-                "storageKey": null
-              }
-            ],
+            "selections": (v3/*:: as any*/),
             "storageKey": null
           }
         ],
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -630,12 +625,12 @@ return {
     "selections": (v4/*:: as any*/)
   },
   "params": {
-    "cacheID": "40715bf0a135ebdbaa072d02e69c1380",
+    "cacheID": "b843bd9a93e13f863c939f263b11291a",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsUpdateItemMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsUpdateItemMutation(\n  $id: ID!\n  $input: UpdateTodoItemRichInput!\n) {\n  updateTodoItemRich(id: $id, input: $input) {\n    item {\n      id\n      title\n      description\n      completionNote\n      status\n      completed\n      completedAt\n      priority\n      dueAt\n      deferredUntil\n      itemIndex\n      sectionId\n      version\n      assigneeActor {\n        kind\n        userId\n        agentType\n        displayName\n      }\n      customProperties {\n        key\n        type\n        value\n      }\n      references {\n        id\n        role\n        kind\n        accessible\n        targetId\n        url\n        label\n        resolvedLabel\n        webUrl\n        excerpt\n        referenceIndex\n      }\n      tags\n      aiStatus\n      aiTarget {\n        kind\n        tool\n        ownerUserId\n      }\n      aiLaunchTool\n      aiSessionWorkstreamId\n      aiQuestion {\n        text\n        askedAt\n      }\n      metadata\n      todoListId\n      listTitle\n      createdAt\n      updatedAt\n    }\n    conflict {\n      code\n      message\n      currentItem {\n        id\n        title\n        description\n        completionNote\n        status\n        completed\n        completedAt\n        priority\n        dueAt\n        deferredUntil\n        itemIndex\n        sectionId\n        version\n        assigneeActor {\n          kind\n          userId\n          agentType\n          displayName\n        }\n        customProperties {\n          key\n          type\n          value\n        }\n        references {\n          id\n          role\n          kind\n          accessible\n          targetId\n          url\n          label\n          resolvedLabel\n          webUrl\n          excerpt\n          referenceIndex\n        }\n        tags\n        aiStatus\n        aiTarget {\n          kind\n          tool\n          ownerUserId\n        }\n        aiLaunchTool\n        aiSessionWorkstreamId\n        aiQuestion {\n          text\n          askedAt\n        }\n        metadata\n        todoListId\n        listTitle\n        createdAt\n        updatedAt\n      }\n    }\n  }\n}\n"
   }
 };
 })();

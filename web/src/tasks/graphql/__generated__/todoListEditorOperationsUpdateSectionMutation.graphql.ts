@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<2f6a1da9e1e00b748061f542b4134a8f>>
+ * @generated SignedSource<<fcda96018d77d65985575eebdcb7be6d>>
  * @lightSyntaxTransform
  */
 
@@ -39,52 +39,47 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      },
+      {
+        "kind": "Variable",
+        "name": "title",
+        "variableName": "title"
+      }
+    ],
+    "concreteType": "TodoListSection",
+    "kind": "LinkedField",
+    "name": "updateTodoListSection",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "id",
-            "variableName": "id"
-          },
-          {
-            "kind": "Variable",
-            "name": "title",
-            "variableName": "title"
-          }
-        ],
-        "concreteType": "TodoListSection",
-        "kind": "LinkedField",
-        "name": "updateTodoListSection",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "sectionIndex",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "sectionIndex",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -105,12 +100,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "14f1a734df8ee4846cbcfc74fa16441b",
+    "cacheID": "72b556ee0c79984804082f2f1648006c",
     "id": null,
     "metadata": {},
     "name": "todoListEditorOperationsUpdateSectionMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation todoListEditorOperationsUpdateSectionMutation(\n  $id: ID!\n  $title: String!\n) {\n  updateTodoListSection(id: $id, title: $title) {\n    id\n    title\n    sectionIndex\n  }\n}\n"
   }
 };
 })();
