@@ -301,11 +301,11 @@ function TaskPage({ todoItemId }: { todoItemId: string }) {
           </div>
         ))}
       </dl>
-      <section aria-label="Notes">
+      <section className="task-page__notes">
         <h3>Notes</h3>
         <TextArea aria-label="Notes" placeholder={TASK_TEXTS.noNotes} value={draft.description} onChange={(e) => set({ description: e.target.value })} />
       </section>
-      <section aria-label="Result">
+      <section className="task-page__result">
         <h3>Result</h3>
         <TextArea aria-label="Result" placeholder={TASK_TEXTS.noResult} value={draft.completionNote} onChange={(e) => set({ completionNote: e.target.value })} />
       </section>
