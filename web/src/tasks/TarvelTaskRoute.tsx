@@ -48,6 +48,8 @@ function TaskPage({ todoItemId }: { todoItemId: string }) {
   const [errors, setErrors] = useState<DraftErrors>(NO_ERRORS);
   const [conflict, setConflict] = useState<Conflict | null>(null);
   const [saving, setSaving] = useState(false);
+  // The task went from its list while the page was open; the draft stays.
+  const [vanished, setVanished] = useState(false);
   // The version the form was made from; every write is made against it.
   const version = useRef(0);
   const titles = useRef(new CommitQueue());
@@ -85,6 +87,7 @@ function TaskPage({ todoItemId }: { todoItemId: string }) {
   useEffect(() => {
     const onFocus = () =>
       void fetchTask().then((answer) => {
+        if (answer && !answer.item) return setVanished(true);
         const stale = staleConflict(version.current, answer?.item ?? null);
         if (stale && answer?.item) setConflict({ ...stale, latest: answer.item });
       });
@@ -207,6 +210,11 @@ function TaskPage({ todoItemId }: { todoItemId: string }) {
       <nav aria-label={TASK_TEXTS.breadcrumbs} className="task-page__crumbs">
         <Link to={base}>{route.tarvel.name}</Link> › <Link to={`${base}/types/todolist#${encodeURIComponent(item.todoListId)}`}>{listTitle}</Link> › <span>{item.title}</span>
       </nav>
+      {vanished && (
+        <p role="alert" className="task-page__vanished">
+          {TASK_TEXTS.vanished}
+        </p>
+      )}
       {conflict && (
         <div role="alert" className="task-page__conflict" data-code={conflict.code}>
           <strong>{conflict.code === 'STALE_TODO_ITEM' ? conflict.message : TASK_TEXTS.conflictTitle}</strong>

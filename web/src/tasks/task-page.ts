@@ -5,6 +5,7 @@ import type { TodoItem } from './types.ts';
 export const TASK_TEXTS = {
   breadcrumbs: 'Task breadcrumbs',
   missingTitle: 'This task isn’t here',
+  vanished: 'Task is no longer available.',
   missingBody: 'It was deleted, or it’s in a list you can’t open. Memory has everything you can see in this Tarvel.',
   backToMemory: 'Back to Memory',
   showInMemory: 'Show in Memory',

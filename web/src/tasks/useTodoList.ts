@@ -30,7 +30,6 @@ export const LIST_TEXTS = {
   sectionAddFailed: 'Could not add this section.',
   sectionRenameFailed: 'Could not rename this section.',
   sectionDeleteFailed: 'Could not delete this section.',
-  vanished: 'Task is no longer available.',
 } as const;
 
 export type ListLoad = 'loading' | 'ready' | 'failed';
