@@ -107,6 +107,8 @@ describe('Send to…', () => {
     expect(send.variables).toEqual({ item: 'tdi_smoke', target: { kind: 'tool', tool: 'claude-code' } });
     const marks = await sent('useAiTaskMutationsMarkLaunchedMutation');
     expect(marks.map((m) => m.variables)).toEqual([{ itemId: 'tdi_smoke', tool: 'claude-code' }]);
+    const order = ((await shared.standin.requests()) as Logged[]).map((r) => r.operationName).filter((n) => n?.startsWith('useAiTask'));
+    expect(order).toEqual(['useAiTaskMutationsSendMutation', 'useAiTaskMutationsMarkLaunchedMutation']);
   });
 
   it('copies a title holding a bearer token instead of opening anything', async () => {
