@@ -25,6 +25,9 @@ function CurrentRoute() {
 // A tarvel's page loads when a tarvel is first opened, not with the first frame.
 const TarvelPage = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelPage })));
 const TarvelBuildRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelBuildRoute })));
+// A tarvel's tasks load with the first task or list opened.
+const TarvelTaskRoute = lazy(() => import('./tasks/index.ts').then((m) => ({ default: m.TarvelTaskRoute })));
+const TodoListsPage = lazy(() => import('./tasks/index.ts').then((m) => ({ default: m.TodoListsPage })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -35,6 +38,8 @@ const SCREENS: RouteScreens = {
   frame: { slots: DESKTOP_FRAME_SLOTS },
   tarvelPage: <TarvelPage />,
   tarvelBuild: <TarvelBuildRoute />,
+  tarvelTask: <TarvelTaskRoute />,
+  tarvelTodoLists: <TodoListsPage />,
 };
 
 function useRouteSession(): RouteSession {

@@ -41,6 +41,8 @@ export interface Seed {
   agentPane?: unknown;
   // The tarvels as their pages load them: `{tarvels}`.
   tarvelPage?: unknown;
+  // Todo lists by tarvel: `{tarvels: [{tarvelId, lists, workGroups}]}`.
+  tasks?: unknown;
 }
 
 export class SeedError extends Error {
@@ -66,6 +68,7 @@ const SECTIONS = new Set([
   'tarvelSettings',
   'agentPane',
   'tarvelPage',
+  'tasks',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -129,6 +132,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
+  schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -197,6 +201,24 @@ function tarvelPageProblems(checker: FixtureChecker, section: unknown, problems:
   return section.tarvels.flatMap((tarvel, i) => checker.checkRecord('Tarvel', tarvel, `tarvelPage.tarvels[${i}]`));
 }
 
+// The tasks section: lists and work groups of the schema's types, by tarvel.
+function tasksProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('tasks: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((entry, i) => {
+    if (!isRecord(entry)) return [{ path: `tasks.tarvels[${i}]`, expected: 'an object', message: `tasks.tarvels[${i}]: expected an object` }];
+    const lists = Array.isArray(entry.lists) ? entry.lists : [];
+    const groups = Array.isArray(entry.workGroups) ? entry.workGroups : [];
+    return [
+      ...lists.flatMap((list, j) => checker.checkRecord('TodoList', list, `tasks.tarvels[${i}].lists[${j}]`)),
+      ...groups.flatMap((group, j) => checker.checkRecord('TarvelWorkGroup', group, `tasks.tarvels[${i}].workGroups[${j}]`)),
+    ];
+  });
+}
+
 // Reads, checks and seeds the file; throws SeedError with every problem.
 export function loadSeed(standin: Standin, file: string): Seed {
   let parsed: unknown;
@@ -242,5 +264,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     const refused = isRecord(seed.agentPane) ? standin.agentPane.seed(seed.agentPane) : 'agentPane: expected an object';
     if (refused) throw new SeedError(file, [refused], 'was refused');
   }
+  const taskProblems = standin.tasks.seed(seed.tasks as Parameters<Standin['tasks']['seed']>[0]);
+  if (taskProblems.length > 0) throw new SeedError(file, taskProblems, 'was refused');
   return seed;
 }

@@ -37,6 +37,7 @@ import { TarvelSettingsModel } from './tarvel-settings.ts';
 import { AgentPaneModel } from './agent-pane.ts';
 import { CodingFoldersModel } from './coding-folders.ts';
 import { TarvelPageModel } from './tarvel-page.ts';
+import { TasksModel } from './tasks.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -225,6 +226,8 @@ export class Standin {
   // Your AI: a tarvel's runs, the viewer's computers and recorded sessions.
   readonly agentPane: AgentPaneModel = new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept));
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
+  // Todo lists, their sections and tasks, and a task's AI hand-off.
+  readonly tasks = new TasksModel(() => this.tarvelChat.currentViewer());
   private readonly models: StandinModel[] = [
     this.sidebarLane,
     this.lanes,
@@ -246,6 +249,7 @@ export class Standin {
     this.agentPane,
     new CodingFoldersModel(),
     this.tarvelPage,
+    this.tasks,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

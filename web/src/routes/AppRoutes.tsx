@@ -47,6 +47,10 @@ export interface RouteScreens {
   // The older full-page build paths ("build/*", "automation",
   // "connections/:section?") inside the tarvel's page.
   tarvelBuild?: ReactNode;
+  // A tarvel's task page ("tasks/:todoItemId") and its todo lists
+  // ("types/todolist"); without them the routes show their stand-ins.
+  tarvelTask?: ReactNode;
+  tarvelTodoLists?: ReactNode;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -218,6 +222,8 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="tarvels/:tarvelSlug" element={screens.tarvelPage ?? <Outlet />}>
               <Route index element={<TarvelHome page={screens.tarvelPage !== undefined} />} />
               <Route path="threads/:threadMessageId" element={screens.tarvelPage !== undefined ? null : stand('Chat thread')} />
+              {screens.tarvelTask !== undefined && <Route path="tasks/:todoItemId" element={screens.tarvelTask} />}
+              {screens.tarvelTodoLists !== undefined && <Route path="types/todolist" element={screens.tarvelTodoLists} />}
               {TARVEL_CHILDREN.map(([path, name]) => (
                 <Route key={path} path={path} element={stand(name)} />
               ))}
