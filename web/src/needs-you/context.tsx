@@ -254,7 +254,8 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
         snoozed.flatMap((row) => state.records.get(row.tarvel.id)?.snoozes.filter((x) => x.problemKey === snoozeKeyOf(row.id)).map((x) => x.until) ?? []),
         new Date(now()),
       ),
-      count: state.loaded ? needsYouCount(items) : attentionItems.length > 0 ? needsYouCount(items) : null,
+      // Known before the record when the lane or this computer has something.
+      count: state.loaded || attentionItems.length > 0 || guidance.length > 0 ? needsYouCount(items) : null,
       loading: state.loading,
       error: state.error,
       unavailable,
@@ -280,7 +281,7 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
       healthProblemsOf: (tarvelId) => state.records.get(tarvelId)?.health?.problems ?? NO_PROBLEMS,
       now,
     };
-  }, [composition, tarvels, state, service, now, attentionItems.length, feed, refresh, reportAppErrors, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);
+  }, [composition, tarvels, state, service, now, attentionItems.length, guidance.length, feed, refresh, reportAppErrors, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);
 
   return <NeedsYouContext.Provider value={value}>{children}</NeedsYouContext.Provider>;
 }
