@@ -214,6 +214,7 @@ export class Standin {
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   // What needs the viewer (records, snoozes, decisions, review findings).
   readonly needsYou = new NeedsYouModel();
+  readonly tarvelFeed = new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept));
   // The workspace search's corpus.
   readonly search = new SearchModel();
   // The build pane's pages, bar, record types and decision queues.
@@ -238,7 +239,7 @@ export class Standin {
     this.tarvelChat,
     this.tarvelThread,
     this.tarvelReactions,
-    new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
+    this.tarvelFeed,
     this.composer,
     this.needsYou,
     this.tarvelBuild,
