@@ -299,9 +299,9 @@ export class Application {
   // The name of the page element that has the keyboard focus, read over
   // AT-SPI as a screen reader would; null when none has it.
   async focusedName() {
-    const { stdout } = await run('/usr/bin/python3', ['-c', FOCUSED_NAME, String(this.current.pid)], { allowFailure: true });
+    const { stdout } = await run('/usr/bin/python3', [join(HERE, 'screen_text.py'), String(this.current.pid), '--focused'], { allowFailure: true });
     const line = stdout.split('\n').find((l) => l.startsWith('{'));
-    return line ? JSON.parse(line).name : null;
+    return line ? JSON.parse(line).focused : null;
   }
 
   // Presses Tab until the element named `name` has the focus, as a person
@@ -322,54 +322,6 @@ export class Application {
     return stdout.split('\n').filter((id) => /^\d+$/.test(id));
   }
 }
-
-// Finds the focused element inside a web page of one process.
-const FOCUSED_NAME = `
-import json, sys
-import gi
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi
-pid = int(sys.argv[1])
-# The page itself counts as focused while an element inside it has the
-# focus: the element is the answer, the page only when nothing inside is.
-def walk(node, in_page, budget):
-    stack = [(node, in_page)]
-    page = None
-    while stack and budget[0] > 0:
-        node, in_page = stack.pop()
-        budget[0] -= 1
-        try:
-            is_page = node.get_role() == Atspi.Role.DOCUMENT_WEB
-            in_page = in_page or is_page
-            if in_page and node.get_state_set().contains(Atspi.StateType.FOCUSED):
-                name = (node.get_name() or "").strip()
-                if not is_page:
-                    return name
-                page = name
-            count = node.get_child_count()
-        except Exception:
-            continue
-        for i in reversed(range(count)):
-            try:
-                child = node.get_child_at_index(i)
-            except Exception:
-                child = None
-            if child is not None:
-                stack.append((child, in_page))
-    return page
-desktop = Atspi.get_desktop(0)
-for i in range(desktop.get_child_count()):
-    app = desktop.get_child_at_index(i)
-    try:
-        if app is None or app.get_process_id() != pid:
-            continue
-    except Exception:
-        continue
-    name = walk(app, False, [8000])
-    if name is not None:
-        print(json.dumps({"name": name}))
-        break
-`;
 
 // Keyboard input through the XTEST extension into the window that has the
 // input focus, as a person types (GTK ignores synthesized events sent to a
