@@ -41,8 +41,6 @@ export interface Seed {
   agentPane?: unknown;
   // The tarvels as their pages load them: `{tarvels}`.
   tarvelPage?: unknown;
-  // A tarvel's activity feed: `{events}`, each a feed event.
-  tarvelFeed?: unknown;
 }
 
 export class SeedError extends Error {
@@ -68,7 +66,6 @@ const SECTIONS = new Set([
   'tarvelSettings',
   'agentPane',
   'tarvelPage',
-  'tarvelFeed',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -132,7 +129,6 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
-  schemaProblems.push(...listsProblems(checker, 'tarvelFeed', [['events', 'TarvelFeedEvent']], seed.tarvelFeed, problems));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -245,10 +241,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (seed.agentPane !== undefined) {
     const refused = isRecord(seed.agentPane) ? standin.agentPane.seed(seed.agentPane) : 'agentPane: expected an object';
     if (refused) throw new SeedError(file, [refused], 'was refused');
-  }
-  if (seed.tarvelFeed !== undefined) {
-    const kept = standin.tarvelFeed.control('POST tarvel-feed', seed.tarvelFeed as Record<string, unknown>);
-    if (kept && !kept.ok) throw new SeedError(file, ['tarvelFeed: ' + kept.error], 'was refused');
   }
   return seed;
 }

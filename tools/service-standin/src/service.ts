@@ -214,7 +214,6 @@ export class Standin {
   readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
   // What needs the viewer (records, snoozes, decisions, review findings).
   readonly needsYou = new NeedsYouModel();
-  readonly tarvelFeed = new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept));
   // The workspace search's corpus.
   readonly search = new SearchModel();
   // The build pane's pages, bar, record types and decision queues.
@@ -239,7 +238,7 @@ export class Standin {
     this.tarvelChat,
     this.tarvelThread,
     this.tarvelReactions,
-    this.tarvelFeed,
+    new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
     this.needsYou,
     this.tarvelBuild,
