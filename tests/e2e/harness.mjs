@@ -296,6 +296,24 @@ export class Application {
     );
   }
 
+  // The name of the page element that has the keyboard focus, read over
+  // AT-SPI as a screen reader would; null when none has it.
+  async focusedName() {
+    const { stdout } = await run('/usr/bin/python3', [join(HERE, 'screen_text.py'), String(this.current.pid), '--focused'], { allowFailure: true });
+    const line = stdout.split('\n').find((l) => l.startsWith('{'));
+    return line ? JSON.parse(line).focused : null;
+  }
+
+  // Presses Tab until the element named `name` has the focus, as a person
+  // moving through the page with the keyboard would.
+  async tabTo(name, { maxPresses = 60 } = {}) {
+    for (let i = 0; i <= maxPresses; i += 1) {
+      if ((await this.focusedName()) === name) return;
+      await keyboard.key('Tab');
+    }
+    throw new Failure(`"${name}" did not take the focus within ${maxPresses} presses of Tab (last: ${JSON.stringify(await this.focusedName())})`);
+  }
+
   // The application's visible top-level X windows.
   async windows() {
     const { stdout } = await run('xdotool', ['search', '--onlyvisible', '--pid', String(this.current.pid)], {

@@ -1,7 +1,8 @@
 // The needs-you count on the launcher entry in the real application: after
 // a sign-in, a record with one error problem, two blocking decisions and one
 // read review sends the launcher-entry "Update" signal on the session bus
-// with count 3.
+// with count 3; logging out from the account menu leaves the workspace, and
+// the entry is sent 0.
 //
 // Runs inside with_keyring_display.sh (HOME, the XDG folders, a private
 // session bus and Secret Service), on the X display, against the stand-in on
@@ -121,6 +122,19 @@ async function road() {
   step = 'the launcher entry carries the count 3';
   await waitFor('a launcher-entry update with count 3', async () => counts.includes(3), { timeoutMs: 60000 });
   check(!counts.some((c) => c > 3), `the launcher entry was sent ${JSON.stringify(counts)}`);
+  say(step);
+
+  step = 'logging out from the account menu sends 0';
+  const [window] = await app.windows();
+  await keyboard.focus(window);
+  await app.tabTo('Account: Ada Lovelace');
+  const mark = app.logMark();
+  // The menu opens on its first entry; "Log out" is its last.
+  await keyboard.key('Return');
+  await app.waitForScreens('the account menu', ['Log out']);
+  await keyboard.key('End', 'Return');
+  await app.waitForConsole('[Auth] Not signed in', { mark });
+  await waitFor('a launcher-entry update with count 0 after the one with 3', async () => counts.lastIndexOf(0) > counts.indexOf(3), { timeoutMs: 30000 });
   say(step);
 }
 

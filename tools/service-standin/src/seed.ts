@@ -128,7 +128,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
-  schemaProblems.push(...listsProblems(checker, 'needsYou', NEEDS_YOU_LISTS, seed.needsYou, problems));
+  schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
@@ -160,6 +160,24 @@ const NEEDS_YOU_LISTS: [string, string][] = [
   ['decisions', 'ThreadDecision'],
   ['reviewOverrides', 'ReviewFindingOverride'],
 ];
+
+// The needs-you section's lists, and the latest activity of objects by
+// "<tarvel id>:<object id>".
+function needsYouProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (!isRecord(section)) return listsProblems(checker, 'needsYou', NEEDS_YOU_LISTS, section, problems);
+  const { objectActivity, ...lists } = section;
+  const out = listsProblems(checker, 'needsYou', NEEDS_YOU_LISTS, lists, problems);
+  if (objectActivity === undefined) return out;
+  if (!isRecord(objectActivity)) {
+    problems.push('needsYou.objectActivity: expected lists by "<tarvel id>:<object id>"');
+    return out;
+  }
+  for (const [key, list] of Object.entries(objectActivity)) {
+    if (!Array.isArray(list)) problems.push(`needsYou.objectActivity.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord('ObjectActivityEntry', value, `needsYou.objectActivity.${key}[${i}]`)));
+  }
+  return out;
+}
 
 const SEARCH_LISTS: [string, string][] = [
   ['tarvels', 'Tarvel'],

@@ -49,6 +49,11 @@ test('the demo fixture fits the schema and its first account signs in', () => {
 // Each case changes one value of the demo fixture; the refusal names it.
 const WRONG: { what: string; change: (seed: any) => void; message: string }[] = [
   {
+    what: "an object activity's summary as a number",
+    change: (s) => (s.needsYou.objectActivity['tarvel_launch:tmsg_launch_day'][0].summary = 7),
+    message: 'needsYou.objectActivity.tarvel_launch:tmsg_launch_day[0].summary: expected String! (a text), found the number 7',
+  },
+  {
     what: "a member's id as a number",
     change: (s) => (s.accounts[2].user.id = 7),
     message: 'accounts[2].user.id: expected ID! (a text), found the number 7',

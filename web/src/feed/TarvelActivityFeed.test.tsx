@@ -5,9 +5,10 @@ import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { TooltipProvider } from '../kit/index.ts';
 import type { FeedEvent } from './events.ts';
-import { feedEvent, manualTimers, MEMBERS } from './feed.testkit.ts';
+import { feedEvent, manualTimers, MEMBERS, problemRequest, requestRow } from './feed.testkit.ts';
 import type { FeedServices, FeedSink } from './store.ts';
-import { FEED_EMPTY_TEXT, FeedBlockBoundary, TarvelActivityFeed, type FeedAttention } from './TarvelActivityFeed.tsx';
+import { FEED_EMPTY_TEXT, FeedBlockBoundary, TarvelActivityFeed, type FeedAttention, type TarvelActivityFeedProps } from './TarvelActivityFeed.tsx';
+import { peekNeedsYouFocus, type NeedsYouRow, type ObjectActivity } from '../needs-you/index.ts';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -39,7 +40,7 @@ function services() {
   return { value, fetches, sinks };
 }
 
-async function mount(extra: { attention?: FeedAttention } = {}) {
+async function mount(extra: { attention?: FeedAttention; requests?: NeedsYouRow[]; loadObjectActivity?: TarvelActivityFeedProps['loadObjectActivity'] } = {}) {
   const s = services();
   const timers = manualTimers();
   let now = NOW;
@@ -62,6 +63,8 @@ async function mount(extra: { attention?: FeedAttention } = {}) {
             timers={timers}
             now={() => now}
             attention={extra.attention}
+            requests={extra.requests ?? []}
+            loadObjectActivity={extra.loadObjectActivity}
           />
         </TooltipProvider>
       </RelayEnvironmentProvider>,
@@ -151,6 +154,39 @@ describe('the activity block', () => {
     expect(card()).toBeNull();
     act(() => row.click());
     expect(f.opened).toEqual(['/acme/tarvels/launch/artifacts/doc_plan']);
+  });
+});
+
+describe('rows of requests', () => {
+  it('loads who touched a request when its card opens, and offers a problem\'s fix by way of its row in the bell', async () => {
+    const loads: { objectId: string; resolve(entries: ObjectActivity[]): void }[] = [];
+    const f = await mount({
+      requests: [requestRow({ id: 'cta_logo', occurredAt: ago(2) }), problemRequest({ occurredAt: ago(40) })],
+      loadObjectActivity: (_row, objectId) => new Promise((resolve) => loads.push({ objectId, resolve })),
+    });
+    await f.answer([feedEvent({ at: ago(1) })]);
+    expect(rowNames()).toEqual(['Launch plan edited by Ada Lovelace', 'Unread: Pick a logo Needs your decision', 'Slack Disconnected · Reverify']);
+    const hover = (index: number) => {
+      act(() => q('[data-slot="feed-row"]')[index].dispatchEvent(new PointerEvent('pointerover', { bubbles: true })));
+      f.advance(250);
+    };
+    hover(1);
+    const card = () => document.querySelector('[aria-label="Pick a logo activity details"]')!;
+    expect(card().querySelector('[data-slot="feed-detail-touched-loading"]')?.textContent).toBe('Loading who touched this');
+    expect(loads.map((l) => l.objectId)).toEqual(['msg_logo']);
+    await act(async () => loads[0].resolve([{ id: 'a1', occurredAt: ago(3), actorName: 'Bob Stone', summary: 'asked for a decision' }]));
+    expect(card().querySelector('[data-slot="feed-detail-touched-loading"]')).toBeNull();
+    expect(card().querySelector('[data-slot="feed-detail-touched"]')?.textContent).toContain('Bob Stone asked for a decision');
+
+    act(() => q('[data-slot="feed-row"]')[1].dispatchEvent(new PointerEvent('pointerout', { bubbles: true })));
+    f.advance(150);
+    hover(2);
+    const fix = document.querySelector('[aria-label="Slack activity details"] [data-slot="feed-detail-fix"]')!;
+    expect(fix.querySelector('.feed-detail-heading')?.textContent).toBe('Fix Slack');
+    const buttons = [...fix.querySelectorAll('button')];
+    expect(buttons.map((b) => b.textContent)).toEqual(['Reverify']);
+    act(() => buttons[0].click());
+    expect(peekNeedsYouFocus()?.rowId).toBe('problem:conn_slack');
   });
 });
 

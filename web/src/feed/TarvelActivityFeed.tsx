@@ -12,7 +12,10 @@ import { Button, HoverCard, ObjectActionsMenu, Skeleton, toast, type ObjectActio
 import { useOptionalNavigation } from '../navigation/index.ts';
 import { useOptionalWorkspaceFrame } from '../frame/context.ts';
 import { WEB_ORIGIN } from '../transport/config.ts';
-import { createDetailIntent, detailTitle, metaLine, objectDetail, recentChanges, relativeTime, touchers, type DelayTimers } from './details.ts';
+import { RepairCardView, useNeedsYou, type NeedsYouRow, type ObjectActivity } from '../needs-you/index.ts';
+import { createDetailIntent, detailTitle, LOADING_TOUCHERS, metaLine, objectDetail, recentChanges, relativeTime, touchedBy, touchers, type DelayTimers } from './details.ts';
+import { useFeedAttention, useFeedWorkGroups } from './inputs.ts';
+import { withRequests } from './requests.ts';
 import type { FeedServices } from './store.ts';
 import { accessibleName, changedLine, foldBotRuns, isActiveLink, mergeRows, sectionRows, type ShownRow, type WorkGroupOf } from './shaping.ts';
 import { relayFeedServices, useTarvelFeedStore } from './useFeed.ts';
@@ -23,6 +26,7 @@ import './feed.css';
 export const FEED_EMPTY_TEXT = 'Edits, new threads, and bot runs in this Tarvel show up here as they happen.';
 export const FEED_ERROR_TEXT = 'Activity couldn’t load';
 export const SECTIONS_REFRESH_MS = 60_000;
+const NO_REQUESTS: readonly NeedsYouRow[] = [];
 
 export interface TarvelActivityFeedProps {
   tarvelId: string;
@@ -36,8 +40,15 @@ export interface TarvelActivityFeedProps {
   members?: readonly FeedMember[];
   // The signed-in person; the frame's identity when absent.
   viewer?: { userId: string | null; displayName: string | null };
-  // Where an item sits on the tarvel's board, once the board is known.
+  // Where an item sits on the tarvel's board, once the board is known; the
+  // frame's sidebar lane when absent.
   workGroupOf?: WorkGroupOf;
+  // What waits on the viewer in this tarvel; the needs-you model's rows
+  // when absent.
+  requests?: readonly NeedsYouRow[];
+  // Loads the latest activity of a request's object; the needs-you model's
+  // when absent.
+  loadObjectActivity?: (row: NeedsYouRow, objectId: string) => Promise<readonly ObjectActivity[]>;
   // "Recent Activity" beside other blocks, "Activity" on a page of its own.
   inline?: boolean;
   // The current route, for the active row; the router's location when absent.
@@ -48,7 +59,8 @@ export interface TarvelActivityFeedProps {
   // A mark the host draws at the end of a row in place of the avatar.
   endMark?: (row: FeedRow) => ReactNode;
   // Items' attention statuses and their writer; row menus offer the
-  // attention entries with it.
+  // attention entries with it. The frame's activity lane when absent, none
+  // with null.
   attention?: FeedAttention | null;
   // Told each time the pane must reload its pins or pages (and once at the start).
   onSignalKeys?: (keys: { pinsSignalKey: string; pagesSignalKey: string }) => void;
@@ -135,7 +147,7 @@ function phraseLine(row: FeedRow): string {
   return [phraseOf(row), row.actorHidden ? '' : row.actor.name, row.actionSuffix ?? ''].filter((p) => p !== '').join(' ');
 }
 
-function DetailCard({ row, context, now, onNavigate }: { row: FeedRow; context: FeedContext; now: number; onNavigate: (href: string) => void }) {
+function DetailCard({ row, context, now, onNavigate, loadActivity }: { row: FeedRow; context: FeedContext; now: number; onNavigate: (href: string) => void; loadActivity: LoadObjectActivity | null }) {
   const hover = useHoverCardStore();
   const [data, setData] = useState<unknown>(() => (row.objectId ? hover?.peek(row.objectId) : undefined));
   useEffect(() => {
@@ -190,6 +202,13 @@ function DetailCard({ row, context, now, onNavigate }: { row: FeedRow; context: 
           {recent.earlier ? <div className="feed-muted">{recent.earlier}</div> : null}
         </div>
       ) : null}
+      {row.request && row.request.kind !== 'problem' && row.needsYou && row.objectId ? <RequestTouchers source={row.needsYou} objectId={row.objectId} now={now} load={loadActivity} /> : null}
+      {row.request?.kind === 'problem' && row.needsYou ? (
+        <div data-slot="feed-detail-fix">
+          <div className="feed-detail-heading">Fix {row.title}</div>
+          <RepairCardView row={row.needsYou} follow={onNavigate} outside />
+        </div>
+      ) : null}
       {people.length > 0 ? (
         <ul data-slot="feed-detail-touchers" className="feed-detail-touchers">
           {people.map((p) => (
@@ -210,7 +229,48 @@ function DetailCard({ row, context, now, onNavigate }: { row: FeedRow; context: 
   );
 }
 
-function Row({ shown, context, now, timers, active, onNavigate, endMark, attention }: {
+type LoadObjectActivity = NonNullable<TarvelActivityFeedProps['loadObjectActivity']>;
+type Touched = { status: 'loading' } | { status: 'ready'; entries: readonly ObjectActivity[] } | { status: 'failed' };
+
+// A request's latest activity, loaded when its card opens; a failed load
+// leaves the card without it.
+function RequestTouchers({ source, objectId, now, load }: { source: NeedsYouRow; objectId: string; now: number; load: LoadObjectActivity | null }) {
+  const [state, setState] = useState<Touched>(load ? { status: 'loading' } : { status: 'failed' });
+  useEffect(() => {
+    if (!load) return;
+    let live = true;
+    load(source, objectId).then(
+      (entries) => live && setState({ status: 'ready', entries }),
+      () => live && setState({ status: 'failed' }),
+    );
+    return () => {
+      live = false;
+    };
+  }, [load, source, objectId]);
+  if (state.status === 'loading') {
+    return (
+      <p data-slot="feed-detail-touched-loading" className="feed-muted">
+        {LOADING_TOUCHERS}
+      </p>
+    );
+  }
+  if (state.status === 'failed') return null;
+  const touched = touchedBy(state.entries);
+  if (touched.length === 0) return null;
+  return (
+    <ul data-slot="feed-detail-touched" className="feed-detail-touchers">
+      {touched.map((t) => (
+        <li key={t.key}>
+          <span className="feed-detail-title">{t.name}</span> <span>{t.summary}</span>
+          <div className="feed-muted">{relativeTime(t.occurredAt, now)}</div>
+        </li>
+      ))}
+    </ul>
+  );
+}
+
+function Row({ shown, context, now, timers, active, onNavigate, endMark, attention, loadActivity }: {
+  loadActivity: LoadObjectActivity | null;
   shown: ShownRow;
   context: FeedContext;
   now: number;
@@ -335,7 +395,7 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
       }
     >
       <div onPointerEnter={intent.enter} onPointerLeave={intent.leave}>
-        <DetailCard row={row} context={context} now={now} onNavigate={onNavigate} />
+        <DetailCard row={row} context={context} now={now} onNavigate={onNavigate} loadActivity={loadActivity} />
       </div>
     </HoverCard>
   );
@@ -386,10 +446,17 @@ function FeedBody(props: TarvelActivityFeedProps) {
     }),
     [props.workspace, props.tarvelId, route, props.tarvelName, props.members, viewerId, viewerName],
   );
+  const needsYou = useNeedsYou();
+  const requests = props.requests ?? needsYou?.items ?? NO_REQUESTS;
+  const loadActivity = props.loadObjectActivity ?? needsYou?.loadObjectActivity ?? null;
+  const laneGroups = useFeedWorkGroups(props.tarvelId);
+  const workGroupOf = props.workGroupOf ?? laneGroups;
+  const laneAttention = useFeedAttention();
+  const attention = props.attention === undefined ? laneAttention : props.attention;
   const sections = useMemo(() => {
-    const rows = mergeRows(foldBotRuns(feed.rows.map((entry) => rowOf(entry, context))));
-    return sectionRows(rows, now, props.workGroupOf);
-  }, [feed.rows, context, now, props.workGroupOf]);
+    const rows = mergeRows(foldBotRuns(withRequests(feed.rows.map((entry) => rowOf(entry, context)), requests, context)));
+    return sectionRows(rows, now, workGroupOf);
+  }, [feed.rows, requests, context, now, workGroupOf]);
   const onNavigate = props.onNavigate ?? ((href: string) => navigation?.navigate(href));
   const onSignalKeys = useRef(props.onSignalKeys);
   onSignalKeys.current = props.onSignalKeys;
@@ -441,7 +508,8 @@ function FeedBody(props: TarvelActivityFeedProps) {
                   active={isActiveLink(shown.row.href, here.path, here.search)}
                   onNavigate={onNavigate}
                   endMark={props.endMark}
-                  attention={props.attention}
+                  attention={attention}
+                  loadActivity={loadActivity}
                 />
               ))}
             </div>

@@ -1,6 +1,7 @@
 // The texts of a row's detail card: its object, its recent changes and who
 // touched it.
 import { formatDistanceStrict } from 'date-fns';
+import type { ObjectActivity } from '../needs-you/index.ts';
 import { phraseOf, verbMarkOf, type FeedContext, type FeedRow, type RowActor, type VerbMark } from './wording.ts';
 
 export const DETAIL_OPEN_DELAY_MS = 250;
@@ -122,6 +123,21 @@ export function touchers(row: FeedRow, context: FeedContext): Toucher[] {
   return [...seen.values()]
     .map((t) => (t.kind === 'person' && viaAi.has(t.key.slice('person:'.length)) ? { ...t, meta: t.meta + ' · via AI' } : t))
     .sort((a, b) => order[a.kind] - order[b.kind]);
+}
+
+export const LOADING_TOUCHERS = 'Loading who touched this';
+
+// Who touched a request's object lately, from its latest activity: each
+// name once, at its newest entry, newest first.
+export function touchedBy(entries: readonly ObjectActivity[]): { key: string; name: string; summary: string; occurredAt: string }[] {
+  const byName = new Map<string, { key: string; name: string; summary: string; occurredAt: string; at: number }>();
+  for (const e of entries) {
+    const name = e.actorName?.trim() || 'Someone';
+    const at = Date.parse(e.occurredAt);
+    const known = byName.get(name);
+    if (!known || at > known.at) byName.set(name, { key: e.id, name, summary: e.summary, occurredAt: e.occurredAt, at: Number.isNaN(at) ? -Infinity : at });
+  }
+  return [...byName.values()].sort((a, b) => b.at - a.at).map((t) => ({ key: t.key, name: t.name, summary: t.summary, occurredAt: t.occurredAt }));
 }
 
 // Timing of the card: open after a rest of 250 ms, closed 150 ms after

@@ -1,6 +1,7 @@
 // Small builders of events and contexts for the feed's tests.
 import type { FeedEvent } from './events.ts';
 import type { FeedContext, FeedMember } from './wording.ts';
+import type { NeedsYouRow } from '../needs-you/index.ts';
 
 let counter = 0;
 
@@ -59,4 +60,55 @@ export function manualTimers() {
       now = until;
     },
   };
+}
+
+// What the needs-you model lists for the tarvel of `feedContext`.
+export function requestRow(patch: Partial<NeedsYouRow> & { id: string }): NeedsYouRow {
+  return {
+    title: 'Pick a logo',
+    kind: 'decision',
+    href: '/acme/tarvels/launch/threads/msg_logo',
+    detail: 'Needs your decision',
+    severity: null,
+    explanation: null,
+    glyphType: 'decision',
+    blocking: true,
+    unread: true,
+    occurredAt: '2026-07-14T10:00:00.000Z',
+    attentionEntityId: 'msg_logo',
+    queueDecision: { rootMessageId: 'msg_logo', queueName: 'Design' },
+    tarvel: { id: 'tarvel_launch', name: 'Launch', href: '/acme/tarvels/launch' },
+    ...patch,
+  };
+}
+
+// A problem row with an in-place fix and a way to the connections.
+export function problemRequest(patch: Partial<NeedsYouRow> = {}): NeedsYouRow {
+  return requestRow({
+    id: 'problem:conn_slack',
+    kind: 'problem',
+    title: 'Slack: disconnected',
+    detail: 'The token was revoked.',
+    explanation: 'The token was revoked.',
+    severity: 'error',
+    glyphType: 'slack',
+    blocking: false,
+    unread: false,
+    attentionEntityId: null,
+    queueDecision: undefined,
+    href: '/acme/tarvels/launch?needsYouProblem=conn_slack',
+    problem: {
+      problemId: 'conn_slack',
+      integrationType: 'slack',
+      askAdmins: null,
+      fix: { label: 'Reverify', kind: 'in_place', action: 'reverify', connectionId: 'conn_slack' },
+      alternateFix: null,
+      command: null,
+      prompt: null,
+      agentPanePath: null,
+      action: { label: 'Fix in Connections', kind: 'open', path: '/connections/slack' },
+      bulkAction: null,
+    },
+    ...patch,
+  });
 }

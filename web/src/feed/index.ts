@@ -7,3 +7,5 @@ export { collapseEvents, type FeedEntry } from './entries.ts';
 export { rowOf, typeLabel, type FeedContext, type FeedMember, type FeedRow, type RowActor } from './wording.ts';
 export { accessibleName, foldBotRuns, mergeRows, sectionOf, sectionRows, type FeedSection, type WorkGroupOf } from './shaping.ts';
 export { nextScheduledRun, scheduleLoadState, whenText, type ScheduledTrigger, type LoadState } from './schedule.ts';
+export { requestRowOf, withRequests } from './requests.ts';
+export { useFeedAttention, useFeedWorkGroups, useTarvelFeedMembers, workGroupsFor, type FeedMembersSource } from './inputs.ts';

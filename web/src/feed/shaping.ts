@@ -63,7 +63,8 @@ export function mergeRows(rows: readonly FeedRow[]): FeedRow[] {
   const byObject: FeedRow[] = [];
   const index = new Map<string, number>();
   for (const row of rows) {
-    const key = !row.admin && row.objectId ? row.objectKind + ':' + row.objectId : null;
+    // A request keeps a row of its own, so its mark and card stay with it.
+    const key = !row.admin && !row.request && row.objectId ? row.objectKind + ':' + row.objectId : null;
     const at = key === null ? undefined : index.get(key);
     if (at === undefined) {
       if (key !== null) index.set(key, byObject.length);

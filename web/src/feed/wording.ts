@@ -4,6 +4,7 @@ import { taskRoute, tarvelPath, tarvelSettingsRoute, threadRoute } from '../navi
 import type { WorkstreamAvatarInput } from '../avatars/index.ts';
 import type { FeedEntry } from './entries.ts';
 import type { FeedActor, FeedEvent } from './events.ts';
+import type { NeedsYouRow } from '../needs-you/index.ts';
 
 export interface FeedMember {
   id: string;
@@ -83,6 +84,8 @@ export interface FeedRow {
   request: { kind: 'decision' | 'review' | 'problem'; severity: 'error' | 'warning' | null } | null;
   occurredAt: string;
   actor: RowActor;
+  // A request's row as the needs-you model has it (its card and its fix).
+  needsYou?: NeedsYouRow;
 }
 
 // Labels of item types, by the feed's object kinds.
@@ -182,7 +185,7 @@ const MARKS: Readonly<Record<string, VerbMark>> = {
 };
 
 export function verbMarkOf(row: Pick<FeedRow, 'verbKey' | 'history' | 'request' | 'admin' | 'action'>): VerbMark | null {
-  if (row.request) return row.request.kind === 'problem' ? (row.request.severity === 'error' ? 'failed' : null) : row.request.kind;
+  if (row.request) return row.request.severity === 'error' ? 'failed' : row.request.kind === 'problem' ? null : row.request.kind;
   if (row.admin || row.action) return null;
   if (row.history.some((h) => h.verbKey !== row.verbKey)) return 'mixed';
   return MARKS[row.verbKey] ?? null;

@@ -3,6 +3,7 @@ import { attentionFeedOf, attentionItemOf, batchesOf } from './attention.ts';
 import { bellText, composeRows, needsYouCount, sectionsOf } from './compose.ts';
 import { ctaRow, item, OTHER, problem, record, TARVEL } from './fixtures.testkit.ts';
 import type { NeedsYouRecord } from './types.ts';
+import { suggestionRows, suggestionsOf, type CliStatus } from '../coding-folders/index.ts';
 
 const NOW = Date.parse('2026-12-16T12:00:00.000Z');
 const records = (...list: NeedsYouRecord[]) => new Map(list.map((r) => [r.tarvelId, r]));
@@ -85,6 +86,31 @@ describe('snoozed rows', () => {
       now: NOW,
     });
     expect(out.items.map((r) => r.id)).toEqual(['problem:b', 'problem:a', 'problem:agent:connectivity']);
+  });
+});
+
+describe('this computer\'s coding-folder suggestions', () => {
+  const suggestions = suggestionsOf({ error: null, cliStatus: { installState: 'unmanagedBinary', warning: null, automaticInstallError: null } as CliStatus, roots: [] });
+  const guidance = suggestionRows(suggestions, { tarvel: { id: '', name: '', href: '' }, occurredAt: '2026-12-16T11:00:00.000Z', run: async () => 'Folder status refreshed.' });
+
+  it('are listed once, under the first tarvel without a health record, and wait on the viewer', () => {
+    const out = composeRows({ tarvels: [TARVEL, OTHER, { ...OTHER, id: 'tarvel_c' }], records: records(record(TARVEL.id)), attention: [], guidance, now: NOW });
+    expect(out.items.map((r) => [r.id, r.tarvel.id, r.severity])).toEqual([['coding-folders:cli', OTHER.id, 'error']]);
+    expect(sectionsOf(out.items).waiting.map((e) => (e.type === 'row' ? e.row.title : e.label))).toEqual(['Repair the Tarvels command-line tools']);
+    expect(needsYouCount(out.items)).toBe(1);
+  });
+
+  it('give way to the service\'s health records', () => {
+    expect(composeRows({ tarvels: [TARVEL], records: records(record(TARVEL.id)), attention: [], guidance, now: NOW }).items).toEqual([]);
+  });
+
+  it.each([
+    [false, ['problem:agent:coding-folder:f1']],
+    [true, []],
+  ])('a tarvel page\'s folder row, with a controller %j, adds %j', (hasCodingFolderController, ids) => {
+    const own = { ...guidance[0], id: 'problem:agent:coding-folder:f1', tarvel: TARVEL };
+    const out = composeRows({ tarvels: [TARVEL], records: records(record(TARVEL.id)), attention: [], registered: new Map([[TARVEL.id, [own]]]), hasCodingFolderController, now: NOW });
+    expect(out.items.map((r) => r.id)).toEqual(ids);
   });
 });
 

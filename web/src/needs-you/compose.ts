@@ -11,8 +11,10 @@ export interface ComposeInput {
   attention: readonly AttentionItem[];
   // Rows the open tarvel page registered, by tarvel.
   registered?: ReadonlyMap<string, readonly NeedsYouRow[]>;
-  // The desktop's coding-folder guidance rows, by tarvel (when it has no record).
-  guidance?: ReadonlyMap<string, readonly NeedsYouRow[]>;
+  // The desktop's coding-folder guidance rows: this computer's, not one
+  // tarvel's, so they are listed once, under the first tarvel that has no
+  // health record of its own.
+  guidance?: readonly NeedsYouRow[];
   hasCodingFolderController?: boolean;
   canOpenAgentGuidance?: boolean;
   now: number;
@@ -40,6 +42,7 @@ export function composeRows(input: ComposeInput): Composition {
   for (const record of input.records.values()) {
     for (const s of record.snoozes) if (ONCE_ACROSS_TARVELS.test(PROBLEM_ROW_PREFIX + s.problemKey)) sharedSnoozes.set(s.problemKey, s);
   }
+  const guidanceHome = input.guidance?.length ? input.tarvels.find((t) => !input.records.get(t.id)?.health) : undefined;
   for (const tarvel of input.tarvels) {
     const record = input.records.get(tarvel.id);
     const registered = input.registered?.get(tarvel.id) ?? [];
@@ -50,7 +53,8 @@ export function composeRows(input: ComposeInput): Composition {
         ...appErrorRows(record.appErrors, tarvel),
       ];
     } else {
-      health = [...(input.guidance?.get(tarvel.id) ?? []), ...(record ? appErrorRows(record.appErrors, tarvel) : [])];
+      const guidance = tarvel === guidanceHome ? (input.guidance ?? []).map((row) => ({ ...row, tarvel })) : [];
+      health = [...guidance, ...(record ? appErrorRows(record.appErrors, tarvel) : [])];
     }
     const byId = new Map(registered.map((r) => [r.id, r]));
     health = health.map((row) => {

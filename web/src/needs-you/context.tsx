@@ -3,6 +3,7 @@
 // row offers. The frame mounts it once per window.
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
 import type { ActivityFeedItem } from '../data/activity-lane/store.ts';
+import { useCodingFolders, useCodingFolderSuggestionRows } from '../coding-folders/index.ts';
 import { toast } from '../kit/toasts.tsx';
 import { attentionFeedOf, attentionItemOf, batchesOf } from './attention.ts';
 import { composeRows, fingerprintOf, needsYouCount, sectionsOf, snoozeKeyOf, type Sections } from './compose.ts';
@@ -80,6 +81,8 @@ export interface NeedsYouProviderProps {
 }
 
 const NO_FEED: readonly ActivityFeedItem[] = [];
+// The suggestions' rows belong to no tarvel until the composition gives them one.
+const GUIDANCE_TARVEL: RowTarvel = { id: '', name: '', href: '' };
 const NO_PROBLEMS: readonly HealthProblem[] = [];
 const newWindowId = () => (typeof crypto !== 'undefined' && 'randomUUID' in crypto ? crypto.randomUUID() : String(Math.random()));
 const notConnected = () => Promise.reject(new Error(NOT_CONNECTED));
@@ -135,9 +138,22 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
     return feed.map((f) => attentionItemOf(f, at, (id) => names.get(id) ?? null)).filter((i) => i !== null);
   }, [feed, names, now]);
 
+  // This computer's coding-folder suggestions; the composition places them.
+  const folders = useCodingFolders();
+  const guidance = useCodingFolderSuggestionRows(GUIDANCE_TARVEL);
   const composition = useMemo(
-    () => composeRows({ tarvels, records: state.records, attention: attentionItems, registered, canOpenAgentGuidance: props.canOpenAgentGuidance, now: now() }),
-    [tarvels, state.records, attentionItems, registered, props.canOpenAgentGuidance, now],
+    () =>
+      composeRows({
+        tarvels,
+        records: state.records,
+        attention: attentionItems,
+        registered,
+        guidance,
+        hasCodingFolderController: folders !== null,
+        canOpenAgentGuidance: props.canOpenAgentGuidance,
+        now: now(),
+      }),
+    [tarvels, state.records, attentionItems, registered, guidance, folders, props.canOpenAgentGuidance, now],
   );
 
   const refresh = useCallback(() => void controller.refresh(), [controller]);
@@ -238,7 +254,8 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
         snoozed.flatMap((row) => state.records.get(row.tarvel.id)?.snoozes.filter((x) => x.problemKey === snoozeKeyOf(row.id)).map((x) => x.until) ?? []),
         new Date(now()),
       ),
-      count: state.loaded ? needsYouCount(items) : attentionItems.length > 0 ? needsYouCount(items) : null,
+      // Known before the record when the lane or this computer has something.
+      count: state.loaded || attentionItems.length > 0 || guidance.length > 0 ? needsYouCount(items) : null,
       loading: state.loading,
       error: state.error,
       unavailable,
@@ -264,7 +281,7 @@ export function NeedsYouProvider(props: NeedsYouProviderProps) {
       healthProblemsOf: (tarvelId) => state.records.get(tarvelId)?.health?.problems ?? NO_PROBLEMS,
       now,
     };
-  }, [composition, tarvels, state, service, now, attentionItems.length, feed, refresh, reportAppErrors, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);
+  }, [composition, tarvels, state, service, now, attentionItems.length, guidance.length, feed, refresh, reportAppErrors, markRead, snooze, unsnooze, clear, props.workGroupOf, register]);
 
   return <NeedsYouContext.Provider value={value}>{children}</NeedsYouContext.Provider>;
 }

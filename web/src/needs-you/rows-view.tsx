@@ -7,6 +7,7 @@ import { answerInput, canSubmitReason, decisionSubtitle, findingDecided, finding
 import { repairCardOf, rowText, type RepairHandlers } from './rows.ts';
 import type { ReviewOverride } from './service.ts';
 import { isInAppPath } from './problem-filter.ts';
+import { requestNeedsYouFocus } from './focus-request.ts';
 import type { NeedsYouRow, RepairFix, RepairRunState, RowAction } from './types.ts';
 
 export interface RowViewProps {
@@ -59,9 +60,12 @@ function FixButton({ fix, follow }: { fix: RepairFix; follow: (path: string) => 
   );
 }
 
-function RepairCardView({ row, follow, runFix }: { row: NeedsYouRow; follow: (path: string) => void; runFix?: RepairHandlers['runFix'] }) {
-  const card = row.repair ?? repairCardOf(row, { runFix: runFix ?? (() => Promise.reject(new Error('This fix runs from the Tarvel page.'))), copy: copyText, hrefOf: actionHref });
-  if (!card) return null;
+// `outside` the popover a fix that runs becomes a way to the row in the
+// popover, where it runs.
+export function RepairCardView({ row, follow, runFix, outside = false }: { row: NeedsYouRow; follow: (path: string) => void; runFix?: RepairHandlers['runFix']; outside?: boolean }) {
+  const made = row.repair ?? repairCardOf(row, { runFix: runFix ?? (() => Promise.reject(new Error('This fix runs from the Tarvel page.'))), copy: copyText, hrefOf: actionHref });
+  if (!made) return null;
+  const card = outside ? { ...made, fixes: made.fixes.map((f) => (f.kind === 'run' ? { label: f.label, does: f.does, kind: 'go' as const, destructive: f.destructive, onOpen: () => void requestNeedsYouFocus(row.id) } : f)) } : made;
   return (
     <div data-slot="needs-you-repair">
       <p data-slot="needs-you-repair-headline">{card.headline}</p>
@@ -289,7 +293,7 @@ function SnoozeControl({ row }: { row: NeedsYouRow }) {
 
 export function RowView({ row, onOpen, follow, focused, runFix }: RowViewProps) {
   const needsYou = useNeedsYou();
-  const expandable = !!row.reviewOverrideId || (row.kind === 'problem' && !!row.problem);
+  const expandable = !!row.reviewOverrideId || (row.kind === 'problem' && !!(row.problem || row.repair));
   const [expanded, setExpanded] = useState(!!focused && expandable);
   useEffect(() => {
     if (focused && expandable) setExpanded(true);
@@ -297,7 +301,7 @@ export function RowView({ row, onOpen, follow, focused, runFix }: RowViewProps) 
   const text = rowText(row);
   let body: ReactNode = null;
   if (expanded && row.reviewOverrideId) body = <ReviewFindingView row={row} follow={follow} />;
-  else if (expanded && row.problem) body = <RepairCardView row={row} follow={follow} runFix={runFix} />;
+  else if (expanded && (row.problem || row.repair)) body = <RepairCardView row={row} follow={follow} runFix={runFix} />;
   return (
     <li data-slot="needs-you-row" data-row-id={row.id} data-kind={row.kind} data-severity={text.severity ?? undefined} data-unread={row.unread || undefined} data-focused={focused || undefined}>
       <div data-slot="needs-you-row-main">
