@@ -20,7 +20,7 @@ vi.mock('../chat/view/index.ts', () => ({
   TarvelChatContent: (props: { threadMessageId: string | null; layout(chat: ReactNode, thread: ReactNode | null): ReactNode }) =>
     props.layout(<p>chat</p>, props.threadMessageId ? <p>thread {props.threadMessageId}</p> : null),
 }));
-vi.mock('../feed/index.ts', () => ({ TarvelActivityFeed: () => <h3>Recent Activity</h3> }));
+vi.mock('../feed/index.ts', () => ({ TarvelActivityFeed: () => <h3>Recent Activity</h3>, useTarvelFeedMembers: () => undefined }));
 
 const META: TarvelMetaRecord = {
   id: 'tarvel_1',

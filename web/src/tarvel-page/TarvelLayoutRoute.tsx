@@ -8,7 +8,8 @@ import { Navigate, Outlet, useLocation, useNavigate, useParams } from 'react-rou
 import { TarvelChatContent, type TarvelMeta } from '../chat/view/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { getEnvironment } from '../data/desktop.ts';
-import { TarvelActivityFeed } from '../feed/index.ts';
+import { TarvelActivityFeed, useTarvelFeedMembers } from '../feed/index.ts';
+import { relayTarvelSettingsService, TarvelSettingsServiceContext } from '../tarvel-settings/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '../frame/context.ts';
 import { Button, ResizablePanels, toast, type PanelSpec } from '../kit/index.ts';
 import { KNOWN_ITEM_TYPES, lastOpenedItemFor, storeLastOpened } from '../navigation/index.ts';
@@ -349,8 +350,12 @@ function TarvelPageBody({
   };
 
   const chatTarvel = useChatTarvel(value);
+  // The feed names people from the tarvel's member list, which the settings read.
+  const givenSettings = useContext(TarvelSettingsServiceContext);
+  const membersSource = useMemo(() => givenSettings ?? relayTarvelSettingsService(getEnvironment()), [givenSettings]);
+  const feedMembers = useTarvelFeedMembers(value.isMember ? membersSource : null, value.tarvel.routeName);
   const feed = value.isMember ? (
-    <TarvelActivityFeed tarvelId={value.tarvel.id} workspace={value.workspace} tarvelRoute={value.tarvel.routeName} tarvelName={value.tarvel.name} />
+    <TarvelActivityFeed tarvelId={value.tarvel.id} workspace={value.workspace} tarvelRoute={value.tarvel.routeName} tarvelName={value.tarvel.name} members={feedMembers} />
   ) : null;
   const place = (main: ReactNode, side: ReactNode | null) => {
     const panels: PanelSpec[] = [{ id: 'tarvel-content', defaultSize: 62, minSize: 30, content: <main className="tarvel-page-main">{main}</main> }];

@@ -16,6 +16,14 @@ const secrets: [string, string][] = [
   ['AKIA' + 'IOSFODNN7EXAMPLE', 'aws_access_key_id'],
   ['token ' + JWT, 'json_web_token'],
   ['Authorization: Bearer ' + 'z'.repeat(20), 'bearer_credential'],
+  ['key=' + 'AI' + 'za' + 'Q'.repeat(35), 'google_api_key'],
+  ['ya' + '29.' + 'a0'.repeat(12), 'google_oauth_token'],
+  ['hf' + '_' + 'Ab3'.repeat(12), 'huggingface_token'],
+  ['gl' + 'pat-' + 'x'.repeat(20), 'gitlab_token'],
+  ['https://hooks.slack.com/services/' + 'T0123/B0456/' + 'abcXYZ123', 'slack_webhook'],
+  ['M' + 'T'.repeat(25) + '.' + 'Gabcde' + '.' + 'z'.repeat(27), 'discord_bot_token'],
+  ['AccountKey=' + 'Zm9v'.repeat(11), 'azure_storage_key'],
+  ['dop' + '_v1_' + 'a1'.repeat(32), 'digitalocean_token'],
 ];
 const notSecrets = [
   'Use the Tarvels skill `tarvels-build` to build an app',
@@ -25,6 +33,9 @@ const notSecrets = [
   'eyJ.not.a.token',
   'the sk-learn library',
   'BEGIN PUBLIC KEY',
+  'AIza' + 'tooShort',
+  'hf_short',
+  'https://hooks.slack.com/services/ is where webhooks live',
 ];
 
 describe('the secret check', () => {

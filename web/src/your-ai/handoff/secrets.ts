@@ -21,6 +21,16 @@ export const SECRET_KINDS: readonly SecretKind[] = [
   // A JSON header ("{\"…" in base64url) and two more base64url parts.
   { kind: 'json_web_token', pattern: /(?<![A-Za-z0-9_-])eyJ[A-Za-z0-9_-]{5,}\.[A-Za-z0-9_-]{5,}\.[A-Za-z0-9_-]{5,}/ },
   { kind: 'bearer_credential', pattern: /\bBearer\s+[A-Za-z0-9._~+/=-]{20,}/i },
+  // Task prompts carry what people paste into tasks: keys of AI vendors,
+  // code hosts, chat services and cloud providers.
+  { kind: 'google_api_key', pattern: /(?<![A-Za-z0-9_-])AIza[0-9A-Za-z_-]{35}/ },
+  { kind: 'google_oauth_token', pattern: /\bya29\.[0-9A-Za-z_-]{20,}/ },
+  { kind: 'huggingface_token', pattern: /(?<![A-Za-z0-9])hf_[A-Za-z0-9]{34,}/ },
+  { kind: 'gitlab_token', pattern: /(?<![A-Za-z0-9])glpat-[A-Za-z0-9_-]{20,}/ },
+  { kind: 'slack_webhook', pattern: /https:\/\/hooks\.slack\.com\/services\/T[A-Z0-9]+\/B[A-Z0-9]+\/[A-Za-z0-9]+/ },
+  { kind: 'discord_bot_token', pattern: /(?<![A-Za-z0-9])[MN][A-Za-z\d]{23,27}\.[\w-]{6}\.[\w-]{27,}/ },
+  { kind: 'azure_storage_key', pattern: /AccountKey=[A-Za-z0-9+/=]{40,}/ },
+  { kind: 'digitalocean_token', pattern: /\bdop_v1_[a-f0-9]{64}\b/ },
 ];
 
 // The first kind of secret the text seems to hold, or null.
