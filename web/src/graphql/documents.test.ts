@@ -29,6 +29,7 @@ import { TARVEL_SETTINGS_DOCUMENTS } from '../tarvel-settings/documents.golden.t
 import { AGENT_RUNS_DOCUMENTS } from '../your-ai/runs/documents.golden.ts';
 import { CODING_FOLDER_DOCUMENTS } from '../coding-folders/documents.golden.ts';
 import { TARVEL_PAGE_DOCUMENTS } from '../tarvel-page/documents.golden.ts';
+import { AI_ACTIVITY_DOCUMENTS } from '../ai-activity/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -149,6 +150,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TARVEL_SETTINGS_DOCUMENTS,
   ...CODING_FOLDER_DOCUMENTS,
   ...TARVEL_PAGE_DOCUMENTS,
+  ...AI_ACTIVITY_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
