@@ -104,4 +104,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'deleteTarvelDatatable',
   'deleteTarvelPlan',
   'deleteTarvelDocument',
+  // AI sessions and the Activity page
+  'updateWorkstream',
+  'setWorkstreamPlan',
+  'answerWorkstreamQuestion',
+  'sendWorkstreamAgentMessage',
+  'clearWorkstreamAgentMessages',
+  'updateWorkstreamFeedPreferences',
+  'createWorkstreamDocument',
+  'generateWorkstreamRetroNow',
+  'previewWorkstreamMove',
+  'moveWorkstream',
+  'requestTarvelWorkstreamDaySummary',
+  'createWorkstream',
 ]);
