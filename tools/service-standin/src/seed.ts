@@ -7,6 +7,7 @@ import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
 import type { Fixture, Standin } from './service.ts';
 import { isRecord } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
+import { aiActivitySeedProblems } from './ai-activity.ts';
 
 export interface SeedAccount {
   email: string;
@@ -41,6 +42,8 @@ export interface Seed {
   agentPane?: unknown;
   // The tarvels as their pages load them: `{tarvels}`.
   tarvelPage?: unknown;
+  // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
+  aiActivity?: unknown;
 }
 
 export class SeedError extends Error {
@@ -66,6 +69,7 @@ const SECTIONS = new Set([
   'tarvelSettings',
   'agentPane',
   'tarvelPage',
+  'aiActivity',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -129,6 +133,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
+  schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -240,6 +245,10 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (settingsProblems.length > 0) throw new SeedError(file, settingsProblems, 'was refused');
   if (seed.agentPane !== undefined) {
     const refused = isRecord(seed.agentPane) ? standin.agentPane.seed(seed.agentPane) : 'agentPane: expected an object';
+    if (refused) throw new SeedError(file, [refused], 'was refused');
+  }
+  if (seed.aiActivity !== undefined) {
+    const refused = isRecord(seed.aiActivity) ? standin.aiActivity.seed(seed.aiActivity) : 'aiActivity: expected an object';
     if (refused) throw new SeedError(file, [refused], 'was refused');
   }
   return seed;

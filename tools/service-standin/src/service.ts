@@ -37,6 +37,8 @@ import { TarvelSettingsModel } from './tarvel-settings.ts';
 import { AgentPaneModel } from './agent-pane.ts';
 import { CodingFoldersModel } from './coding-folders.ts';
 import { TarvelPageModel } from './tarvel-page.ts';
+import { AnswerScripts } from './answer-scripts.ts';
+import { AiActivityModel } from './ai-activity.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -225,7 +227,14 @@ export class Standin {
   // Your AI: a tarvel's runs, the viewer's computers and recorded sessions.
   readonly agentPane: AgentPaneModel = new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept));
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
+  // Scripted answers of any operation (in turn, by an argument's value,
+  // delayed) and REST bodies with their own content type, ahead of every model.
+  readonly answerScripts = new AnswerScripts();
+  // AI sessions: a tarvel's workstreams, their feeds and days.
+  readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
+    this.answerScripts,
+    this.aiActivity,
     this.sidebarLane,
     this.lanes,
     this.threadCards,
