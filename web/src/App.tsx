@@ -25,6 +25,9 @@ function CurrentRoute() {
 // A tarvel's page loads when a tarvel is first opened, not with the first frame.
 const TarvelPage = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelPage })));
 const TarvelBuildRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelBuildRoute })));
+// AI sessions and the Activity page load when first opened.
+const TarvelActivityTypeHomeRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelActivityTypeHomeRoute })));
+const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelWorkstreamDetailRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -35,6 +38,7 @@ const SCREENS: RouteScreens = {
   frame: { slots: DESKTOP_FRAME_SLOTS },
   tarvelPage: <TarvelPage />,
   tarvelBuild: <TarvelBuildRoute />,
+  tarvelChildren: { activity: <TarvelActivityTypeHomeRoute />, ':workstreamId': <TarvelWorkstreamDetailRoute /> },
 };
 
 function useRouteSession(): RouteSession {

@@ -82,7 +82,7 @@ function groupKey(item: FeedItem): string | null {
 // one action, show as one group.
 export function groupUpdates(items: readonly FeedItem[]): FeedEntry[] {
   const entries: FeedEntry[] = [];
-  let run: { key: string; items: FeedItem[] } | null = null;
+  let run = null as { key: string; items: FeedItem[] } | null;
   const close = () => {
     if (!run) return;
     entries.push(run.items.length > 1 ? { kind: 'updates', items: run.items } : { kind: 'item', item: run.items[0] });

@@ -47,6 +47,9 @@ export interface RouteScreens {
   // The older full-page build paths ("build/*", "automation",
   // "connections/:section?") inside the tarvel's page.
   tarvelBuild?: ReactNode;
+  // Screens of the tarvel's child routes by their path ("activity",
+  // ":workstreamId", …); a path without one shows its stand-in.
+  tarvelChildren?: Readonly<Record<string, ReactNode>>;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -219,7 +222,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
               <Route index element={<TarvelHome page={screens.tarvelPage !== undefined} />} />
               <Route path="threads/:threadMessageId" element={screens.tarvelPage !== undefined ? null : stand('Chat thread')} />
               {TARVEL_CHILDREN.map(([path, name]) => (
-                <Route key={path} path={path} element={stand(name)} />
+                <Route key={path} path={path} element={screens.tarvelChildren?.[path] ?? stand(name)} />
               ))}
               {OLD_BUILD_PATHS.map(([path, name]) => (
                 <Route key={path} path={path} element={screens.tarvelBuild ?? stand(name)} />
