@@ -2,5 +2,6 @@
 // the day view, and their routes inside a tarvel's page.
 export { ActivityHome, TarvelActivityTypeHomeRoute, TarvelWorkstreamDetailRoute, workstreamPathOf, type ActivityPlace } from './routes.tsx';
 export { AiActivityContext, type AiActivityEnvironment } from './context.ts';
+export { WorkstreamDetail } from './WorkstreamDetail.tsx';
 export { relayAiActivityServices, type AiActivityServices } from './services.ts';
 export { runtimeLabel, RUNTIME_LABELS, type Runtime } from './runtimes.ts';

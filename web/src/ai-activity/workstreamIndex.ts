@@ -66,7 +66,7 @@ export const workstreamIndexCollectionQuery = graphql`
       openCount
       feedItems(first: 100) {
         item {
-          ...workstreamIndexFeedItem
+          ...workstreamIndexFeedItem @relay(mask: false)
         }
         sourceWorkstream {
           id
@@ -79,7 +79,7 @@ export const workstreamIndexCollectionQuery = graphql`
 `;
 
 export const workstreamIndexFeedItem = graphql`
-  fragment workstreamIndexFeedItem on WorkstreamFeedItem @relay(mask: false) {
+  fragment workstreamIndexFeedItem on WorkstreamFeedItem {
     __typename
     id
     kind
@@ -290,13 +290,13 @@ export const workstreamIndexDetailQuery = graphql`
           endCursor
         }
         nodes {
-          ...workstreamIndexFeedItem
+          ...workstreamIndexFeedItem @relay(mask: false)
         }
       }
       checkpointFeedItems: feedItems(first: 50, kinds: [CHECKPOINT]) {
         totalCount
         nodes {
-          ...workstreamIndexFeedItem
+          ...workstreamIndexFeedItem @relay(mask: false)
         }
       }
       bindingDecisionEvents: events(types: [BINDING_DECISION], first: 20) {

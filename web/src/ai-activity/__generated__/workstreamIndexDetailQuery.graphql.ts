@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<17f8581fa3a778c6467f83a6e3c92724>>
+ * @generated SignedSource<<660fb4a1dd75b1f72f104651fa62f6e8>>
  * @lightSyntaxTransform
  */
 
@@ -8,7 +8,6 @@
 // @ts-nocheck
 
 import { ConcreteRequest } from 'relay-runtime';
-import { FragmentRefs } from "relay-runtime";
 export type workstreamIndexDetailQuery$variables = {
   id: string;
 };
@@ -17,7 +16,78 @@ export type workstreamIndexDetailQuery$data = {
     readonly activePlanId: string | null | undefined;
     readonly activityFeedItems: {
       readonly nodes: ReadonlyArray<{
-        readonly " $fragmentSpreads": FragmentRefs<"workstreamIndexFeedItem">;
+        readonly __typename: string;
+        readonly actor?: {
+          readonly agentType: string | null | undefined;
+          readonly kind: string | null | undefined;
+          readonly userId: string | null | undefined;
+        } | null | undefined;
+        readonly confidence?: number | null | undefined;
+        readonly createdAt: string;
+        readonly goal?: string | null | undefined;
+        readonly id: string;
+        readonly insight?: string | null | undefined;
+        readonly key?: string | null | undefined;
+        readonly kind: string;
+        readonly learningType?: string | null | undefined;
+        readonly name?: string | null | undefined;
+        readonly payload?: {
+          readonly __typename: "CheckpointPayload";
+          readonly filesTouched: ReadonlyArray<string> | null | undefined;
+          readonly marker: string | null | undefined;
+          readonly message: string | null | undefined;
+        } | {
+          readonly __typename: "CreationResearchPayload";
+          readonly summary: string | null | undefined;
+          readonly truncated: boolean | null | undefined;
+        } | {
+          readonly __typename: "DelegationPayload";
+          readonly delegationId: string | null | undefined;
+          readonly errorMessage: string | null | undefined;
+          readonly phase: string | null | undefined;
+          readonly role: string | null | undefined;
+          readonly subject: string | null | undefined;
+          readonly targetTool: string | null | undefined;
+        } | {
+          readonly __typename: "MergeSignalPayload";
+          readonly git: {
+            readonly baseBranch: string | null | undefined;
+            readonly prNumber: number | null | undefined;
+            readonly prUrl: string | null | undefined;
+          } | null | undefined;
+          readonly mergedAt: string | null | undefined;
+        } | {
+          readonly __typename: "QuestionEventPayload";
+          readonly question: string | null | undefined;
+          readonly questionId: string | null | undefined;
+        } | {
+          readonly __typename: "ResearchPayload";
+          readonly answer: string | null | undefined;
+          readonly query: string | null | undefined;
+          readonly sources: ReadonlyArray<{
+            readonly objectType: string | null | undefined;
+            readonly title: string | null | undefined;
+            readonly url: string | null | undefined;
+          }> | null | undefined;
+        } | {
+          readonly __typename: "WorkstreamUpdatePayload";
+          readonly action: string | null | undefined;
+          readonly after: unknown | null | undefined;
+          readonly changeKind: string | null | undefined;
+          readonly operationId: string | null | undefined;
+          readonly subjectId: string | null | undefined;
+          readonly subjectType: string | null | undefined;
+          readonly summary: string | null | undefined;
+          readonly target: string | null | undefined;
+          readonly title: string | null | undefined;
+          readonly turnId: string | null | undefined;
+        } | {
+          // This will never be '%other', but we need some
+          // value in case none of the concrete values match.
+          readonly __typename: "%other";
+        } | null | undefined;
+        readonly reason?: string | null | undefined;
+        readonly type?: string | null | undefined;
       }>;
       readonly pageInfo: {
         readonly endCursor: string | null | undefined;
@@ -48,7 +118,78 @@ export type workstreamIndexDetailQuery$data = {
     }> | null | undefined;
     readonly checkpointFeedItems: {
       readonly nodes: ReadonlyArray<{
-        readonly " $fragmentSpreads": FragmentRefs<"workstreamIndexFeedItem">;
+        readonly __typename: string;
+        readonly actor?: {
+          readonly agentType: string | null | undefined;
+          readonly kind: string | null | undefined;
+          readonly userId: string | null | undefined;
+        } | null | undefined;
+        readonly confidence?: number | null | undefined;
+        readonly createdAt: string;
+        readonly goal?: string | null | undefined;
+        readonly id: string;
+        readonly insight?: string | null | undefined;
+        readonly key?: string | null | undefined;
+        readonly kind: string;
+        readonly learningType?: string | null | undefined;
+        readonly name?: string | null | undefined;
+        readonly payload?: {
+          readonly __typename: "CheckpointPayload";
+          readonly filesTouched: ReadonlyArray<string> | null | undefined;
+          readonly marker: string | null | undefined;
+          readonly message: string | null | undefined;
+        } | {
+          readonly __typename: "CreationResearchPayload";
+          readonly summary: string | null | undefined;
+          readonly truncated: boolean | null | undefined;
+        } | {
+          readonly __typename: "DelegationPayload";
+          readonly delegationId: string | null | undefined;
+          readonly errorMessage: string | null | undefined;
+          readonly phase: string | null | undefined;
+          readonly role: string | null | undefined;
+          readonly subject: string | null | undefined;
+          readonly targetTool: string | null | undefined;
+        } | {
+          readonly __typename: "MergeSignalPayload";
+          readonly git: {
+            readonly baseBranch: string | null | undefined;
+            readonly prNumber: number | null | undefined;
+            readonly prUrl: string | null | undefined;
+          } | null | undefined;
+          readonly mergedAt: string | null | undefined;
+        } | {
+          readonly __typename: "QuestionEventPayload";
+          readonly question: string | null | undefined;
+          readonly questionId: string | null | undefined;
+        } | {
+          readonly __typename: "ResearchPayload";
+          readonly answer: string | null | undefined;
+          readonly query: string | null | undefined;
+          readonly sources: ReadonlyArray<{
+            readonly objectType: string | null | undefined;
+            readonly title: string | null | undefined;
+            readonly url: string | null | undefined;
+          }> | null | undefined;
+        } | {
+          readonly __typename: "WorkstreamUpdatePayload";
+          readonly action: string | null | undefined;
+          readonly after: unknown | null | undefined;
+          readonly changeKind: string | null | undefined;
+          readonly operationId: string | null | undefined;
+          readonly subjectId: string | null | undefined;
+          readonly subjectType: string | null | undefined;
+          readonly summary: string | null | undefined;
+          readonly target: string | null | undefined;
+          readonly title: string | null | undefined;
+          readonly turnId: string | null | undefined;
+        } | {
+          // This will never be '%other', but we need some
+          // value in case none of the concrete values match.
+          readonly __typename: "%other";
+        } | null | undefined;
+        readonly reason?: string | null | undefined;
+        readonly type?: string | null | undefined;
       }>;
       readonly totalCount: number;
     };
@@ -1006,20 +1147,363 @@ v52 = {
 v53 = {
   "alias": null,
   "args": null,
+  "kind": "ScalarField",
+  "name": "__typename",
+  "storageKey": null
+},
+v54 = {
+  "kind": "InlineFragment",
+  "selections": [
+    (v3/*:: as any*/),
+    (v4/*:: as any*/)
+  ],
+  "type": "WorkstreamCreationFeedItem",
+  "abstractKey": null
+},
+v55 = {
+  "kind": "InlineFragment",
+  "selections": [
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "key",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "insight",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "learningType",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "confidence",
+      "storageKey": null
+    }
+  ],
+  "type": "WorkstreamLearning",
+  "abstractKey": null
+},
+v56 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "reason",
+  "storageKey": null
+},
+v57 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "action",
+  "storageKey": null
+},
+v58 = {
+  "kind": "InlineFragment",
+  "selections": [
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "type",
+      "storageKey": null
+    },
+    (v56/*:: as any*/),
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "WorkstreamEventActor",
+      "kind": "LinkedField",
+      "name": "actor",
+      "plural": false,
+      "selections": [
+        (v22/*:: as any*/),
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "userId",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "agentType",
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": null,
+      "kind": "LinkedField",
+      "name": "payload",
+      "plural": false,
+      "selections": [
+        (v53/*:: as any*/),
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "message",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "filesTouched",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "marker",
+              "storageKey": null
+            }
+          ],
+          "type": "CheckpointPayload",
+          "abstractKey": null
+        },
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "delegationId",
+              "storageKey": null
+            },
+            (v42/*:: as any*/),
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "phase",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "targetTool",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "subject",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "errorMessage",
+              "storageKey": null
+            }
+          ],
+          "type": "DelegationPayload",
+          "abstractKey": null
+        },
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            (v26/*:: as any*/),
+            {
+              "alias": null,
+              "args": null,
+              "concreteType": "MergeSignalGit",
+              "kind": "LinkedField",
+              "name": "git",
+              "plural": false,
+              "selections": [
+                (v23/*:: as any*/),
+                (v24/*:: as any*/),
+                (v25/*:: as any*/)
+              ],
+              "storageKey": null
+            }
+          ],
+          "type": "MergeSignalPayload",
+          "abstractKey": null
+        },
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "questionId",
+              "storageKey": null
+            },
+            (v38/*:: as any*/)
+          ],
+          "type": "QuestionEventPayload",
+          "abstractKey": null
+        },
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "query",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "answer",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "concreteType": "ResearchSource",
+              "kind": "LinkedField",
+              "name": "sources",
+              "plural": true,
+              "selections": [
+                {
+                  "alias": null,
+                  "args": null,
+                  "kind": "ScalarField",
+                  "name": "objectType",
+                  "storageKey": null
+                },
+                (v29/*:: as any*/),
+                {
+                  "alias": null,
+                  "args": null,
+                  "kind": "ScalarField",
+                  "name": "url",
+                  "storageKey": null
+                }
+              ],
+              "storageKey": null
+            }
+          ],
+          "type": "ResearchPayload",
+          "abstractKey": null
+        },
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            (v46/*:: as any*/),
+            (v45/*:: as any*/)
+          ],
+          "type": "CreationResearchPayload",
+          "abstractKey": null
+        },
+        {
+          "kind": "InlineFragment",
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "operationId",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "turnId",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "changeKind",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "target",
+              "storageKey": null
+            },
+            (v57/*:: as any*/),
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "subjectType",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "subjectId",
+              "storageKey": null
+            },
+            (v29/*:: as any*/),
+            (v46/*:: as any*/),
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "after",
+              "storageKey": null
+            }
+          ],
+          "type": "WorkstreamUpdatePayload",
+          "abstractKey": null
+        }
+      ],
+      "storageKey": null
+    }
+  ],
+  "type": "WorkstreamEvent",
+  "abstractKey": null
+},
+v59 = {
+  "alias": null,
+  "args": null,
   "concreteType": null,
   "kind": "LinkedField",
   "name": "nodes",
   "plural": true,
   "selections": [
-    {
-      "args": null,
-      "kind": "FragmentSpread",
-      "name": "workstreamIndexFeedItem"
-    }
+    (v53/*:: as any*/),
+    (v2/*:: as any*/),
+    (v22/*:: as any*/),
+    (v15/*:: as any*/),
+    (v54/*:: as any*/),
+    (v55/*:: as any*/),
+    (v58/*:: as any*/)
   ],
   "storageKey": null
 },
-v54 = [
+v60 = [
   (v41/*:: as any*/),
   {
     "kind": "Literal",
@@ -1029,28 +1513,7 @@ v54 = [
     ]
   }
 ],
-v55 = {
-  "alias": null,
-  "args": null,
-  "kind": "ScalarField",
-  "name": "__typename",
-  "storageKey": null
-},
-v56 = {
-  "alias": null,
-  "args": null,
-  "kind": "ScalarField",
-  "name": "action",
-  "storageKey": null
-},
-v57 = {
-  "alias": null,
-  "args": null,
-  "kind": "ScalarField",
-  "name": "reason",
-  "storageKey": null
-},
-v58 = {
+v61 = {
   "alias": "bindingDecisionEvents",
   "args": [
     {
@@ -1081,7 +1544,7 @@ v58 = {
       "name": "payload",
       "plural": false,
       "selections": [
-        (v55/*:: as any*/),
+        (v53/*:: as any*/),
         {
           "kind": "InlineFragment",
           "selections": [
@@ -1099,8 +1562,8 @@ v58 = {
               "name": "trigger",
               "storageKey": null
             },
-            (v56/*:: as any*/),
-            (v57/*:: as any*/)
+            (v57/*:: as any*/),
+            (v56/*:: as any*/)
           ],
           "type": "BindingDecisionPayload",
           "abstractKey": null
@@ -1111,7 +1574,7 @@ v58 = {
   ],
   "storageKey": "events(first:20,types:[\"BINDING_DECISION\"])"
 },
-v59 = {
+v62 = {
   "alias": null,
   "args": null,
   "concreteType": "AiSessionRecord",
@@ -1288,7 +1751,7 @@ v59 = {
   ],
   "storageKey": null
 },
-v60 = {
+v63 = {
   "alias": null,
   "args": null,
   "concreteType": "WorkstreamTopic",
@@ -1307,7 +1770,7 @@ v60 = {
   ],
   "storageKey": null
 },
-v61 = {
+v64 = {
   "alias": null,
   "args": null,
   "concreteType": "WorkstreamLocalFolderBindingContext",
@@ -1333,7 +1796,7 @@ v61 = {
   ],
   "storageKey": null
 },
-v62 = {
+v65 = {
   "alias": null,
   "args": null,
   "concreteType": null,
@@ -1341,7 +1804,7 @@ v62 = {
   "name": "nodes",
   "plural": true,
   "selections": [
-    (v55/*:: as any*/),
+    (v53/*:: as any*/),
     {
       "kind": "TypeDiscriminator",
       "abstractKey": "__isWorkstreamFeedItem"
@@ -1349,326 +1812,9 @@ v62 = {
     (v2/*:: as any*/),
     (v22/*:: as any*/),
     (v15/*:: as any*/),
-    {
-      "kind": "InlineFragment",
-      "selections": [
-        (v3/*:: as any*/),
-        (v4/*:: as any*/)
-      ],
-      "type": "WorkstreamCreationFeedItem",
-      "abstractKey": null
-    },
-    {
-      "kind": "InlineFragment",
-      "selections": [
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "key",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "insight",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "learningType",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "confidence",
-          "storageKey": null
-        }
-      ],
-      "type": "WorkstreamLearning",
-      "abstractKey": null
-    },
-    {
-      "kind": "InlineFragment",
-      "selections": [
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "type",
-          "storageKey": null
-        },
-        (v57/*:: as any*/),
-        {
-          "alias": null,
-          "args": null,
-          "concreteType": "WorkstreamEventActor",
-          "kind": "LinkedField",
-          "name": "actor",
-          "plural": false,
-          "selections": [
-            (v22/*:: as any*/),
-            {
-              "alias": null,
-              "args": null,
-              "kind": "ScalarField",
-              "name": "userId",
-              "storageKey": null
-            },
-            {
-              "alias": null,
-              "args": null,
-              "kind": "ScalarField",
-              "name": "agentType",
-              "storageKey": null
-            }
-          ],
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "concreteType": null,
-          "kind": "LinkedField",
-          "name": "payload",
-          "plural": false,
-          "selections": [
-            (v55/*:: as any*/),
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "message",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "filesTouched",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "marker",
-                  "storageKey": null
-                }
-              ],
-              "type": "CheckpointPayload",
-              "abstractKey": null
-            },
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "delegationId",
-                  "storageKey": null
-                },
-                (v42/*:: as any*/),
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "phase",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "targetTool",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "subject",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "errorMessage",
-                  "storageKey": null
-                }
-              ],
-              "type": "DelegationPayload",
-              "abstractKey": null
-            },
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                (v26/*:: as any*/),
-                {
-                  "alias": null,
-                  "args": null,
-                  "concreteType": "MergeSignalGit",
-                  "kind": "LinkedField",
-                  "name": "git",
-                  "plural": false,
-                  "selections": [
-                    (v23/*:: as any*/),
-                    (v24/*:: as any*/),
-                    (v25/*:: as any*/)
-                  ],
-                  "storageKey": null
-                }
-              ],
-              "type": "MergeSignalPayload",
-              "abstractKey": null
-            },
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "questionId",
-                  "storageKey": null
-                },
-                (v38/*:: as any*/)
-              ],
-              "type": "QuestionEventPayload",
-              "abstractKey": null
-            },
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "query",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "answer",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "concreteType": "ResearchSource",
-                  "kind": "LinkedField",
-                  "name": "sources",
-                  "plural": true,
-                  "selections": [
-                    {
-                      "alias": null,
-                      "args": null,
-                      "kind": "ScalarField",
-                      "name": "objectType",
-                      "storageKey": null
-                    },
-                    (v29/*:: as any*/),
-                    {
-                      "alias": null,
-                      "args": null,
-                      "kind": "ScalarField",
-                      "name": "url",
-                      "storageKey": null
-                    }
-                  ],
-                  "storageKey": null
-                }
-              ],
-              "type": "ResearchPayload",
-              "abstractKey": null
-            },
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                (v46/*:: as any*/),
-                (v45/*:: as any*/)
-              ],
-              "type": "CreationResearchPayload",
-              "abstractKey": null
-            },
-            {
-              "kind": "InlineFragment",
-              "selections": [
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "operationId",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "turnId",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "changeKind",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "target",
-                  "storageKey": null
-                },
-                (v56/*:: as any*/),
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "subjectType",
-                  "storageKey": null
-                },
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "subjectId",
-                  "storageKey": null
-                },
-                (v29/*:: as any*/),
-                (v46/*:: as any*/),
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "after",
-                  "storageKey": null
-                }
-              ],
-              "type": "WorkstreamUpdatePayload",
-              "abstractKey": null
-            }
-          ],
-          "storageKey": null
-        }
-      ],
-      "type": "WorkstreamEvent",
-      "abstractKey": null
-    }
+    (v54/*:: as any*/),
+    (v55/*:: as any*/),
+    (v58/*:: as any*/)
   ],
   "storageKey": null
 };
@@ -1728,27 +1874,27 @@ return {
             "selections": [
               (v49/*:: as any*/),
               (v52/*:: as any*/),
-              (v53/*:: as any*/)
+              (v59/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,includeCheckpoints:false,kinds:[\"CREATION\",\"QUESTION\",\"RESEARCH\",\"CREATION_RESEARCH\",\"UPDATE\",\"MERGE_SIGNAL\",\"DELEGATION\"])"
           },
           {
             "alias": "checkpointFeedItems",
-            "args": (v54/*:: as any*/),
+            "args": (v60/*:: as any*/),
             "concreteType": "WorkstreamFeedConnection",
             "kind": "LinkedField",
             "name": "feedItems",
             "plural": false,
             "selections": [
               (v49/*:: as any*/),
-              (v53/*:: as any*/)
+              (v59/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,kinds:[\"CHECKPOINT\"])"
           },
-          (v58/*:: as any*/),
-          (v59/*:: as any*/),
-          (v60/*:: as any*/),
-          (v61/*:: as any*/)
+          (v61/*:: as any*/),
+          (v62/*:: as any*/),
+          (v63/*:: as any*/),
+          (v64/*:: as any*/)
         ],
         "storageKey": null
       }
@@ -1811,43 +1957,43 @@ return {
             "selections": [
               (v49/*:: as any*/),
               (v52/*:: as any*/),
-              (v62/*:: as any*/)
+              (v65/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,includeCheckpoints:false,kinds:[\"CREATION\",\"QUESTION\",\"RESEARCH\",\"CREATION_RESEARCH\",\"UPDATE\",\"MERGE_SIGNAL\",\"DELEGATION\"])"
           },
           {
             "alias": "checkpointFeedItems",
-            "args": (v54/*:: as any*/),
+            "args": (v60/*:: as any*/),
             "concreteType": "WorkstreamFeedConnection",
             "kind": "LinkedField",
             "name": "feedItems",
             "plural": false,
             "selections": [
               (v49/*:: as any*/),
-              (v62/*:: as any*/)
+              (v65/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,kinds:[\"CHECKPOINT\"])"
           },
-          (v58/*:: as any*/),
-          (v59/*:: as any*/),
-          (v60/*:: as any*/),
-          (v61/*:: as any*/)
+          (v61/*:: as any*/),
+          (v62/*:: as any*/),
+          (v63/*:: as any*/),
+          (v64/*:: as any*/)
         ],
         "storageKey": null
       }
     ]
   },
   "params": {
-    "cacheID": "29ce7855a1a18528ae8b0109fa2a6060",
+    "cacheID": "9d4f6f011e4076abdcac52f0394931ff",
     "id": null,
     "metadata": {},
     "name": "workstreamIndexDetailQuery",
     "operationKind": "query",
-    "text": "query workstreamIndexDetailQuery(\n  $id: ID!\n) {\n  workstream(id: $id) {\n    id\n    name\n    goal\n    status\n    isOpen\n    isWrappingUp\n    retroReadyAt\n    workflowActive\n    lane\n    workstreamClass\n    source\n    viewerCanReuse\n    tarvelRevision\n    createdAt\n    updatedAt\n    createdByUserId\n    createdBy {\n      actorId\n      displayName\n      handle\n      avatarUrl\n    }\n    tarvel {\n      id\n      name\n      displayName\n      routeName\n      color\n      visibility\n      isMember\n    }\n    gitScope {\n      kind\n      branch\n      baseBranch\n      headSha\n      prNumber\n      prUrl\n      mergeState\n      mergedAt\n      stoppedAt\n      lastGitActivityAt\n    }\n    operationSummary {\n      created\n      read\n      updated\n      deleted\n      total\n    }\n    touchedItems(first: 25) {\n      id\n      kind\n      title\n      repositoryPath\n      artifactId\n      lastTouchedAt\n      target {\n        kind\n        entityId\n        snapshotLabel\n        externalUrl\n      }\n    }\n    planContent\n    activePlanId\n    retro {\n      planId\n      planRevision\n      planTitle\n      content\n      publishedAt\n    }\n    retroState {\n      freshness\n      currentEvidenceRevision\n      isFinal\n      warning\n      cleanupStatus\n      cleanupUpdatedAt\n      cleanupError\n      cleanupRetryable\n      current {\n        revision\n        content\n        source\n        publishedAt\n      }\n    }\n    summaryDocument {\n      id\n      title\n      content\n      updatedAt\n    }\n    openQuestions {\n      id\n      question\n      suggestedAnswers\n      answerText\n      status\n      createdAt\n    }\n    openQuestionCount\n    agentMessages(first: 50) {\n      id\n      role\n      content\n      createdAt\n    }\n    feedPreferences {\n      unpinnedPinnedKinds\n    }\n    creationResearch {\n      ranAt\n      truncated\n      advisement {\n        severity\n        summary\n      }\n    }\n    activityFeedItems: feedItems(first: 50, kinds: [CREATION, QUESTION, RESEARCH, CREATION_RESEARCH, UPDATE, MERGE_SIGNAL, DELEGATION], includeCheckpoints: false) {\n      totalCount\n      pageInfo {\n        hasNextPage\n        endCursor\n      }\n      nodes {\n        __typename\n        ...workstreamIndexFeedItem\n        id\n      }\n    }\n    checkpointFeedItems: feedItems(first: 50, kinds: [CHECKPOINT]) {\n      totalCount\n      nodes {\n        __typename\n        ...workstreamIndexFeedItem\n        id\n      }\n    }\n    bindingDecisionEvents: events(types: [BINDING_DECISION], first: 20) {\n      id\n      createdAt\n      payload {\n        __typename\n        ... on BindingDecisionPayload {\n          sessionId\n          trigger\n          action\n          reason\n        }\n      }\n    }\n    sessionRecords {\n      id\n      runtime\n      runtimeLabel\n      clientName\n      clientVersion\n      model\n      captureMode\n      coverage\n      status\n      startedAt\n      lastActivityAt\n      endedAt\n      sealedAt\n      rawTranscriptDownloadUrl\n      events(last: 200) {\n        pageInfo {\n          hasNextPage\n          hasPreviousPage\n          startCursor\n          endCursor\n        }\n        nodes {\n          id\n          seq\n          kind\n          role\n          toolCallId\n          summary\n          occurredAt\n        }\n      }\n    }\n    topicPath {\n      topicId\n      name\n    }\n    localFolderBindingContext {\n      accessibleTarvels {\n        id\n        name\n        displayName\n        routeName\n      }\n    }\n  }\n}\n\nfragment workstreamIndexFeedItem on WorkstreamFeedItem {\n  __isWorkstreamFeedItem: __typename\n  __typename\n  id\n  kind\n  createdAt\n  ... on WorkstreamCreationFeedItem {\n    name\n    goal\n  }\n  ... on WorkstreamLearning {\n    key\n    insight\n    learningType\n    confidence\n  }\n  ... on WorkstreamEvent {\n    type\n    reason\n    actor {\n      kind\n      userId\n      agentType\n    }\n    payload {\n      __typename\n      ... on CheckpointPayload {\n        message\n        filesTouched\n        marker\n      }\n      ... on DelegationPayload {\n        delegationId\n        role\n        phase\n        targetTool\n        subject\n        errorMessage\n      }\n      ... on MergeSignalPayload {\n        mergedAt\n        git {\n          baseBranch\n          prNumber\n          prUrl\n        }\n      }\n      ... on QuestionEventPayload {\n        questionId\n        question\n      }\n      ... on ResearchPayload {\n        query\n        answer\n        sources {\n          objectType\n          title\n          url\n        }\n      }\n      ... on CreationResearchPayload {\n        summary\n        truncated\n      }\n      ... on WorkstreamUpdatePayload {\n        operationId\n        turnId\n        changeKind\n        target\n        action\n        subjectType\n        subjectId\n        title\n        summary\n        after\n      }\n    }\n  }\n}\n"
+    "text": "query workstreamIndexDetailQuery(\n  $id: ID!\n) {\n  workstream(id: $id) {\n    id\n    name\n    goal\n    status\n    isOpen\n    isWrappingUp\n    retroReadyAt\n    workflowActive\n    lane\n    workstreamClass\n    source\n    viewerCanReuse\n    tarvelRevision\n    createdAt\n    updatedAt\n    createdByUserId\n    createdBy {\n      actorId\n      displayName\n      handle\n      avatarUrl\n    }\n    tarvel {\n      id\n      name\n      displayName\n      routeName\n      color\n      visibility\n      isMember\n    }\n    gitScope {\n      kind\n      branch\n      baseBranch\n      headSha\n      prNumber\n      prUrl\n      mergeState\n      mergedAt\n      stoppedAt\n      lastGitActivityAt\n    }\n    operationSummary {\n      created\n      read\n      updated\n      deleted\n      total\n    }\n    touchedItems(first: 25) {\n      id\n      kind\n      title\n      repositoryPath\n      artifactId\n      lastTouchedAt\n      target {\n        kind\n        entityId\n        snapshotLabel\n        externalUrl\n      }\n    }\n    planContent\n    activePlanId\n    retro {\n      planId\n      planRevision\n      planTitle\n      content\n      publishedAt\n    }\n    retroState {\n      freshness\n      currentEvidenceRevision\n      isFinal\n      warning\n      cleanupStatus\n      cleanupUpdatedAt\n      cleanupError\n      cleanupRetryable\n      current {\n        revision\n        content\n        source\n        publishedAt\n      }\n    }\n    summaryDocument {\n      id\n      title\n      content\n      updatedAt\n    }\n    openQuestions {\n      id\n      question\n      suggestedAnswers\n      answerText\n      status\n      createdAt\n    }\n    openQuestionCount\n    agentMessages(first: 50) {\n      id\n      role\n      content\n      createdAt\n    }\n    feedPreferences {\n      unpinnedPinnedKinds\n    }\n    creationResearch {\n      ranAt\n      truncated\n      advisement {\n        severity\n        summary\n      }\n    }\n    activityFeedItems: feedItems(first: 50, kinds: [CREATION, QUESTION, RESEARCH, CREATION_RESEARCH, UPDATE, MERGE_SIGNAL, DELEGATION], includeCheckpoints: false) {\n      totalCount\n      pageInfo {\n        hasNextPage\n        endCursor\n      }\n      nodes {\n        __typename\n        __isWorkstreamFeedItem: __typename\n        id\n        kind\n        createdAt\n        ... on WorkstreamCreationFeedItem {\n          name\n          goal\n        }\n        ... on WorkstreamLearning {\n          key\n          insight\n          learningType\n          confidence\n        }\n        ... on WorkstreamEvent {\n          type\n          reason\n          actor {\n            kind\n            userId\n            agentType\n          }\n          payload {\n            __typename\n            ... on CheckpointPayload {\n              message\n              filesTouched\n              marker\n            }\n            ... on DelegationPayload {\n              delegationId\n              role\n              phase\n              targetTool\n              subject\n              errorMessage\n            }\n            ... on MergeSignalPayload {\n              mergedAt\n              git {\n                baseBranch\n                prNumber\n                prUrl\n              }\n            }\n            ... on QuestionEventPayload {\n              questionId\n              question\n            }\n            ... on ResearchPayload {\n              query\n              answer\n              sources {\n                objectType\n                title\n                url\n              }\n            }\n            ... on CreationResearchPayload {\n              summary\n              truncated\n            }\n            ... on WorkstreamUpdatePayload {\n              operationId\n              turnId\n              changeKind\n              target\n              action\n              subjectType\n              subjectId\n              title\n              summary\n              after\n            }\n          }\n        }\n      }\n    }\n    checkpointFeedItems: feedItems(first: 50, kinds: [CHECKPOINT]) {\n      totalCount\n      nodes {\n        __typename\n        __isWorkstreamFeedItem: __typename\n        id\n        kind\n        createdAt\n        ... on WorkstreamCreationFeedItem {\n          name\n          goal\n        }\n        ... on WorkstreamLearning {\n          key\n          insight\n          learningType\n          confidence\n        }\n        ... on WorkstreamEvent {\n          type\n          reason\n          actor {\n            kind\n            userId\n            agentType\n          }\n          payload {\n            __typename\n            ... on CheckpointPayload {\n              message\n              filesTouched\n              marker\n            }\n            ... on DelegationPayload {\n              delegationId\n              role\n              phase\n              targetTool\n              subject\n              errorMessage\n            }\n            ... on MergeSignalPayload {\n              mergedAt\n              git {\n                baseBranch\n                prNumber\n                prUrl\n              }\n            }\n            ... on QuestionEventPayload {\n              questionId\n              question\n            }\n            ... on ResearchPayload {\n              query\n              answer\n              sources {\n                objectType\n                title\n                url\n              }\n            }\n            ... on CreationResearchPayload {\n              summary\n              truncated\n            }\n            ... on WorkstreamUpdatePayload {\n              operationId\n              turnId\n              changeKind\n              target\n              action\n              subjectType\n              subjectId\n              title\n              summary\n              after\n            }\n          }\n        }\n      }\n    }\n    bindingDecisionEvents: events(types: [BINDING_DECISION], first: 20) {\n      id\n      createdAt\n      payload {\n        __typename\n        ... on BindingDecisionPayload {\n          sessionId\n          trigger\n          action\n          reason\n        }\n      }\n    }\n    sessionRecords {\n      id\n      runtime\n      runtimeLabel\n      clientName\n      clientVersion\n      model\n      captureMode\n      coverage\n      status\n      startedAt\n      lastActivityAt\n      endedAt\n      sealedAt\n      rawTranscriptDownloadUrl\n      events(last: 200) {\n        pageInfo {\n          hasNextPage\n          hasPreviousPage\n          startCursor\n          endCursor\n        }\n        nodes {\n          id\n          seq\n          kind\n          role\n          toolCallId\n          summary\n          occurredAt\n        }\n      }\n    }\n    topicPath {\n      topicId\n      name\n    }\n    localFolderBindingContext {\n      accessibleTarvels {\n        id\n        name\n        displayName\n        routeName\n      }\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "a132a784a640170f85786f639b9485e0";
+(node as any).hash = "0f812ac672c039064e853168c1249c2d";
 
 export default node;

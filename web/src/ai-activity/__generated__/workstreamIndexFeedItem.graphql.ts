@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<1700174bdcfc7252493749ddef7a3c6d>>
+ * @generated SignedSource<<2c468028898c131be73a5369080c1307>>
  * @lightSyntaxTransform
  */
 
@@ -82,6 +82,7 @@ export type workstreamIndexFeedItem$data = {
   } | null | undefined;
   readonly reason?: string | null | undefined;
   readonly type?: string | null | undefined;
+  readonly " $fragmentType": "workstreamIndexFeedItem";
 };
 export type workstreamIndexFeedItem$key = {
   readonly " $data"?: workstreamIndexFeedItem$data;
@@ -120,9 +121,7 @@ v3 = {
 return {
   "argumentDefinitions": [],
   "kind": "Fragment",
-  "metadata": {
-    "mask": false
-  },
+  "metadata": null,
   "name": "workstreamIndexFeedItem",
   "selections": [
     (v0/*:: as any*/),
@@ -533,6 +532,6 @@ return {
 };
 })();
 
-(node as any).hash = "32850d98c0a812a3db3ce91d5f0440f8";
+(node as any).hash = "d1a1a45586610f602b7d23f502ba56c8";
 
 export default node;
