@@ -7,6 +7,7 @@ import { Alert, Button, DropdownMenu, EmptyState, InlineEditableTitle, Spinner, 
 import { useAiActivity } from './context.ts';
 import { detailFeed, FEED_KIND_LABELS, reconcileKindSelection, togglePinned, type FeedEntry, type FeedItem, type FeedKind, type OpenQuestion, type PinnedKind } from './feed.ts';
 import { useWorkstreamDetail } from './hooks.ts';
+import { RetroCard, SessionRecords, TouchedItems } from './DetailSections.tsx';
 import { MoveDialog } from './MoveDialog.tsx';
 import { delegationError, delegationLine, mergeLine, relativeTime, safeHref, updateLabel, type DelegationLike, type UpdatePayloadLike } from './update-labels.ts';
 
@@ -312,6 +313,17 @@ export function WorkstreamDetail({ id, workspace }: WorkstreamDetailProps) {
         ))}
       </ol>
       {detail.error ? <Alert variant="destructive">Loading failed</Alert> : null}
+      <RetroCard
+        w={w}
+        onGenerate={
+          readOnly
+            ? undefined
+            : () =>
+                env.services.generateRetro(id).then(detail.reload, (error: unknown) => toast.error(error instanceof Error ? error.message : String(error)))
+        }
+      />
+      <SessionRecords w={w} />
+      <TouchedItems w={w} />
       <MoveDialog
         open={moveOpen}
         onOpenChange={setMoveOpen}

@@ -39,6 +39,7 @@ export interface AiActivityServices {
   previewMove(workstreamId: string, destinationTarvelId: string): Promise<MovePreview>;
   move(request: MoveRequest, preview: MovePreview): Promise<{ slug: string }>;
   markRead(workstreamId: string): Promise<void>;
+  generateRetro(workstreamId: string): Promise<void>;
   day(tarvelId: string, date: string | null): Promise<WorkstreamDay | null>;
   requestDaySummary(tarvelId: string, date: string, retry: boolean): Promise<DaySummaryAnswer>;
 }
@@ -92,6 +93,7 @@ export function relayAiActivityServices(environment: Environment): AiActivitySer
       if (!slug) throw new Error(MOVE_WITHOUT_ROUTE);
       return { slug };
     },
+    generateRetro: async (workstreamId) => void (await mutate(environment, ops.workstreamIndexGenerateWorkstreamRetroNowMutation, { workstreamId }, FAILED_RETRO)),
     markRead: async (workstreamId) => void (await mutate(environment, ops.workstreamIndexMarkActivityReadMutation, { sourceId: workstreamId }, 'Couldn’t mark this AI session read')),
     day: async (tarvelId, date) => plain<WorkstreamDay | null>((await query<DayQuery>(environment, day.tarvelTypeHomeOperationsWorkstreamDayQuery, { tarvelId, date })).tarvelWorkstreamDay ?? null),
     requestDaySummary: async (tarvelId, date, retry) => {

@@ -204,6 +204,7 @@ export const workstreamIndexDetailQuery = graphql`
         mergedAt
         stoppedAt
         lastGitActivityAt
+        remoteUrl
       }
       operationSummary {
         created
