@@ -1,11 +1,12 @@
 // The detail's cards below its feed: the retro, the recorded sessions and the
 // files and items the session touched.
-import { Button } from '../kit/index.ts';
+import { useState } from 'react';
+import { Button, Input, TextArea, toast } from '../kit/index.ts';
 import { repositoryFileHref } from './links.ts';
 import { cleanupLine, freshnessOf, legacySummaryTitle, MISSING_RETRO_TEXT, normaliseSummary, publishedTitle, retroTitle } from './retro.ts';
 import { runtimeLabel } from './runtimes.ts';
-import type { WorkstreamDetail } from './services.ts';
-import { eventGroup } from './sessions.ts';
+import { FAILED_AGENT_MESSAGE, type AiActivityServices, type WorkstreamDetail } from './services.ts';
+import { agentRole, eventGroup } from './sessions.ts';
 import { safeHref } from './update-labels.ts';
 
 export function RetroCard({ w, onGenerate }: { w: WorkstreamDetail; onGenerate?: () => void }) {
@@ -101,6 +102,118 @@ export function TouchedItems({ w }: { w: WorkstreamDetail }) {
           );
         })}
       </ul>
+    </section>
+  );
+}
+
+export function Instructions({ w, readOnly, services, onSaved, onConverted }: {
+  w: WorkstreamDetail;
+  readOnly: boolean;
+  services: AiActivityServices;
+  onSaved(): void;
+  onConverted(path: { documentId: string; tarvelSlug: string }): void;
+}) {
+  const [draft, setDraft] = useState<string | null>(null);
+  const [busy, setBusy] = useState(false);
+  const plan = w.planContent ?? '';
+  const fail = (error: unknown) => toast.error(error instanceof Error ? error.message : String(error));
+  return (
+    <section className="ai-activity-card" aria-label="Instructions">
+      <header>
+        <h3>Instructions</h3>
+        {readOnly || draft !== null ? null : (
+          <span>
+            <Button variant="ghost" size="xs" onClick={() => setDraft(plan)}>
+              Edit instructions
+            </Button>
+            {plan.trim() !== '' ? (
+              <Button
+                variant="ghost"
+                size="xs"
+                disabled={busy}
+                onClick={() => {
+                  setBusy(true);
+                  services
+                    .createDocument({ workstreamId: w.id, title: w.name ?? 'Plan', content: plan, requestId: crypto.randomUUID() })
+                    .then(onConverted, fail)
+                    .finally(() => setBusy(false));
+                }}
+              >
+                Convert to doc
+              </Button>
+            ) : null}
+          </span>
+        )}
+      </header>
+      {draft !== null ? (
+        <form
+          onSubmit={(event) => {
+            event.preventDefault();
+            services.setInstructions(w.id, draft).then(() => {
+              setDraft(null);
+              onSaved();
+            }, fail);
+          }}
+        >
+          <TextArea aria-label="Instructions" value={draft} onChange={(event) => setDraft(event.target.value)} />
+          <Button type="submit" size="sm">
+            Save
+          </Button>
+          <Button type="button" variant="ghost" size="sm" onClick={() => setDraft(null)}>
+            Cancel
+          </Button>
+        </form>
+      ) : plan !== '' ? (
+        <pre className="ai-activity-card__text">{plan}</pre>
+      ) : null}
+    </section>
+  );
+}
+
+export function AgentChat({ w, readOnly, services, onChanged }: { w: WorkstreamDetail; readOnly: boolean; services: AiActivityServices; onChanged(): void }) {
+  const [text, setText] = useState('');
+  const [sending, setSending] = useState(false);
+  const messages = w.agentMessages ?? [];
+  const fail = () => toast.error(FAILED_AGENT_MESSAGE);
+  return (
+    <section className="ai-activity-card" aria-label="AI session agent">
+      <header>
+        <h3>AI session agent</h3>
+        {readOnly || messages.length === 0 ? null : (
+          <Button variant="ghost" size="xs" onClick={() => services.clearAgentMessages(w.id).then(onChanged, fail)}>
+            Clear
+          </Button>
+        )}
+      </header>
+      <ul className="ai-activity-chat">
+        {messages.map((m) => (
+          <li key={m.id} data-role={agentRole(m.role)}>
+            {m.content}
+          </li>
+        ))}
+      </ul>
+      {readOnly ? null : (
+        <form
+          onSubmit={(event) => {
+            event.preventDefault();
+            const content = text.trim();
+            if (content === '' || sending) return;
+            setSending(true);
+            services
+              .sendAgentMessage(w.id, content)
+              .then(() => {
+                setText('');
+                onChanged();
+              }, fail)
+              .finally(() => setSending(false));
+          }}
+        >
+          <Input aria-label="Message the AI session agent" value={text} onChange={(event) => setText(event.target.value)} />
+          <Button type="submit" size="sm" disabled={sending || text.trim() === ''}>
+            Send
+          </Button>
+        </form>
+      )}
     </section>
   );
 }

@@ -7,7 +7,7 @@ import { Alert, Button, DropdownMenu, EmptyState, InlineEditableTitle, Spinner, 
 import { useAiActivity } from './context.ts';
 import { detailFeed, FEED_KIND_LABELS, reconcileKindSelection, togglePinned, type FeedEntry, type FeedItem, type FeedKind, type OpenQuestion, type PinnedKind } from './feed.ts';
 import { useWorkstreamDetail } from './hooks.ts';
-import { RetroCard, SessionRecords, TouchedItems } from './DetailSections.tsx';
+import { AgentChat, Instructions, RetroCard, SessionRecords, TouchedItems } from './DetailSections.tsx';
 import { MoveDialog } from './MoveDialog.tsx';
 import { delegationError, delegationLine, mergeLine, relativeTime, safeHref, updateLabel, type DelegationLike, type UpdatePayloadLike } from './update-labels.ts';
 
@@ -322,6 +322,14 @@ export function WorkstreamDetail({ id, workspace }: WorkstreamDetailProps) {
                 env.services.generateRetro(id).then(detail.reload, (error: unknown) => toast.error(error instanceof Error ? error.message : String(error)))
         }
       />
+      <Instructions
+        w={w}
+        readOnly={readOnly}
+        services={env.services}
+        onSaved={detail.reload}
+        onConverted={({ documentId, tarvelSlug }) => navigate(`/${workspace}/tarvels/${tarvelSlug}/artifacts/${documentId}`)}
+      />
+      <AgentChat w={w} readOnly={readOnly} services={env.services} onChanged={detail.reload} />
       <SessionRecords w={w} />
       <TouchedItems w={w} />
       <MoveDialog

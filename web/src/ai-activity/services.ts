@@ -21,6 +21,8 @@ export const FAILED_MOVE = 'Failed to move AI session.';
 export const FAILED_CREATE_DOCUMENT = 'Failed to create document.';
 export const FAILED_RETRO = 'Failed to generate Retro.';
 export const MOVE_WITHOUT_ROUTE = 'The move completed without a destination Tarvel route.';
+export const DOCUMENT_WITHOUT_ROUTE = 'The document was created without a Tarvel route.';
+export const FAILED_AGENT_MESSAGE = 'Failed to message AI session agent';
 
 export interface MoveRequest {
   workstreamId: string;
@@ -40,6 +42,11 @@ export interface AiActivityServices {
   move(request: MoveRequest, preview: MovePreview): Promise<{ slug: string }>;
   markRead(workstreamId: string): Promise<void>;
   generateRetro(workstreamId: string): Promise<void>;
+  setInstructions(workstreamId: string, planContent: string): Promise<void>;
+  sendAgentMessage(workstreamId: string, content: string): Promise<void>;
+  clearAgentMessages(workstreamId: string): Promise<void>;
+  // The new document's id and the slug of the tarvel it lives in.
+  createDocument(input: { workstreamId: string; title: string; content: string; requestId: string }): Promise<{ documentId: string; tarvelSlug: string }>;
   day(tarvelId: string, date: string | null): Promise<WorkstreamDay | null>;
   requestDaySummary(tarvelId: string, date: string, retry: boolean): Promise<DaySummaryAnswer>;
 }
@@ -51,9 +58,17 @@ async function mutate<T extends MutationParameters>(environment: Environment, no
   try {
     return await commitMutationAsync<T>(environment, node, variables);
   } catch (error) {
-    const own = error instanceof MutationFailure && error.message !== MUTATION_FALLBACK_MESSAGE && error.code !== undefined ? error.message : null;
-    throw new Error(own ?? fallback, { cause: error });
+    throw new Error(mutationMessage(error, fallback), { cause: error });
   }
+}
+
+// A failure the service answered with GraphQL errors speaks for itself; a
+// failure on the way (no answer, a broken one) reads as the fallback.
+export function mutationMessage(error: unknown, fallback: string): string {
+  if (!(error instanceof MutationFailure) || error.message === MUTATION_FALLBACK_MESSAGE || error.message === '') return fallback;
+  const cause = error.cause as { graphQLErrors?: unknown } | undefined;
+  const answered = cause === undefined || (Array.isArray(cause?.graphQLErrors) && cause.graphQLErrors.length > 0);
+  return answered ? error.message : fallback;
 }
 
 const query = <Q extends OperationType>(environment: Environment, node: GraphQLTaggedNode, variables: Q['variables']) => fetchQueryAsync<Q>(environment, node, variables);
@@ -94,6 +109,19 @@ export function relayAiActivityServices(environment: Environment): AiActivitySer
       return { slug };
     },
     generateRetro: async (workstreamId) => void (await mutate(environment, ops.workstreamIndexGenerateWorkstreamRetroNowMutation, { workstreamId }, FAILED_RETRO)),
+    setInstructions: async (workstreamId, planContent) =>
+      void (await mutate(environment, ops.workstreamIndexSetWorkstreamPlanMutation, { input: { workstreamId, planContent } }, 'Couldn’t save the instructions')),
+    sendAgentMessage: async (workstreamId, content) => void (await mutate(environment, ops.workstreamIndexSendAgentMessageMutation, { input: { workstreamId, content } }, FAILED_AGENT_MESSAGE)),
+    clearAgentMessages: async (workstreamId) => void (await mutate(environment, ops.workstreamIndexClearWorkstreamAgentMessagesMutation, { workstreamId }, FAILED_AGENT_MESSAGE)),
+    createDocument: async (input) => {
+      const data = (await mutate(environment, ops.workstreamIndexCreateWorkstreamDocumentMutation, { input }, FAILED_CREATE_DOCUMENT)) as {
+        createWorkstreamDocument?: { documentId: string; tarvelSlug?: string | null } | null;
+      };
+      const created = data.createWorkstreamDocument;
+      if (!created) throw new Error(FAILED_CREATE_DOCUMENT);
+      if (!created.tarvelSlug) throw new Error(DOCUMENT_WITHOUT_ROUTE);
+      return { documentId: created.documentId, tarvelSlug: created.tarvelSlug };
+    },
     markRead: async (workstreamId) => void (await mutate(environment, ops.workstreamIndexMarkActivityReadMutation, { sourceId: workstreamId }, 'Couldn’t mark this AI session read')),
     day: async (tarvelId, date) => plain<WorkstreamDay | null>((await query<DayQuery>(environment, day.tarvelTypeHomeOperationsWorkstreamDayQuery, { tarvelId, date })).tarvelWorkstreamDay ?? null),
     requestDaySummary: async (tarvelId, date, retry) => {
