@@ -65,8 +65,10 @@ export function useWorkstreamList(tarvelId: string, search: string, live: boolea
   const loaded = useLoad(tarvelId + '\u0000' + search, NO_ITEMS, async () => listItemsOf(await env.services.list(tarvelId, search), env.viewerId));
   const scheduler = useScheduler(LIST_REFETCH_DEBOUNCE_MS, loaded.reload);
   const [watcher] = useState(() => createWatcher(env.openScope, LIST_WATCH_PREFIX, () => scheduler.notify()));
-  const ids = watchedIds(live ? loaded.value.map((item) => item.id) : []).join(' ');
-  useEffect(() => watcher.set(ids === '' ? [] : ids.split(' ')), [watcher, ids]);
+  const items = loaded.value;
+  // Every load asks again: another opener of the shared scope may have set
+  // its budget back since.
+  useEffect(() => watcher.set(watchedIds(live ? items.map((item) => item.id) : [])), [watcher, items, live]);
   useEffect(() => () => watcher.dispose(), [watcher]);
   useActivityChangeSignal(live ? env.activityFeed : null, ['workstream'], () => scheduler.notify());
   return loaded;
