@@ -18,7 +18,7 @@ export interface WorkstreamDetailProps {
 
 type Payload = Record<string, unknown> & { __typename?: string };
 
-function FeedRow({ item, now }: { item: FeedItem; now: number }) {
+export function FeedRow({ item, now }: { item: FeedItem; now: number }) {
   const p = (item.payload ?? {}) as Payload;
   const kind = item.kind as FeedKind;
   let line: React.ReactNode = null;

@@ -142,3 +142,15 @@ describe('how busy an item is', () => {
     expect(activityType(item({ activityCounts: counts({ CHECKPOINT: 3, LEARNING: 1 }) }))).toBe('execution');
   });
 });
+
+describe('the collection across workstreams', () => {
+  it('asks all classes for "all", suggestions alone for "suggestions" and the six others for "open"', async () => {
+    const { collectionClasses, collectionTitle } = await import('./collection.ts');
+    expect([collectionClasses('all'), collectionClasses('suggestions'), collectionClasses('open')]).toEqual([
+      null,
+      ['SUGGESTION'],
+      ['SESSION', 'BUG_FIX', 'FEATURE', 'MAINTENANCE', 'RESEARCH', 'RELEASE'],
+    ]);
+    expect([collectionTitle('open'), collectionTitle('all'), collectionTitle('suggestions')]).toEqual(['All activity', 'All activity', 'Suggestions']);
+  });
+});

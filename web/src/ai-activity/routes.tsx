@@ -8,9 +8,10 @@ import { openSubscriptionScope, useDesktopActivitySyncStore } from '../data/inde
 import { EmptyState } from '../kit/index.ts';
 import { useOptionalTarvelRoute } from '../tarvel-page/index.ts';
 import { AiActivityContext, type AiActivityEnvironment } from './context.ts';
+import { AllActivity } from './AllActivity.tsx';
 import { DayView } from './DayView.tsx';
 import { Explorer } from './Explorer.tsx';
-import { isWorkstreamId, readExplorerQuery } from './query-state.ts';
+import { isWorkstreamId, readExplorerQuery, type ListScope } from './query-state.ts';
 import { relayAiActivityServices } from './services.ts';
 import { WorkstreamDetail } from './WorkstreamDetail.tsx';
 import './ai-activity.css';
@@ -37,7 +38,16 @@ export function ActivityHome({ place }: { place: ActivityPlace }) {
           <Explorer tarvelId={place.tarvelId} workstreamPath={path} selectedId={selected} />
         </aside>
       )}
-      <div className="ai-activity-page__main">{selected ? <WorkstreamDetail id={selected} workspace={place.workspace} /> : <DayView tarvelId={place.tarvelId} workstreamPath={path} />}</div>
+      <div className="ai-activity-page__main">
+        {selected ? (
+          <WorkstreamDetail id={selected} workspace={place.workspace} />
+        ) : (
+          <>
+            <DayView tarvelId={place.tarvelId} workstreamPath={path} />
+            <AllActivity tarvelId={place.tarvelId} scope={query.scope as ListScope} search={query.search} workstreamPath={path} />
+          </>
+        )}
+      </div>
     </div>
   );
 }

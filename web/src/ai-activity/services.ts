@@ -6,6 +6,7 @@ import { type Environment, type GraphQLTaggedNode, type MutationParameters, type
 import { commitMutationAsync, fetchQueryAsync, MutationFailure, MUTATION_FALLBACK_MESSAGE } from '../transport/index.ts';
 import type { IndexWorkstream } from './list-items.ts';
 import type { DaySummaryAnswer } from './day.ts';
+import type { FeedItem } from './feed.ts';
 import * as day from './tarvelTypeHomeOperations.ts';
 import * as ops from './workstreamIndex.ts';
 import type { workstreamIndexDetailQuery as DetailQuery } from './__generated__/workstreamIndexDetailQuery.graphql.ts';
@@ -15,6 +16,11 @@ import type { workstreamIndexPreviewWorkstreamMoveMutation as PreviewMutation } 
 export type WorkstreamDetail = NonNullable<DetailQuery['response']['workstream']>;
 export type WorkstreamDay = NonNullable<DayQuery['response']['tarvelWorkstreamDay']>;
 export type MovePreview = NonNullable<PreviewMutation['response']['previewWorkstreamMove']>;
+
+export interface CollectionItem {
+  item: FeedItem;
+  sourceWorkstream: { id: string; name: string | null; isOpen: boolean | null };
+}
 
 export const FAILED_PREVIEW_MOVE = 'Failed to preview AI session move.';
 export const FAILED_MOVE = 'Failed to move AI session.';
@@ -34,6 +40,7 @@ export interface MoveRequest {
 export interface AiActivityServices {
   list(tarvelId: string, search: string): Promise<IndexWorkstream[]>;
   detail(id: string): Promise<WorkstreamDetail | null>;
+  collection(tarvelId: string, search: string, workstreamClasses: string[] | null): Promise<CollectionItem[]>;
   rename(id: string, name: string): Promise<void>;
   setGoal(id: string, goal: string): Promise<void>;
   setUnpinned(workstreamId: string, kinds: string[]): Promise<void>;
@@ -78,6 +85,12 @@ export function relayAiActivityServices(environment: Environment): AiActivitySer
     list: async (tarvelId, search) => {
       const data = await query<OperationType>(environment, ops.workstreamIndexQuery, { tarvelId, isOpen: null, lane: null, search: search === '' ? null : search, workstreamClasses: null });
       return plain<IndexWorkstream[]>((data as { workstreams?: unknown }).workstreams ?? []);
+    },
+    collection: async (tarvelId, search, workstreamClasses) => {
+      const data = (await query<OperationType>(environment, ops.workstreamIndexCollectionQuery, { tarvelId, isOpen: null, search: search === '' ? null : search, workstreamClasses })) as {
+        workstreamCollection?: { feedItems?: unknown } | null;
+      };
+      return plain<CollectionItem[]>(data.workstreamCollection?.feedItems ?? []);
     },
     detail: async (id) => plain<WorkstreamDetail | null>((await query<DetailQuery>(environment, ops.workstreamIndexDetailQuery, { id })).workstream ?? null),
     rename: async (id, name) => void (await mutate(environment, ops.workstreamIndexUpdateWorkstreamMutation, { id, input: { name } }, 'Couldn’t rename this AI task')),
