@@ -271,14 +271,26 @@ describe('the Activity page', () => {
     await page.getByRole('button', { name: 'Summarize this day' }).click();
     await eventually('the request', async () => (await logged('tarvelTypeHomeOperationsRequestWorkstreamDaySummaryMutation')).length === 1);
     const polls = async () => (await logged('tarvelTypeHomeOperationsWorkstreamDayQuery')).length - 1;
+    // The page schedules its next poll once the last answer is in; give it
+    // that moment before moving its clock.
+    const settled = async () => {
+      await eventually('the answer', async () => (await shared.standin.control<(Logged & { status?: number })[]>('GET', 'requests')).every((r) => r.channel !== 'graphql' || r.status !== undefined));
+      await new Promise((resolve) => setTimeout(resolve, 150));
+    };
     let waited = 0;
     for (let n = 0; n < 14; n += 1) {
       const delay = Math.round(Math.min(4_000, 750 * 1.35 ** n));
+      await settled();
       await page.clock.runFor(delay - 1);
       expect(await polls()).toBe(n);
       await page.clock.runFor(1);
       waited += delay;
-      await eventually('poll ' + (n + 1), async () => (await polls()) === n + 1);
+      let tries = 0;
+      // A page slower than the pause above gets its clock nudged on.
+      await eventually('poll ' + (n + 1), async () => {
+        if (++tries % 20 === 0) await page.clock.runFor(10);
+        return (await polls()) === n + 1;
+      });
     }
     expect(waited).toBe(42_829);
     const message = 'The summary is taking longer than expected. Try again to check its progress.';
