@@ -28,6 +28,9 @@ const TarvelBuildRoute = lazy(() => import('./tarvel-page/index.ts').then((m) =>
 // A tarvel's tasks load with the first task or list opened.
 const TarvelTaskRoute = lazy(() => import('./tasks/index.ts').then((m) => ({ default: m.TarvelTaskRoute })));
 const TodoListsPage = lazy(() => import('./tasks/index.ts').then((m) => ({ default: m.TodoListsPage })));
+// AI sessions and the Activity page load when first opened.
+const TarvelActivityTypeHomeRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelActivityTypeHomeRoute })));
+const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelWorkstreamDetailRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -38,8 +41,12 @@ const SCREENS: RouteScreens = {
   frame: { slots: DESKTOP_FRAME_SLOTS },
   tarvelPage: <TarvelPage />,
   tarvelBuild: <TarvelBuildRoute />,
-  tarvelTask: <TarvelTaskRoute />,
-  tarvelTodoLists: <TodoListsPage />,
+  tarvelChildren: {
+    activity: <TarvelActivityTypeHomeRoute />,
+    ':workstreamId': <TarvelWorkstreamDetailRoute />,
+    'tasks/:todoItemId': <TarvelTaskRoute />,
+    'types/todolist': <TodoListsPage />,
+  },
 };
 
 function useRouteSession(): RouteSession {

@@ -7,6 +7,7 @@ import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
 import type { Fixture, Standin } from './service.ts';
 import { isRecord } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
+import { aiActivitySeedProblems } from './ai-activity.ts';
 
 export interface SeedAccount {
   email: string;
@@ -43,6 +44,8 @@ export interface Seed {
   tarvelPage?: unknown;
   // Todo lists by tarvel: `{tarvels: [{tarvelId, lists, workGroups}]}`.
   tasks?: unknown;
+  // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
+  aiActivity?: unknown;
 }
 
 export class SeedError extends Error {
@@ -69,6 +72,7 @@ const SECTIONS = new Set([
   'agentPane',
   'tarvelPage',
   'tasks',
+  'aiActivity',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -133,6 +137,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
+  schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -284,5 +289,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   }
   const taskProblems = standin.tasks.seed(seed.tasks as Parameters<Standin['tasks']['seed']>[0]);
   if (taskProblems.length > 0) throw new SeedError(file, taskProblems, 'was refused');
+  if (seed.aiActivity !== undefined) {
+    const refused = isRecord(seed.aiActivity) ? standin.aiActivity.seed(seed.aiActivity) : 'aiActivity: expected an object';
+    if (refused) throw new SeedError(file, [refused], 'was refused');
+  }
   return seed;
 }

@@ -38,6 +38,8 @@ import { AgentPaneModel } from './agent-pane.ts';
 import { CodingFoldersModel } from './coding-folders.ts';
 import { TarvelPageModel } from './tarvel-page.ts';
 import { TasksModel } from './tasks.ts';
+import { AnswerScripts } from './answer-scripts.ts';
+import { AiActivityModel } from './ai-activity.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -228,7 +230,14 @@ export class Standin {
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   // Todo lists, their sections and tasks, and a task's AI hand-off.
   readonly tasks = new TasksModel(() => this.tarvelChat.currentViewer());
+  // Scripted answers of any operation (in turn, by an argument's value,
+  // delayed) and REST bodies with their own content type, ahead of every model.
+  readonly answerScripts = new AnswerScripts();
+  // AI sessions: a tarvel's workstreams, their feeds and days.
+  readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
+    this.answerScripts,
+    this.aiActivity,
     this.sidebarLane,
     this.lanes,
     this.threadCards,

@@ -122,4 +122,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'createAiTask',
   'sendTodoItemToAi',
   'markTodoItemAiLaunched',
+  // AI sessions and the Activity page
+  'updateWorkstream',
+  'setWorkstreamPlan',
+  'answerWorkstreamQuestion',
+  'sendWorkstreamAgentMessage',
+  'clearWorkstreamAgentMessages',
+  'updateWorkstreamFeedPreferences',
+  'createWorkstreamDocument',
+  'generateWorkstreamRetroNow',
+  'previewWorkstreamMove',
+  'moveWorkstream',
+  'requestTarvelWorkstreamDaySummary',
+  'createWorkstream',
 ]);

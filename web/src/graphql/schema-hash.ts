@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'b149ffb81b277d37';
+export const SCHEMA_HASH = '6b4dc16fe5df115f';

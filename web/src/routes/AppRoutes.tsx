@@ -47,10 +47,9 @@ export interface RouteScreens {
   // The older full-page build paths ("build/*", "automation",
   // "connections/:section?") inside the tarvel's page.
   tarvelBuild?: ReactNode;
-  // A tarvel's task page ("tasks/:todoItemId") and its todo lists
-  // ("types/todolist"); without them the routes show their stand-ins.
-  tarvelTask?: ReactNode;
-  tarvelTodoLists?: ReactNode;
+  // Screens of the tarvel's child routes by their path ("activity",
+  // ":workstreamId", …); a path without one shows its stand-in.
+  tarvelChildren?: Readonly<Record<string, ReactNode>>;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -141,6 +140,7 @@ const TARVEL_CHILDREN: readonly [string, string][] = [
   ['triggers/:triggerId', 'Trigger'],
   ['settings/:section?', 'Tarvel settings'],
   ['types/integration/:integrationId', 'Integration'],
+  ['types/todolist', 'Todo lists'],
   ['types/:itemType', 'Type home'],
   ['activity', 'Activity'],
 ];
@@ -222,10 +222,8 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="tarvels/:tarvelSlug" element={screens.tarvelPage ?? <Outlet />}>
               <Route index element={<TarvelHome page={screens.tarvelPage !== undefined} />} />
               <Route path="threads/:threadMessageId" element={screens.tarvelPage !== undefined ? null : stand('Chat thread')} />
-              {screens.tarvelTask !== undefined && <Route path="tasks/:todoItemId" element={screens.tarvelTask} />}
-              {screens.tarvelTodoLists !== undefined && <Route path="types/todolist" element={screens.tarvelTodoLists} />}
               {TARVEL_CHILDREN.map(([path, name]) => (
-                <Route key={path} path={path} element={stand(name)} />
+                <Route key={path} path={path} element={screens.tarvelChildren?.[path] ?? stand(name)} />
               ))}
               {OLD_BUILD_PATHS.map(([path, name]) => (
                 <Route key={path} path={path} element={screens.tarvelBuild ?? stand(name)} />
