@@ -1,7 +1,9 @@
 # Sourced by scripts/test and scripts/fuzz: the one sanitizer build folder
 # that both use. It is compiled with clang so that the fuzz targets link the
 # same library objects as the tests; each command builds only the targets it
-# runs.
+# runs. TARVELS_UNITY_BUILD=ON compiles the library in batches (less CPU
+# from scratch, more for a change to one file); scripts/fuzz must see the
+# same value as the build it shares, or it configures the folder anew.
 TEST_BUILD="${BUILD_DIR:-build-test}"
 
 # A loopback port for the service stand-in of the real-application sign-in
@@ -59,5 +61,6 @@ configure_test_tree() {
   port=$(test_service_port)
   CC=clang CXX=clang++ cmake -S . -B "$TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DTARVELS_SANITIZE=ON -DTARVELS_FUZZ=ON -DTARVELS_TEST_ASSETS=ON \
+    -DTARVELS_UNITY_BUILD="${TARVELS_UNITY_BUILD:-OFF}" \
     -DTARVELS_TEST_SERVICE_ORIGIN="http://localhost:$port" >/dev/null
 }
