@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '1ea38129382ef2b1';
+export const SCHEMA_HASH = 'ab91640ba0c2dc96';
