@@ -191,6 +191,16 @@ int init_command(const Args& args, const stdfs::path& dir) {
     } catch (...) {
       return fail("--answers-json is not valid JSON.", 2);
     }
+    // Answers that name a tarvel bind the folder to it, with the tools and
+    // scope they chose, as the desktop's settings expect.
+    const Json& chosen = config["answers"];
+    if (chosen.is_object() && chosen.contains("tarvelId") && chosen["tarvelId"].is_string() && !chosen["tarvelId"].get<std::string>().empty()) {
+      config["tarvelId"] = chosen["tarvelId"];
+      fields["tarvelId"] = chosen["tarvelId"];
+      if (chosen.contains("enabledTools") && chosen["enabledTools"].is_array()) fields["enabledTools"] = chosen["enabledTools"];
+      if (chosen.contains("bindingScope") && chosen["bindingScope"].is_string()) fields["bindingScope"] = chosen["bindingScope"];
+      fields["integrationsExplicit"] = true;
+    }
   } else if (auto tarvel = option(args, "--tarvel")) {
     config["tarvelId"] = *tarvel;
     config["tools"] = option(args, "--tools").value_or("");
@@ -229,6 +239,15 @@ int init_command(const Args& args, const stdfs::path& dir) {
     if (!write_file(root_config(root), config.dump(2) + "\n"))
       return fail_with_code("write_failed", "Could not write the tarvel configuration.");
     Json registry = read_registry(dir);
+    // A folder bound to a tarvel anew gets a binding of its own; the same
+    // binding again keeps its id.
+    if (fields.contains("tarvelId") && fields["tarvelId"].is_string()) {
+      bool kept = false;
+      for (const auto& e : registry["roots"])
+        kept = kept || (folder_key(e.value("rootDir", std::string())) == folder_key(root) && e.contains("bindingId") &&
+                        e.value("tarvelId", std::string()) == fields["tarvelId"].get<std::string>());
+      if (!kept) fields["bindingId"] = "bind_" + random_hex(8);
+    }
     register_root(registry, root, fields);
     if (!write_registry(dir, registry)) return fail("Could not update the local roots registry.");
   }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { hasPurpose, hasSharedStandardTarvel, laneComplete, type FirstTarvelsFrameInput } from './first-tarvels.ts';
 
-const input = (state: string, tarvels: [id: string, isPrivate: boolean, metadata: Record<string, unknown>][]): FirstTarvelsFrameInput => ({
+const input = (state: string, tarvels: readonly (readonly [id: string, isPrivate: boolean, metadata: Readonly<Record<string, unknown>>])[]): FirstTarvelsFrameInput => ({
   snapshot: { coverage: { sidebar: { state } }, tarvelsById: new Map(tarvels.map(([id, , metadata]) => [id, { metadata }])) },
   groups: tarvels.map(([tarvelId, isPrivate]) => ({ tarvel: { tarvelId, isPrivate } })),
 });
@@ -22,7 +22,7 @@ describe('what first tarvels read from the frame', () => {
     ['a shared tarvel of another purpose', [['t1', false, { purpose: 'personal' }]], false],
     ['a shared tarvel without a purpose', [['t1', false, {}]], false],
   ] as const)('%s: a shared standard tarvel is %s', (_what, tarvels, shared) => {
-    expect(hasSharedStandardTarvel(input('complete', [...tarvels]))).toBe(shared);
+    expect(hasSharedStandardTarvel(input('complete', tarvels))).toBe(shared);
   });
 
   it.each([
