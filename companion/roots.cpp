@@ -193,7 +193,7 @@ int init_command(const Args& args, const stdfs::path& dir) {
     }
     // Answers that name a tarvel bind the folder to it, with the tools and
     // scope they chose, as the desktop's settings expect.
-    const Json& chosen = config["answers"];
+    const Json chosen = config["answers"];
     if (chosen.is_object() && chosen.contains("tarvelId") && chosen["tarvelId"].is_string() && !chosen["tarvelId"].get<std::string>().empty()) {
       config["tarvelId"] = chosen["tarvelId"];
       fields["tarvelId"] = chosen["tarvelId"];

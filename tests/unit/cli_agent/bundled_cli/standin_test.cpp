@@ -129,7 +129,7 @@ TEST_F(StandIn, FolderCandidatesSayWhichCanBecomeTarvels) {
   auto make_repo = [&](const char* name, const char* remote) {
     auto folder = home_ / name;
     std::filesystem::create_directories(folder / ".git");
-    if (remote) write_text(folder / ".git" / "config", std::string("[core]\n\tbare = false\n[remote \"origin\"]\n\turl = ") + remote + "\n");
+    if (remote) testing::write_text(folder / ".git" / "config", std::string("[core]\n\tbare = false\n[remote \"origin\"]\n\turl = ") + remote + "\n");
     return folder;
   };
   auto site = make_repo("site", "git@github.com:acme/site.git");
@@ -141,7 +141,7 @@ TEST_F(StandIn, FolderCandidatesSayWhichCanBecomeTarvels) {
   auto linked = envelope_run({"init", "--tarvel", "tarvel_api", "--yes", "--json"}, api, session());
   ASSERT_TRUE(linked.ok()) << linked.error();
   std::filesystem::create_directories(notes / ".tarvels");
-  write_text(notes / ".tarvels" / "config.json", R"({"tarvelId":"tarvel_notes"})");
+  testing::write_text(notes / ".tarvels" / "config.json", R"({"tarvelId":"tarvel_notes"})");
 
   auto answer = envelope_run({"folder", "candidates", "--json"}, std::nullopt, {});
   ASSERT_TRUE(answer.ok()) << answer.error();
