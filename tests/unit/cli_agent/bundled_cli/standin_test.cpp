@@ -169,6 +169,26 @@ TEST_F(StandIn, FolderCandidatesSayWhichCanBecomeTarvels) {
   }
 }
 
+// Saving the desktop's folder settings: answers that name a tarvel bind the
+// folder to it with the chosen tools; saving them again keeps the binding.
+TEST_F(StandIn, InitAnswersNamingATarvelBindTheFolder) {
+  auto folder = home_ / "brochure";
+  std::filesystem::create_directories(folder);
+  const std::string answers = R"({"tarvelId":"tarvel_launch","enabledTools":["claude"],"bindingScope":"family"})";
+  auto entry = [&]() {
+    auto registry = json::parse(testing::slurp(home_ / "Library" / "Application Support" / "tarvels" / "local-roots.json"));
+    return registry.ok() ? (*registry)["roots"][0] : Json();
+  };
+  ASSERT_TRUE(envelope_run({"init", "--answers-json", answers, "--yes", "--json"}, folder, session()).ok());
+  auto first = entry();
+  EXPECT_EQ(first["rootDir"], folder.string());
+  EXPECT_EQ(first["tarvelId"], "tarvel_launch");
+  EXPECT_EQ(first["enabledTools"], Json::array({"claude"}));
+  ASSERT_TRUE(first["bindingId"].is_string());
+  ASSERT_TRUE(envelope_run({"init", "--answers-json", answers, "--yes", "--json"}, folder, session()).ok());
+  EXPECT_EQ(entry()["bindingId"], first["bindingId"]);
+}
+
 TEST_F(StandIn, VersionAndMcpForms) {
   auto v = bundled_cli::read_cli_version(resources_ / "bin" / "tarvels");
   EXPECT_EQ(v, std::optional<std::string>("tarvels " TARVELS_VERSION));
