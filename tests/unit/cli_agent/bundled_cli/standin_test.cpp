@@ -115,8 +115,9 @@ TEST_F(StandIn, AnswersEveryRunOfTheContract) {
   auto candidates = envelope_run({"folder", "candidates", "--json"}, std::nullopt, {});
   ASSERT_TRUE(candidates.ok());
   EXPECT_EQ((*candidates)["candidates"][0]["path"], p);
-  // The folder moved away from its link, so it is free to become a tarvel.
-  EXPECT_EQ((*candidates)["candidates"][0]["selectable"], true);
+  // Its link moved away, but its own configuration still names the tarvel.
+  EXPECT_EQ((*candidates)["candidates"][0]["selectable"], false);
+  EXPECT_EQ((*candidates)["candidates"][0]["tarvel"]["id"], "tarvel_abc");
 
   // Every run was logged with its arguments.
   EXPECT_EQ(calls().size(), std::size(runs) + 1);
