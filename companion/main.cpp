@@ -54,7 +54,7 @@ int dispatch(const Args& args) {
   if (starts_with(args, {"agent", "device"})) return agent_device(*dir);
   if (starts_with(args, {"agent", "serve"})) return agent_serve(args, *dir);
   if (starts_with(args, {"agent", "tarvel-folder"})) return agent_tarvel_folder(args, *dir);
-  if (starts_with(args, {"folder", "candidates"})) return folder_candidates();
+  if (starts_with(args, {"folder", "candidates"})) return folder_candidates(*dir);
   if (starts_with(args, {"skills", "sync"})) return skills_sync(*dir);
   if (starts_with(args, {"auth", "login"})) return auth_login(args, *dir);
   if (family == "hooks") return hooks_command(args);

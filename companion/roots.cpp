@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -190,6 +191,16 @@ int init_command(const Args& args, const stdfs::path& dir) {
     } catch (...) {
       return fail("--answers-json is not valid JSON.", 2);
     }
+    // Answers that name a tarvel bind the folder to it, with the tools and
+    // scope they chose, as the desktop's settings expect.
+    const Json chosen = config["answers"];
+    if (chosen.is_object() && chosen.contains("tarvelId") && chosen["tarvelId"].is_string() && !chosen["tarvelId"].get<std::string>().empty()) {
+      config["tarvelId"] = chosen["tarvelId"];
+      fields["tarvelId"] = chosen["tarvelId"];
+      if (chosen.contains("enabledTools") && chosen["enabledTools"].is_array()) fields["enabledTools"] = chosen["enabledTools"];
+      if (chosen.contains("bindingScope") && chosen["bindingScope"].is_string()) fields["bindingScope"] = chosen["bindingScope"];
+      fields["integrationsExplicit"] = true;
+    }
   } else if (auto tarvel = option(args, "--tarvel")) {
     config["tarvelId"] = *tarvel;
     config["tools"] = option(args, "--tools").value_or("");
@@ -228,6 +239,15 @@ int init_command(const Args& args, const stdfs::path& dir) {
     if (!write_file(root_config(root), config.dump(2) + "\n"))
       return fail_with_code("write_failed", "Could not write the tarvel configuration.");
     Json registry = read_registry(dir);
+    // A folder bound to a tarvel anew gets a binding of its own; the same
+    // binding again keeps its id.
+    if (fields.contains("tarvelId") && fields["tarvelId"].is_string()) {
+      bool kept = false;
+      for (const auto& e : registry["roots"])
+        kept = kept || (folder_key(e.value("rootDir", std::string())) == folder_key(root) && e.contains("bindingId") &&
+                        e.value("tarvelId", std::string()) == fields["tarvelId"].get<std::string>());
+      if (!kept) fields["bindingId"] = "bind_" + random_hex(8);
+    }
     register_root(registry, root, fields);
     if (!write_registry(dir, registry)) return fail("Could not update the local roots registry.");
   }
@@ -305,17 +325,86 @@ int doctor_command(const Args& args, const stdfs::path& dir) {
   return answer(j);
 }
 
-int folder_candidates() {
+namespace {
+
+// The tarvel a folder is already in: its registry entry's, else its own
+// configuration's.
+std::optional<std::string> tarvel_of_folder(const Json& registry, const stdfs::path& folder) {
+  for (const auto& e : registry["roots"]) {
+    if (folder_key(e.value("rootDir", std::string())) != folder_key(folder.string())) continue;
+    if (e.contains("tarvelId") && e["tarvelId"].is_string() && !e["tarvelId"].get<std::string>().empty())
+      return e["tarvelId"].get<std::string>();
+  }
+  if (auto config = read_json(root_config(folder.string()));
+      config && config->is_object() && config->contains("tarvelId") && (*config)["tarvelId"].is_string())
+    return (*config)["tarvelId"].get<std::string>();
+  return std::nullopt;
+}
+
+// "owner/name" of the folder's origin remote, from its git configuration.
+std::optional<std::string> repository_name(const stdfs::path& folder) {
+  std::ifstream in(folder / ".git" / "config");
+  std::string line;
+  bool origin = false;
+  while (std::getline(in, line)) {
+    auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    line = line.substr(first);
+    if (line[0] == '[') {
+      origin = line.rfind("[remote \"origin\"]", 0) == 0;
+      continue;
+    }
+    if (!origin || line.rfind("url", 0) != 0) continue;
+    auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string url = line.substr(eq + 1);
+    while (!url.empty() && (url.front() == ' ' || url.front() == '\t')) url.erase(0, 1);
+    while (!url.empty() && (url.back() == ' ' || url.back() == '\r' || url.back() == '/')) url.pop_back();
+    if (url.size() > 4 && url.compare(url.size() - 4, 4, ".git") == 0) url.resize(url.size() - 4);
+    std::replace(url.begin(), url.end(), ':', '/');
+    auto last = url.rfind('/');
+    if (last == std::string::npos || last == 0) return std::nullopt;
+    auto before = url.rfind('/', last - 1);
+    auto name = url.substr(before == std::string::npos ? 0 : before + 1);
+    if (name.empty() || name.front() == '/' || name.back() == '/') return std::nullopt;
+    return name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The folders in HOME that hold a git repository, as the first-tarvels
+// offer reads them: a folder already in a tarvel names it and cannot be
+// chosen; the others can.
+int folder_candidates(const stdfs::path& dir) {
   Json candidates = Json::array();
+  Json registry = read_registry(dir);
   if (auto home = env("HOME"); home && !home->empty()) {
     std::error_code ec;
+    std::vector<stdfs::path> folders;
     for (const auto& entry : stdfs::directory_iterator(*home, ec)) {
       auto name = entry.path().filename().string();
       if (name.empty() || name[0] == '.' || !entry.is_directory(ec)) continue;
       if (!path_exists(entry.path() / ".git")) continue;
+      folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders) {
       Json c;
-      c["path"] = entry.path().string();
-      c["name"] = name;
+      c["path"] = folder.string();
+      c["name"] = folder.filename().string();
+      auto tarvel = tarvel_of_folder(registry, folder);
+      c["selectable"] = !tarvel.has_value();
+      c["tarvel"] = tarvel ? Json{{"id", *tarvel}} : Json(nullptr);
+      Json tools = Json::array();
+      if (path_exists(folder / ".claude")) tools.push_back("claude");
+      if (path_exists(folder / ".codex")) tools.push_back("codex");
+      c["tools"] = tools;
+      auto repository = repository_name(folder);
+      c["repository"] = repository ? Json{{"displayName", *repository}} : Json(nullptr);
+      c["labels"] = Json::array();
+      c["lastUsedAt"] = nullptr;
       candidates.push_back(c);
     }
   }

@@ -59,7 +59,7 @@ int roots_command(const Args& args, const stdfs::path& dir);
 int init_command(const Args& args, const stdfs::path& dir);
 int uninit_command(const Args& args, const stdfs::path& dir);
 int doctor_command(const Args& args, const stdfs::path& dir);
-int folder_candidates();
+int folder_candidates(const stdfs::path& dir);
 int agent_device(const stdfs::path& dir);
 int agent_serve(const Args& args, const stdfs::path& dir);
 int agent_tarvel_folder(const Args& args, const stdfs::path& dir);

@@ -1,18 +1,24 @@
 // A page for the browser tests only: the build pane of one tarvel over a
 // record store that talks to the stand-in named by `?api=`, its location
-// kept by the page. Where it navigates is read through `window.__build`.
+// kept by the page (first the one `?at=` encodes, else build › pages).
+// Opened in the fake shell, it has this computer's coding folders too.
+// Where it navigates and the skill runs it starts are read through
+// `window.__build`.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter } from 'react-router';
-import { TarvelBuildPane } from '../../src/build-pane/index.ts';
-import { TooltipProvider } from '../../src/kit/index.ts';
+import { TarvelBuildPane, type SkillRunRequest } from '../../src/build-pane/index.ts';
+import { CodingFoldersProvider } from '../../src/coding-folders/index.ts';
+import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { decodeBuildLocation } from '../../src/tarvel-page/build-location.ts';
 import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
 const environment = standinEnvironment({ api: params.get('api') ?? '' });
 const opened: string[] = [];
+const started: SkillRunRequest[] = [];
 
 const route: TarvelRouteValue = {
   workspace: 'acme',
@@ -30,10 +36,10 @@ const route: TarvelRouteValue = {
 };
 
 function Page() {
-  const [at, setAt] = useState<BuildLocation>({ tab: 'build', sub: 'pages', detail: null });
+  const [at, setAt] = useState<BuildLocation>(decodeBuildLocation(params.get('at')) ?? { tab: 'build', sub: 'pages', detail: null });
   return (
     <div style={{ width: 480, padding: 12 }}>
-      <TarvelBuildPane location={at} onLocationChange={setAt} healthScopes={[]} slots={{}} onNavigate={(to) => opened.push(to)} />
+      <TarvelBuildPane location={at} onLocationChange={setAt} healthScopes={[]} slots={{}} onNavigate={(to) => opened.push(to)} startSkillRun={(run) => started.push(run)} />
     </div>
   );
 }
@@ -42,12 +48,15 @@ createRoot(document.getElementById('root')!).render(
   <RelayEnvironmentProvider environment={environment}>
     <TooltipProvider>
       <MemoryRouter>
-        <TarvelRouteContext.Provider value={route}>
-          <Page />
-        </TarvelRouteContext.Provider>
+        <CodingFoldersProvider workspace="acme" accountId="acct_1" tarvels={[]}>
+          <TarvelRouteContext.Provider value={route}>
+            <Page />
+          </TarvelRouteContext.Provider>
+        </CodingFoldersProvider>
+        <Toaster />
       </MemoryRouter>
     </TooltipProvider>
   </RelayEnvironmentProvider>,
 );
-(window as unknown as { __build: unknown }).__build = { opened };
+(window as unknown as { __build: unknown }).__build = { opened, started };
 document.title = 'ready';

@@ -7,11 +7,13 @@ import { useNavigate } from 'react-router';
 import { Alert, Button, Spinner, VisuallyHidden } from '../kit/index.ts';
 import { useTarvelRoute, type BuildLocation, type BuildTab } from '../tarvel-page/context.ts';
 import { BUILD_SUBS, BUILD_TABS, SETTINGS_SUBS, SUB_LABELS, tarvelPath } from '../tarvel-page/build-location.ts';
+import { BuildGuide } from './BuildGuide.tsx';
+import { guideKindOf } from './build-guide.ts';
 import { artifactPath, failureMessage, runCreation, CREATE_FAILURES, type TarvelAddress } from './creation.ts';
 import { DataSection } from './DataSection.tsx';
 import { DecisionQueuesSection } from './DecisionQueuesSection.tsx';
 import { LockScreen } from './LockScreen.tsx';
-import { newMenuEntries, type NewEntryKind } from './new-menu.ts';
+import { newMenuEntries, PAGE_RUN, type NewEntryKind, type SkillRunRequest } from './new-menu.ts';
 import { NewMenu } from './NewMenu.tsx';
 import { PagesSection } from './PagesSection.tsx';
 import { ATTENTION_LABEL, attentionOf, connectionsDetail, shownLocation, tabLocation } from './sections.ts';
@@ -41,6 +43,9 @@ export interface TarvelBuildPaneProps {
   onOpenToolsDialog?: () => void;
   // Makes a new server function when there is no tools dialog.
   createFunction?: (tarvelId: string) => Promise<{ id: string }>;
+  // Starts a skill run of the member's AI in this tarvel (the "Page"
+  // entry); the page decides where it runs.
+  startSkillRun?: (run: SkillRunRequest) => void;
   service?: BuildPaneService;
   onNavigate?: (to: string) => void;
   formatTime?: (iso: string) => string;
@@ -113,10 +118,12 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
     archived,
     hasToolsDialog: props.onOpenToolsDialog !== undefined,
     canCreateFunction: props.createFunction !== undefined,
+    canStartRun: props.startSkillRun !== undefined,
   });
 
   const choose = (kind: NewEntryKind) => {
     setCreateFailure(null);
+    if (kind === 'page') return props.startSkillRun?.({ ...PAGE_RUN });
     if (kind === 'bot') return navigate(tarvelPath(address.workspace, address.routeName) + '/triggers/new');
     if (kind === 'tool' && props.onOpenToolsDialog) return props.onOpenToolsDialog();
     if (kind === 'tool' && props.createFunction) {
@@ -141,8 +148,14 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
     return content(data.state.value);
   };
 
+  // The guide of a kind a member starts with an AI coder: build › setup,
+  // detail "guide.<kind>"; members who are not admins read it too.
+  const guide = shown.tab === 'build' && shown.sub === 'setup' && route.isMember ? guideKindOf(shown.detail) : null;
+
   let body: ReactNode;
-  if (shown.tab === 'build' && !route.isAdmin) {
+  if (guide) {
+    body = loaded((value) => <BuildGuide kind={guide} sources={value.guideSources} />);
+  } else if (shown.tab === 'build' && !route.isAdmin) {
     body = <LockScreen tarvelName={route.tarvel.name} admins={data.state.status === 'ready' ? data.state.value.admins : null} />;
   } else if (shown.tab === 'build') {
     switch (shown.sub) {

@@ -228,9 +228,12 @@ describe('creating from the page', () => {
 });
 
 describe('the New menu', () => {
-  const input = (patch: Partial<NewMenuInput>): NewMenuInput => ({ isMember: true, isAdmin: true, archived: false, hasToolsDialog: false, canCreateFunction: false, ...patch });
+  const input = (patch: Partial<NewMenuInput>): NewMenuInput => ({ isMember: true, isAdmin: true, archived: false, hasToolsDialog: false, canCreateFunction: false, canStartRun: false, ...patch });
   it.each([
     [input({}), ['table', 'bot'], null],
+    [input({ canStartRun: true }), ['page', 'table', 'bot'], null],
+    [input({ canStartRun: true, isAdmin: false }), ['bot'], null],
+    [input({ canStartRun: true, archived: true }), [], null],
     [input({ hasToolsDialog: true, canCreateFunction: true }), ['table', 'bot', 'tool'], 'A Tool your AI writes, or a connection to a service.'],
     [input({ canCreateFunction: true }), ['table', 'bot', 'tool'], 'Server code that pages, Apps, and bots run.'],
     [input({ isAdmin: false, hasToolsDialog: true }), ['bot'], null],

@@ -65,6 +65,14 @@ export interface BuildData {
   pages: BuildPage[];
   recordTypes: RecordType[];
   admins: BuildAdmin[];
+  // Absent or null: the service named no sources for the build guide.
+  guideSources?: GuideSources | null;
+}
+
+export interface GuideSources {
+  connections: { kind: string; names: string[] }[];
+  dataAdapters: string[];
+  tools: string[];
 }
 
 export interface DecisionQueue {

@@ -115,9 +115,79 @@ TEST_F(StandIn, AnswersEveryRunOfTheContract) {
   auto candidates = envelope_run({"folder", "candidates", "--json"}, std::nullopt, {});
   ASSERT_TRUE(candidates.ok());
   EXPECT_EQ((*candidates)["candidates"][0]["path"], p);
+  // Its link moved away, but its own configuration still names the tarvel.
+  EXPECT_EQ((*candidates)["candidates"][0]["selectable"], false);
+  EXPECT_EQ((*candidates)["candidates"][0]["tarvel"]["id"], "tarvel_abc");
 
   // Every run was logged with its arguments.
   EXPECT_EQ(calls().size(), std::size(runs) + 1);
+}
+
+// What the first-tarvels offer reads: git folders in HOME, sorted; one in a
+// tarvel (by the registry or its own configuration) names it and cannot be
+// chosen; the tools it has folders for and the origin's "owner/name".
+TEST_F(StandIn, FolderCandidatesSayWhichCanBecomeTarvels) {
+  auto make_repo = [&](const char* name, const char* remote) {
+    auto folder = home_ / name;
+    std::filesystem::create_directories(folder / ".git");
+    if (remote) testing::write_text(folder / ".git" / "config", std::string("[core]\n\tbare = false\n[remote \"origin\"]\n\turl = ") + remote + "\n");
+    return folder;
+  };
+  auto site = make_repo("site", "git@github.com:acme/site.git");
+  std::filesystem::create_directories(site / ".claude");
+  auto api = make_repo("api", "https://github.com/acme/api.git");
+  auto notes = make_repo("notes", nullptr);
+  std::filesystem::create_directories(home_ / "plain");
+  // "api" is linked through the desktop; "notes" carries a configuration of its own.
+  auto linked = envelope_run({"init", "--tarvel", "tarvel_api", "--yes", "--json"}, api, session());
+  ASSERT_TRUE(linked.ok()) << linked.error();
+  std::filesystem::create_directories(notes / ".tarvels");
+  testing::write_text(notes / ".tarvels" / "config.json", R"({"tarvelId":"tarvel_notes"})");
+
+  auto answer = envelope_run({"folder", "candidates", "--json"}, std::nullopt, {});
+  ASSERT_TRUE(answer.ok()) << answer.error();
+  struct Want {
+    std::string name;
+    bool selectable;
+    Json tarvel;
+    Json tools;
+    Json repository;
+  };
+  std::vector<Want> want = {
+      {"api", false, {{"id", "tarvel_api"}}, Json::array(), {{"displayName", "acme/api"}}},
+      {"notes", false, {{"id", "tarvel_notes"}}, Json::array(), nullptr},
+      {"site", true, nullptr, {"claude"}, {{"displayName", "acme/site"}}},
+  };
+  const auto& got = (*answer)["candidates"];
+  ASSERT_EQ(got.size(), want.size()) << json::dump(*answer);
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i]["name"], want[i].name);
+    EXPECT_EQ(got[i]["path"], (home_ / want[i].name).string());
+    EXPECT_EQ(got[i]["selectable"], want[i].selectable) << want[i].name;
+    EXPECT_EQ(got[i]["tarvel"], want[i].tarvel) << want[i].name;
+    EXPECT_EQ(got[i]["tools"], want[i].tools) << want[i].name;
+    EXPECT_EQ(got[i]["repository"], want[i].repository) << want[i].name;
+  }
+}
+
+// Saving the desktop's folder settings: answers that name a tarvel bind the
+// folder to it with the chosen tools; saving them again keeps the binding.
+TEST_F(StandIn, InitAnswersNamingATarvelBindTheFolder) {
+  auto folder = home_ / "brochure";
+  std::filesystem::create_directories(folder);
+  const std::string answers = R"({"tarvelId":"tarvel_launch","enabledTools":["claude"],"bindingScope":"family"})";
+  auto entry = [&]() {
+    auto registry = json::parse(testing::slurp(home_ / "Library" / "Application Support" / "tarvels" / "local-roots.json"));
+    return registry.ok() ? (*registry)["roots"][0] : Json();
+  };
+  ASSERT_TRUE(envelope_run({"init", "--answers-json", answers, "--yes", "--json"}, folder, session()).ok());
+  auto first = entry();
+  EXPECT_EQ(first["rootDir"], folder.string());
+  EXPECT_EQ(first["tarvelId"], "tarvel_launch");
+  EXPECT_EQ(first["enabledTools"], Json::array({"claude"}));
+  ASSERT_TRUE(first["bindingId"].is_string());
+  ASSERT_TRUE(envelope_run({"init", "--answers-json", answers, "--yes", "--json"}, folder, session()).ok());
+  EXPECT_EQ(entry()["bindingId"], first["bindingId"]);
 }
 
 TEST_F(StandIn, VersionAndMcpForms) {

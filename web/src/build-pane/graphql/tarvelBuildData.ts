@@ -31,6 +31,14 @@ export const tarvelBuildDataFields = graphql`
       displayName
       avatarUrl
     }
+    guideSources {
+      connections {
+        kind
+        names
+      }
+      dataAdapters
+      tools
+    }
   }
 `;
 

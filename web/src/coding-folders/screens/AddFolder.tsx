@@ -124,11 +124,12 @@ export function CloneOffer({ controller, folder, sources, home, onSettings, onCl
 }
 
 // The "Add folder" button and what follows it.
-export function AddFolderButton({ controller, scope, home, onSettings }: {
+export function AddFolderButton({ controller, scope, home, onSettings, label = 'Add folder' }: {
   controller: CodingFoldersController;
   scope: AddFolderScope;
   home: string | null;
   onSettings(subject: SettingsSubject): void;
+  label?: string;
 }) {
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -152,7 +153,7 @@ export function AddFolderButton({ controller, scope, home, onSettings }: {
 
   return (
     <div data-slot="add-folder">
-      <Button disabled={busy} onClick={() => void add()}>Add folder</Button>
+      <Button disabled={busy} onClick={() => void add()}>{label}</Button>
       <ErrorLine text={error} />
       {offer ? (
         <CloneOffer controller={controller} folder={offer.folder} sources={offer.sources} home={home} onClose={() => setOffer(null)} onSettings={(subject) => {

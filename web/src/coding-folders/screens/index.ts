@@ -5,6 +5,7 @@ export { FolderList, type FolderListProps, type FolderListTarvel } from './Folde
 export { TarvelFolderList } from './TarvelFolderList.tsx';
 export { IssueDialog, runRepair, setEntryIgnored, type IssueDialogProps } from './IssueDialog.tsx';
 export { FolderSettingsDialog, type FolderSettingsDialogProps } from './FolderSettingsDialog.tsx';
+export { ConnectFolderButton, type ConnectFolderButtonProps } from './ConnectFolder.tsx';
 export { AddFolderButton, CloneOffer, checkPickedFolder, type AddFolderScope, type AddFolderStep } from './AddFolder.tsx';
 export { MissingFolderActions, moveLink } from './MissingFolder.tsx';
 export { FirstTarvels, firstTarvelsMemory, type FirstTarvelsMemory, type FirstTarvelsProps } from './FirstTarvels.tsx';

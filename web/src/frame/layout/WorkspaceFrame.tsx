@@ -10,6 +10,7 @@ import type { TarvelGroup } from '../sidebar/groups.ts';
 import { WorkspaceSidebar, type SidebarItemWrapperProps } from '../sidebar/Sidebar.tsx';
 import { useTarvelGroups, useWorkspaceSnapshot } from '../sidebar/useTarvelGroups.ts';
 import { CollapsibleSidebar, useSidebarOpen } from './CollapsibleSidebar.tsx';
+import { FirstTarvelsHost } from './FirstTarvelsHost.tsx';
 import { NeedsYouProvider, useNeedsYouCount } from './needs-you.tsx';
 import { desktopFrameSources, FrameSourcesContext, type FrameSources } from './sources.tsx';
 import { TarvelChromeProvider, TarvelNavigationOutlet } from './tarvel-chrome.tsx';
@@ -172,6 +173,7 @@ function FrameInside({ sources, workspace, slots, accountMenu }: {
           <TarvelChromeProvider workspace={workspace}>
             <FrameBody slots={slots} value={value} data={data} showMore={showMoreThreads} showLess={showLessThreads} />
           </TarvelChromeProvider>
+          <FirstTarvelsHost workspace={workspace} userId={identity?.userId ?? null} snapshot={snapshot} groups={groups} />
         </NeedsYouProvider>
       </FrameDataContext.Provider>
     </WorkspaceFrameContext.Provider>

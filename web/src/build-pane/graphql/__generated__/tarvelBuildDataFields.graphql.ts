@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<01659b60158d680f26d4e61635f70561>>
+ * @generated SignedSource<<3789a4170c31d53bec64a6865d03036a>>
  * @lightSyntaxTransform
  */
 
@@ -22,6 +22,14 @@ export type tarvelBuildDataFields$data = {
     readonly reachableFrom: string | null | undefined;
     readonly title: string;
   }>;
+  readonly guideSources: {
+    readonly connections: ReadonlyArray<{
+      readonly kind: string;
+      readonly names: ReadonlyArray<string>;
+    }>;
+    readonly dataAdapters: ReadonlyArray<string>;
+    readonly tools: ReadonlyArray<string>;
+  } | null | undefined;
   readonly pages: ReadonlyArray<{
     readonly draft: {
       readonly authorName: string | null | undefined;
@@ -402,6 +410,56 @@ return {
         }
       ],
       "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "TarvelBuildGuideSources",
+      "kind": "LinkedField",
+      "name": "guideSources",
+      "plural": false,
+      "selections": [
+        {
+          "alias": null,
+          "args": null,
+          "concreteType": "TarvelBuildGuideConnection",
+          "kind": "LinkedField",
+          "name": "connections",
+          "plural": true,
+          "selections": [
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "kind",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
+              "kind": "ScalarField",
+              "name": "names",
+              "storageKey": null
+            }
+          ],
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "dataAdapters",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "tools",
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
     }
   ],
   "type": "TarvelBuildData",
@@ -409,6 +467,6 @@ return {
 };
 })();
 
-(node as any).hash = "8a4a84fd7f1fb5899d7e4ca4baadb738";
+(node as any).hash = "1f5c1c23f06ab7040cc4ed143e7d6fe4";
 
 export default node;

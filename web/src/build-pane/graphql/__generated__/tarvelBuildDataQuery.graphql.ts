@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<06a9baf9acb9a2ef1f7bca3e9d3a80cb>>
+ * @generated SignedSource<<fe7e3882cbc485843f4da599581d925f>>
  * @lightSyntaxTransform
  */
 
@@ -25,6 +25,14 @@ export type tarvelBuildDataQuery$data = {
       readonly reachableFrom: string | null | undefined;
       readonly title: string;
     }>;
+    readonly guideSources: {
+      readonly connections: ReadonlyArray<{
+        readonly kind: string;
+        readonly names: ReadonlyArray<string>;
+      }>;
+      readonly dataAdapters: ReadonlyArray<string>;
+      readonly tools: ReadonlyArray<string>;
+    } | null | undefined;
     readonly pages: ReadonlyArray<{
       readonly draft: {
         readonly authorName: string | null | undefined;
@@ -421,6 +429,56 @@ v4 = [
           }
         ],
         "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelBuildGuideSources",
+        "kind": "LinkedField",
+        "name": "guideSources",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelBuildGuideConnection",
+            "kind": "LinkedField",
+            "name": "connections",
+            "plural": true,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "kind",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "names",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "dataAdapters",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "tools",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -444,12 +502,12 @@ return {
     "selections": (v4/*:: as any*/)
   },
   "params": {
-    "cacheID": "db8d00c1b2168c023f45ba04b7b971de",
+    "cacheID": "88ff9f63af6aa7ed40df7f5030c631f3",
     "id": null,
     "metadata": {},
     "name": "tarvelBuildDataQuery",
     "operationKind": "query",
-    "text": "query tarvelBuildDataQuery(\n  $tarvelId: ID!\n) {\n  tarvelBuildData(tarvelId: $tarvelId) {\n    tarvelId\n    bar\n    builtInPages {\n      key\n      title\n      alwaysInBar\n      reachableFrom\n    }\n    pages {\n      id\n      slug\n      title\n      icon\n      published\n      draft {\n        id\n        version\n        authorName\n        outOfDate\n        problemCount\n      }\n      waitingActions {\n        id\n        label\n        reason\n      }\n    }\n    recordTypes {\n      id\n      name\n      fieldCount\n      storedIn {\n        id\n        name\n      }\n      shownOn\n      keptBy\n      keeperName\n      viewPageId\n      sync {\n        id\n        adapterId\n        adapterName\n        needsSecret\n        consecutiveFailures\n        lastFailedAt\n        lastError\n        overdue\n        everyMinutes\n      }\n    }\n    admins {\n      id\n      displayName\n      avatarUrl\n    }\n  }\n}\n"
+    "text": "query tarvelBuildDataQuery(\n  $tarvelId: ID!\n) {\n  tarvelBuildData(tarvelId: $tarvelId) {\n    tarvelId\n    bar\n    builtInPages {\n      key\n      title\n      alwaysInBar\n      reachableFrom\n    }\n    pages {\n      id\n      slug\n      title\n      icon\n      published\n      draft {\n        id\n        version\n        authorName\n        outOfDate\n        problemCount\n      }\n      waitingActions {\n        id\n        label\n        reason\n      }\n    }\n    recordTypes {\n      id\n      name\n      fieldCount\n      storedIn {\n        id\n        name\n      }\n      shownOn\n      keptBy\n      keeperName\n      viewPageId\n      sync {\n        id\n        adapterId\n        adapterName\n        needsSecret\n        consecutiveFailures\n        lastFailedAt\n        lastError\n        overdue\n        everyMinutes\n      }\n    }\n    admins {\n      id\n      displayName\n      avatarUrl\n    }\n    guideSources {\n      connections {\n        kind\n        names\n      }\n      dataAdapters\n      tools\n    }\n  }\n}\n"
   }
 };
 })();

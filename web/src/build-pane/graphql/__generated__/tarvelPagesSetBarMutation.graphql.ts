@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<807eab1ad51583ef5becc45db0bcf454>>
+ * @generated SignedSource<<4ba67935e6ea515444e85da5b7c6e3d5>>
  * @lightSyntaxTransform
  */
 
@@ -26,6 +26,14 @@ export type tarvelPagesSetBarMutation$data = {
       readonly reachableFrom: string | null | undefined;
       readonly title: string;
     }>;
+    readonly guideSources: {
+      readonly connections: ReadonlyArray<{
+        readonly kind: string;
+        readonly names: ReadonlyArray<string>;
+      }>;
+      readonly dataAdapters: ReadonlyArray<string>;
+      readonly tools: ReadonlyArray<string>;
+    } | null | undefined;
     readonly pages: ReadonlyArray<{
       readonly draft: {
         readonly authorName: string | null | undefined;
@@ -430,6 +438,56 @@ v5 = [
           }
         ],
         "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelBuildGuideSources",
+        "kind": "LinkedField",
+        "name": "guideSources",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelBuildGuideConnection",
+            "kind": "LinkedField",
+            "name": "connections",
+            "plural": true,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "kind",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "names",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "dataAdapters",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "tools",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -459,12 +517,12 @@ return {
     "selections": (v5/*:: as any*/)
   },
   "params": {
-    "cacheID": "76c683701e278507cc5cebe1db365523",
+    "cacheID": "9150a467de3ced30244540918d9ac0b9",
     "id": null,
     "metadata": {},
     "name": "tarvelPagesSetBarMutation",
     "operationKind": "mutation",
-    "text": "mutation tarvelPagesSetBarMutation(\n  $tarvelId: ID!\n  $entries: [String!]!\n) {\n  setTarvelPagesBar(tarvelId: $tarvelId, entries: $entries) {\n    tarvelId\n    bar\n    builtInPages {\n      key\n      title\n      alwaysInBar\n      reachableFrom\n    }\n    pages {\n      id\n      slug\n      title\n      icon\n      published\n      draft {\n        id\n        version\n        authorName\n        outOfDate\n        problemCount\n      }\n      waitingActions {\n        id\n        label\n        reason\n      }\n    }\n    recordTypes {\n      id\n      name\n      fieldCount\n      storedIn {\n        id\n        name\n      }\n      shownOn\n      keptBy\n      keeperName\n      viewPageId\n      sync {\n        id\n        adapterId\n        adapterName\n        needsSecret\n        consecutiveFailures\n        lastFailedAt\n        lastError\n        overdue\n        everyMinutes\n      }\n    }\n    admins {\n      id\n      displayName\n      avatarUrl\n    }\n  }\n}\n"
+    "text": "mutation tarvelPagesSetBarMutation(\n  $tarvelId: ID!\n  $entries: [String!]!\n) {\n  setTarvelPagesBar(tarvelId: $tarvelId, entries: $entries) {\n    tarvelId\n    bar\n    builtInPages {\n      key\n      title\n      alwaysInBar\n      reachableFrom\n    }\n    pages {\n      id\n      slug\n      title\n      icon\n      published\n      draft {\n        id\n        version\n        authorName\n        outOfDate\n        problemCount\n      }\n      waitingActions {\n        id\n        label\n        reason\n      }\n    }\n    recordTypes {\n      id\n      name\n      fieldCount\n      storedIn {\n        id\n        name\n      }\n      shownOn\n      keptBy\n      keeperName\n      viewPageId\n      sync {\n        id\n        adapterId\n        adapterName\n        needsSecret\n        consecutiveFailures\n        lastFailedAt\n        lastError\n        overdue\n        everyMinutes\n      }\n    }\n    admins {\n      id\n      displayName\n      avatarUrl\n    }\n    guideSources {\n      connections {\n        kind\n        names\n      }\n      dataAdapters\n      tools\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,0 +1,175 @@
+// A coding folder added in the real application: with the bundled tarvels
+// stand-in behind it and the demo's service data, the demo person's "Launch
+// plan" lists the folder registered for it; "Add folder" opens the GTK
+// chooser titled "Choose a coding folder", an empty folder chosen there is
+// set up through the folder settings, saving runs the program's
+// `init … --yes` in that folder (its call log says so), and the folder is
+// listed.
+//
+// Runs inside with_keyring_display.sh (HOME, the XDG folders, a private
+// session bus and Secret Service), on the X display, against the stand-in on
+// the port the interface was built for.
+import { spawn } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import { fileChooser } from './file_chooser.mjs';
+import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+const SEED = join(HERE, '../../tools/service-standin/fixtures/demo.json');
+const PICKER_TITLE = 'Choose a coding folder';
+
+const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
+const port = await prepareDesktopTest(values.origin, ['xdotool']);
+
+const person = JSON.parse(readFileSync(SEED, 'utf8')).accounts[0];
+const home = process.env.HOME;
+const calls = join(process.env.XDG_STATE_HOME, 'tarvels-calls.jsonl');
+process.env.TARVELS_STANDIN_CALLS = calls;
+
+// The folder the demo's "Launch plan" already has on this computer, as the
+// program's registry keeps it, and the empty folder the test adds.
+const registered = join(home, 'Code', 'launch-site');
+const added = join(home, 'Code', 'brochure');
+function register() {
+  mkdirSync(join(registered, '.tarvels'), { recursive: true });
+  mkdirSync(added, { recursive: true });
+  writeFileSync(join(registered, '.tarvels', 'config.json'), JSON.stringify({ tarvelId: 'tarvel_launch', workspace: person.workspace }) + '\n');
+  const roots = join(home, 'Library', 'Application Support', 'tarvels');
+  mkdirSync(roots, { recursive: true });
+  const root = {
+    rootDir: registered, displayName: 'launch-site', workspace: person.workspace, tarvelId: 'tarvel_launch', bindingId: 'bind_e2e_launch',
+    enabledTools: ['claude'], integrationsExplicit: true, bindingScope: 'family', configPath: join(registered, '.tarvels', 'config.json'), healthIssues: [],
+  };
+  writeFileSync(join(roots, 'local-roots.json'), JSON.stringify({ roots: [root] }, null, 2) + '\n');
+}
+
+// Presses the button named `name` in the application's page, as assistive
+// technology does (its default action).
+const PRESS = `
+import sys, gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+pid, name = int(sys.argv[1]), sys.argv[2]
+def walk(node, depth=0):
+    if node is None or depth > 80:
+        return False
+    try:
+        if node.get_role() == Atspi.Role.PUSH_BUTTON and (node.get_name() or "").strip() == name and node.get_state_set().contains(Atspi.StateType.ENABLED):
+            Atspi.Action.do_action(node, 0)
+            return True
+        for i in range(node.get_child_count()):
+            if walk(node.get_child_at_index(i), depth + 1):
+                return True
+    except Exception:
+        return False
+    return False
+desktop = Atspi.get_desktop(0)
+for i in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(i)
+    if app is not None and app.get_process_id() == pid and walk(app):
+        sys.exit(0)
+sys.exit(1)
+`;
+async function press(app, name) {
+  await waitFor(`the button "${name}"`, async () => (await run('/usr/bin/python3', ['-c', PRESS, String(app.current.pid), name], { allowFailure: true })).status === 0, { timeoutMs: 30000, intervalMs: 300 });
+}
+
+// The folder settings' step counter ("2 of 3" before the step's title).
+function waitForStep(app, n) {
+  return waitFor(`step ${n} of 3 of the folder settings`, async () => (await app.screens()).some((screen) => screen.texts.some((t) => t.startsWith(`${n} of 3`))), {
+    timeoutMs: 30000,
+    intervalMs: 250,
+  });
+}
+
+function loggedCalls() {
+  try {
+    return readFileSync(calls, 'utf8').split('\n').filter((l) => l.startsWith('{')).map((l) => JSON.parse(l)).filter((c) => Array.isArray(c.args));
+  } catch {
+    return [];
+  }
+}
+
+function startStandin() {
+  const child = spawn(process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '300000', '--seed', SEED], {
+    cwd: values.standin,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const standin = { child, output: '', exited: false };
+  child.stdout.on('data', (c) => (standin.output += c));
+  child.stderr.on('data', (c) => (standin.output += c));
+  child.on('exit', () => (standin.exited = true));
+  return standin;
+}
+
+const app = new Application(values.app);
+let standin;
+let step = 'starting the stand-in with the demo data';
+let status = 0;
+try {
+  register();
+  standin = startStandin();
+  await waitFor('the stand-in to listen', () => {
+    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
+    return standin.output.includes(`"port":${port}`);
+  });
+
+  step = 'signing in';
+  app.start();
+  await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
+  const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
+  await keyboard.focus(window);
+  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
+  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
+  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
+  await keyboard.type(person.email);
+  await keyboard.key('Return');
+  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
+  await keyboard.type(person.password);
+  await keyboard.key('Return');
+  await app.waitForScreens('the demo workspace', ['Launch plan'], { timeoutMs: 60000 });
+  say(step);
+
+  step = 'the registered folder is listed in "Launch plan"';
+  // A link into the application, opened by a second launch, as the desktop
+  // hands one over; the build pane's connections place holds the folders.
+  await run(values.app, ['tarvels://tarvels/launch-plan?build=connections'], { allowFailure: true });
+  await app.waitForScreens('the folder list', ['launch-site', 'Add folder'], { timeoutMs: 60000 });
+  say(step);
+
+  step = '"Add folder" opens the chooser, and an empty folder chosen there is set up';
+  await press(app, 'Add folder');
+  const chooser = await fileChooser.find(app, PICKER_TITLE);
+  await fileChooser.choose(chooser, added);
+  for (const n of [1, 2, 3]) {
+    await waitForStep(app, n);
+    await press(app, n < 3 ? 'Next' : 'Save changes');
+  }
+  const init = await waitFor('the program\'s init in the chosen folder', () =>
+    loggedCalls().find((c) => c.args[0] === 'init' && c.args.includes('--yes') && c.cwd === added), { timeoutMs: 30000 });
+  check(!init.args.includes('--dry-run'), `init ran with ${JSON.stringify(init.args)}`);
+  await app.waitForScreens('the added folder in the list', ['brochure', 'launch-site'], { timeoutMs: 30000 });
+  say(step);
+  say('done');
+} catch (error) {
+  status = 1;
+  console.error(`FAILED while ${step}: ${error.message}`);
+  if (!(error instanceof Failure)) console.error(error.stack);
+  console.error('---- program calls ----');
+  console.error(JSON.stringify(loggedCalls().map((c) => [c.args, c.cwd])));
+  try {
+    console.error('---- screens ----');
+    console.error(JSON.stringify(await app.screens()));
+  } catch {
+    // the application is gone
+  }
+  console.error('---- webview.log ----');
+  console.error(app.logText());
+} finally {
+  if (app.current?.running()) await app.stop().catch(() => {});
+  standin?.child.kill();
+}
+process.exit(status);
