@@ -1,10 +1,10 @@
 // The tarvel page as the application shows it: the layout route with the
 // tarvel pane's own layout, the build pane and its settings, sharing and
 // folder sections, and the "Your AI" pane.
-import { useMemo } from 'react';
+import { createContext, useContext, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
-import { TarvelBuildPane, creationStep, healthScopesOf } from '../build-pane/index.ts';
+import { TarvelBuildPane, creationStep, healthScopesOf, type SkillRunRequest } from '../build-pane/index.ts';
 import { useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
@@ -18,7 +18,13 @@ import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 
+// A run the build pane asks for starts in the Your AI pane, which knows the
+// runner and the folder; the build view closes so that pane shows it.
+type StartRequest = { id: number; goal: string; slug: string | null };
+const StartRequestContext = createContext<{ request: StartRequest | null; ask(run: SkillRunRequest): void }>({ request: null, ask: () => undefined });
+
 function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
+  const { ask } = useContext(StartRequestContext);
   const route = useTarvelRoute();
   const needsYou = useNeedsYou();
   const controller = useCodingFolders();
@@ -29,6 +35,10 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
       location={location}
       onLocationChange={onLocationChange}
       healthScopes={healthScopes}
+      startSkillRun={(run) => {
+        ask(run);
+        onLocationChange(null);
+      }}
       slots={{
         sharing: <TarvelSharingSection />,
         general: <TarvelGeneralSettings />,
@@ -41,6 +51,7 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
 
 function YourAiPaneBody({ openSessionId }: AiPaneProps) {
   const route = useTarvelRoute();
+  const { request } = useContext(StartRequestContext);
   const environment = useRelayEnvironment();
   const folders = useCodingFolders();
   const needsYou = useNeedsYou();
@@ -66,6 +77,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       declines={declines}
       broken={broken}
       openSessionId={openSessionId}
+      startRequest={request}
       onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
     />
   );
@@ -107,5 +119,14 @@ function PaneLayoutWithCommands(props: TarvelPaneLayoutProps) {
 }
 
 export function TarvelPage() {
-  return <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />;
+  const [request, setRequest] = useState<StartRequest | null>(null);
+  const starts = useMemo(
+    () => ({ request, ask: (run: SkillRunRequest) => setRequest((last) => ({ id: (last?.id ?? 0) + 1, goal: run.goal, slug: run.slug })) }),
+    [request],
+  );
+  return (
+    <StartRequestContext.Provider value={starts}>
+      <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+    </StartRequestContext.Provider>
+  );
 }

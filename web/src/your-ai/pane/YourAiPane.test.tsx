@@ -51,7 +51,7 @@ function foldersController(over: Partial<CodingFoldersState> = {}): CodingFolder
   } as unknown as CodingFoldersController;
 }
 
-async function mount(answer: Partial<PaneAnswer>, options: { folders?: CodingFoldersController; tarvel?: Partial<YourAiTarvel>; openSessionId?: string; invoke?: (cmd: string) => Promise<unknown> } = {}) {
+async function mount(answer: Partial<PaneAnswer>, options: { folders?: CodingFoldersController; tarvel?: Partial<YourAiTarvel>; openSessionId?: string; invoke?: (cmd: string) => Promise<unknown>; startRequest?: { id: number; goal: string; slug: string | null } } = {}) {
   const services = {
     load: async () => ({ runs: [], computers: [], recorded: [], ...answer }),
     detail: async () => ({ run: null, events: [], questions: [] }),
@@ -73,6 +73,7 @@ async function mount(answer: Partial<PaneAnswer>, options: { folders?: CodingFol
         invoke={options.invoke ?? (async () => null)}
         declines={null}
         openSessionId={options.openSessionId ?? null}
+        startRequest={options.startRequest ?? null}
       />,
     ),
   );
@@ -86,6 +87,11 @@ describe('the Your AI pane', () => {
     await mount({ computers: [computer('MISSING')] });
     expect(button('Set up /tarvels-work')).toBeTruthy();
     await act(async () => button('Set up /tarvels-work')!.click());
+    expect(host.querySelector('[aria-label="Set up"]')?.textContent).toContain('Not installed');
+  });
+
+  it('takes a start asked for elsewhere on the page once the runner is known, as its own start would', async () => {
+    await mount({ computers: [computer('MISSING')] }, { startRequest: { id: 1, goal: '/tarvels-build', slug: 'tarvels-build' } });
     expect(host.querySelector('[aria-label="Set up"]')?.textContent).toContain('Not installed');
   });
 

@@ -55,6 +55,9 @@ export interface YourAiPaneProps {
   broken?: number;
   // A session to open once (the `agentPane` query parameter).
   openSessionId?: string | null;
+  // A run asked for elsewhere on the page (the build pane's "New" › Page),
+  // started once this computer's runner is known; each request by its id.
+  startRequest?: { id: number; goal: string; slug: string | null } | null;
   // Opens the tarvel's GitHub connections, where broken folders are repaired.
   onOpenRepair?(): void;
   clock?: Clock;
@@ -92,9 +95,18 @@ export function YourAiPane(props: YourAiPaneProps) {
 
   // This computer, from its device record (read once per page life).
   const [device, setDevice] = useState<{ installationKey: string; displayName: string } | null>(null);
+  const [deviceRead, setDeviceRead] = useState(!folders);
   useEffect(() => {
     let live = true;
-    if (folders) void folders.device().then((record) => live && setDevice(thisDeviceOf(record)), () => {});
+    if (folders)
+      void folders.device().then(
+        (record) => {
+          if (!live) return;
+          setDevice(thisDeviceOf(record));
+          setDeviceRead(true);
+        },
+        () => live && setDeviceRead(true),
+      );
     return () => {
       live = false;
     };
@@ -209,6 +221,18 @@ export function YourAiPane(props: YourAiPaneProps) {
     }
     void startHere(runner, goalText, slug);
   };
+
+  const takenRequest = useRef<number | null>(null);
+  useEffect(() => {
+    const request = props.startRequest;
+    // Until the runs and this computer's record are read, the runner could
+    // still turn out to be this computer's rather than another's.
+    if (!request || !runner || !state.loaded || !deviceRead || takenRequest.current === request.id) return;
+    takenRequest.current = request.id;
+    start(request.goal, request.slug);
+    // start reads the latest render's runner and decision.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [props.startRequest, runner, state.loaded, deviceRead]);
 
   // A start waiting on set-up runs once its runner is ready; a set-up that
   // ended without making it ready says nothing ran.
