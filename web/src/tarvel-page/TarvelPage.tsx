@@ -1,7 +1,7 @@
 // The tarvel page as the application shows it: the layout route with the
 // tarvel pane's own layout, the build pane and its settings, sharing and
 // folder sections, and the "Your AI" pane.
-import { createContext, useContext, useMemo, useState } from 'react';
+import { createContext, useContext, useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
 import { TarvelBuildPane, creationStep, healthScopesOf, type SkillRunRequest } from '../build-pane/index.ts';
@@ -12,6 +12,8 @@ import { useNeedsYou } from '../needs-you/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
 import { invoke, isDesktop } from '../platform/index.ts';
 import { relayDeclineStore, YourAiPane } from '../your-ai/pane/index.ts';
+import { BackgroundClient } from '../your-ai/runners/index.ts';
+import { signInTerminalCli } from '../desktop/index.ts';
 import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
 import { useTarvelRoute } from './context.ts';
 import { tarvelPath, withBuildLocation } from './build-location.ts';
@@ -63,6 +65,8 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
     deviceKey,
   }));
   const declines = useMemo(() => relayDeclineStore(environment), [environment]);
+  const [background] = useState(() => (isDesktop() ? new BackgroundClient({ invoke: (cmd, args) => invoke(cmd, args), signIn: (id) => signInTerminalCli(id, { replace: true }) }) : null));
+  useEffect(() => () => background?.dispose(), [background]);
   const navigate = useNavigate();
   const { id, name, codeSources, intentProfile } = route.tarvel;
   const tarvel = useMemo(() => ({ id, name, codeSources, intentProfile }), [id, name, codeSources, intentProfile]);
@@ -78,6 +82,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       broken={broken}
       openSessionId={openSessionId}
       startRequest={request}
+      background={background}
       onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
     />
   );

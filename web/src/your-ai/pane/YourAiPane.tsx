@@ -11,7 +11,7 @@ import { Button, DropdownMenu, Select, TextArea, toast, type MenuEntry } from '.
 import { buildSkillInTarvelPrompt } from '../../skills/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
 import { RunDialog } from '../handoff/index.ts';
-import { buildRunners, checkAgain, defaultRunner, preferredRunnerId, rememberPreferredRunner, RunnerSetup, runnerText, SetupClient, systemClock, thisDeviceOf, TOOL_LABELS, useSetupClient, type Clock, type Invoke, type Runner } from '../runners/index.ts';
+import { BackgroundRunner, buildRunners, checkAgain, defaultRunner, preferredRunnerId, rememberPreferredRunner, RunnerSetup, runnerText, SetupClient, systemClock, thisDeviceOf, TOOL_LABELS, useSetupClient, type BackgroundClient, type Clock, type Invoke, type Runner } from '../runners/index.ts';
 import {
   afterSetup,
   AgentRunsSessions,
@@ -60,6 +60,8 @@ export interface YourAiPaneProps {
   startRequest?: { id: number; goal: string; slug: string | null } | null;
   // Opens the tarvel's GitHub connections, where broken folders are repaired.
   onOpenRepair?(): void;
+  // This computer's background runner, in the desktop only.
+  background?: BackgroundClient | null;
   clock?: Clock;
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
 }
@@ -479,6 +481,7 @@ export function YourAiPane(props: YourAiPaneProps) {
         </div>
       ) : null}
       {main}
+      {props.background && body.kind === 'new' ? <BackgroundRunner client={props.background} memberId={props.userId} /> : null}
       <AgentRunsSessions controller={runs} thisDevice={device?.installationKey ?? null} openSessionId={body.kind === 'session' ? body.id : null} onOpen={(s) => setBody({ kind: 'session', id: s.id })} />
       {handoff ? (
         <RunDialog open onOpenChange={(open) => !open && setHandoff(null)} prompt={handoff.prompt} surface={desktop ? 'desktop' : 'web'} openNative={(url) => invoke('open_ai_tool_url', { url })} storage={storage} />
