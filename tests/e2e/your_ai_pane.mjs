@@ -11,7 +11,7 @@ import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
 
 const GOAL = 'Tidy the launch checklist';
 
@@ -47,16 +47,8 @@ for i in range(desktop.get_child_count()):
 sys.exit(1)
 `;
 
-async function control(method, path, body) {
-  const response = await fetch(`http://127.0.0.1:${port}/__standin/${path}`, {
-    method,
-    headers: body === undefined ? {} : { 'content-type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const answer = await response.json();
-  if (!answer.ok) throw new Failure(`stand-in ${method} ${path}: ${answer.error}`);
-  return answer.value;
-}
+// The stand-in runs with a seed of its own; its controls are the harness's.
+const controls = Object.assign(new Standin(), { port });
 
 let status = 0;
 try {
@@ -117,7 +109,7 @@ try {
   await run('/usr/bin/python3', ['-c', FOCUS, String(app.current.pid), 'What should your AI do?']);
   await keyboard.type(GOAL);
   await keyboard.key('Tab', 'Return');
-  const started = await waitFor('the run to reach the stand-in', async () => (await control('GET', 'agent-pane/state')).runs.find((r) => r.goal === GOAL), { timeoutMs: 30000 });
+  const started = await waitFor('the run to reach the stand-in', async () => (await controls.control('GET', 'agent-pane/state')).runs.find((r) => r.goal === GOAL), { timeoutMs: 30000 });
   check(started.installationKey === record.installationKey, `the run was started on ${started.installationKey}`);
   const name = `${started.id}.${started.instructionSeq}`;
   for (const folder of [record.announcementMailbox, record.announcementJournal]) {
