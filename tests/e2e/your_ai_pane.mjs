@@ -96,8 +96,12 @@ try {
   say(step);
 
   step = 'the pane names this computer and offers its folder';
+  await app.waitForScreens('the first tarvel', ['Open Your AI'], { timeoutMs: 90000 });
+  await keyboard.focus(window);
+  await run('/usr/bin/python3', ['-c', FOCUS, String(app.current.pid), 'Open Your AI']);
+  await keyboard.key('Return');
   // The folder menu is there only for a runner of this computer.
-  const [pane] = await app.waitForScreens('the Your AI pane on the first tarvel', ['Your AI', 'launch-site'], { timeoutMs: 90000 });
+  const [pane] = await app.waitForScreens('the Your AI pane on the first tarvel', ['Your AI', 'launch-site'], { timeoutMs: 45000 });
   check(
     pane.texts.some((t) => t.includes(` · ${record.displayName} · `) || t.includes(` on ${record.displayName} `)),
     `no runner of ${record.displayName} in ${JSON.stringify(pane.texts)}`,
@@ -121,6 +125,7 @@ try {
   status = 1;
   console.error(`FAILED while ${step}: ${error.message}`);
   if (!(error instanceof Failure)) console.error(error.stack);
+  if (app.current?.running()) console.error(`---- screens ----\n${JSON.stringify(await app.screens().catch(() => []))}`);
   console.error('---- webview.log ----');
   console.error(app.logText());
   console.error(`---- stand-in output ----\n${standinOutput}`);
