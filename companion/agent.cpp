@@ -33,11 +33,28 @@ std::string installation_key(const stdfs::path& dir) {
   return key;
 }
 
+namespace {
+// The name this computer goes by, as the program reports it: the host name
+// without its domain ("studio.local" is "studio").
+std::string computer_name() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) == 0) {
+    std::string name(host);
+    name = name.substr(0, name.find('.'));
+    if (!name.empty()) return name;
+  }
+  return "This computer";
+}
+}  // namespace
+
 int agent_device(const stdfs::path& dir) {
   auto agent = dir / "agent";
   Json j;
   j["ok"] = true;
   j["installationKey"] = installation_key(dir);
+  j["displayName"] = computer_name();
+  // The stand-in signs no AI tool in, so it knows no tool's account.
+  j["toolAccounts"] = Json::object();
   j["announcementMailbox"] = (agent / "pane-announcements").string();
   j["announcementJournal"] = (agent / "pane-announcements-kept").string();
   j["serveLockDirectory"] = (agent / "serve-locks").string();
