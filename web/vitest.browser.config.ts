@@ -2,16 +2,15 @@ import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 
 // The built interface in Debian's chromium, with a fake shell in this
-// process. `npm run test:browser` builds into .browser-dist first.
-// Each file has its own browser, asset server and stand-in (on a port of its
-// own), so files run side by side; they mostly wait on chromium, so at least
-// two run at once even on a small machine. The test pages are built once
-// for all files (e2e/build-pages.ts).
+// process. Each file has its own browser, asset server and stand-in (on a
+// port of its own), so files run side by side; they mostly wait on chromium,
+// so at least two run at once even on a small machine. The test pages and
+// the application are built once for all files (e2e/build-pages.ts).
 export default defineConfig({
   test: {
     environment: 'node',
     include: ['e2e/**/*.test.ts'],
-    // Every test page is built once, before the files start.
+    // Every test page and the application are built once, before the files start.
     globalSetup: ['e2e/build-pages.ts'],
     testTimeout: 120_000,
     hookTimeout: 120_000,

@@ -2,16 +2,107 @@
 // files run: the pages share their libraries, so one build of all of them
 // costs little more than one of a single page. Each file then serves its page
 // from here instead of building it again.
-import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+//
+// The application itself is built here once too (a full build is most of a
+// minute on a small machine, and a dozen files run it), with a stand-in's
+// origin of no one's: each file copies it and points the copy at its own
+// stand-in. One more build carries every `hooks.ts` page script of e2e/ as
+// entries of their own, beside the application's boot, for the files that
+// need one. The boot tests get a copy whose service is unreachable.
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'vite';
 import relayPlugin from 'vite-plugin-relay';
 
 export const PREBUILT_PAGES = 'TARVELS_TEST_PAGES';
+export const PREBUILT_APPLICATION = 'TARVELS_TEST_APPLICATION';
+
+// The API origin the shared builds are made with; only copies reach a page.
+const ORIGIN_MARK = 'http://api-origin.tarvels-test.invalid';
+const PLAIN = 'plain';
+const WITH_HOOKS = 'with-hooks';
+const MANIFEST = '.vite/manifest.json';
 
 const E2E = fileURLToPath(new URL('.', import.meta.url));
+const WEB_ROOT = join(E2E, '..');
+const BOOT_DIST = join(WEB_ROOT, '.browser-dist');
+const UNREACHABLE_ORIGIN = 'http://localhost:9';
+
+// The page scripts, as a page names them ("/e2e/live-page/hooks.ts").
+function pageScripts(): string[] {
+  return readdirSync(E2E, { withFileTypes: true })
+    .filter((entry) => entry.isDirectory() && existsSync(join(E2E, entry.name, 'hooks.ts')))
+    .map((entry) => `/e2e/${entry.name}/hooks.ts`)
+    .sort();
+}
+
+async function buildApplication(outDir: string, scripts: string[]): Promise<void> {
+  const previous = process.env.VITE_TARVELS_API_ORIGIN;
+  process.env.VITE_TARVELS_API_ORIGIN = ORIGIN_MARK;
+  try {
+    await build({
+      root: WEB_ROOT,
+      configFile: join(WEB_ROOT, 'vite.config.ts'),
+      logLevel: 'error',
+      build: {
+        outDir,
+        emptyOutDir: true,
+        manifest: scripts.length > 0,
+        rollupOptions: {
+          input: { index: join(WEB_ROOT, 'index.html'), ...Object.fromEntries(scripts.map((s) => [s.split('/')[2], join(WEB_ROOT, s)])) },
+        },
+      },
+    });
+  } finally {
+    if (previous === undefined) delete process.env.VITE_TARVELS_API_ORIGIN;
+    else process.env.VITE_TARVELS_API_ORIGIN = previous;
+  }
+}
+
+function copyTree(from: string, to: string, origin: string): number {
+  let marks = 0;
+  mkdirSync(to, { recursive: true });
+  for (const entry of readdirSync(from, { withFileTypes: true })) {
+    const source = join(from, entry.name);
+    const target = join(to, entry.name);
+    if (entry.isDirectory()) {
+      if (entry.name !== '.vite') marks += copyTree(source, target, origin);
+    } else if (['.js', '.html', '.css'].includes(extname(entry.name))) {
+      const parts = readFileSync(source, 'utf8').split(ORIGIN_MARK);
+      marks += parts.length - 1;
+      writeFileSync(target, parts.join(origin));
+    } else {
+      cpSync(source, target);
+    }
+  }
+  return marks;
+}
+
+// Copies the shared build of the application into `outDir` with `origin` as
+// its API origin, and with the page script `script` (as `buildWithPageScript`
+// names it) after the boot. False when there is no shared build (a run
+// without the global set-up) or it lacks the script.
+export function copyApplication(outDir: string, origin: string, script?: string): boolean {
+  const root = process.env[PREBUILT_APPLICATION];
+  if (!root) return false;
+  const from = join(root, script ? WITH_HOOKS : PLAIN);
+  let tag = '';
+  if (script) {
+    const manifest = JSON.parse(readFileSync(join(from, MANIFEST), 'utf8')) as Record<string, { file: string }>;
+    const chunk = manifest[script.replace(/^\//, '')];
+    if (!chunk) return false;
+    tag = `<script type="module" crossorigin src="/${chunk.file}"></script>`;
+  }
+  rmSync(outDir, { recursive: true, force: true });
+  if (copyTree(from, outDir, origin) === 0) throw new Error(`the shared application build does not hold its API origin ${ORIGIN_MARK}`);
+  if (tag) {
+    const index = join(outDir, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('</body>', `${tag}</body>`));
+  }
+  return true;
+}
 
 export function testPageNames(): string[] {
   return readdirSync(E2E, { withFileTypes: true })
@@ -53,5 +144,14 @@ export default async function buildTestPages(): Promise<() => void> {
     }
   }
   process.env[PREBUILT_PAGES] = dist;
-  return () => rmSync(dist, { recursive: true, force: true });
+
+  const application = mkdtempSync(join(tmpdir(), 'tarvels-test-application-'));
+  await buildApplication(join(application, PLAIN), []);
+  await buildApplication(join(application, WITH_HOOKS), pageScripts());
+  process.env[PREBUILT_APPLICATION] = application;
+  copyApplication(BOOT_DIST, UNREACHABLE_ORIGIN);
+  return () => {
+    rmSync(dist, { recursive: true, force: true });
+    rmSync(application, { recursive: true, force: true });
+  };
 }

@@ -4,15 +4,10 @@
 // failed, retried with the same client id and payload and left as one row;
 // and the read mark sent only by a focused window after its dwell time; the
 // page's thread pane, replies, edits and reactions working together.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -29,7 +24,7 @@ const MARK = 'tarvelSlugDataOperationsMarkActivityReadMutation';
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 const at = (minute: number) => new Date(Date.UTC(2026, 6, 14, 9, 0) + minute * 60_000).toISOString();

@@ -1,16 +1,11 @@
 // The desktop side of the interface in chromium: windows made through the
 // fake shell, remembered windows, the update panel, the command-line
 // sign-in and the window chrome, against the loopback stand-in.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -22,8 +17,7 @@ const ACCOUNT = {
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) =>
-    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 const logLine = (shell: FakeShell, label: string, ending: string) =>

@@ -1,14 +1,9 @@
 // The workspace frame in chromium: the "sync-host" page runs the sidebar
 // lane against the stand-in, the main window shows the frame.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -21,8 +16,7 @@ const ACCOUNT_ID = ACCOUNT.account.id;
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) =>
-    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 const at = (hour: number) => `2025-03-01T${String(hour).padStart(2, '0')}:00:00.000Z`;

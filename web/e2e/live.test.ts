@@ -233,7 +233,16 @@ describe('a warm start', () => {
     await page.close();
     await env.standin.control('POST', 'failures', { kind: 'drop', operationName: 'AuthContextMeQuery', times: 20 });
     const mark = shell.logs.length;
+    // A start waits at most half a second for the saved records before it
+    // goes on without them. Each store read is a round trip through this
+    // process, which on a loaded machine can take longer than that; then the
+    // failing `me` leaves the window offline. The page's clock stands still
+    // until the records are read, so the limit cannot pass before.
+    await shell.context.clock.install();
+    await shell.context.clock.pauseAt(Date.now() + 1_000);
     const again = await shell.open('main');
+    await shell.until(() => shell.logs.slice(mark).find((r) => r.window === 'main' && r.message.includes('[relay-cache] hydrated')), 'the saved records to be read');
+    await shell.context.clock.resume();
     await again.locator('#workspace-user').waitFor();
     expect(await again.locator('#workspace-user').textContent()).toBe(ACCOUNT.user.displayName);
     await shell.until(

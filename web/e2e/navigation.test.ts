@@ -1,14 +1,9 @@
 // Routes and link handling of a signed-in window in chromium: the fake
 // shell is the desktop, the loopback stand-in the service.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'grace@example.test',
@@ -20,8 +15,7 @@ const ACCOUNT = {
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) =>
-    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 const USER_AGENTS = {

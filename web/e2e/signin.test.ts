@@ -5,10 +5,9 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { useStandinApplication } from './standin-application.ts';
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
 
@@ -24,8 +23,7 @@ const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) =>
-    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 const logLine = (shell: FakeShell, label: string, ending: string) =>

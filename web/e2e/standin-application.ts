@@ -10,15 +10,40 @@ import { chromium, type Browser } from 'playwright-core';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { copyApplication } from './build-pages.ts';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
 const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
 
+// The application's own pages, as `vite build` makes them: a copy of the
+// build the global set-up made once (e2e/build-pages.ts), or, without one, a
+// build of their own.
+export function buildApplication(): (outDir: string) => Promise<unknown> {
+  return async (outDir) => {
+    if (copyApplication(outDir, apiOrigin())) return;
+    await build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } });
+  };
+}
+
 // The application's own pages with one more module script, bundled with the
 // application's modules so that both share one instance of the data layer.
 export function buildWithPageScript(script: string): (outDir: string) => Promise<unknown> {
+  const own = buildOwnWithPageScript(script);
+  return async (outDir) => {
+    if (!copyApplication(outDir, apiOrigin(), script)) await own(outDir);
+  };
+}
+
+// The stand-in's address, as `useStandinApplication` sets it for `build`.
+function apiOrigin(): string {
+  const origin = process.env.VITE_TARVELS_API_ORIGIN;
+  if (!origin) throw new Error('the pages are built for a stand-in: build them inside useStandinApplication');
+  return origin;
+}
+
+function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unknown> {
   const plugin: Plugin = {
     name: 'page-script',
     transformIndexHtml: {

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createHoverCardStore, createHoverIntent } from './hover-cards';
 import { calendarEventTime, countLabel } from './hover-text';

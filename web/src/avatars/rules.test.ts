@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { avatarLabel, avatarMenuActions, hashIndex, hashText, initialsOf, personColourOf, agentIconOf, agentColourOf, avatarBox } from './person';
 import {

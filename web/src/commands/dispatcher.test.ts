@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { dispatchCommand, type DispatcherInput } from './dispatcher.ts';
 import type { TarvelCommandHandlers } from './tarvel-commands.tsx';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { isApplePlatform, searchKeyShortcuts, shortcutLabel, type ShortcutName } from './labels.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { clearOnEscape, isPageSearchKey, pageSearchLabel } from './page-search.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { commandRoute, menuEnabledFlags, type CommandContext, type MenuStateInput } from './routing.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { AttachmentStore, type PendingAttachment } from './attachment-store.ts';
 import { uploadOne, UploadError } from './attachments.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, test } from 'vitest';
 import type { Block } from '../chat/content/index.ts';
 import { contentToEditor, editorToContent, hasLineBreak, type EditorNode } from './content-map.ts';

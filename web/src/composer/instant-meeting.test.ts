@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, test } from 'vitest';
 import { numberWordsToDigits, parseInstantMeeting, parseLength, parseTime, startLabel, UNREADABLE_TIME } from './instant-meeting.ts';
 

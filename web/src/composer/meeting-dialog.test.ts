@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { chosenStart, defaultSpecificTime, lengthChoices, PAST_TIME, specificDate, startChoiceOf, submitLabelOf } from './meeting-dialog.ts';
 

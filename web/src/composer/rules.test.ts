@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The composer's pure rules: Enter, mentions, people to add, payloads,
 // attachments, drafts and typing.
 import { describe, expect, test } from 'vitest';

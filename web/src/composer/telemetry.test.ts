@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, test } from 'vitest';
 import { postTrace, SendRecorder, shouldReport, type SendTrace, type TelemetryEnvironment } from './telemetry.ts';
 import type { Timers } from './drafts.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, test } from 'vitest';
 import { emojiEntries, hashEmptyText, hashEntries, matchingTypes, readHashQuery } from './triggers.ts';
 import type { AutocompleteData } from './mentions.ts';

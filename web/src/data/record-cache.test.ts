@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { commitMutation, Environment, Network, Observable, RecordSource, Store, type LogEvent } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import BeginPasswordLogin from '../session/__generated__/AuthContextBeginPasswordLoginMutation.graphql.ts';

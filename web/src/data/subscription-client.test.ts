@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { Client, ClientOptions, Sink } from 'graphql-ws';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createBackoff, DESKTOP_BACKOFF } from './backoff.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import type { Client, Sink } from 'graphql-ws';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { catalogueKindOf, cataloguedNames } from '../graphql/index.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { createDesktopPlatform, environmentBadgeOf } from './platform-context.ts';
 import { wantsWindowChrome } from './window-chrome.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CLI_SIGN_IN_BUSY, signInTerminalCli, type CliSignInPorts } from './useTerminalCliSignIn.ts';
 

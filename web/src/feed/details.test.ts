@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { createDetailIntent, metaLine, objectDetail, recentChanges, touchers } from './details.ts';
 import { collapseEvents } from './entries.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { collapseEvents } from './entries.ts';
 import type { FeedEvent } from './events.ts';

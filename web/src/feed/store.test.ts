@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { addEvents, MAX_FEED_EVENTS, retryDelayMs, type FeedEvent } from './events.ts';
 import { feedEvent, manualTimers } from './feed.testkit.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { classifyLink, isWorkspaceSubdomain, linkPolicy, workspaceWebAddress } from './classifier.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { canGoBack, canGoForward, EMPTY_HISTORY, nextHistory, type HistoryStack, type NavigationType } from './history.ts';
 

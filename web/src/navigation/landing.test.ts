@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { landingCandidates, landingState, pickLandingTarvel, type LandingCandidate } from './landing.ts';
 import type { LastOpenedEntry } from './last-opened.ts';

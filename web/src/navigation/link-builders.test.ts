@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { aiConnectionRoute, connectAiRoute, connectToolRoute, lookupAiClient } from './ai-clients.ts';
 import {

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { createOutboundLinkOpener, interstitialUrl, normalizeOutboundUrl, type OutboundDeps } from './outbound.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { buildWorkspaceRoute, isGlobalRoute, routeInternalPath, routeSection } from './paths.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { attentionFeedOf, attentionItemOf, batchesOf } from './attention.ts';
 import { bellText, composeRows, needsYouCount, sectionsOf } from './compose.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { NeedsYouController, type NeedsYouAnswer, type NeedsYouChannel } from './controller.ts';
 import { record } from './fixtures.testkit.ts';

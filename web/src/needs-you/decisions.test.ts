@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { answerInput, canSubmitReason, decisionSubtitle, findingDecided, findingHeader, isInlineDecision, overrideNote, reasonPrompt, reviewReasonValid, type Decision } from './decisions.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { peekNeedsYouFocus, requestNeedsYouFocus, subscribeNeedsYouFocus, takeNeedsYouFocus } from './focus-request.ts';
 

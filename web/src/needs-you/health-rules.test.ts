@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { askAdminsText, canApply, computerInstruction, folderList, healthProblems, integrationOfResource, toolName, type ComputerSource, type HealthSources } from './health-rules.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { appErrorRows, attentionRows, problemRows, repairCardOf, rowText } from './rows.ts';
 import { item, problem, TARVEL } from './fixtures.testkit.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { format } from 'date-fns';
 import { MAX_TIMER_MS, nextWeekAt, snoozeExpiryDelay, snoozeHolds, tomorrowAt, untilLabel } from './snooze.ts';

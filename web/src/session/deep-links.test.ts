@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { createDeepLinkHandler, routeInternalPath, signInFailureAddress, type DeepLinkDeps, type RedeemAnswer } from './deep-links.ts';
 import { codeChallengeFor, NativeSignInStore } from './native-sign-in.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The settings service over a record store whose network answers from a
 // script: paging the workspace's people, answers that lack what they must
 // hold, and refusals passed on with their own message.

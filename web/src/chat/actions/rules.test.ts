@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { message } from '../content/messages.testkit.ts';
 import { normalizeMessage, type ViewerContext } from '../content/index.ts';

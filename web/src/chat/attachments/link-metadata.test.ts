@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { COLLECT_MS, LinkMetadataStore, PENDING_RETRY_LIMIT, PENDING_RETRY_MS, type Timers } from './link-metadata.ts';
 import type { LinkMetadata } from './strip.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { findAddresses } from './autolink.ts';
 import { fileRequest, isProtectedFileUrl, mayCarryBearer, protectedFileId, safeLink } from './links.ts';

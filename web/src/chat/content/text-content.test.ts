@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { contentPlainText, contentTokenText, contentToBlocks, isObjectId, isPersonId, textToBlocks, tidyBlocks } from './text-content.ts';
 import type { Block, Run } from './types.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { message } from '../content/messages.testkit.ts';
 import type { Message } from '../content/index.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { describe, expect, it } from 'vitest';
 import type { ViewerContext } from '../content/index.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { message } from '../content/messages.testkit.ts';
 import { applyThreadAnswer, normalizeThreadTitle, readCandidateOf, threadChipLabel, threadRenameOf, unreadRepliesLabel, type ThreadAnswer, type ThreadSnapshot } from './rules.ts';

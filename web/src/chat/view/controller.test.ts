@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { ChatMessageItem } from '../../data/chat-lane/index.ts';
 import type { ViewerContext } from '../content/index.ts';

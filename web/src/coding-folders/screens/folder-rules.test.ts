@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
 import { cloneableSources, cloneFailure, cloneOfferTitle, distinctFingerprints, foreignRootRefusal, shownRootFor } from './add-folder.ts';

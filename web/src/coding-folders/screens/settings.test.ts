@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { answersToSend, commandAccessSwitch, initialAnswers, saveOutcome, settingsSteps, settingsTitle, stepCounter } from './settings.ts';
 import { RESTART } from './text.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { sessionDataHooks } from '../../session/hooks.ts';
 import { disposeOtherChatLanes, getUserChatLane, stopChatLanes } from '../chat-lane/desktop.ts';

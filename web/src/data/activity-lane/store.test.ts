@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { createFakeClock, createFakeStorage, flushPromises, type FakeStorage } from '../lane-common/testkit.ts';
 import { computeUnread, computeUnreadIncremental, validateFeedEntry, validateMembershipChange, validateReadState, type FeedEntry } from './entries.ts';

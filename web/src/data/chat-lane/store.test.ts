@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { createFakeClock, createFakeStorage, flushPromises } from '../lane-common/testkit.ts';
 import { validateChatRow } from './rows.ts';

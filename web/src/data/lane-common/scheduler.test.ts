@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { createFakeClock } from './testkit.ts';
 import { createReconcileScheduler, installTriggers, type ReconcileReason, type TriggerSources } from './scheduler.ts';

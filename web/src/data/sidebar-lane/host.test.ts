@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { SyncHostClient, SyncHostHost } from '../../boot/sync-host-channel.ts';
 import { createSidebarSyncHost } from './host.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { validateMembershipFact, validateSidebarRow } from './rows.ts';
 import { createSidebarLaneStore, type SidebarLaneStoreOptions } from './store.ts';

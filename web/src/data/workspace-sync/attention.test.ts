@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { buildAttention, type AttentionContext } from './attention.ts';
 import type { ThreadRecord } from './types.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The small rules behind the snapshot: structural sharing, hover cards,
 // card mapping and work groups.
 import { describe, expect, it } from 'vitest';

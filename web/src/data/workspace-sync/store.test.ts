@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { FetchThreadCards, ServiceThreadCard } from './inputs.ts';
 import { createLocalStoragePersistence, persistedKey } from './persistence.ts';

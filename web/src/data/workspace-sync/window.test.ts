@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
 import { sessionDataHooks } from '../../session/hooks.ts';
 import { installWorkspaceSyncLanes, loadWorkspaceSyncWindow, type WorkspaceSyncLanes } from './registry.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { ObjectAction } from '../../kit/ObjectActionsMenu';
 import type { ActivityFeedItem } from '../../data/workspace-sync/inputs.ts';

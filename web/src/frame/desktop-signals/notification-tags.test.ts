@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { completeSubject, matchesDismissal, nextAutoIdentifier, notificationTagOf, subjectOfTag, SUMMARY_TAG, type DismissableRecord } from './notification-tags.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { Clock } from '../../desktop/clock.ts';
 import type { DesktopNotificationRecord } from '../../desktop/notifications.ts';

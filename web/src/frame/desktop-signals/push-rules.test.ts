@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { deliveryKeyOf, dismissalsOf, mergeDeliveredKeys, targetPathOf, workspaceTarget, type PushNotification } from './push-rules.ts';
 

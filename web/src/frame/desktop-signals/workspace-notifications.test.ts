@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { DesktopNotificationRecord, ShowNotificationInput } from '../../desktop/notifications.ts';
 import { NotInDesktopError } from '../../platform/index.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { readSidebarOpen, sidebarCookie, writeSidebarOpen, type SidebarStateStores } from './sidebar-state.ts';
 import { clampListSize, initialListSize, parseSplitRecord, splitRecorder } from './split-layout.ts';

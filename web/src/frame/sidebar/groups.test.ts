@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { emptySnapshot } from '../../data/workspace-sync/types.ts';
 import type { AttentionRecord, CallToAction, WorkspaceSyncSnapshot } from '../../data/workspace-sync/index.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { attentionTimeOf, comparePriority, flatListLimit, limitRows, mergeAttentionItems, priorityOrder, reduceNavigationRows, type PriorityKey } from './order.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ARTIFACT_MOVE_FAILED, COPY_FAILED, MOVE_FAILED, PREVIEW_FAILED, moveTarvelItem } from './item-moves';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import type { StoredAuthCredentials } from '../../auth/vault';
 import { SIGN_IN_AGAIN, SWITCH_FAILED, WORKSPACE_GONE, switchToWorkspace, type SwitchAnswer, type SwitchDeps, type InstallAnswer } from './workspace-switch';

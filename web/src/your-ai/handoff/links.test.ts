@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { encodeComponent, folderFileUri, isAbsoluteFolder, wellFormed } from './encode.ts';
 import { buildHandoffLink, launchableLink, offeredTargets, type HandoffTarget } from './links.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { accountNotice, BackgroundClient, readBackgroundStatus, terminalNotice, type BackgroundStatus, type SignInOutcome } from './background-client.ts';
 import { checkAgain, watchForNewComputer } from './check-again.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { leavesGap, liveRunIds, mergeEvents, mergeQuestions, mergeRuns, putRun } from './merge.ts';
 import { NOW, ago, event, question, run } from './fixtures.testkit.ts';

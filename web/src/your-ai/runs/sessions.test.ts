@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { NOW, MIN, ago, computer, event, question, run } from './fixtures.testkit.ts';
 import { listSessions, openQuestions, parkingOf, phaseOf, pickUpRoute, queuedReasonText, sessionOfRun, waitingOnYouText, workedText, type SessionContext } from './sessions.ts';
