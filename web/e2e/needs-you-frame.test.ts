@@ -1,13 +1,8 @@
 // The needs-you count in the real workspace frame: the activity lane's open
 // requests and the service's record reach the bell, the popover lists them,
 // and the frame reports the count as the Dock badge.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -20,7 +15,7 @@ const ACCOUNT_ID = ACCOUNT.account.id;
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 const at = (hour: number) => `2025-03-01T${String(hour).padStart(2, '0')}:00:00.000Z`;

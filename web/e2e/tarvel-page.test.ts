@@ -2,14 +2,9 @@
 // place in the address (an old section value, an old full-page path, an old
 // connections path that left the tarvel), the archive banner with a failing
 // "Unarchive", and access taken away by a push naming no users.
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
-import { build } from 'vite';
 import { describe, expect, it } from 'vitest';
-import { useStandinApplication } from './standin-application.ts';
-
-const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
+import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -33,7 +28,7 @@ const TARVEL = {
 
 const env = useStandinApplication({
   account: ACCOUNT,
-  build: (outDir) => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }),
+  build: buildApplication(),
 });
 
 async function eventually<T>(what: string, test: () => Promise<T | undefined | false | null>, ms = 30_000): Promise<T> {
