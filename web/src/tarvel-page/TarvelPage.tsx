@@ -14,6 +14,7 @@ import { invoke, isDesktop } from '../platform/index.ts';
 import { relayDeclineStore, YourAiPane } from '../your-ai/pane/index.ts';
 import { BackgroundClient } from '../your-ai/runners/index.ts';
 import { signInTerminalCli } from '../desktop/index.ts';
+import { getApiUrl } from '../transport/endpoints.ts';
 import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
 import { useTarvelRoute } from './context.ts';
 import { tarvelPath, withBuildLocation } from './build-location.ts';
@@ -67,6 +68,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
   const declines = useMemo(() => relayDeclineStore(environment), [environment]);
   const [background] = useState(() => (isDesktop() ? new BackgroundClient({ invoke: (cmd, args) => invoke(cmd, args), signIn: (id) => signInTerminalCli(id, { replace: true }) }) : null));
   useEffect(() => () => background?.dispose(), [background]);
+  const codexApp = useMemo(() => ({ workspace: route.workspace, apiUrl: getApiUrl() }), [route.workspace]);
   const navigate = useNavigate();
   const { id, name, codeSources, intentProfile } = route.tarvel;
   const tarvel = useMemo(() => ({ id, name, codeSources, intentProfile }), [id, name, codeSources, intentProfile]);
@@ -83,6 +85,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       openSessionId={openSessionId}
       startRequest={request}
       background={background}
+      codexApp={codexApp}
       onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
     />
   );

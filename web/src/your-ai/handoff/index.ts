@@ -5,4 +5,5 @@ export { buildHandoffLink, CLAUDE_CHAT_BASE, HANDOFF_TARGETS, launchableLink, of
 export { COPIED_INSTEAD, COPY_FAILED, handOff, launchHandoffLink, type HandoffOutcome, type LaunchOutcome, type LaunchPorts, type Surface } from './launch.ts';
 export { cdCommand, CONNECTABLE_APPS, connectorSteps, connectorUrl, installedApps, loadInstalledApps, type ConnectableApp, type ConnectorSteps, type InstalledApp } from './apps.ts';
 export { CODEX_APP_TEXTS, connectCodexApp, type CodexAppOutcome } from './codex-app.ts';
+export { CodexAppConnect } from './CodexAppConnect.tsx';
 export { RunDialog, RUN_CHOICE_KEY, RUN_FOLDERS_KEY, type RunDialogProps } from './RunDialog.tsx';

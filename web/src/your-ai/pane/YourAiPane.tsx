@@ -10,7 +10,7 @@ import { displayPath } from '../../coding-folders/screens/index.ts';
 import { Button, DropdownMenu, Select, TextArea, toast, type MenuEntry } from '../../kit/index.ts';
 import { buildSkillInTarvelPrompt } from '../../skills/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
-import { RunDialog } from '../handoff/index.ts';
+import { CodexAppConnect, RunDialog } from '../handoff/index.ts';
 import { BackgroundRunner, buildRunners, checkAgain, defaultRunner, preferredRunnerId, rememberPreferredRunner, RunnerSetup, runnerText, SetupClient, systemClock, thisDeviceOf, TOOL_LABELS, useSetupClient, type BackgroundClient, type Clock, type Invoke, type Runner } from '../runners/index.ts';
 import {
   afterSetup,
@@ -62,6 +62,8 @@ export interface YourAiPaneProps {
   onOpenRepair?(): void;
   // This computer's background runner, in the desktop only.
   background?: BackgroundClient | null;
+  // Where the Codex desktop app is connected to: the workspace and the service.
+  codexApp?: { workspace: string; apiUrl: string } | null;
   clock?: Clock;
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
 }
@@ -482,6 +484,7 @@ export function YourAiPane(props: YourAiPaneProps) {
       ) : null}
       {main}
       {props.background && body.kind === 'new' ? <BackgroundRunner client={props.background} memberId={props.userId} /> : null}
+      {desktop && props.codexApp && body.kind === 'new' ? <CodexAppConnect tarvelId={tarvel.id} workspace={props.codexApp.workspace} apiUrl={props.codexApp.apiUrl} invoke={invoke} /> : null}
       <AgentRunsSessions controller={runs} thisDevice={device?.installationKey ?? null} openSessionId={body.kind === 'session' ? body.id : null} onOpen={(s) => setBody({ kind: 'session', id: s.id })} />
       {handoff ? (
         <RunDialog open onOpenChange={(open) => !open && setHandoff(null)} prompt={handoff.prompt} surface={desktop ? 'desktop' : 'web'} openNative={(url) => invoke('open_ai_tool_url', { url })} storage={storage} />
