@@ -11,7 +11,7 @@ const PAGE = 'id slug title icon published draft { id version authorName outOfDa
 const RECORD_TYPE =
   'id name fieldCount storedIn { id name } shownOn keptBy keeperName viewPageId ' +
   'sync { id adapterId adapterName needsSecret consecutiveFailures lastFailedAt lastError overdue everyMinutes }';
-const DATA = `tarvelId bar builtInPages { key title alwaysInBar reachableFrom } pages { ${PAGE} } recordTypes { ${RECORD_TYPE} } admins { id displayName avatarUrl }`;
+const DATA = `tarvelId bar builtInPages { key title alwaysInBar reachableFrom } pages { ${PAGE} } recordTypes { ${RECORD_TYPE} } admins { id displayName avatarUrl } guideSources { connections { kind names } dataAdapters tools }`;
 
 export const BUILD_PANE_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(data.tarvelBuildDataQuery), `($tarvelId: ID!) tarvelBuildData(tarvelId) { ${DATA} }`],
