@@ -55,6 +55,25 @@ function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unk
     build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), plugins: [plugin], logLevel: 'error', build: { outDir, emptyOutDir: true } });
 }
 
+const CLOSE_MS = 15_000;
+
+function launch(): Promise<Browser> {
+  return chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+}
+
+// Whether `work` settled within `ms`.
+async function within(ms: number, work: Promise<unknown>): Promise<boolean> {
+  let timer: NodeJS.Timeout | undefined;
+  const late = new Promise<false>((resolve) => {
+    timer = setTimeout(() => resolve(false), ms);
+  });
+  try {
+    return await Promise.race([work.then(() => true, () => true), late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 export interface StandinApplication {
   readonly standin: RunningStandin;
   // The origin the pages are served from.
@@ -88,7 +107,7 @@ export function useStandinApplication(options: {
     }
     if (!existsSync(join(dist, 'index.html'))) throw new Error('the pages were not built');
     server = await serveAssets(dist);
-    browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+    browser = await launch();
   }, options.buildTimeoutMs ?? 180_000);
 
   beforeEach(async () => {
@@ -96,8 +115,18 @@ export function useStandinApplication(options: {
     await standin.control('POST', 'accounts', options.account);
   });
 
+  // Chromium now and then never answers a context's close; a test that
+  // passed should not fail for it, so such a browser is killed and the
+  // next test gets a new one.
   afterEach(async () => {
-    for (const shell of shells.splice(0)) await shell.close();
+    let stuck = false;
+    for (const shell of shells.splice(0)) {
+      if (!stuck) stuck = !(await within(CLOSE_MS, shell.close()));
+    }
+    if (!stuck) return;
+    const old = browser;
+    if (!(await within(CLOSE_MS, old.close()))) old.process()?.kill('SIGKILL');
+    browser = await launch();
   });
 
   afterAll(async () => {
