@@ -1,12 +1,12 @@
 // The detail's cards below its feed: the retro, the recorded sessions and the
 // files and items the session touched.
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Button, Input, TextArea, toast } from '../kit/index.ts';
 import { repositoryFileHref } from './links.ts';
 import { cleanupLine, freshnessOf, legacySummaryTitle, MISSING_RETRO_TEXT, normaliseSummary, publishedTitle, retroTitle } from './retro.ts';
 import { runtimeLabel } from './runtimes.ts';
-import { FAILED_AGENT_MESSAGE, type AiActivityServices, type WorkstreamDetail } from './services.ts';
-import { agentRole, eventGroup } from './sessions.ts';
+import { EVENTS_UNAVAILABLE, FAILED_AGENT_MESSAGE, FAILED_TRANSCRIPT, type AiActivityServices, type WorkstreamDetail } from './services.ts';
+import { agentRole, eventGroup, withOlderEvents, type SessionEvent } from './sessions.ts';
 import { safeHref } from './update-labels.ts';
 
 export function RetroCard({ w, onGenerate }: { w: WorkstreamDetail; onGenerate?: () => void }) {
@@ -46,34 +46,115 @@ export function RetroCard({ w, onGenerate }: { w: WorkstreamDetail; onGenerate?:
   );
 }
 
-export function SessionRecords({ w }: { w: WorkstreamDetail }) {
+export function SessionRecords({ w, services }: { w: WorkstreamDetail; services: AiActivityServices }) {
   const records = w.sessionRecords ?? [];
   if (records.length === 0) return null;
   return (
     <section className="ai-activity-card" aria-label="Recorded sessions">
       <h3>Recorded sessions</h3>
       <ul>
-        {records.map((r) => {
-          const href = safeHref(r.rawTranscriptDownloadUrl);
-          const groups = new Map<string, number>();
-          for (const e of r.events.nodes) groups.set(eventGroup(e), (groups.get(eventGroup(e)) ?? 0) + 1);
-          return (
-            <li key={r.id} data-record={r.id}>
-              <span>{r.runtimeLabel ?? runtimeLabel(r.runtime) ?? 'AI session'}</span> {r.model ? <span>{r.model}</span> : null}{' '}
-              <span>{[...groups].map(([group, count]) => `${group} ${count}`).join(' · ')}</span>{' '}
-              {href ? (
-                <a href={href} download>
-                  Download transcript
-                </a>
-              ) : r.rawTranscriptDownloadUrl ? (
-                <span>{r.rawTranscriptDownloadUrl}</span>
-              ) : null}
-            </li>
-          );
-        })}
+        {records.map((r) => (
+          <SessionRecord key={r.id} record={r} services={services} />
+        ))}
       </ul>
     </section>
   );
+}
+
+type RecordValue = NonNullable<WorkstreamDetail['sessionRecords']>[number];
+
+function SessionRecord({ record: r, services }: { record: RecordValue; services: AiActivityServices }) {
+  // The detail brings the newest page; older ones are added as they are reached.
+  const [older, setOlder] = useState<{ nodes: SessionEvent[]; hasPreviousPage: boolean; startCursor: string | null } | null>(null);
+  const [open, setOpen] = useState(false);
+  const [eventsError, setEventsError] = useState(false);
+  const [loading, setLoading] = useState(false);
+  const [downloading, setDownloading] = useState(false);
+  const href = safeHref(r.rawTranscriptDownloadUrl);
+  const groups = new Map<string, number>();
+  for (const e of r.events.nodes) groups.set(eventGroup(e), (groups.get(eventGroup(e)) ?? 0) + 1);
+  const newest = r.events.nodes as readonly SessionEvent[];
+  const shown = withOlderEvents(newest, older?.nodes ?? []);
+  const hasOlder = older ? older.hasPreviousPage : r.events.pageInfo.hasPreviousPage === true;
+  const cursor = older ? older.startCursor : r.events.pageInfo.startCursor;
+  const loadOlder = () => {
+    if (loading || !hasOlder) return;
+    setLoading(true);
+    services
+      .sessionEvents(r.id, cursor ?? null)
+      .then(
+        (page) => {
+          setEventsError(false);
+          setOlder((before) => ({ nodes: withOlderEvents(before?.nodes ?? [], page.nodes), hasPreviousPage: page.hasPreviousPage, startCursor: page.startCursor }));
+        },
+        () => setEventsError(true),
+      )
+      .finally(() => setLoading(false));
+  };
+  const sentinel = useReachedOnce(open && hasOlder && !loading && !eventsError, loadOlder);
+  return (
+    <li data-record={r.id}>
+      <span>{r.runtimeLabel ?? runtimeLabel(r.runtime) ?? 'AI session'}</span> {r.model ? <span>{r.model}</span> : null}{' '}
+      <span>{[...groups].map(([group, count]) => `${group} ${count}`).join(' · ')}</span>{' '}
+      {href ? (
+        <Button
+          variant="ghost"
+          size="xs"
+          disabled={downloading}
+          onClick={() => {
+            setDownloading(true);
+            services
+              .downloadTranscript(r.id, href)
+              .catch((error: unknown) => toast.error(error instanceof Error && error.message ? error.message : FAILED_TRANSCRIPT))
+              .finally(() => setDownloading(false));
+          }}
+        >
+          Download transcript
+        </Button>
+      ) : r.rawTranscriptDownloadUrl ? (
+        <span>{r.rawTranscriptDownloadUrl}</span>
+      ) : null}
+      <Button variant="ghost" size="xs" aria-expanded={open} onClick={() => setOpen(!open)}>
+        {open ? 'Hide events' : 'Show events'}
+      </Button>
+      {open ? (
+        <>
+          {hasOlder ? (
+            <span ref={sentinel}>
+              <Button variant="ghost" size="xs" disabled={loading} onClick={loadOlder}>
+                Load older events
+              </Button>
+            </span>
+          ) : null}
+          <ol className="ai-activity-events" aria-label="Session events">
+            {shown.map((e) => (
+              <li key={e.id} data-seq={e.seq} data-group={eventGroup(e)}>
+                {e.summary || e.kind}
+              </li>
+            ))}
+          </ol>
+        </>
+      ) : null}
+      {eventsError ? <p role="alert">{EVENTS_UNAVAILABLE}</p> : null}
+    </li>
+  );
+}
+
+// Calls `reached` when the element scrolls into view while `armed`; where
+// the browser has no intersection observer the element is a plain button.
+function useReachedOnce(armed: boolean, reached: () => void): (element: HTMLElement | null) => void {
+  const [element, setElement] = useState<HTMLElement | null>(null);
+  const latest = useRef(reached);
+  latest.current = reached;
+  useEffect(() => {
+    if (!armed || !element || typeof IntersectionObserver === 'undefined') return undefined;
+    const observer = new IntersectionObserver((entries) => {
+      if (entries.some((e) => e.isIntersecting)) latest.current();
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [armed, element]);
+  return setElement;
 }
 
 export function TouchedItems({ w }: { w: WorkstreamDetail }) {

@@ -3,12 +3,13 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useForegroundReadTracker } from '../frame/signals/index.ts';
-import { Alert, Button, DropdownMenu, EmptyState, InlineEditableTitle, Spinner, TextArea, toast, type MenuEntry } from '../kit/index.ts';
+import { Alert, Button, DropdownMenu, EmptyState, InlineEditableTitle, Input, Spinner, TextArea, toast, type MenuEntry } from '../kit/index.ts';
 import { useAiActivity } from './context.ts';
 import { detailFeed, FEED_KIND_LABELS, reconcileKindSelection, togglePinned, type FeedEntry, type FeedItem, type FeedKind, type OpenQuestion, type PinnedKind } from './feed.ts';
 import { useWorkstreamDetail } from './hooks.ts';
 import { AgentChat, Instructions, RetroCard, SessionRecords, TouchedItems } from './DetailSections.tsx';
 import { MoveDialog } from './MoveDialog.tsx';
+import type { AiActivityServices } from './services.ts';
 import { delegationError, delegationLine, mergeLine, relativeTime, safeHref, updateLabel, type DelegationLike, type UpdatePayloadLike } from './update-labels.ts';
 
 export interface WorkstreamDetailProps {
@@ -110,6 +111,44 @@ function PinnedBlock({ title, kind, onUnpin, children }: { title: string; kind: 
       </header>
       {children}
     </section>
+  );
+}
+
+// An open question answered from the detail: a suggested answer in one
+// click, or words of the person's own.
+function AnswerForm({ question, services, onAnswered }: { question: OpenQuestion; services: AiActivityServices; onAnswered(): void }) {
+  const [text, setText] = useState('');
+  const [sending, setSending] = useState(false);
+  const send = (answer: string) => {
+    const answerText = answer.trim();
+    if (answerText === '' || sending) return;
+    setSending(true);
+    services
+      .answerQuestion(question.id, answerText)
+      .then(() => {
+        setText('');
+        onAnswered();
+      }, (error: unknown) => toast.error(error instanceof Error ? error.message : String(error)))
+      .finally(() => setSending(false));
+  };
+  return (
+    <form
+      className="ai-activity-answer"
+      onSubmit={(event) => {
+        event.preventDefault();
+        send(text);
+      }}
+    >
+      {(question.suggestedAnswers ?? []).map((answer) => (
+        <Button key={answer} type="button" variant="outline" size="xs" disabled={sending} onClick={() => send(answer)}>
+          {answer}
+        </Button>
+      ))}
+      <Input aria-label="Your answer" value={text} onChange={(event) => setText(event.target.value)} />
+      <Button type="submit" size="xs" disabled={sending || text.trim() === ''}>
+        Answer
+      </Button>
+    </form>
   );
 }
 
@@ -280,7 +319,8 @@ export function WorkstreamDetail({ id, workspace }: WorkstreamDetailProps) {
           <ul>
             {feed.pinned.openQuestions.map((q) => (
               <li key={q.id} data-question={q.id}>
-                {q.question}
+                <p>{q.question}</p>
+                {readOnly ? null : <AnswerForm question={q} services={env.services} onAnswered={detail.reload} />}
               </li>
             ))}
           </ul>
@@ -330,7 +370,7 @@ export function WorkstreamDetail({ id, workspace }: WorkstreamDetailProps) {
         onConverted={({ documentId, tarvelSlug }) => navigate(`/${workspace}/tarvels/${tarvelSlug}/artifacts/${documentId}`)}
       />
       <AgentChat w={w} readOnly={readOnly} services={env.services} onChanged={detail.reload} />
-      <SessionRecords w={w} />
+      <SessionRecords w={w} services={env.services} />
       <TouchedItems w={w} />
       <MoveDialog
         open={moveOpen}

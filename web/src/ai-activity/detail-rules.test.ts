@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { normaliseRemote, repositoryFileHref, researchSourceHref } from './links.ts';
 import { cleanupLine, legacySummaryTitle, MISSING_RETRO_TITLE, normaliseSummary, publishedTitle, retroTitle } from './retro.ts';
-import { agentRole, eventGroup, transcriptFileName } from './sessions.ts';
+import { agentRole, eventGroup, transcriptFileName, transcriptRequest, withOlderEvents, type SessionEvent } from './sessions.ts';
 
 describe('the retro card', () => {
   const current = { revision: 3, publishedAt: '2026-12-16T10:00:00Z' };
@@ -89,5 +89,26 @@ describe('recorded sessions', () => {
   it('names the transcript by its type and reads unknown roles as the system', () => {
     expect([transcriptFileName('r1', 'application/x-tar'), transcriptFileName('r1', 'application/x-ndjson'), transcriptFileName('r1', null)]).toEqual(['session-r1.tar', 'session-r1.jsonl', 'session-r1.jsonl']);
     expect([agentRole('TOOL'), agentRole('DEVELOPER'), agentRole(null)]).toEqual(['TOOL', 'SYSTEM', 'SYSTEM']);
+  });
+
+  const API = 'https://api.tarvels.test/graphql';
+  it.each<[string, string | null, string | null]>([
+    ['the service origin', 'https://api.tarvels.test/transcripts/r1', 'Bearer tok'],
+    ['another host', 'https://files.example.com/r1', null],
+    ['the service host on another port', 'https://api.tarvels.test:8443/r1', null],
+  ])('a transcript on %s carries the token %j', (_name, address, bearer) => {
+    const request = transcriptRequest(address, 'tok', API);
+    expect(request?.url).toBe(address);
+    expect((request?.init.headers as Record<string, string>).Authorization ?? null).toBe(bearer);
+    expect(request?.init.credentials).toBe('omit');
+  });
+
+  it.each(['javascript:alert(1)', 'file:///etc/passwd', 'not an address', '', null])('fetches no transcript at %j', (address) => {
+    expect(transcriptRequest(address, 'tok', API)).toBeNull();
+  });
+
+  it('puts an older page of events before the shown ones, each once', () => {
+    const e = (seq: number): SessionEvent => ({ id: 'e' + seq, seq, kind: 'USER_MESSAGE', role: 'USER', toolCallId: null, summary: null, occurredAt: '2026-01-01T00:00:00Z' });
+    expect(withOlderEvents([e(3), e(4)], [e(1), e(2), e(3)]).map((x) => x.seq)).toEqual([1, 2, 3, 4]);
   });
 });

@@ -3,10 +3,11 @@
 // types. A mutation answered with errors fails with the first error's own
 // message, anything else with the operation's own fallback sentence.
 import { type Environment, type GraphQLTaggedNode, type MutationParameters, type OperationType } from 'relay-runtime';
-import { commitMutationAsync, fetchQueryAsync, MutationFailure, MUTATION_FALLBACK_MESSAGE } from '../transport/index.ts';
+import { commitMutationAsync, fetchQueryAsync, getDesktopAccessToken, getGraphQLApiUrl, MutationFailure, MUTATION_FALLBACK_MESSAGE } from '../transport/index.ts';
 import type { IndexWorkstream } from './list-items.ts';
 import type { DaySummaryAnswer } from './day.ts';
 import type { FeedItem } from './feed.ts';
+import { transcriptFileName, transcriptRequest, type SessionEventsPage } from './sessions.ts';
 import * as day from './tarvelTypeHomeOperations.ts';
 import * as ops from './workstreamIndex.ts';
 import type { workstreamIndexDetailQuery as DetailQuery } from './__generated__/workstreamIndexDetailQuery.graphql.ts';
@@ -28,6 +29,9 @@ export const FAILED_CREATE_DOCUMENT = 'Failed to create document.';
 export const FAILED_RETRO = 'Failed to generate Retro.';
 export const MOVE_WITHOUT_ROUTE = 'The move completed without a destination Tarvel route.';
 export const DOCUMENT_WITHOUT_ROUTE = 'The document was created without a Tarvel route.';
+export const EVENTS_UNAVAILABLE = 'Session events are unavailable.';
+export const FAILED_TRANSCRIPT = 'Could not download the transcript.';
+export const EVENTS_PAGE_SIZE = 200;
 export const FAILED_AGENT_MESSAGE = 'Failed to message AI session agent';
 
 export interface MoveRequest {
@@ -56,6 +60,31 @@ export interface AiActivityServices {
   createDocument(input: { workstreamId: string; title: string; content: string; requestId: string }): Promise<{ documentId: string; tarvelSlug: string }>;
   day(tarvelId: string, date: string | null): Promise<WorkstreamDay | null>;
   requestDaySummary(tarvelId: string, date: string, retry: boolean): Promise<DaySummaryAnswer>;
+  // The page of a recorded session's events before `before` (the newest without one).
+  sessionEvents(recordId: string, before: string | null): Promise<SessionEventsPage>;
+  // Fetches the transcript and hands it to the browser's downloads.
+  downloadTranscript(recordId: string, address: string): Promise<void>;
+}
+
+// Long enough for the browser to take the file.
+const TRANSCRIPT_URL_LIFETIME_MS = 60_000;
+
+async function downloadTranscript(recordId: string, address: string): Promise<void> {
+  const token = await getDesktopAccessToken().catch(() => null);
+  const request = transcriptRequest(address, token, getGraphQLApiUrl());
+  if (!request) throw new Error(FAILED_TRANSCRIPT);
+  const response = await fetch(request.url, request.init);
+  if (!response.ok) throw new Error(FAILED_TRANSCRIPT);
+  const blob = await response.blob();
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = transcriptFileName(recordId, response.headers.get('content-type') ?? blob.type);
+  link.rel = 'noopener';
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), TRANSCRIPT_URL_LIFETIME_MS);
 }
 
 const plain = <T,>(value: unknown): T => value as T;
@@ -137,6 +166,18 @@ export function relayAiActivityServices(environment: Environment): AiActivitySer
     },
     markRead: async (workstreamId) => void (await mutate(environment, ops.workstreamIndexMarkActivityReadMutation, { sourceId: workstreamId }, 'Couldn’t mark this AI session read')),
     day: async (tarvelId, date) => plain<WorkstreamDay | null>((await query<DayQuery>(environment, day.tarvelTypeHomeOperationsWorkstreamDayQuery, { tarvelId, date })).tarvelWorkstreamDay ?? null),
+    sessionEvents: async (recordId, before) => {
+      let data: { aiSessionRecord?: { events?: { nodes?: unknown; pageInfo?: { hasPreviousPage?: boolean; startCursor?: string | null } } | null } | null };
+      try {
+        data = (await query<OperationType>(environment, ops.workstreamIndexAiSessionEventsPageQuery, { id: recordId, before, after: null, first: null, last: EVENTS_PAGE_SIZE })) as typeof data;
+      } catch (error) {
+        throw new Error(EVENTS_UNAVAILABLE, { cause: error });
+      }
+      const events = data.aiSessionRecord?.events;
+      if (!events) throw new Error(EVENTS_UNAVAILABLE);
+      return { nodes: plain<SessionEventsPage['nodes']>(events.nodes ?? []), hasPreviousPage: events.pageInfo?.hasPreviousPage === true, startCursor: events.pageInfo?.startCursor ?? null };
+    },
+    downloadTranscript,
     requestDaySummary: async (tarvelId, date, retry) => {
       const data = (await mutate(environment, day.tarvelTypeHomeOperationsRequestWorkstreamDaySummaryMutation, { tarvelId, date, retry }, 'The summary could not be prepared. Try again.')) as {
         requestTarvelWorkstreamDaySummary?: DaySummaryAnswer | null;
