@@ -6,7 +6,7 @@ import { useTarvelRoute } from '../tarvel-page/index.ts';
 import { Badge, Button, DropdownMenu, Input, Select, TextArea, toast, type MenuEntry } from '../kit/index.ts';
 import { aiStateLine } from './ai.ts';
 import { CommitQueue } from './commit-queue.ts';
-import { checkDraft, draftAfterSave, draftOf, staleConflict, TEXTS, type DraftErrors, type PropertyDraft, type TaskDraft } from './draft.ts';
+import { checkDraft, draftAfterSave, draftOf, newReference, staleConflict, TEXTS, type DraftErrors, type PropertyDraft, type ReferenceDraft, type TaskDraft } from './draft.ts';
 import { taskPrompt, workingFolder } from './send.ts';
 import { SendToMenu } from './SendToMenu.tsx';
 import { useTasksService, type TaskListInfo, type WorkGroup } from './services.ts';
@@ -318,26 +318,7 @@ function TaskPage({ todoItemId }: { todoItemId: string }) {
         <TextArea aria-label="Result" placeholder={TASK_TEXTS.noResult} value={draft.completionNote} onChange={(e) => set({ completionNote: e.target.value })} />
       </section>
       <Properties draft={draft} errors={errors} onChange={(customProperties) => set({ customProperties })} />
-      <section aria-label="References">
-        <h3>Sources and results</h3>
-        {draft.references.length === 0 ? (
-          <p>{TASK_TEXTS.noReferences}</p>
-        ) : (
-          <ul>
-            {draft.references.map((r, i) => {
-              const original = item.references.find((o) => o.id === r.id);
-              const label = original?.resolvedLabel ?? (r.label || r.targetId || r.url);
-              const href = webLink(original?.webUrl ?? (r.kind === 'external_url' ? r.url : null));
-              return (
-                <li key={r.id} data-role={r.role}>
-                  {r.accessible ? href ? <a href={href} target="_blank" rel="noopener noreferrer">{label}</a> : <span>{label}</span> : <em>{TEXTS.referencePreserved}</em>}
-                  {errors.references[i] && <small className="task-page__error">{errors.references[i]}</small>}
-                </li>
-              );
-            })}
-          </ul>
-        )}
-      </section>
+      <References draft={draft} item={item} errors={errors} onChange={(references) => set({ references })} />
       <footer className="task-page__footer">
         <Button onClick={() => void save()} disabled={saving}>
           Save
@@ -377,6 +358,70 @@ function Properties({ draft, errors, onChange }: { draft: TaskDraft; errors: Dra
       </ul>
       <Button size="sm" variant="ghost" onClick={() => onChange([...props, { key: '', type: 'text', value: '' }])}>
         Add property
+      </Button>
+    </section>
+  );
+}
+
+const ROLE_OPTIONS = [
+  { value: 'source', label: 'Source' },
+  { value: 'result', label: 'Result' },
+];
+const KIND_OPTIONS: { value: ReferenceDraft['kind']; label: string }[] = [
+  { value: 'external_url', label: 'Link' },
+  { value: 'artifact', label: 'Item' },
+  { value: 'tarvel_thread', label: 'Thread' },
+  { value: 'tarvel_message', label: 'Message' },
+  { value: 'workstream', label: 'AI session' },
+];
+
+function References({ draft, item, errors, onChange }: { draft: TaskDraft; item: TodoItem; errors: DraftErrors; onChange(next: ReferenceDraft[]): void }) {
+  const refs = draft.references;
+  const update = (i: number, change: Partial<ReferenceDraft>) => onChange(refs.map((r, j) => (j === i ? { ...r, ...change } : r)));
+  return (
+    <section aria-label="References">
+      <h3>Sources and results</h3>
+      {refs.length === 0 && <p>{TASK_TEXTS.noReferences}</p>}
+      <ul className="task-page__references">
+        {refs.map((r, i) => {
+          const original = r.id === '' ? undefined : item.references.find((o) => o.id === r.id);
+          if (!r.accessible) {
+            return (
+              <li key={r.id || i} data-role={r.role}>
+                <em>{TEXTS.referencePreserved}</em>
+              </li>
+            );
+          }
+          const label = original?.resolvedLabel ?? (r.label || r.targetId || r.url);
+          const href = webLink(original?.webUrl ?? (r.kind === 'external_url' ? r.url : null));
+          const n = i + 1;
+          return (
+            <li key={r.id || i} data-role={r.role} data-reference={i}>
+              {href ? (
+                <a href={href} target="_blank" rel="noopener noreferrer">
+                  {label}
+                </a>
+              ) : (
+                <span>{label}</span>
+              )}
+              <Select label={`Reference ${n} role`} value={r.role} onValueChange={(v) => update(i, { role: v as ReferenceDraft['role'] })} options={ROLE_OPTIONS} />
+              <Select label={`Reference ${n} kind`} value={r.kind} onValueChange={(v) => update(i, { kind: v as ReferenceDraft['kind'] })} options={KIND_OPTIONS} />
+              {r.kind === 'external_url' ? (
+                <Input aria-label={`Reference ${n} URL`} value={r.url} onChange={(e) => update(i, { url: e.target.value })} />
+              ) : (
+                <Input aria-label={`Reference ${n} ID`} value={r.targetId} onChange={(e) => update(i, { targetId: e.target.value })} />
+              )}
+              <Input aria-label={`Reference ${n} label`} value={r.label} onChange={(e) => update(i, { label: e.target.value })} />
+              <Button size="xs" variant="ghost" onClick={() => onChange(refs.filter((_, j) => j !== i))}>
+                Remove
+              </Button>
+              {errors.references[i] && <small className="task-page__error">{errors.references[i]}</small>}
+            </li>
+          );
+        })}
+      </ul>
+      <Button size="sm" variant="ghost" onClick={() => onChange([...refs, newReference()])}>
+        Add reference
       </Button>
     </section>
   );

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { CommitQueue } from './commit-queue.ts';
-import { checkDraft, draftAfterSave, draftOf, parsePropertyValue, staleConflict, type PropertyDraft, type ReferenceDraft } from './draft.ts';
+import { checkDraft, draftAfterSave, draftOf, newReference, parsePropertyValue, staleConflict, type PropertyDraft, type ReferenceDraft } from './draft.ts';
 import { task } from './fixtures.testkit.ts';
 import type { PropertyType, TaskReference } from './types.ts';
 
@@ -68,6 +68,13 @@ describe('saving a draft', () => {
       { id: 'r9', accessible: false, role: 'result', kind: 'artifact', targetId: 'art_secret', url: null, label: 'Hidden', excerpt: null },
       { id: 'r2', accessible: true, role: 'source', kind: 'external_url', targetId: null, url: 'https://a.example', label: null, excerpt: null },
     ]);
+  });
+
+  it('sends a reference added in the draft without an id, for the service to name', () => {
+    const added = { ...newReference(), role: 'result' as const, url: 'https://b.example/report', label: ' Report ' };
+    const check = checkDraft({ ...draftOf(item), references: [added] }, item, 4);
+    expect(check.ok && check.input.references).toEqual([{ id: null, accessible: true, role: 'result', kind: 'external_url', targetId: null, url: 'https://b.example/report', label: 'Report', excerpt: null }]);
+    expect(checkDraft({ ...draftOf(item), references: [newReference()] }, item, 4)).toMatchObject({ ok: false, errors: { references: { 0: 'Enter a URL.' } } });
   });
 });
 

@@ -10,6 +10,7 @@ export interface PropertyDraft {
 }
 
 export interface ReferenceDraft {
+  // Empty for a reference added in this draft.
   id: string;
   role: TaskReference['role'];
   kind: TaskReference['kind'];
@@ -165,7 +166,8 @@ export interface UpdateInput {
   assigneeUserId?: string | null;
   customProperties: { key: string; type: PropertyType; value: unknown }[];
   references: {
-    id: string;
+    // None for a reference added in this draft.
+    id: string | null;
     accessible: boolean;
     role: string;
     kind: string;
@@ -174,6 +176,12 @@ export interface UpdateInput {
     label: string | null;
     excerpt: string | null;
   }[];
+}
+
+export const REFERENCE_KINDS = ['external_url', 'artifact', 'tarvel_thread', 'tarvel_message', 'workstream'] as const satisfies readonly TaskReference['kind'][];
+
+export function newReference(): ReferenceDraft {
+  return { id: '', role: 'source', kind: 'external_url', accessible: true, targetId: '', url: '', label: '', excerpt: '' };
 }
 
 const orNull = (text: string): string | null => (text.trim() === '' ? null : text.trim());
@@ -232,7 +240,7 @@ export function checkDraft(draft: TaskDraft, item: TodoItem, expectedVersion: nu
       failed = true;
     }
     references.push({
-      id: r.id,
+      id: orNull(r.id),
       accessible: true,
       role: r.role,
       kind: r.kind,
