@@ -1,0 +1,50 @@
+// Organising the Inbox: the proposed groups, and sorting a batch into them.
+import { graphql } from 'relay-runtime';
+
+export const workOrganizeProposeMutation = graphql`
+  mutation workOrganizeProposeMutation($tarvelId: ID!) {
+    proposeTarvelInboxOrganization(tarvelId: $tarvelId) {
+      groups {
+        key
+        name
+        rule
+        existingGroupId
+      }
+      placements {
+        kind
+        id
+        title
+        groupKey
+      }
+      inboxCount
+      truncated
+      proposeFailed
+      unanswered
+      sortIds
+    }
+  }
+`;
+
+export const workOrganizeSortMutation = graphql`
+  mutation workOrganizeSortMutation($tarvelId: ID!, $groups: [TarvelOrganizeGroupInput!]!, $itemIds: [ID!]!) {
+    sortTarvelInboxOrganization(tarvelId: $tarvelId, groups: $groups, itemIds: $itemIds) {
+      groups {
+        key
+        name
+        rule
+        existingGroupId
+      }
+      placements {
+        kind
+        id
+        title
+        groupKey
+      }
+      inboxCount
+      truncated
+      proposeFailed
+      unanswered
+      sortIds
+    }
+  }
+`;
