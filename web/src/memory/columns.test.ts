@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { canPin, columnsOf, emptyText, groupNameProblem, groupNameProblems, movedOrder, neighbourKey, pinnedIds, rowOf, withoutDone } from './columns.ts';
+import { canPin, columnsOf, deletedText, emptyText, holdingsText, groupNameProblem, groupNameProblems, movedOrder, neighbourKey, pinnedIds, rowOf, withoutDone } from './columns.ts';
 import { dropMove, WORK_ITEM_TYPE } from './drag.ts';
 import { board, group, itemRow, taskRow } from './fixtures.testkit.ts';
 
@@ -110,5 +110,22 @@ describe('dropping a row', () => {
     const got = dropMove(columns, text, to);
     if (move === null) expect(got).toBeNull();
     else expect(got).toMatchObject(move);
+  });
+});
+
+describe('deleting a group', () => {
+  it.each([
+    [{ itemCount: 3, taskCount: 1 }, '3 items and 1 task'],
+    [{ itemCount: 1, taskCount: 0 }, '1 item'],
+    [{ itemCount: 0, taskCount: 2 }, '2 tasks'],
+  ])('%j holds %s', (preview, text) => {
+    expect(holdingsText(preview)).toBe(text);
+  });
+
+  it.each([
+    [{ movedCount: 2, deletedCount: 0, keptInInboxCount: 0 }, 'Launch', 'Deleted Press. Moved 2 items to Launch.'],
+    [{ movedCount: 0, deletedCount: 2, keptInInboxCount: 1 }, null, 'Deleted Press. Deleted 2 items. 1 item you can’t delete moved to Inbox. Restore them from Settings → Recovery.'],
+  ])('%j reads as the toast', (answer, movedTo, text) => {
+    expect(deletedText('Press', answer, movedTo)).toBe(text);
   });
 });

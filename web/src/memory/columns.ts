@@ -179,3 +179,21 @@ export function movedOrder(ids: readonly string[], id: string, step: number): st
   next.splice(to, 0, id);
   return next;
 }
+
+const counted = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
+
+// What a group holds, for the delete dialog: "3 items and 1 task".
+export function holdingsText(preview: { itemCount: number; taskCount: number }): string {
+  const parts = [preview.itemCount > 0 ? counted(preview.itemCount, 'item', 'items') : null, preview.taskCount > 0 ? counted(preview.taskCount, 'task', 'tasks') : null].filter(Boolean);
+  return parts.length > 0 ? parts.join(' and ') : 'nothing';
+}
+
+// The toast after deleting a group that held work.
+export function deletedText(name: string, answer: { movedCount: number; deletedCount: number; keptInInboxCount: number }, movedTo: string | null): string {
+  const parts = [`Deleted ${name}.`];
+  if (answer.movedCount > 0) parts.push(`Moved ${counted(answer.movedCount, 'item', 'items')} to ${movedTo ?? INBOX_NAME}.`);
+  if (answer.deletedCount > 0) parts.push(`Deleted ${counted(answer.deletedCount, 'item', 'items')}.`);
+  if (answer.keptInInboxCount > 0) parts.push(`${counted(answer.keptInInboxCount, 'item', 'items')} you can’t delete moved to Inbox.`);
+  if (answer.deletedCount > 0) parts.push('Restore them from Settings → Recovery.');
+  return parts.join(' ');
+}
