@@ -157,7 +157,7 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
     onDrop: (event) => void drop(event, column),
     dragData: (rowId) => dragPayload(columns, rowId),
     onPin: (row) => void togglePin(row),
-    renaming: renamingId === column.workGroupId,
+    renaming: renamingId !== null && renamingId === column.workGroupId,
     onRename: (name) => {
       setRenamingId(null);
       if (name.trim() !== column.name) void rename(column.workGroupId!, name);
