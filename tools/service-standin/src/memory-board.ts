@@ -25,6 +25,7 @@ const OPERATIONS = new Set([
   'tarvelWorkDeleteGroupMutation',
   'tarvelWorkMoveItemsFromMutation',
   'tarvelWorkSetItemsGroupMutation',
+  'tarvelWorkMoveGroupContentsMutation',
   'workOrganizeProposeMutation',
   'workOrganizeSortMutation',
   'activityBulkReadMarkTarvelItemsReadMutation',
@@ -355,6 +356,18 @@ export class MemoryBoardModel implements StandinModel {
           }
         }
         return { movedItems, skippedCount };
+      },
+      moveTarvelWorkGroupContents: ({ id, toWorkGroupId }: { id: string; toWorkGroupId?: string | null }) => {
+        const [, board] = this.boardOfGroup(id);
+        const to = toWorkGroupId ?? null;
+        if (to === id || (to !== null && !board.groups.some((g) => g.id === to))) throw refusal('No such group', 'NOT_FOUND');
+        let movedCount = 0;
+        for (const entry of [...board.items, ...board.tasks])
+          if (entry.workGroupId === id) {
+            entry.workGroupId = to;
+            movedCount += 1;
+          }
+        return { movedCount };
       },
       proposeTarvelInboxOrganization: ({ tarvelId }: { tarvelId: string }) => {
         const board = this.board(tarvelId);

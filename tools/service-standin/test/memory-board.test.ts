@@ -23,6 +23,7 @@ const DELETE = `mutation tarvelWorkDeleteGroupMutation($id: ID!, $deleteContents
 const MOVE = `mutation tarvelWorkMoveItemsFromMutation($tarvelId: ID!, $from: ID, $to: ID, $items: [TarvelWorkItemRefInput!]!) {
   moveTarvelItemsFrom(tarvelId: $tarvelId, fromWorkGroupId: $from, toWorkGroupId: $to, items: $items) { movedItems { kind id } skippedCount }
 }`;
+const MOVE_ALL = `mutation tarvelWorkMoveGroupContentsMutation($id: ID!, $to: ID) { moveTarvelWorkGroupContents(id: $id, toWorkGroupId: $to) { movedCount } }`;
 const SORT = `mutation workOrganizeSortMutation($tarvelId: ID!, $groups: [TarvelOrganizeGroupInput!]!, $itemIds: [ID!]!) {
   sortTarvelInboxOrganization(tarvelId: $tarvelId, groups: $groups, itemIds: $itemIds) { groups { key } placements { id groupKey } unanswered }
 }`;
@@ -81,6 +82,9 @@ test('a move skips items no longer in the group they are moved from', async () =
   await seed([thread('th_a', 'A'), thread('th_b', 'B', 'wg_press')]);
   const moved = await run(MOVE, { tarvelId: T, from: null, to: 'wg_press', items: [{ kind: 'THREAD', id: 'th_a' }, { kind: 'THREAD', id: 'th_b' }, { kind: 'FILE', id: 'th_a' }] });
   assert.deepEqual(moved.data?.moveTarvelItemsFrom, { movedItems: [{ kind: 'THREAD', id: 'th_a' }], skippedCount: 2 });
+  // Everything of the group goes back to the Inbox; a group cannot move into itself.
+  assert.equal((await run(MOVE_ALL, { id: 'wg_press', to: null })).data?.moveTarvelWorkGroupContents.movedCount, 2);
+  assert.equal((await run(MOVE_ALL, { id: 'wg_press', to: 'wg_press' })).errors?.[0]?.message, 'No such group');
 });
 
 test('sort answers follow the titles, and the scripted faults come in turn', async () => {

@@ -135,6 +135,16 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
       toast.error(`Couldn’t delete ${column.name}`);
     }
   };
+  const moveAll = async (from: Column, to: Column) => {
+    try {
+      const moved = await service.moveGroupContents(from.workGroupId!, to.workGroupId);
+      toast.success(`Moved ${moved} ${moved === 1 ? 'item' : 'items'} to ${to.name}.`);
+    } catch {
+      toast.error(`Couldn’t move everything from ${from.name}`);
+    } finally {
+      await loader.refresh();
+    }
+  };
   const drop = async (event: DragEvent, column: Column) => {
     event.preventDefault();
     const move = dropMove(columns, event.dataTransfer.getData(WORK_ITEM_TYPE), column.workGroupId);
@@ -175,6 +185,14 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
       { kind: 'item', id: 'rename', label: 'Rename group', onSelect: () => setRenamingId(id) },
       { kind: 'item', id: 'move-before', label: view === 'board' ? 'Move left' : 'Move up', disabled: !before, onSelect: () => before && void reorder(before) },
       { kind: 'item', id: 'move-after', label: view === 'board' ? 'Move right' : 'Move down', disabled: !after, onSelect: () => after && void reorder(after) },
+      {
+        kind: 'sub',
+        id: 'move-all',
+        label: 'Move all to…',
+        entries: columns
+          .filter((c) => c.workGroupId !== id)
+          .map((c): MenuEntry => ({ kind: 'item', id: 'move-all-' + c.key, label: c.name, onSelect: () => void moveAll(column, c) })),
+      },
       { kind: 'item', id: 'delete', label: 'Delete group…', destructive: true, onSelect: () => void deleteGroup(column) },
       read,
     ];
@@ -209,6 +227,14 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
           Organize Inbox
         </Button>
         <OrganizeProgress tarvelId={tarvelId} />
+        {state.error ? (
+          <p role="alert" className="memory-refresh-error">
+            {state.error}{' '}
+            <Button size="xs" variant="link" onClick={() => void loader.refresh()}>
+              Retry
+            </Button>
+          </p>
+        ) : null}
       </header>
       {view === 'list' ? (
         <SortableGroups ids={namedIds} onReorder={(next) => void reorder(next)}>

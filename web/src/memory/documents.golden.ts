@@ -21,6 +21,7 @@ export const MEMORY_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(work.tarvelWorkDeleteGroupMutation), `($id: ID!, $moveToWorkGroupId: ID, $deleteContents: Boolean!) deleteTarvelWorkGroup(id, moveToWorkGroupId, deleteContents) { movedCount deletedCount keptInInboxCount }`],
   [node(work.tarvelWorkFilteredGroupQuery), `($tarvelId: ID!, $snapshotToken: String!, $workGroupId: ID, $typeKey: String, $first: Int!) tarvelWorkGroup(tarvelId, snapshotToken, workGroupId, typeKey, first) { ${GROUP} }`],
   [node(work.tarvelWorkGroupDeletePreviewQuery), `($id: ID!) tarvelWorkGroupDeletePreview(id) { itemCount deletableCount keptInInboxCount taskCount }`],
+  [node(work.tarvelWorkMoveGroupContentsMutation), `($id: ID!, $toWorkGroupId: ID) moveTarvelWorkGroupContents(id, toWorkGroupId) { movedCount }`],
   [node(work.tarvelWorkMoveItemsFromMutation), `($tarvelId: ID!, $fromWorkGroupId: ID, $toWorkGroupId: ID, $items: [TarvelWorkItemRefInput!]!) moveTarvelItemsFrom(tarvelId, fromWorkGroupId, toWorkGroupId, items) { movedItems { kind id } skippedCount }`],
   [node(work.tarvelWorkOpenViewMutation), `($tarvelId: ID!, $requestId: ID!, $perGroupFirst: Int!, $filters: [TarvelWorkFilterInput!], $selectedItemId: ID) openTarvelWorkView(tarvelId, requestId, perGroupFirst, filters, selectedItemId) { tarvelId inboxTodoListId snapshotToken groups { ${GROUP} } }`],
   [node(work.tarvelWorkRenameGroupMutation), `($id: ID!, $name: String!) renameTarvelWorkGroup(id, name) { id name }`],

@@ -16,6 +16,7 @@ import {
   tarvelWorkDeleteGroupMutation,
   tarvelWorkFilteredGroupQuery,
   tarvelWorkGroupDeletePreviewQuery,
+  tarvelWorkMoveGroupContentsMutation,
   tarvelWorkMoveItemsFromMutation,
   tarvelWorkOpenViewMutation,
   tarvelWorkRenameGroupMutation,
@@ -35,6 +36,7 @@ import type { tarvelWorkReorderGroupsMutation as ReorderMutation } from './graph
 import type { tarvelWorkDeleteEmptyGroupMutation as DeleteEmptyMutation } from './graphql/__generated__/tarvelWorkDeleteEmptyGroupMutation.graphql.ts';
 import type { tarvelWorkGroupDeletePreviewQuery as PreviewQuery } from './graphql/__generated__/tarvelWorkGroupDeletePreviewQuery.graphql.ts';
 import type { tarvelWorkDeleteGroupMutation as DeleteMutation } from './graphql/__generated__/tarvelWorkDeleteGroupMutation.graphql.ts';
+import type { tarvelWorkMoveGroupContentsMutation as MoveContentsMutation } from './graphql/__generated__/tarvelWorkMoveGroupContentsMutation.graphql.ts';
 import type { tarvelWorkMoveItemsFromMutation as MoveMutation } from './graphql/__generated__/tarvelWorkMoveItemsFromMutation.graphql.ts';
 import type { tarvelWorkSetItemsGroupMutation as SetGroupMutation } from './graphql/__generated__/tarvelWorkSetItemsGroupMutation.graphql.ts';
 import type { workOrganizeProposeMutation as ProposeMutation } from './graphql/__generated__/workOrganizeProposeMutation.graphql.ts';
@@ -62,6 +64,7 @@ export interface MemoryService extends BoardReads {
   deleteEmptyGroup(id: string): Promise<boolean>;
   deletePreview(id: string): Promise<DeletePreview>;
   deleteGroup(id: string, choice: { moveToWorkGroupId: string | null } | { deleteContents: true }): Promise<{ movedCount: number; deletedCount: number; keptInInboxCount: number }>;
+  moveGroupContents(id: string, toWorkGroupId: string | null): Promise<number>;
   moveItemsFrom(tarvelId: string, from: string | null, to: string | null, items: ItemRef[]): Promise<MoveAnswer>;
   setItemsGroup(tarvelId: string, items: ItemRef[], workGroupId: string | null): Promise<MoveAnswer>;
   propose(tarvelId: string): Promise<Organization>;
@@ -118,6 +121,9 @@ export function relayMemoryService(environment: Environment): MemoryService {
     async deleteGroup(id, choice) {
       const variables = 'deleteContents' in choice ? { id, deleteContents: true, moveToWorkGroupId: null } : { id, deleteContents: false, moveToWorkGroupId: choice.moveToWorkGroupId };
       return { ...(await mutate<DeleteMutation>(environment, tarvelWorkDeleteGroupMutation, variables)).deleteTarvelWorkGroup };
+    },
+    async moveGroupContents(id, toWorkGroupId) {
+      return (await mutate<MoveContentsMutation>(environment, tarvelWorkMoveGroupContentsMutation, { id, toWorkGroupId })).moveTarvelWorkGroupContents.movedCount;
     },
     async moveItemsFrom(tarvelId, fromWorkGroupId, toWorkGroupId, items) {
       return moveOf((await mutate<MoveMutation>(environment, tarvelWorkMoveItemsFromMutation, { tarvelId, fromWorkGroupId, toWorkGroupId, items })).moveTarvelItemsFrom);

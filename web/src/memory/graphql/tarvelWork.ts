@@ -220,3 +220,11 @@ export const tarvelWorkSetItemsGroupMutation = graphql`
     }
   }
 `;
+
+export const tarvelWorkMoveGroupContentsMutation = graphql`
+  mutation tarvelWorkMoveGroupContentsMutation($id: ID!, $toWorkGroupId: ID) {
+    moveTarvelWorkGroupContents(id: $id, toWorkGroupId: $toWorkGroupId) {
+      movedCount
+    }
+  }
+`;
