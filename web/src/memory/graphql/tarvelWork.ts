@@ -84,15 +84,21 @@ export const tarvelWorkGroupFields = graphql`
   }
 `;
 
+export const tarvelWorkBoardFields = graphql`
+  fragment tarvelWorkBoardFields on TarvelWorkBoard {
+    tarvelId
+    inboxTodoListId
+    snapshotToken
+    groups {
+      ...tarvelWorkGroupFields @relay(mask: false)
+    }
+  }
+`;
+
 export const tarvelWorkOpenViewMutation = graphql`
   mutation tarvelWorkOpenViewMutation($tarvelId: ID!, $requestId: ID!, $perGroupFirst: Int!, $filters: [TarvelWorkFilterInput!], $selectedItemId: ID) {
     openTarvelWorkView(tarvelId: $tarvelId, requestId: $requestId, perGroupFirst: $perGroupFirst, filters: $filters, selectedItemId: $selectedItemId) {
-      tarvelId
-      inboxTodoListId
-      snapshotToken
-      groups {
-        ...tarvelWorkGroupFields @relay(mask: false)
-      }
+      ...tarvelWorkBoardFields @relay(mask: false)
     }
   }
 `;
@@ -100,12 +106,7 @@ export const tarvelWorkOpenViewMutation = graphql`
 export const tarvelWorkBoardQuery = graphql`
   query tarvelWorkBoardQuery($tarvelId: ID!, $snapshotToken: String!, $perGroupFirst: Int!, $filters: [TarvelWorkFilterInput!], $selectedItemId: ID) {
     tarvelWorkBoard(tarvelId: $tarvelId, snapshotToken: $snapshotToken, perGroupFirst: $perGroupFirst, filters: $filters, selectedItemId: $selectedItemId) {
-      tarvelId
-      inboxTodoListId
-      snapshotToken
-      groups {
-        ...tarvelWorkGroupFields @relay(mask: false)
-      }
+      ...tarvelWorkBoardFields @relay(mask: false)
     }
   }
 `;

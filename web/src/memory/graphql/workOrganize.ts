@@ -1,26 +1,32 @@
 // Organising the Inbox: the proposed groups, and sorting a batch into them.
 import { graphql } from 'relay-runtime';
 
+export const workOrganizeFields = graphql`
+  fragment workOrganizeFields on TarvelInboxOrganization {
+    groups {
+      key
+      name
+      rule
+      existingGroupId
+    }
+    placements {
+      kind
+      id
+      title
+      groupKey
+    }
+    inboxCount
+    truncated
+    proposeFailed
+    unanswered
+    sortIds
+  }
+`;
+
 export const workOrganizeProposeMutation = graphql`
   mutation workOrganizeProposeMutation($tarvelId: ID!) {
     proposeTarvelInboxOrganization(tarvelId: $tarvelId) {
-      groups {
-        key
-        name
-        rule
-        existingGroupId
-      }
-      placements {
-        kind
-        id
-        title
-        groupKey
-      }
-      inboxCount
-      truncated
-      proposeFailed
-      unanswered
-      sortIds
+      ...workOrganizeFields @relay(mask: false)
     }
   }
 `;
@@ -28,23 +34,7 @@ export const workOrganizeProposeMutation = graphql`
 export const workOrganizeSortMutation = graphql`
   mutation workOrganizeSortMutation($tarvelId: ID!, $groups: [TarvelOrganizeGroupInput!]!, $itemIds: [ID!]!) {
     sortTarvelInboxOrganization(tarvelId: $tarvelId, groups: $groups, itemIds: $itemIds) {
-      groups {
-        key
-        name
-        rule
-        existingGroupId
-      }
-      placements {
-        kind
-        id
-        title
-        groupKey
-      }
-      inboxCount
-      truncated
-      proposeFailed
-      unanswered
-      sortIds
+      ...workOrganizeFields @relay(mask: false)
     }
   }
 `;

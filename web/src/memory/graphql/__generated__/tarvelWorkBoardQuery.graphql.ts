@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<2a417e53f77a2234ff080e00275ee8a6>>
+ * @generated SignedSource<<e812ed7d5ed96ca46163adec42cb410b>>
  * @lightSyntaxTransform
  */
 
@@ -688,6 +688,6 @@ return {
 };
 })();
 
-(node as any).hash = "fe5deb4c0373af24b704b100145e3115";
+(node as any).hash = "868148314cba83375b0b280565e72a1a";
 
 export default node;

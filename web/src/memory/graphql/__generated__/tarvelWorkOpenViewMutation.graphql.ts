@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<0b532d52dd8f26942a2cdb86e1b1146c>>
+ * @generated SignedSource<<c3ffa0c3ca5141c6d69846bf67ecc578>>
  * @lightSyntaxTransform
  */
 
@@ -688,6 +688,6 @@ return {
 };
 })();
 
-(node as any).hash = "961898a8c7fbea5b95d6b1f2c2b9f11d";
+(node as any).hash = "62cb2a6f6b00e643bb1dafae3d68f54b";
 
 export default node;

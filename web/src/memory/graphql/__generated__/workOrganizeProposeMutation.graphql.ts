@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<e7401f2f71d9710f17a4a07cccf803b4>>
+ * @generated SignedSource<<f7dbb27a6a9ebd22c3e4d963a7b1f31e>>
  * @lightSyntaxTransform
  */
 
@@ -206,6 +206,6 @@ return {
 };
 })();
 
-(node as any).hash = "6ef43520a42282b0a85c8ed7744125c3";
+(node as any).hash = "ba726f81be201b98e192d7028e0f9382";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<8766d3af41aded874ab4a2d30bc177d6>>
+ * @generated SignedSource<<49de6d408d31d062af21d2221d832202>>
  * @lightSyntaxTransform
  */
 
@@ -240,6 +240,6 @@ return {
 };
 })();
 
-(node as any).hash = "c764422bcd7f7b30fc8d2367f414afd2";
+(node as any).hash = "18d959ffcc303138b100ef630fd0b553";
 
 export default node;
