@@ -126,9 +126,10 @@ export function OrganizeDialog({ tarvelId, open, onOpenChange, service, loader, 
     const timer = setTimeout(() => live && setReading(false), READING_STEP_MS);
     service.propose(tarvelId).then(
       (answer) => {
-        if (!live) return;
+        // Kept even when the dialog was closed meanwhile: opening it again finds the suggestions.
         const kept = { groups: answer.groups, sortIds: answer.sortIds, proposeFailed: answer.proposeFailed };
         PROPOSALS.set(tarvelId, kept);
+        if (!live) return;
         setProposal(kept);
         setGroups(answer.groups);
       },
