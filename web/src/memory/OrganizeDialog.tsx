@@ -64,14 +64,14 @@ export async function runOrganize(tarvelId: string, groups: OrganizeGroup[], sor
       reveal,
     });
     PROPOSALS.delete(tarvelId);
-    showResult(tarvelId, result, service, loader);
+    showResult(tarvelId, result, service, loader, () => void runOrganize(tarvelId, groups, sortIds, service, loader, clock));
   } finally {
     ORGANIZE_PROGRESS.set(tarvelId, null);
     void loader.refresh();
   }
 }
 
-function showResult(tarvelId: string, result: FileResult, service: MemoryService, loader: BoardLoader): void {
+function showResult(tarvelId: string, result: FileResult, service: MemoryService, loader: BoardLoader, again: () => void): void {
   for (const name of result.makeFailures) sonnerToast.error(ORGANIZE_TEXTS.makeFailed(name));
   const undo = async () => {
     const outcome = await undoFiling(
@@ -87,7 +87,9 @@ function showResult(tarvelId: string, result: FileResult, service: MemoryService
     if (outcome.failedItems > 0) sonnerToast.error(`${outcome.failedItems} couldn’t move`, { action: { label: 'Try again', onClick: () => void undo() } });
   };
   const label = result.moved.length > 0 ? 'Undo' : result.createdGroupIds.length > 0 ? 'Remove them' : null;
-  sonnerToast(resultText(result), label ? { action: { label, onClick: () => void undo() }, duration: 10_000 } : undefined);
+  // Nothing to undo but work that did not move: the whole run can go again.
+  const action = label ? { label, onClick: () => void undo() } : result.failed > 0 ? { label: 'Try again', onClick: again } : null;
+  sonnerToast(resultText(result), action ? { action, duration: 10_000 } : undefined);
 }
 
 export function OrganizeProgress({ tarvelId }: { tarvelId: string }) {
