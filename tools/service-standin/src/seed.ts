@@ -8,6 +8,7 @@ import type { Fixture, Standin } from './service.ts';
 import { isRecord } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
+import { memoryBoardSeedProblems } from './memory-board.ts';
 
 export interface SeedAccount {
   email: string;
@@ -46,6 +47,8 @@ export interface Seed {
   tasks?: unknown;
   // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
   aiActivity?: unknown;
+  // Memory boards by tarvel: `{tarvels: [{tarvelId, inboxTodoListId, groups, items, tasks, pinnedArtifactIds, proposal}]}`.
+  memoryBoard?: unknown;
 }
 
 export class SeedError extends Error {
@@ -73,6 +76,7 @@ const SECTIONS = new Set([
   'tarvelPage',
   'tasks',
   'aiActivity',
+  'memoryBoard',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -138,6 +142,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
+  schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -293,5 +298,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     const refused = isRecord(seed.aiActivity) ? standin.aiActivity.seed(seed.aiActivity) : 'aiActivity: expected an object';
     if (refused) throw new SeedError(file, [refused], 'was refused');
   }
+  const boardProblems = standin.memoryBoard.seed(seed.memoryBoard as Parameters<Standin['memoryBoard']['seed']>[0]);
+  if (boardProblems.length > 0) throw new SeedError(file, boardProblems, 'was refused');
   return seed;
 }
