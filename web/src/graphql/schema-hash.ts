@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'c6b0cc317095a676';
+export const SCHEMA_HASH = '508727110d8e6c59';

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<6aa8a0b99338ff92899954c049cb747d>>
+ * @generated SignedSource<<3c332dc27a58bf17f29c224b69acf104>>
  * @lightSyntaxTransform
  */
 
@@ -60,131 +60,126 @@ v1 = {
 },
 v2 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "input",
+        "variableName": "input"
+      }
+    ],
+    "concreteType": "TarvelSetupWizardApplyAnswer",
+    "kind": "LinkedField",
+    "name": "applyTarvelSetupWizard",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "input",
-            "variableName": "input"
-          }
-        ],
-        "concreteType": "TarvelSetupWizardApplyAnswer",
+        "args": null,
+        "concreteType": "TarvelSetupWizardAppliedPage",
         "kind": "LinkedField",
-        "name": "applyTarvelSetupWizard",
-        "plural": false,
+        "name": "pages",
+        "plural": true,
         "selections": [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TarvelSetupWizardAppliedPage",
-            "kind": "LinkedField",
-            "name": "pages",
-            "plural": true,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "pageId",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "slug",
-                "storageKey": null
-              },
-              (v1/*:: as any*/)
-            ],
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "TarvelSetupWizardAppliedWorkGroup",
-            "kind": "LinkedField",
-            "name": "workGroups",
-            "plural": true,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "workGroupId",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "name",
-                "storageKey": null
-              }
-            ],
+            "kind": "ScalarField",
+            "name": "pageId",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "tasks",
+            "name": "slug",
             "storageKey": null
           },
+          (v1/*:: as any*/)
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelSetupWizardAppliedWorkGroup",
+        "kind": "LinkedField",
+        "name": "workGroups",
+        "plural": true,
+        "selections": [
           {
             "alias": null,
             "args": null,
-            "concreteType": "TarvelSetupWizardFiledTask",
-            "kind": "LinkedField",
-            "name": "filedTasks",
-            "plural": true,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "index",
-                "storageKey": null
-              },
-              (v1/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "group",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "todoItemId",
-                "storageKey": null
-              }
-            ],
+            "kind": "ScalarField",
+            "name": "workGroupId",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "skipped",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "kept",
+            "name": "name",
             "storageKey": null
           }
         ],
         "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tasks",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelSetupWizardFiledTask",
+        "kind": "LinkedField",
+        "name": "filedTasks",
+        "plural": true,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "index",
+            "storageKey": null
+          },
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "group",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "todoItemId",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "skipped",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "kept",
+        "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -205,12 +200,12 @@ return {
     "selections": (v2/*:: as any*/)
   },
   "params": {
-    "cacheID": "9fdaca79afbb5a5f413e0fd853a11ef9",
+    "cacheID": "fa1527f7ec229cfa5d9a3239f8a1e6e4",
     "id": null,
     "metadata": {},
     "name": "tarvelSetupWizardApplyMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation tarvelSetupWizardApplyMutation(\n  $input: TarvelSetupWizardApplyInput!\n) {\n  applyTarvelSetupWizard(input: $input) {\n    pages {\n      pageId\n      slug\n      title\n    }\n    workGroups {\n      workGroupId\n      name\n    }\n    tasks\n    filedTasks {\n      index\n      title\n      group\n      todoItemId\n    }\n    skipped\n    kept\n  }\n}\n"
   }
 };
 })();

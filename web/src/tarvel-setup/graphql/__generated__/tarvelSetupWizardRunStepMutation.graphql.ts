@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<60ddfdb77a7ce1fab9dcfb327860ed86>>
+ * @generated SignedSource<<cc8fd294abfa7be10dfb4b59f0d3e8bb>>
  * @lightSyntaxTransform
  */
 
@@ -36,33 +36,28 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "input",
+        "variableName": "input"
+      }
+    ],
+    "concreteType": "TarvelSetupWizardStepAnswer",
+    "kind": "LinkedField",
+    "name": "runTarvelSetupWizardStep",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "input",
-            "variableName": "input"
-          }
-        ],
-        "concreteType": "TarvelSetupWizardStepAnswer",
-        "kind": "LinkedField",
-        "name": "runTarvelSetupWizardStep",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "result",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "result",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -83,12 +78,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "3f770654749e93abb29050dfbdb5d5ea",
+    "cacheID": "20a18085d32df73b1d348a5ad347156e",
     "id": null,
     "metadata": {},
     "name": "tarvelSetupWizardRunStepMutation",
     "operationKind": "mutation",
-    "text": null
+    "text": "mutation tarvelSetupWizardRunStepMutation(\n  $input: TarvelSetupWizardRunStepInput!\n) {\n  runTarvelSetupWizardStep(input: $input) {\n    result\n  }\n}\n"
   }
 };
 })();
