@@ -222,7 +222,19 @@ function PagesStep({ wizard, tarvelName }: StepProps & Pick<SetupWizardProps, 't
 
   const outline = run.outline;
   if (!outline) {
-    return pending === 'organize' ? <OrganizeProgress /> : null;
+    // An answer without an outline leaves the person a way to ask again.
+    const answered = pending !== 'organize' && run.bases.organize !== undefined;
+    return (
+      <div className="setup-step">
+        <h2>Pages</h2>
+        {pending === 'organize' ? <OrganizeProgress /> : null}
+        {answered ? (
+          <Button variant="outline" onClick={() => organize(true)}>
+            Suggest pages again
+          </Button>
+        ) : null}
+      </div>
+    );
   }
   const change = (patch: (o: Outline) => Outline) => update((r) => (r.outline ? { ...r, outline: patch(r.outline), locked: false } : r));
   const lock = () => {
