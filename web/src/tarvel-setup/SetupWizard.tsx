@@ -44,8 +44,6 @@ export interface SetupWizardProps {
   onNotNow?(): void;
   onFinished?(): void;
   onHandOff?(handOff: HandOff): void;
-  // Hands the wizard's controls out (the slot starts a fresh run through it).
-  controls?: (controls: WizardControls) => void;
 }
 
 const CONNECT = [
@@ -61,7 +59,7 @@ const ORGANIZE_LINES = ['Reading what you said…', 'Picking pages from the libr
 export function SetupWizard(props: SetupWizardProps) {
   const wizard = useWizard(props.viewerId, props.tarvelId, props.service, props.storage);
   const { run, update, failure } = wizard;
-  useEffect(() => props.controls?.(wizard), [wizard, props.controls]);
+  useBackgroundBuild(wizard);
   const go = (step: string | null) => step && isReachable(run, step) && update((r) => ({ ...r, step }));
   const progress = progressOf(run, run.step);
   const back = previousStep(run, run.step);
@@ -85,7 +83,7 @@ export function SetupWizard(props: SetupWizardProps) {
         <ProgressBar value={(progress.n / progress.total) * 100} label={progress.label} />
         <p>{progress.text}</p>
       </div>
-      {failure ? (
+      {failure && failure.key !== 'ideas' ? (
         <Alert variant="destructive" title={failedText(run, failure.key)}>
           <Button variant="link" size="sm" onClick={failure.retry}>
             Try again
@@ -112,11 +110,14 @@ interface StepProps {
   wizard: WizardControls;
 }
 
+// Pages building in the background do not hold the person up.
+const busy = (wizard: WizardControls) => wizard.pending !== null && !wizard.pending.startsWith('build-page:');
+
 function Continue({ wizard, disabled, onClick, children = 'Continue' }: StepProps & { disabled?: boolean; onClick?: () => void; children?: ReactNode }) {
   const { run, update } = wizard;
   const next = nextStep(run, run.step);
   return (
-    <Button disabled={disabled || wizard.pending !== null} onClick={onClick ?? (() => next && update((r) => ({ ...r, step: next })))}>
+    <Button disabled={disabled || busy(wizard)} onClick={onClick ?? (() => next && update((r) => ({ ...r, step: next })))}>
       {children}
     </Button>
   );
@@ -340,7 +341,6 @@ function useBackgroundBuild(wizard: WizardControls) {
 }
 
 function PageStep({ wizard, index }: StepProps & { index: number }) {
-  useBackgroundBuild(wizard);
   const { run, update, pending } = wizard;
   const page = run.outline?.pages[index];
   const name = titleOf(run, pageStep(index));
@@ -381,7 +381,7 @@ function PageStep({ wizard, index }: StepProps & { index: number }) {
       >
         Change it
       </Button>
-      <Continue wizard={wizard}>{rebuilt ? ' Looks right' : 'Continue'}</Continue>
+      <Continue wizard={wizard}>{rebuilt ? 'Looks right' : 'Continue'}</Continue>
     </div>
   );
 }
@@ -613,7 +613,7 @@ function SkillsStep({ wizard }: StepProps) {
           </li>
         ))}
       </ul>
-      <Button disabled={wizard.pending !== null} onClick={() => update((r) => ({ ...r, step: 'done' }))}>
+      <Button disabled={busy(wizard)} onClick={() => update((r) => ({ ...r, step: 'done' }))}>
         Finish setup
       </Button>
     </div>

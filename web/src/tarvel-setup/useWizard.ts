@@ -33,6 +33,8 @@ export function useWizard(viewerId: string, tarvelId: string, service: SetupWiza
   const update = useCallback(
     (change: (run: WizardRun) => WizardRun) => {
       const next = change(ref.current);
+      // A failure belongs to the step it happened on.
+      if (next.step !== ref.current.step) setFailure(null);
       ref.current = next;
       saveRun(storage, next);
       setRun(next);
