@@ -9,9 +9,9 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { routeValue } from '../build-pane/pane.testkit.tsx';
 import { TarvelRouteContext, type TarvelRouteValue } from '../tarvel-page/context.ts';
 import type { ServiceStep } from './flow.ts';
-import { notNowKey, runKey, type KeyValueStorage } from './run.ts';
+import { notNowKey, runKey } from './run.ts';
 import type { SetupWizardService } from './service.ts';
-import { locked } from './testkit.ts';
+import { locked, memory } from './testkit.ts';
 import { TarvelSetup, type TarvelSetupProps } from './TarvelSetup.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -33,11 +33,6 @@ function scripted() {
     apply: () => new Promise(() => undefined),
   };
   return { asked, service };
-}
-
-function memory(): KeyValueStorage & { items: Map<string, string> } {
-  const items = new Map<string, string>();
-  return { items, getItem: (k) => items.get(k) ?? null, setItem: (k, v) => void items.set(k, v), removeItem: (k) => void items.delete(k) };
 }
 
 let root: Root | null = null;

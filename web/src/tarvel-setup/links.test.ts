@@ -1,7 +1,8 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { openSetupOnPurpose, setupLinkOf, setupNotificationTarvel, switchesToSetup } from './links.ts';
-import { isSetAside, projectToolKey, setAside, type KeyValueStorage } from './run.ts';
+import { isSetAside, projectToolKey, setAside } from './run.ts';
+import { memory } from './testkit.ts';
 
 describe('links that open set-up', () => {
   it.each([
@@ -25,8 +26,8 @@ describe('links that open set-up', () => {
   });
 
   it('opening on purpose remembers a known tool and clears "not now"', () => {
-    const items = new Map<string, string>();
-    const storage: KeyValueStorage = { getItem: (k) => items.get(k) ?? null, setItem: (k, v) => void items.set(k, v), removeItem: (k) => void items.delete(k) };
+    const storage = memory();
+    const items = storage.items;
     setAside(storage, 'tarvel_a', true);
     openSetupOnPurpose(storage, 'tarvel_a', 'codex');
     expect(isSetAside(storage, 'tarvel_a')).toBe(false);

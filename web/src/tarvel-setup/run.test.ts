@@ -1,12 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { isReachable, newRequestId, progressOf, readRun, removeRun, REQUEST_ID, resumeStep, runKey, saveRun, setAside, isSetAside, stepsOf, titleOf, type KeyValueStorage } from './run.ts';
-import { REQUEST, locked, outline, purposed, runWith } from './testkit.ts';
-
-function memory(): KeyValueStorage & { items: Map<string, string> } {
-  const items = new Map<string, string>();
-  return { items, getItem: (k) => items.get(k) ?? null, setItem: (k, v) => void items.set(k, v), removeItem: (k) => void items.delete(k) };
-}
+import { REQUEST, locked, memory, outline, purposed, runWith } from './testkit.ts';
 
 const broken: KeyValueStorage = {
   getItem: () => {
