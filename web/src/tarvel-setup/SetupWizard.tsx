@@ -25,6 +25,7 @@ import { KINDS, kindLabel } from './kinds.ts';
 import { becomesBot, buildRecord, missingRequirement, readApplyAnswer } from './record.ts';
 import { isReachable, nextStep, pageIndexOf, pageStep, previousStep, progressOf, titleOf, type KeyValueStorage, type Outline, type WizardRun } from './run.ts';
 import type { SetupWizardService } from './service.ts';
+import './tarvel-setup.css';
 import { useWizard, type WizardControls } from './useWizard.ts';
 
 export interface SetupWizardProps {

@@ -23,7 +23,8 @@ export interface TarvelSetupProps {
   onHandOff?(handOff: HandOff): void;
 }
 
-function browserStorage(): KeyValueStorage | null {
+// The browser storage the wizard keeps its run in, or null where there is none.
+export function setupStorage(): KeyValueStorage | null {
   try {
     return typeof localStorage === 'undefined' ? null : localStorage;
   } catch {
@@ -35,7 +36,7 @@ export function TarvelSetup(props: TarvelSetupProps) {
   const route = useTarvelRoute();
   const environment = useRelayEnvironment();
   const service = useMemo(() => props.service ?? relaySetupWizardService(environment), [props.service, environment]);
-  const storage = useMemo(() => (props.storage === undefined ? browserStorage() : props.storage), [props.storage]);
+  const storage = useMemo(() => (props.storage === undefined ? setupStorage() : props.storage), [props.storage]);
   const viewerId = route.userId;
   const tarvelId = route.tarvel.id;
   const purpose = (route.tarvel.intentProfile ?? '').trim();
