@@ -356,9 +356,7 @@ function PageStep({ wizard, index }: StepProps & { index: number }) {
       <h2>{name}</h2>
       <p>Checking {name} with you, with sample entries. Nothing is made until setup finishes.</p>
       {rebuilding && page.change ? (
-        <p>
-          Rebuilding {name} with your change… The page stays as it was until it's ready. Rebuilding {name} with your change. This takes about half a minute…
-        </p>
+        <p>Rebuilding {name} with your change… The page stays as it was until it's ready.</p>
       ) : null}
       {!built && !rebuilding && run.bases['build-page:' + String(index)] !== undefined ? <p>{name} couldn't be made.</p> : null}
       {!built && rebuilding ? <Spinner label={`Checking ${name}`} /> : null}
