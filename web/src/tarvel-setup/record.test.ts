@@ -87,7 +87,7 @@ describe('the rest of the record', () => {
     });
     const got = buildRecord(run).automations;
     expect(got).toHaveLength(2);
-    expect(got[0]).toMatchObject({ hour: 23, minute: 0, setPos: null, bot: true });
+    expect(got[0]).toMatchObject({ hour: 23, minute: 0, setPos: null, skill: 'overdue' });
     expect(got[1]).toMatchObject({ setPos: 4 });
   });
 

@@ -132,7 +132,6 @@ function automationOf(a: AutomationProposal, connections: readonly string[], ada
     minute: whole(a.minute, 0, 59),
     setPos: setPos === 0 ? null : setPos,
     skill: cutOrNull(a.skill, 80),
-    bot: becomesBot(a),
   };
 }
 
