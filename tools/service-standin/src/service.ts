@@ -33,6 +33,7 @@ import { TarvelFeedModel } from './tarvel-feed.ts';
 import { ComposerModel, UPLOAD_PATH } from './composer.ts';
 import { NeedsYouModel } from './needs-you.ts';
 import { TarvelBuildModel } from './tarvel-build.ts';
+import { TarvelSetupWizardModel } from './tarvel-setup-wizard.ts';
 import { TarvelSettingsModel } from './tarvel-settings.ts';
 import { AgentPaneModel } from './agent-pane.ts';
 import { CodingFoldersModel } from './coding-folders.ts';
@@ -222,6 +223,8 @@ export class Standin {
   readonly search = new SearchModel();
   // The build pane's pages, bar, record types and decision queues.
   readonly tarvelBuild = new TarvelBuildModel();
+  // The set-up wizard's steps and its apply, one per request id.
+  readonly tarvelSetupWizard = new TarvelSetupWizardModel();
   // The tarvel records, the tarvel page's operations and pushes.
   readonly tarvelPage = new TarvelPageModel((name) => this.fixtures.get(name)?.data, (operationName, data, accept) => this.push(operationName, data, accept));
   // A tarvel's settings, members, recovery and share surface.
@@ -257,6 +260,7 @@ export class Standin {
     this.composer,
     this.needsYou,
     this.tarvelBuild,
+    this.tarvelSetupWizard,
     this.tarvelSettings,
     this.agentPane,
     new CodingFoldersModel(),

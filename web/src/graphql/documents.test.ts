@@ -25,6 +25,7 @@ import { FEED_DOCUMENTS } from '../feed/documents.golden.ts';
 import { NEEDS_YOU_DOCUMENTS } from './needs-you.golden.ts';
 import { COMPOSER_DOCUMENTS } from '../composer/documents.golden.ts';
 import { BUILD_PANE_DOCUMENTS } from '../build-pane/documents.golden.ts';
+import { SETUP_WIZARD_DOCUMENTS } from '../tarvel-setup/documents.golden.ts';
 import { TARVEL_SETTINGS_DOCUMENTS } from '../tarvel-settings/documents.golden.ts';
 import { AGENT_RUNS_DOCUMENTS } from '../your-ai/runs/documents.golden.ts';
 import { CODING_FOLDER_DOCUMENTS } from '../coding-folders/documents.golden.ts';
@@ -155,6 +156,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TASK_DOCUMENTS,
   ...AI_ACTIVITY_DOCUMENTS,
   ...MEMORY_DOCUMENTS,
+  ...SETUP_WIZARD_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -150,4 +150,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'markTarvelItemsRead',
   'pinTarvelArtifact',
   'unpinTarvelArtifact',
+  // the set-up wizard
+  'runTarvelSetupWizardStep',
+  'applyTarvelSetupWizard',
 ]);

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '472415b620f3cf74';
+export const SCHEMA_HASH = 'cc6e940edb438dd6';

@@ -9,6 +9,7 @@ import { useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandle
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
+import { TarvelSetup } from '../tarvel-setup/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
 import { invoke, isDesktop } from '../platform/index.ts';
 import { relayDeclineStore, YourAiPane } from '../your-ai/pane/index.ts';
@@ -47,6 +48,15 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
         general: <TarvelGeneralSettings />,
         recovery: <TarvelRecoverySettings />,
         connections: <TarvelFolderList controller={controller} />,
+        setup: (
+          <TarvelSetup
+            onClose={() => onLocationChange(null)}
+            onHandOff={(handOff) => {
+              ask({ slug: handOff.slug, description: handOff.title, goal: handOff.prompt });
+              onLocationChange(null);
+            }}
+          />
+        ),
       }}
     />
   );
