@@ -8,6 +8,7 @@ import type { Fixture, Standin } from './service.ts';
 import { isRecord } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
+import { setupIntentsSeedProblems } from './setup-intents.ts';
 
 export interface SeedAccount {
   email: string;
@@ -46,6 +47,8 @@ export interface Seed {
   tasks?: unknown;
   // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
   aiActivity?: unknown;
+  // Set-up through an AI app: `{intents, items, checklists}` (items by intent id).
+  setupIntents?: unknown;
 }
 
 export class SeedError extends Error {
@@ -73,6 +76,7 @@ const SECTIONS = new Set([
   'tarvelPage',
   'tasks',
   'aiActivity',
+  'setupIntents',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -138,6 +142,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
+  schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -292,6 +297,10 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (seed.aiActivity !== undefined) {
     const refused = isRecord(seed.aiActivity) ? standin.aiActivity.seed(seed.aiActivity) : 'aiActivity: expected an object';
     if (refused) throw new SeedError(file, [refused], 'was refused');
+  }
+  if (seed.setupIntents !== undefined) {
+    if (!isRecord(seed.setupIntents)) throw new SeedError(file, ['setupIntents: expected an object'], 'was refused');
+    standin.setupIntents.seed(seed.setupIntents);
   }
   return seed;
 }

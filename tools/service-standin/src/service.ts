@@ -40,6 +40,7 @@ import { TarvelPageModel } from './tarvel-page.ts';
 import { TasksModel } from './tasks.ts';
 import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
+import { SetupIntentsModel } from './setup-intents.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -235,6 +236,8 @@ export class Standin {
   readonly answerScripts = new AnswerScripts();
   // AI sessions: a tarvel's workstreams, their feeds and days.
   readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Set-up through an AI app: the viewer's intent, its codes, the check lists.
+  readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -259,6 +262,7 @@ export class Standin {
     new CodingFoldersModel(),
     this.tarvelPage,
     this.tasks,
+    this.setupIntents,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -135,4 +135,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveWorkstream',
   'requestTarvelWorkstreamDaySummary',
   'createWorkstream',
+  // set-up through an AI app
+  'chooseViewerSetupIntentApp',
+  'chooseViewerSetupIntentFirstJob',
+  'mintViewerSetupIntentCode',
+  'mintViewerSetupIntentLinkCode',
+  'abandonViewerSetupIntent',
 ]);
