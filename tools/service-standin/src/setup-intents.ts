@@ -25,7 +25,6 @@ const OPERATIONS = new Set([
   'useViewerSetupIntentChooseAppMutation',
   'useViewerSetupIntentChooseFirstJobMutation',
   'useViewerSetupIntentMintCodeMutation',
-  'useViewerSetupIntentMintLinkCodeMutation',
   'useViewerSetupIntentAbandonMutation',
   'useSetupSessionItemsQuery',
   'tarvelSetupChecklistOperationsQuery',
@@ -90,7 +89,7 @@ export class SetupIntentsModel implements StandinModel {
   private intents = new Map<string, Json>();
   // The viewer's intent: the one the last app choice made or moved.
   private current: string | null = null;
-  private codes = new Map<string, { intentId: string; expiresAt: number; kind: 'setup' | 'link' }>();
+  private codes = new Map<string, { intentId: string; expiresAt: number }>();
   private items = new Map<string, Json[]>();
   private checklists = new Map<string, Json>();
   private calls: { operationName: string; variables: Json }[] = [];
@@ -138,11 +137,10 @@ export class SetupIntentsModel implements StandinModel {
       }),
       mintViewerSetupIntentCode: act((args) => {
         const intent = this.openIntent(text(args.intentId));
-        const minted = this.mint(text(intent.id), 'setup');
+        const minted = this.mint(text(intent.id));
         intent.codeExpiresAt = minted.expiresAt;
         return { ...minted, intent: copy(intent) };
       }),
-      mintViewerSetupIntentLinkCode: act((args) => this.mint(text(this.openIntent(text(args.intentId)).id), 'link')),
       abandonViewerSetupIntent: act((args) => {
         const intent = this.openIntent(text(args.intentId));
         Object.assign(intent, { status: 'abandoned', stage: 'abandoned', aiWorking: false });
@@ -207,12 +205,12 @@ export class SetupIntentsModel implements StandinModel {
     return intent;
   }
 
-  // A new code replaces the intent's earlier one of its kind.
-  private mint(intentId: string, kind: 'setup' | 'link'): { code: string; expiresAt: string } {
-    for (const [code, entry] of this.codes) if (entry.intentId === intentId && entry.kind === kind) this.codes.delete(code);
-    const code = (kind === 'setup' ? 'tsc_' : 'tlc_') + randomBytes(12).toString('hex');
+  // A new code replaces the intent's earlier one.
+  private mint(intentId: string): { code: string; expiresAt: string } {
+    this.dropCodes(intentId);
+    const code = 'tsc_' + randomBytes(12).toString('hex');
     const expiresAt = this.now() + CODE_TTL_MS;
-    this.codes.set(code, { intentId, expiresAt, kind });
+    this.codes.set(code, { intentId, expiresAt });
     return { code, expiresAt: new Date(expiresAt).toISOString() };
   }
 

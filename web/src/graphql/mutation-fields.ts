@@ -139,6 +139,5 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'chooseViewerSetupIntentApp',
   'chooseViewerSetupIntentFirstJob',
   'mintViewerSetupIntentCode',
-  'mintViewerSetupIntentLinkCode',
   'abandonViewerSetupIntent',
 ]);

@@ -69,15 +69,6 @@ export const useViewerSetupIntentMintCodeMutation = graphql`
   }
 `;
 
-export const useViewerSetupIntentMintLinkCodeMutation = graphql`
-  mutation useViewerSetupIntentMintLinkCodeMutation($intentId: ID!) {
-    mintViewerSetupIntentLinkCode(intentId: $intentId) {
-      code
-      expiresAt
-    }
-  }
-`;
-
 export const useViewerSetupIntentAbandonMutation = graphql`
   mutation useViewerSetupIntentAbandonMutation($intentId: ID!) {
     abandonViewerSetupIntent(intentId: $intentId) {

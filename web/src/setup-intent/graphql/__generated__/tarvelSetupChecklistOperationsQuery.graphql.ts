@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<61f5fa378c86ea0dff332eac89718776>>
+ * @generated SignedSource<<2fa7768599c219ef03ed135dad724089>>
  * @lightSyntaxTransform
  */
 
@@ -44,109 +44,103 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "tarvelId",
+        "variableName": "tarvelId"
+      }
+    ],
+    "concreteType": "TarvelSetupChecklist",
+    "kind": "LinkedField",
+    "name": "tarvelSetupChecklist",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "tarvelId",
-            "variableName": "tarvelId"
-          }
-        ],
-        "concreteType": "TarvelSetupChecklist",
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tarvelId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tarvelName",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "setupComplete",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelSetupTemplateProgress",
         "kind": "LinkedField",
-        "name": "tarvelSetupChecklist",
+        "name": "templateProgress",
         "plural": false,
         "selections": [
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "tarvelId",
+            "name": "style",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "tarvelName",
+            "name": "title",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "setupComplete",
+            "name": "complete",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
-            "concreteType": "TarvelSetupTemplateProgress",
+            "concreteType": "TarvelSetupCheck",
             "kind": "LinkedField",
-            "name": "templateProgress",
-            "plural": false,
+            "name": "checks",
+            "plural": true,
             "selections": [
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "style",
+                "name": "id",
                 "storageKey": null
               },
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "title",
+                "name": "label",
                 "storageKey": null
               },
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "complete",
+                "name": "status",
                 "storageKey": null
               },
               {
                 "alias": null,
                 "args": null,
-                "concreteType": "TarvelSetupCheck",
-                "kind": "LinkedField",
-                "name": "checks",
-                "plural": true,
-                "selections": [
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "id",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "label",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "status",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "howTo",
-                    "storageKey": null
-                  }
-                ],
+                "kind": "ScalarField",
+                "name": "howTo",
                 "storageKey": null
               }
             ],
@@ -155,7 +149,8 @@ v1 = [
         ],
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -176,12 +171,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "1246ab05186ee947b3c7151d5d357a06",
+    "cacheID": "21c40f7ba245091ad4302a49cc7d98b2",
     "id": null,
     "metadata": {},
     "name": "tarvelSetupChecklistOperationsQuery",
     "operationKind": "query",
-    "text": null
+    "text": "query tarvelSetupChecklistOperationsQuery(\n  $tarvelId: ID!\n) {\n  tarvelSetupChecklist(tarvelId: $tarvelId) {\n    tarvelId\n    tarvelName\n    setupComplete\n    templateProgress {\n      style\n      title\n      complete\n      checks {\n        id\n        label\n        status\n        howTo\n      }\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<c42050874ba7c240d74cf0c0d1dbb7d9>>
+ * @generated SignedSource<<fb44d21e7abd0695d62078f907256e32>>
  * @lightSyntaxTransform
  */
 
@@ -35,61 +35,56 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "intentId",
+        "variableName": "intentId"
+      }
+    ],
+    "concreteType": "SetupSessionItem",
+    "kind": "LinkedField",
+    "name": "setupSessionItems",
+    "plural": true,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "intentId",
-            "variableName": "intentId"
-          }
-        ],
-        "concreteType": "SetupSessionItem",
-        "kind": "LinkedField",
-        "name": "setupSessionItems",
-        "plural": true,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "id",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "kind",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "title",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "url",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "createdAt",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "kind",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "url",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "createdAt",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -110,12 +105,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "3007191014c97ea29837845db887832b",
+    "cacheID": "f808e447641da7f081ddfce643e7208b",
     "id": null,
     "metadata": {},
     "name": "useSetupSessionItemsQuery",
     "operationKind": "query",
-    "text": null
+    "text": "query useSetupSessionItemsQuery(\n  $intentId: ID!\n) {\n  setupSessionItems(intentId: $intentId) {\n    id\n    kind\n    title\n    url\n    createdAt\n  }\n}\n"
   }
 };
 })();

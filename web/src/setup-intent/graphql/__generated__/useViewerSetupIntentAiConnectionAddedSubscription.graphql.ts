@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<78427d45c7a00216ecc7226be7cf3978>>
+ * @generated SignedSource<<23fbd3ae45e7a9f7f7b608c17d02055b>>
  * @lightSyntaxTransform
  */
 
@@ -34,54 +34,49 @@ var v0 = [
 ],
 v1 = [
   {
-    "kind": "ClientExtension",
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "intentId",
+        "variableName": "intentId"
+      }
+    ],
+    "concreteType": "SetupIntentAiConnection",
+    "kind": "LinkedField",
+    "name": "viewerSetupIntentAiConnectionAdded",
+    "plural": false,
     "selections": [
       {
         "alias": null,
-        "args": [
-          {
-            "kind": "Variable",
-            "name": "intentId",
-            "variableName": "intentId"
-          }
-        ],
-        "concreteType": "SetupIntentAiConnection",
-        "kind": "LinkedField",
-        "name": "viewerSetupIntentAiConnectionAdded",
-        "plural": false,
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "tool",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "host",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "surface",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "occurredAt",
-            "storageKey": null
-          }
-        ],
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tool",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "host",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "surface",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "occurredAt",
         "storageKey": null
       }
-    ]
+    ],
+    "storageKey": null
   }
 ];
 return {
@@ -102,12 +97,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "7fe7eef38a210ac56c2d52c73570cf99",
+    "cacheID": "69696bfeda077390bd02684a0d36dc95",
     "id": null,
     "metadata": {},
     "name": "useViewerSetupIntentAiConnectionAddedSubscription",
     "operationKind": "subscription",
-    "text": null
+    "text": "subscription useViewerSetupIntentAiConnectionAddedSubscription(\n  $intentId: ID!\n) {\n  viewerSetupIntentAiConnectionAdded(intentId: $intentId) {\n    tool\n    host\n    surface\n    occurredAt\n  }\n}\n"
   }
 };
 })();
