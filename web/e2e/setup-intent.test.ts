@@ -58,12 +58,13 @@ describe('set-up through an AI app', () => {
     // The old code no longer works; the new one does.
     await expect(env.standin.control('POST', 'setup-intents/redeem', { code: first })).rejects.toThrow('unknown code');
 
-    // The saved records, written after the debounce, hold neither code.
+    // The records saved after the new code came, once the debounce ran out, hold neither code.
+    const minted = await page.evaluate(() => Date.now());
     await page.clock.runFor(11_000);
     const snapshot = await shell.until(() => {
-      const saved = shell.stores.get('tarvels-relay-cache.json')?.get('snapshot') as { meta?: unknown; records?: Record<string, unknown> } | undefined;
-      return saved?.records && Object.values(saved.records).some((r) => (r as { __typename?: string } | null)?.__typename === 'ViewerSetupIntent') ? saved : undefined;
-    }, 'a snapshot with the intent');
+      const saved = shell.stores.get('tarvels-relay-cache.json')?.get('snapshot') as { meta?: { savedAt?: number } } | undefined;
+      return (saved?.meta?.savedAt ?? 0) >= minted ? saved : undefined;
+    }, 'a snapshot saved after the new code');
     const saved = JSON.stringify(snapshot) + JSON.stringify([...shell.stores.values()].map((m) => [...m.entries()]));
     const storage = await page.evaluate(() => JSON.stringify({ ...localStorage }) + JSON.stringify({ ...sessionStorage }));
     for (const code of [first!, second]) {

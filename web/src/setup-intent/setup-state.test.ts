@@ -92,9 +92,11 @@ describe('codes and checks', () => {
   const now = Date.parse('2026-12-16T10:00:00.000Z');
   it.each([
     ['in 15 minutes', '2026-12-16T10:15:00.000Z', 900_000],
-    ['run out', '2026-12-16T09:59:59.000Z', 0],
-    ['unreadable', 'later', 0],
-  ])('a code that runs out %s is renewed after %s', (_name, at, delay) => {
+    ['in 5 minutes', '2026-12-16T10:05:00.000Z', 300_000],
+    ['by a clock running behind, in an hour', '2026-12-16T11:00:00.000Z', 900_000],
+    ['by a clock running ahead, already', '2026-12-16T09:59:59.000Z', 30_000],
+    ['at an unreadable time', 'later', 30_000],
+  ])('a code that runs out %s is replaced after %s ms', (_name, at, delay) => {
     expect(codeRenewDelay(at, now)).toBe(delay);
   });
 

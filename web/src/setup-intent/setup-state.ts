@@ -124,11 +124,19 @@ export function setupPrompt(input: SetupPromptInput): string {
   return buildCliSetupPrompt({ tool: app.promptKey, os: input.os, code, tarvelName, origin: input.origin });
 }
 
-// How long until a code must be replaced; never below zero, so a code that
-// has run out (or an unreadable expiry) is made again at once.
+export const CODE_LIFETIME_MS = 15 * 60 * 1000;
+// The shortest a shown code stays before it is replaced.
+export const MIN_RENEW_MS = 30_000;
+
+// How long until a code must be replaced. The expiry is the service's
+// clock; read against this computer's, a clock running ahead would find
+// every new code already run out and make codes without pause, and one
+// running behind would keep a code past its end. So the wait is held
+// between half a minute and a code's whole life.
 export function codeRenewDelay(expiresAt: string, now: number): number {
-  const at = Date.parse(expiresAt);
-  return Number.isFinite(at) ? Math.max(0, at - now) : 0;
+  const left = Date.parse(expiresAt) - now;
+  if (!Number.isFinite(left)) return MIN_RENEW_MS;
+  return Math.min(CODE_LIFETIME_MS, Math.max(MIN_RENEW_MS, left));
 }
 
 export type CheckMark = 'Needs you' | 'Needs a Tarvel admin' | 'Your AI does this' | 'Your AI checks this another way' | 'Done';
