@@ -4,6 +4,7 @@ import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { TarvelRouteContext, type TarvelRouteValue } from '../tarvel-page/index.ts';
 import { DesktopTarvelSetupRoute } from './DesktopTarvelSetupRoute.tsx';
+import { intentView } from './fixtures.testkit.ts';
 import { SetupIntentServiceContext, type SetupChecklist, type SetupConnection, type SetupIntentService } from './services.ts';
 import { FINISH_SEEN_KEY, type SetupIntentView } from './setup-state.ts';
 
@@ -38,13 +39,7 @@ const ROUTE = {
   refresh: () => {},
 } as unknown as TarvelRouteValue;
 
-function intent(patch: Partial<SetupIntentView> = {}): SetupIntentView {
-  return {
-    id: 'intent_1', tarvelId: 'tarvel_1', status: 'open', stage: null, tool: 'codex', os: 'linux', codeExpiresAt: null, connectedAt: null, connectedTool: null, connectedHost: null,
-    aiWorking: false, intentSaved: false, firstJob: null, role: null, knownProjects: [], questionOptions: [], linkedWorkstreamId: null, questionText: null, reportSummaries: [],
-    startedAt: '2026-12-16T10:00:00.000Z', completedAt: null, ...patch,
-  };
-}
+const intent = intentView;
 
 const CONNECTED = '2026-12-16T10:05:00.000Z';
 

@@ -1,31 +1,9 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { checkMark, codeRenewDelay, intentOfTarvel, setupApp, setupOs, setupPhase, setupPrompt, setupWindowTitle, SETUP_APPS, type SetupIntentView } from './setup-state.ts';
+import { intentView } from './fixtures.testkit.ts';
+import { checkMark, codeRenewDelay, intentOfTarvel, setupApp, setupOs, setupPhase, setupPrompt, setupWindowTitle, SETUP_APPS } from './setup-state.ts';
 
-const intent = (patch: Partial<SetupIntentView> = {}): SetupIntentView => ({
-  id: 'intent_1',
-  tarvelId: 'tarvel_1',
-  status: 'open',
-  stage: null,
-  tool: 'codex',
-  os: null,
-  codeExpiresAt: null,
-  connectedAt: null,
-  connectedTool: null,
-  connectedHost: null,
-  aiWorking: false,
-  intentSaved: false,
-  firstJob: null,
-  role: null,
-  knownProjects: [],
-  questionOptions: [],
-  linkedWorkstreamId: null,
-  questionText: null,
-  reportSummaries: [],
-  startedAt: '2026-12-16T10:00:00.000Z',
-  completedAt: null,
-  ...patch,
-});
+const intent = intentView;
 const CONNECTED = '2026-12-16T10:05:00.000Z';
 
 describe('where the set-up page stands', () => {
