@@ -3,6 +3,7 @@
 // connection, a code that runs out is replaced (page clock), and neither
 // code reaches the saved record cache or the page's storage.
 import { describe, expect, it } from 'vitest';
+import { desktopOf } from './fake-shell-desktop.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -41,7 +42,9 @@ describe('set-up through an AI app', () => {
     await page.locator('#login-password').press('Enter');
 
     await page.getByRole('heading', { name: 'Where will you use Tarvels?' }).waitFor({ timeout: 30_000 });
-    expect(await page.title()).toBe('Set up your Tarvel · Tarvels');
+    // The window's own title, as the desktop shows it.
+    const title = () => desktopOf(shell).windows.get('main')?.title;
+    await expect.poll(title).toBe('Set up your Tarvel · Tarvels');
     await page.getByRole('group', { name: 'For coding' }).getByRole('button', { name: 'Codex' }).click();
 
     const prompt = page.locator('[data-slot="setup-prompt"]');
@@ -49,7 +52,7 @@ describe('set-up through an AI app', () => {
     const codeIn = async () => /tsc_[0-9a-f]+/.exec((await prompt.textContent()) ?? '')?.[0];
     const first = await codeIn();
     expect(first).toBeTruthy();
-    await expect.poll(() => page.title()).toBe('Waiting for Codex · Tarvels');
+    await expect.poll(title).toBe('Waiting for Codex · Tarvels');
 
     await page.clock.runFor(FIFTEEN_MINUTES);
     await page.getByText("That code had run out, so here's a new one. Copy it again.").waitFor();
@@ -78,6 +81,6 @@ describe('set-up through an AI app', () => {
       .toBe(true);
     expect(await env.standin.control('POST', 'setup-intents/redeem', { code: second, host: 'ada-laptop' })).toMatchObject({ connectedHost: 'ada-laptop' });
     await page.getByRole('heading', { name: 'Codex connected' }).waitFor();
-    expect(await page.title()).toBe('Connected · Tarvels');
+    await expect.poll(title).toBe('Connected · Tarvels');
   });
 });

@@ -5,6 +5,7 @@
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router';
 import { Button } from '../kit/index.ts';
+import { currentWindowLabel, invoke, isDesktop } from '../platform/index.ts';
 import { publicOrigin } from '../skills/index.ts';
 import { useTarvelRoute } from '../tarvel-page/index.ts';
 import { connectorUrl } from '../your-ai/handoff/index.ts';
@@ -36,15 +37,23 @@ interface ShownCode {
   renewed: boolean;
 }
 
+// The desktop's window takes the title itself; a page's own title is not
+// the window's.
+function showTitle(title: string) {
+  document.title = title;
+  const label = currentWindowLabel();
+  if (isDesktop() && label) void invoke('plugin:window|set_title', { label, value: title }).catch(() => undefined);
+}
+
 function useWindowTitle(title: string) {
   const before = useRef<string | null>(null);
   useEffect(() => {
     before.current ??= document.title;
-    document.title = title;
+    showTitle(title);
   }, [title]);
   useEffect(
     () => () => {
-      if (before.current !== null) document.title = before.current;
+      if (before.current) showTitle(before.current);
     },
     [],
   );
