@@ -18,6 +18,7 @@ describe('where the set-up page stands', () => {
     ['connected', intent({ connectedAt: CONNECTED }), false, 'connected'],
     ['a question waiting', intent({ connectedAt: CONNECTED, questionText: 'Who signs off?' }), false, 'question'],
     ['stopped', intent({ connectedAt: CONNECTED, stage: 'stopped' }), false, 'stopped'],
+    ['stopped before it connected', intent({ stage: 'stopped' }), false, 'code'],
     ['finished', intent({ status: 'completed', connectedAt: CONNECTED }), false, 'finished'],
   ] as const)('%s', (_name, value, signedIn, phase) => {
     expect(setupPhase(value, signedIn)).toBe(phase);

@@ -74,8 +74,8 @@ export function setupPhase(intent: SetupIntentView | null, connectorSignedIn: bo
   if (intent.status !== 'open') return 'choose';
   const app = setupApp(intent.tool);
   if (!app) return 'choose';
-  if (intent.stage === 'stopped') return 'stopped';
-  if (intent.connectedAt) return intent.questionText ? 'question' : 'connected';
+  // An app that stopped before it ever connected is offered the code again.
+  if (intent.connectedAt) return intent.stage === 'stopped' ? 'stopped' : intent.questionText ? 'question' : 'connected';
   if (app.kind === 'chat' && !connectorSignedIn) return 'connector';
   return 'code';
 }
