@@ -31,6 +31,8 @@ const TodoListsPage = lazy(() => import('./tasks/index.ts').then((m) => ({ defau
 // AI sessions and the Activity page load when first opened.
 const TarvelActivityTypeHomeRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelActivityTypeHomeRoute })));
 const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelWorkstreamDetailRoute })));
+// Set-up through an AI app loads when a tarvel's set-up page is opened.
+const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').then((m) => ({ default: m.DesktopTarvelSetupRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -46,6 +48,7 @@ const SCREENS: RouteScreens = {
     ':workstreamId': <TarvelWorkstreamDetailRoute />,
     'tasks/:todoItemId': <TarvelTaskRoute />,
     'types/todolist': <TodoListsPage />,
+    setup: <DesktopTarvelSetupRoute />,
   },
 };
 

@@ -9,6 +9,7 @@ import { isRecord } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
+import { setupIntentsSeedProblems } from './setup-intents.ts';
 
 export interface SeedAccount {
   email: string;
@@ -49,6 +50,8 @@ export interface Seed {
   aiActivity?: unknown;
   // Memory boards by tarvel: `{tarvels: [{tarvelId, inboxTodoListId, groups, items, tasks, pinnedArtifactIds, proposal}]}`.
   memoryBoard?: unknown;
+  // Set-up through an AI app: `{intents, items, checklists}` (items by intent id).
+  setupIntents?: unknown;
 }
 
 export class SeedError extends Error {
@@ -77,6 +80,7 @@ const SECTIONS = new Set([
   'tasks',
   'aiActivity',
   'memoryBoard',
+  'setupIntents',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -143,6 +147,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
+  schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -300,5 +305,9 @@ export function loadSeed(standin: Standin, file: string): Seed {
   }
   const boardProblems = standin.memoryBoard.seed(seed.memoryBoard as Parameters<Standin['memoryBoard']['seed']>[0]);
   if (boardProblems.length > 0) throw new SeedError(file, boardProblems, 'was refused');
+  if (seed.setupIntents !== undefined) {
+    if (!isRecord(seed.setupIntents)) throw new SeedError(file, ['setupIntents: expected an object'], 'was refused');
+    standin.setupIntents.seed(seed.setupIntents);
+  }
   return seed;
 }

@@ -42,6 +42,7 @@ import { TasksModel } from './tasks.ts';
 import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
+import { SetupIntentsModel } from './setup-intents.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -241,6 +242,8 @@ export class Standin {
   readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
   // A tarvel's Memory board: groups, items, snapshots, organising the Inbox.
   readonly memoryBoard = new MemoryBoardModel();
+  // Set-up through an AI app: the viewer's intent, its codes, the check lists.
+  readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -267,6 +270,7 @@ export class Standin {
     this.tarvelPage,
     this.tasks,
     this.memoryBoard,
+    this.setupIntents,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

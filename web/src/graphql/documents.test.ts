@@ -33,6 +33,7 @@ import { TARVEL_PAGE_DOCUMENTS } from '../tarvel-page/documents.golden.ts';
 import { TASK_DOCUMENTS } from '../tasks/documents.golden.ts';
 import { AI_ACTIVITY_DOCUMENTS } from '../ai-activity/documents.golden.ts';
 import { MEMORY_DOCUMENTS } from '../memory/documents.golden.ts';
+import { SETUP_INTENT_DOCUMENTS } from '../setup-intent/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -157,6 +158,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...AI_ACTIVITY_DOCUMENTS,
   ...MEMORY_DOCUMENTS,
   ...SETUP_WIZARD_DOCUMENTS,
+  ...SETUP_INTENT_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

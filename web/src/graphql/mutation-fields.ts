@@ -153,4 +153,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   // the set-up wizard
   'runTarvelSetupWizardStep',
   'applyTarvelSetupWizard',
+  // set-up through an AI app
+  'chooseViewerSetupIntentApp',
+  'chooseViewerSetupIntentFirstJob',
+  'mintViewerSetupIntentCode',
+  'abandonViewerSetupIntent',
 ]);

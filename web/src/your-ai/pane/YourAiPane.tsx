@@ -4,7 +4,7 @@
 // session's questions and actions. The rules live in the modules beside it;
 // this wires them to the runs controller, the coding-folders controller and
 // the desktop.
-import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
 import type { CodingFoldersController, CodingFoldersState } from '../../coding-folders/index.ts';
 import { displayPath } from '../../coding-folders/screens/index.ts';
 import { Button, DropdownMenu, Select, TextArea, toast, type MenuEntry } from '../../kit/index.ts';
@@ -66,6 +66,8 @@ export interface YourAiPaneProps {
   codexApp?: { workspace: string; apiUrl: string } | null;
   clock?: Clock;
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
+  // What an open set-up of this tarvel asks first, above the next steps.
+  onboarding?: ReactNode;
 }
 
 type Notice = { title: string; detail: string | null };
@@ -386,6 +388,7 @@ export function YourAiPane(props: YourAiPaneProps) {
   } else {
     main = (
       <>
+        {props.onboarding ?? null}
         {decision?.kind === 'gate' && folders ? (
           <RepositoryGate
             folders={folders}

@@ -1,0 +1,300 @@
+/**
+ * @generated SignedSource<<9de4ebcdcaff5d40d6426cad960439e4>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type useViewerSetupIntentChooseFirstJobMutation$variables = {
+  firstJob: string;
+  intentId: string;
+};
+export type useViewerSetupIntentChooseFirstJobMutation$data = {
+  readonly chooseViewerSetupIntentFirstJob: {
+    readonly aiWorking: boolean;
+    readonly codeExpiresAt: string | null | undefined;
+    readonly completedAt: string | null | undefined;
+    readonly connectedAt: string | null | undefined;
+    readonly connectedHost: string | null | undefined;
+    readonly connectedTool: string | null | undefined;
+    readonly firstJob: string | null | undefined;
+    readonly id: string;
+    readonly intentSaved: boolean;
+    readonly knownProjects: ReadonlyArray<{
+      readonly detail: string | null | undefined;
+      readonly from: string | null | undefined;
+      readonly title: string;
+      readonly work: string | null | undefined;
+    }>;
+    readonly linkedWorkstreamId: string | null | undefined;
+    readonly os: string | null | undefined;
+    readonly questionOptions: ReadonlyArray<string>;
+    readonly questionText: string | null | undefined;
+    readonly reportSummaries: ReadonlyArray<string>;
+    readonly role: string | null | undefined;
+    readonly stage: string | null | undefined;
+    readonly startedAt: string;
+    readonly status: string;
+    readonly tarvelId: string;
+    readonly tool: string | null | undefined;
+  };
+};
+export type useViewerSetupIntentChooseFirstJobMutation = {
+  response: useViewerSetupIntentChooseFirstJobMutation$data;
+  variables: useViewerSetupIntentChooseFirstJobMutation$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
+  "name": "firstJob"
+},
+v1 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
+  "name": "intentId"
+},
+v2 = [
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "firstJob",
+        "variableName": "firstJob"
+      },
+      {
+        "kind": "Variable",
+        "name": "intentId",
+        "variableName": "intentId"
+      }
+    ],
+    "concreteType": "ViewerSetupIntent",
+    "kind": "LinkedField",
+    "name": "chooseViewerSetupIntentFirstJob",
+    "plural": false,
+    "selections": [
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tarvelId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "status",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "stage",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tool",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "os",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "codeExpiresAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "connectedAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "connectedTool",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "connectedHost",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "aiWorking",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "intentSaved",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "firstJob",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "role",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "SetupIntentKnownProject",
+        "kind": "LinkedField",
+        "name": "knownProjects",
+        "plural": true,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "title",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "detail",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "from",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "work",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "questionOptions",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "linkedWorkstreamId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "questionText",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "reportSummaries",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "startedAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "completedAt",
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": [
+      (v0/*:: as any*/),
+      (v1/*:: as any*/)
+    ],
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "useViewerSetupIntentChooseFirstJobMutation",
+    "selections": (v2/*:: as any*/),
+    "type": "Mutation",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": [
+      (v1/*:: as any*/),
+      (v0/*:: as any*/)
+    ],
+    "kind": "Operation",
+    "name": "useViewerSetupIntentChooseFirstJobMutation",
+    "selections": (v2/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "c722dca656b8154a066974ed23ef93e1",
+    "id": null,
+    "metadata": {},
+    "name": "useViewerSetupIntentChooseFirstJobMutation",
+    "operationKind": "mutation",
+    "text": "mutation useViewerSetupIntentChooseFirstJobMutation(\n  $intentId: ID!\n  $firstJob: String!\n) {\n  chooseViewerSetupIntentFirstJob(intentId: $intentId, firstJob: $firstJob) {\n    id\n    tarvelId\n    status\n    stage\n    tool\n    os\n    codeExpiresAt\n    connectedAt\n    connectedTool\n    connectedHost\n    aiWorking\n    intentSaved\n    firstJob\n    role\n    knownProjects {\n      title\n      detail\n      from\n      work\n    }\n    questionOptions\n    linkedWorkstreamId\n    questionText\n    reportSummaries\n    startedAt\n    completedAt\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "6dbaeaa2a78b32d6718aca9d105db6b5";
+
+export default node;
