@@ -9,7 +9,8 @@ import { useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandle
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
-import { TarvelSetup } from '../tarvel-setup/index.ts';
+import { openSetupOnPurpose, setupLinkOf, setupStorage, TarvelSetup, useSetupDue } from '../tarvel-setup/index.ts';
+import { SetupIntentOnboarding } from '../setup-intent/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
 import { invoke, isDesktop } from '../platform/index.ts';
 import { relayDeclineStore, YourAiPane } from '../your-ai/pane/index.ts';
@@ -26,9 +27,12 @@ import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPa
 // runner and the folder; the build view closes so that pane shows it.
 type StartRequest = { id: number; goal: string; slug: string | null };
 const StartRequestContext = createContext<{ request: StartRequest | null; ask(run: SkillRunRequest): void }>({ request: null, ask: () => undefined });
+// The tarvel whose set-up a link opened on purpose in this page.
+const SetupOnPurposeContext = createContext<{ tarvelId: string | null; set(tarvelId: string): void }>({ tarvelId: null, set: () => undefined });
 
 function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const { ask } = useContext(StartRequestContext);
+  const onPurpose = useContext(SetupOnPurposeContext);
   const route = useTarvelRoute();
   const needsYou = useNeedsYou();
   const controller = useCodingFolders();
@@ -50,6 +54,7 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
         connections: <TarvelFolderList controller={controller} />,
         setup: (
           <TarvelSetup
+            openedOnPurpose={onPurpose.tarvelId === route.tarvel.id}
             onClose={() => onLocationChange(null)}
             onHandOff={(handOff) => {
               ask({ slug: handOff.slug, description: handOff.title, goal: handOff.prompt });
@@ -96,6 +101,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       startRequest={request}
       background={background}
       codexApp={codexApp}
+      onboarding={<SetupIntentOnboarding tarvelId={route.tarvel.id} />}
       onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
     />
   );
@@ -125,12 +131,39 @@ function TarvelCommands({ building }: { building: boolean }) {
   return null;
 }
 
+// Set-up opens by itself while it is due, and on purpose from a link that
+// asks this tarvel for it; either only opens the wizard.
+function SetupOpener({ building }: { building: boolean }) {
+  const route = useTarvelRoute();
+  const navigate = useNavigate();
+  const location = useLocation();
+  const onPurpose = useContext(SetupOnPurposeContext);
+  const [storage] = useState(setupStorage);
+  const tarvelId = route.tarvel.id;
+  const link = setupLinkOf(location.search, tarvelId);
+  useEffect(() => {
+    if (!link) return;
+    openSetupOnPurpose(storage, tarvelId, link.tool);
+    onPurpose.set(tarvelId);
+    navigate(withBuildLocation({ ...location, search: link.search }, { tab: 'build', sub: 'setup', detail: null }), { replace: true });
+  }, [link?.search, link?.tool, tarvelId]);
+  useSetupDue({
+    storage,
+    addressHasBuild: building || new URLSearchParams(location.search).has('build'),
+    hasOpenSession: false,
+    openedOnPurpose: onPurpose.tarvelId === tarvelId,
+    openSetup: () => navigate(withBuildLocation(location, { tab: 'build', sub: 'setup', detail: null })),
+  });
+  return null;
+}
+
 // The pane's layout stays through the page's life whichever pane it holds,
 // so the commands are registered beside it once.
 function PaneLayoutWithCommands(props: TarvelPaneLayoutProps) {
   return (
     <>
       <TarvelCommands building={props.mode === 'build'} />
+      <SetupOpener building={props.mode === 'build'} />
       <TarvelPaneLayout {...props} />
     </>
   );
@@ -142,9 +175,13 @@ export function TarvelPage() {
     () => ({ request, ask: (run: SkillRunRequest) => setRequest((last) => ({ id: (last?.id ?? 0) + 1, goal: run.goal, slug: run.slug })) }),
     [request],
   );
+  const [setupTarvel, setSetupTarvel] = useState<string | null>(null);
+  const onPurpose = useMemo(() => ({ tarvelId: setupTarvel, set: setSetupTarvel }), [setupTarvel]);
   return (
     <StartRequestContext.Provider value={starts}>
-      <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+      <SetupOnPurposeContext.Provider value={onPurpose}>
+        <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+      </SetupOnPurposeContext.Provider>
     </StartRequestContext.Provider>
   );
 }
