@@ -1,7 +1,7 @@
 // One AI session: its name and goal, the pinned blocks, the merged feed with
 // its kind filter, and moving it to another tarvel.
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { useNavigate } from 'react-router';
+import { Link, useNavigate } from 'react-router';
 import { useForegroundReadTracker } from '../frame/signals/index.ts';
 import { Alert, Button, DropdownMenu, EmptyState, InlineEditableTitle, Input, Spinner, TextArea, toast, type MenuEntry } from '../kit/index.ts';
 import { useAiActivity } from './context.ts';
@@ -9,7 +9,7 @@ import { detailFeed, FEED_KIND_LABELS, reconcileKindSelection, togglePinned, typ
 import { useWorkstreamDetail } from './hooks.ts';
 import { AgentChat, Instructions, RetroCard, SessionRecords, TouchedItems } from './DetailSections.tsx';
 import { MoveDialog } from './MoveDialog.tsx';
-import type { AiActivityServices } from './services.ts';
+import type { AiActivityServices, WorkstreamDetail } from './services.ts';
 import { delegationError, delegationLine, mergeLine, relativeTime, safeHref, updateLabel, type DelegationLike, type UpdatePayloadLike } from './update-labels.ts';
 
 export interface WorkstreamDetailProps {
@@ -110,6 +110,30 @@ function PinnedBlock({ title, kind, onUnpin, children }: { title: string; kind: 
         </Button>
       </header>
       {children}
+    </section>
+  );
+}
+
+// Where this AI session came from and the ones started from it.
+function Lineage({ w, base }: { w: WorkstreamDetail; base: string }) {
+  const from = w.forkedFromWorkstream;
+  const forks = w.forkedWorkstreams ?? [];
+  if (!from && forks.length === 0) return null;
+  const link = (s: { id: string; name?: string | null }) => <Link to={`${base}/${encodeURIComponent(s.id)}`}>{s.name || 'AI session'}</Link>;
+  return (
+    <section className="ai-activity-lineage" aria-label="Lineage">
+      {from ? <p>Forked from {link(from)}</p> : null}
+      {forks.length > 0 ? (
+        <p>
+          Forks:{' '}
+          {forks.map((f, i) => (
+            <span key={f.id} data-open={f.isOpen === true}>
+              {i > 0 ? ', ' : null}
+              {link(f)}
+            </span>
+          ))}
+        </p>
+      ) : null}
     </section>
   );
 }
@@ -244,6 +268,8 @@ export function WorkstreamDetail({ id, workspace }: WorkstreamDetailProps) {
     .map((t) => ({ id: t.id, name: t.displayName || t.name }));
   const now = Date.now();
   const research = feed.pinned.creationResearch;
+  const conflicts = w.creationResearch?.conflicts ?? [];
+  const base = w.tarvel ? `/${workspace}/tarvels/${encodeURIComponent(w.tarvel.routeName ?? w.tarvel.name)}` : `/${workspace}`;
   const researchText =
     research && 'payload' in research ? ((research.payload as Payload | null)?.summary as string | undefined) : ((w.creationResearch?.advisement?.summary as string | null | undefined) ?? undefined);
 
@@ -309,9 +335,21 @@ export function WorkstreamDetail({ id, workspace }: WorkstreamDetailProps) {
           </>
         )}
       </section>
+      <Lineage w={w} base={base} />
       {research ? (
         <PinnedBlock title="Creation research" kind="CREATION_RESEARCH" onUnpin={unpin}>
           <p>{researchText}</p>
+          {conflicts.length > 0 ? (
+            <ul className="ai-activity-conflicts" aria-label="May clash with">
+              {conflicts.map((c) => (
+                <li key={c.workstream.id}>
+                  <Link to={`${base}/${encodeURIComponent(c.workstream.id)}`}>{c.workstream.name || 'AI session'}</Link>
+                  {c.isCreatedByOtherUser ? <span> · started by someone else</span> : null}
+                  {c.reason ? <span> · {c.reason}</span> : null}
+                </li>
+              ))}
+            </ul>
+          ) : null}
         </PinnedBlock>
       ) : null}
       {feed.pinned.openQuestions.length > 0 ? (

@@ -283,6 +283,25 @@ export const workstreamIndexDetailQuery = graphql`
           severity
           summary
         }
+        conflicts {
+          workstream {
+            id
+            name
+            isOpen
+          }
+          reason
+          isCreatedByOtherUser
+        }
+      }
+      forkedFromWorkstream {
+        id
+        name
+        isOpen
+      }
+      forkedWorkstreams {
+        id
+        name
+        isOpen
       }
       activityFeedItems: feedItems(first: 50, kinds: [CREATION, QUESTION, RESEARCH, CREATION_RESEARCH, UPDATE, MERGE_SIGNAL, DELEGATION], includeCheckpoints: false) {
         totalCount

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ce6366ad37e762283c54a23a47e84bc6>>
+ * @generated SignedSource<<be26d7c4f82a4f3412fbf12acc9806f8>>
  * @lightSyntaxTransform
  */
 
@@ -206,12 +206,31 @@ export type workstreamIndexDetailQuery$data = {
         readonly severity: string | null | undefined;
         readonly summary: string | null | undefined;
       } | null | undefined;
+      readonly conflicts: ReadonlyArray<{
+        readonly isCreatedByOtherUser: boolean | null | undefined;
+        readonly reason: string | null | undefined;
+        readonly workstream: {
+          readonly id: string;
+          readonly isOpen: boolean | null | undefined;
+          readonly name: string | null | undefined;
+        };
+      }> | null | undefined;
       readonly ranAt: string | null | undefined;
       readonly truncated: boolean | null | undefined;
     } | null | undefined;
     readonly feedPreferences: {
       readonly unpinnedPinnedKinds: ReadonlyArray<string>;
     } | null | undefined;
+    readonly forkedFromWorkstream: {
+      readonly id: string;
+      readonly isOpen: boolean | null | undefined;
+      readonly name: string | null | undefined;
+    } | null | undefined;
+    readonly forkedWorkstreams: ReadonlyArray<{
+      readonly id: string;
+      readonly isOpen: boolean | null | undefined;
+      readonly name: string | null | undefined;
+    }> | null | undefined;
     readonly gitScope: {
       readonly baseBranch: string | null | undefined;
       readonly branch: string | null | undefined;
@@ -1059,7 +1078,19 @@ v46 = {
   "name": "summary",
   "storageKey": null
 },
-v47 = {
+v47 = [
+  (v2/*:: as any*/),
+  (v3/*:: as any*/),
+  (v6/*:: as any*/)
+],
+v48 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "reason",
+  "storageKey": null
+},
+v49 = {
   "alias": null,
   "args": null,
   "concreteType": "WorkstreamCreationResearch",
@@ -1093,11 +1124,60 @@ v47 = {
         (v46/*:: as any*/)
       ],
       "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "concreteType": "WorkstreamResearchConflict",
+      "kind": "LinkedField",
+      "name": "conflicts",
+      "plural": true,
+      "selections": [
+        {
+          "alias": null,
+          "args": null,
+          "concreteType": "WorkstreamLink",
+          "kind": "LinkedField",
+          "name": "workstream",
+          "plural": false,
+          "selections": (v47/*:: as any*/),
+          "storageKey": null
+        },
+        (v48/*:: as any*/),
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "isCreatedByOtherUser",
+          "storageKey": null
+        }
+      ],
+      "storageKey": null
     }
   ],
   "storageKey": null
 },
-v48 = [
+v50 = {
+  "alias": null,
+  "args": null,
+  "concreteType": "WorkstreamLink",
+  "kind": "LinkedField",
+  "name": "forkedFromWorkstream",
+  "plural": false,
+  "selections": (v47/*:: as any*/),
+  "storageKey": null
+},
+v51 = {
+  "alias": null,
+  "args": null,
+  "concreteType": "WorkstreamLink",
+  "kind": "LinkedField",
+  "name": "forkedWorkstreams",
+  "plural": true,
+  "selections": (v47/*:: as any*/),
+  "storageKey": null
+},
+v52 = [
   (v41/*:: as any*/),
   {
     "kind": "Literal",
@@ -1118,28 +1198,28 @@ v48 = [
     ]
   }
 ],
-v49 = {
+v53 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "totalCount",
   "storageKey": null
 },
-v50 = {
+v54 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "hasNextPage",
   "storageKey": null
 },
-v51 = {
+v55 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "endCursor",
   "storageKey": null
 },
-v52 = {
+v56 = {
   "alias": null,
   "args": null,
   "concreteType": "WorkstreamPageInfo",
@@ -1147,19 +1227,19 @@ v52 = {
   "name": "pageInfo",
   "plural": false,
   "selections": [
-    (v50/*:: as any*/),
-    (v51/*:: as any*/)
+    (v54/*:: as any*/),
+    (v55/*:: as any*/)
   ],
   "storageKey": null
 },
-v53 = {
+v57 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "__typename",
   "storageKey": null
 },
-v54 = {
+v58 = {
   "kind": "InlineFragment",
   "selections": [
     (v3/*:: as any*/),
@@ -1168,7 +1248,7 @@ v54 = {
   "type": "WorkstreamCreationFeedItem",
   "abstractKey": null
 },
-v55 = {
+v59 = {
   "kind": "InlineFragment",
   "selections": [
     {
@@ -1203,21 +1283,14 @@ v55 = {
   "type": "WorkstreamLearning",
   "abstractKey": null
 },
-v56 = {
-  "alias": null,
-  "args": null,
-  "kind": "ScalarField",
-  "name": "reason",
-  "storageKey": null
-},
-v57 = {
+v60 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "action",
   "storageKey": null
 },
-v58 = {
+v61 = {
   "kind": "InlineFragment",
   "selections": [
     {
@@ -1227,7 +1300,7 @@ v58 = {
       "name": "type",
       "storageKey": null
     },
-    (v56/*:: as any*/),
+    (v48/*:: as any*/),
     {
       "alias": null,
       "args": null,
@@ -1262,7 +1335,7 @@ v58 = {
       "name": "payload",
       "plural": false,
       "selections": [
-        (v53/*:: as any*/),
+        (v57/*:: as any*/),
         {
           "kind": "InlineFragment",
           "selections": [
@@ -1458,7 +1531,7 @@ v58 = {
               "name": "target",
               "storageKey": null
             },
-            (v57/*:: as any*/),
+            (v60/*:: as any*/),
             {
               "alias": null,
               "args": null,
@@ -1493,7 +1566,7 @@ v58 = {
   "type": "WorkstreamEvent",
   "abstractKey": null
 },
-v59 = {
+v62 = {
   "alias": null,
   "args": null,
   "concreteType": null,
@@ -1501,17 +1574,17 @@ v59 = {
   "name": "nodes",
   "plural": true,
   "selections": [
-    (v53/*:: as any*/),
+    (v57/*:: as any*/),
     (v2/*:: as any*/),
     (v22/*:: as any*/),
     (v15/*:: as any*/),
-    (v54/*:: as any*/),
-    (v55/*:: as any*/),
-    (v58/*:: as any*/)
+    (v58/*:: as any*/),
+    (v59/*:: as any*/),
+    (v61/*:: as any*/)
   ],
   "storageKey": null
 },
-v60 = [
+v63 = [
   (v41/*:: as any*/),
   {
     "kind": "Literal",
@@ -1521,7 +1594,7 @@ v60 = [
     ]
   }
 ],
-v61 = {
+v64 = {
   "alias": "bindingDecisionEvents",
   "args": [
     {
@@ -1552,7 +1625,7 @@ v61 = {
       "name": "payload",
       "plural": false,
       "selections": [
-        (v53/*:: as any*/),
+        (v57/*:: as any*/),
         {
           "kind": "InlineFragment",
           "selections": [
@@ -1570,8 +1643,8 @@ v61 = {
               "name": "trigger",
               "storageKey": null
             },
-            (v57/*:: as any*/),
-            (v56/*:: as any*/)
+            (v60/*:: as any*/),
+            (v48/*:: as any*/)
           ],
           "type": "BindingDecisionPayload",
           "abstractKey": null
@@ -1582,7 +1655,7 @@ v61 = {
   ],
   "storageKey": "events(first:20,types:[\"BINDING_DECISION\"])"
 },
-v62 = {
+v65 = {
   "alias": null,
   "args": null,
   "concreteType": "AiSessionRecord",
@@ -1698,7 +1771,7 @@ v62 = {
           "name": "pageInfo",
           "plural": false,
           "selections": [
-            (v50/*:: as any*/),
+            (v54/*:: as any*/),
             {
               "alias": null,
               "args": null,
@@ -1713,7 +1786,7 @@ v62 = {
               "name": "startCursor",
               "storageKey": null
             },
-            (v51/*:: as any*/)
+            (v55/*:: as any*/)
           ],
           "storageKey": null
         },
@@ -1759,7 +1832,7 @@ v62 = {
   ],
   "storageKey": null
 },
-v63 = {
+v66 = {
   "alias": null,
   "args": null,
   "concreteType": "WorkstreamTopic",
@@ -1778,7 +1851,7 @@ v63 = {
   ],
   "storageKey": null
 },
-v64 = {
+v67 = {
   "alias": null,
   "args": null,
   "concreteType": "WorkstreamLocalFolderBindingContext",
@@ -1804,7 +1877,7 @@ v64 = {
   ],
   "storageKey": null
 },
-v65 = {
+v68 = {
   "alias": null,
   "args": null,
   "concreteType": null,
@@ -1812,7 +1885,7 @@ v65 = {
   "name": "nodes",
   "plural": true,
   "selections": [
-    (v53/*:: as any*/),
+    (v57/*:: as any*/),
     {
       "kind": "TypeDiscriminator",
       "abstractKey": "__isWorkstreamFeedItem"
@@ -1820,9 +1893,9 @@ v65 = {
     (v2/*:: as any*/),
     (v22/*:: as any*/),
     (v15/*:: as any*/),
-    (v54/*:: as any*/),
-    (v55/*:: as any*/),
-    (v58/*:: as any*/)
+    (v58/*:: as any*/),
+    (v59/*:: as any*/),
+    (v61/*:: as any*/)
   ],
   "storageKey": null
 };
@@ -1871,38 +1944,40 @@ return {
           (v40/*:: as any*/),
           (v43/*:: as any*/),
           (v44/*:: as any*/),
-          (v47/*:: as any*/),
+          (v49/*:: as any*/),
+          (v50/*:: as any*/),
+          (v51/*:: as any*/),
           {
             "alias": "activityFeedItems",
-            "args": (v48/*:: as any*/),
+            "args": (v52/*:: as any*/),
             "concreteType": "WorkstreamFeedConnection",
             "kind": "LinkedField",
             "name": "feedItems",
             "plural": false,
             "selections": [
-              (v49/*:: as any*/),
-              (v52/*:: as any*/),
-              (v59/*:: as any*/)
+              (v53/*:: as any*/),
+              (v56/*:: as any*/),
+              (v62/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,includeCheckpoints:false,kinds:[\"CREATION\",\"QUESTION\",\"RESEARCH\",\"CREATION_RESEARCH\",\"UPDATE\",\"MERGE_SIGNAL\",\"DELEGATION\"])"
           },
           {
             "alias": "checkpointFeedItems",
-            "args": (v60/*:: as any*/),
+            "args": (v63/*:: as any*/),
             "concreteType": "WorkstreamFeedConnection",
             "kind": "LinkedField",
             "name": "feedItems",
             "plural": false,
             "selections": [
-              (v49/*:: as any*/),
-              (v59/*:: as any*/)
+              (v53/*:: as any*/),
+              (v62/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,kinds:[\"CHECKPOINT\"])"
           },
-          (v61/*:: as any*/),
-          (v62/*:: as any*/),
-          (v63/*:: as any*/),
-          (v64/*:: as any*/)
+          (v64/*:: as any*/),
+          (v65/*:: as any*/),
+          (v66/*:: as any*/),
+          (v67/*:: as any*/)
         ],
         "storageKey": null
       }
@@ -1954,54 +2029,56 @@ return {
           (v40/*:: as any*/),
           (v43/*:: as any*/),
           (v44/*:: as any*/),
-          (v47/*:: as any*/),
+          (v49/*:: as any*/),
+          (v50/*:: as any*/),
+          (v51/*:: as any*/),
           {
             "alias": "activityFeedItems",
-            "args": (v48/*:: as any*/),
+            "args": (v52/*:: as any*/),
             "concreteType": "WorkstreamFeedConnection",
             "kind": "LinkedField",
             "name": "feedItems",
             "plural": false,
             "selections": [
-              (v49/*:: as any*/),
-              (v52/*:: as any*/),
-              (v65/*:: as any*/)
+              (v53/*:: as any*/),
+              (v56/*:: as any*/),
+              (v68/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,includeCheckpoints:false,kinds:[\"CREATION\",\"QUESTION\",\"RESEARCH\",\"CREATION_RESEARCH\",\"UPDATE\",\"MERGE_SIGNAL\",\"DELEGATION\"])"
           },
           {
             "alias": "checkpointFeedItems",
-            "args": (v60/*:: as any*/),
+            "args": (v63/*:: as any*/),
             "concreteType": "WorkstreamFeedConnection",
             "kind": "LinkedField",
             "name": "feedItems",
             "plural": false,
             "selections": [
-              (v49/*:: as any*/),
-              (v65/*:: as any*/)
+              (v53/*:: as any*/),
+              (v68/*:: as any*/)
             ],
             "storageKey": "feedItems(first:50,kinds:[\"CHECKPOINT\"])"
           },
-          (v61/*:: as any*/),
-          (v62/*:: as any*/),
-          (v63/*:: as any*/),
-          (v64/*:: as any*/)
+          (v64/*:: as any*/),
+          (v65/*:: as any*/),
+          (v66/*:: as any*/),
+          (v67/*:: as any*/)
         ],
         "storageKey": null
       }
     ]
   },
   "params": {
-    "cacheID": "e4df94f3d2fd11b2e10ff937d2ce0738",
+    "cacheID": "991ba03dc52cf0461e439594e86d1bf2",
     "id": null,
     "metadata": {},
     "name": "workstreamIndexDetailQuery",
     "operationKind": "query",
-    "text": "query workstreamIndexDetailQuery(\n  $id: ID!\n) {\n  workstream(id: $id) {\n    id\n    name\n    goal\n    status\n    isOpen\n    isWrappingUp\n    retroReadyAt\n    workflowActive\n    lane\n    workstreamClass\n    source\n    viewerCanReuse\n    tarvelRevision\n    createdAt\n    updatedAt\n    createdByUserId\n    createdBy {\n      actorId\n      displayName\n      handle\n      avatarUrl\n    }\n    tarvel {\n      id\n      name\n      displayName\n      routeName\n      color\n      visibility\n      isMember\n    }\n    gitScope {\n      kind\n      branch\n      baseBranch\n      headSha\n      prNumber\n      prUrl\n      mergeState\n      mergedAt\n      stoppedAt\n      lastGitActivityAt\n      remoteUrl\n    }\n    operationSummary {\n      created\n      read\n      updated\n      deleted\n      total\n    }\n    touchedItems(first: 25) {\n      id\n      kind\n      title\n      repositoryPath\n      artifactId\n      lastTouchedAt\n      target {\n        kind\n        entityId\n        snapshotLabel\n        externalUrl\n      }\n    }\n    planContent\n    activePlanId\n    retro {\n      planId\n      planRevision\n      planTitle\n      content\n      publishedAt\n    }\n    retroState {\n      freshness\n      currentEvidenceRevision\n      isFinal\n      warning\n      cleanupStatus\n      cleanupUpdatedAt\n      cleanupError\n      cleanupRetryable\n      current {\n        revision\n        content\n        source\n        publishedAt\n      }\n    }\n    summaryDocument {\n      id\n      title\n      content\n      updatedAt\n    }\n    openQuestions {\n      id\n      question\n      suggestedAnswers\n      answerText\n      status\n      createdAt\n    }\n    openQuestionCount\n    agentMessages(first: 50) {\n      id\n      role\n      content\n      createdAt\n    }\n    feedPreferences {\n      unpinnedPinnedKinds\n    }\n    creationResearch {\n      ranAt\n      truncated\n      advisement {\n        severity\n        summary\n      }\n    }\n    activityFeedItems: feedItems(first: 50, kinds: [CREATION, QUESTION, RESEARCH, CREATION_RESEARCH, UPDATE, MERGE_SIGNAL, DELEGATION], includeCheckpoints: false) {\n      totalCount\n      pageInfo {\n        hasNextPage\n        endCursor\n      }\n      nodes {\n        __typename\n        __isWorkstreamFeedItem: __typename\n        id\n        kind\n        createdAt\n        ... on WorkstreamCreationFeedItem {\n          name\n          goal\n        }\n        ... on WorkstreamLearning {\n          key\n          insight\n          learningType\n          confidence\n        }\n        ... on WorkstreamEvent {\n          type\n          reason\n          actor {\n            kind\n            userId\n            agentType\n          }\n          payload {\n            __typename\n            ... on CheckpointPayload {\n              message\n              filesTouched\n              marker\n            }\n            ... on DelegationPayload {\n              delegationId\n              role\n              phase\n              targetTool\n              subject\n              errorMessage\n            }\n            ... on MergeSignalPayload {\n              mergedAt\n              git {\n                baseBranch\n                prNumber\n                prUrl\n              }\n            }\n            ... on QuestionEventPayload {\n              questionId\n              question\n            }\n            ... on ResearchPayload {\n              query\n              answer\n              sources {\n                objectType\n                title\n                url\n              }\n            }\n            ... on CreationResearchPayload {\n              summary\n              truncated\n            }\n            ... on WorkstreamUpdatePayload {\n              operationId\n              turnId\n              changeKind\n              target\n              action\n              subjectType\n              subjectId\n              title\n              summary\n              after\n            }\n          }\n        }\n      }\n    }\n    checkpointFeedItems: feedItems(first: 50, kinds: [CHECKPOINT]) {\n      totalCount\n      nodes {\n        __typename\n        __isWorkstreamFeedItem: __typename\n        id\n        kind\n        createdAt\n        ... on WorkstreamCreationFeedItem {\n          name\n          goal\n        }\n        ... on WorkstreamLearning {\n          key\n          insight\n          learningType\n          confidence\n        }\n        ... on WorkstreamEvent {\n          type\n          reason\n          actor {\n            kind\n            userId\n            agentType\n          }\n          payload {\n            __typename\n            ... on CheckpointPayload {\n              message\n              filesTouched\n              marker\n            }\n            ... on DelegationPayload {\n              delegationId\n              role\n              phase\n              targetTool\n              subject\n              errorMessage\n            }\n            ... on MergeSignalPayload {\n              mergedAt\n              git {\n                baseBranch\n                prNumber\n                prUrl\n              }\n            }\n            ... on QuestionEventPayload {\n              questionId\n              question\n            }\n            ... on ResearchPayload {\n              query\n              answer\n              sources {\n                objectType\n                title\n                url\n              }\n            }\n            ... on CreationResearchPayload {\n              summary\n              truncated\n            }\n            ... on WorkstreamUpdatePayload {\n              operationId\n              turnId\n              changeKind\n              target\n              action\n              subjectType\n              subjectId\n              title\n              summary\n              after\n            }\n          }\n        }\n      }\n    }\n    bindingDecisionEvents: events(types: [BINDING_DECISION], first: 20) {\n      id\n      createdAt\n      payload {\n        __typename\n        ... on BindingDecisionPayload {\n          sessionId\n          trigger\n          action\n          reason\n        }\n      }\n    }\n    sessionRecords {\n      id\n      runtime\n      runtimeLabel\n      clientName\n      clientVersion\n      model\n      captureMode\n      coverage\n      status\n      startedAt\n      lastActivityAt\n      endedAt\n      sealedAt\n      rawTranscriptDownloadUrl\n      events(last: 200) {\n        pageInfo {\n          hasNextPage\n          hasPreviousPage\n          startCursor\n          endCursor\n        }\n        nodes {\n          id\n          seq\n          kind\n          role\n          toolCallId\n          summary\n          occurredAt\n        }\n      }\n    }\n    topicPath {\n      topicId\n      name\n    }\n    localFolderBindingContext {\n      accessibleTarvels {\n        id\n        name\n        displayName\n        routeName\n      }\n    }\n  }\n}\n"
+    "text": "query workstreamIndexDetailQuery(\n  $id: ID!\n) {\n  workstream(id: $id) {\n    id\n    name\n    goal\n    status\n    isOpen\n    isWrappingUp\n    retroReadyAt\n    workflowActive\n    lane\n    workstreamClass\n    source\n    viewerCanReuse\n    tarvelRevision\n    createdAt\n    updatedAt\n    createdByUserId\n    createdBy {\n      actorId\n      displayName\n      handle\n      avatarUrl\n    }\n    tarvel {\n      id\n      name\n      displayName\n      routeName\n      color\n      visibility\n      isMember\n    }\n    gitScope {\n      kind\n      branch\n      baseBranch\n      headSha\n      prNumber\n      prUrl\n      mergeState\n      mergedAt\n      stoppedAt\n      lastGitActivityAt\n      remoteUrl\n    }\n    operationSummary {\n      created\n      read\n      updated\n      deleted\n      total\n    }\n    touchedItems(first: 25) {\n      id\n      kind\n      title\n      repositoryPath\n      artifactId\n      lastTouchedAt\n      target {\n        kind\n        entityId\n        snapshotLabel\n        externalUrl\n      }\n    }\n    planContent\n    activePlanId\n    retro {\n      planId\n      planRevision\n      planTitle\n      content\n      publishedAt\n    }\n    retroState {\n      freshness\n      currentEvidenceRevision\n      isFinal\n      warning\n      cleanupStatus\n      cleanupUpdatedAt\n      cleanupError\n      cleanupRetryable\n      current {\n        revision\n        content\n        source\n        publishedAt\n      }\n    }\n    summaryDocument {\n      id\n      title\n      content\n      updatedAt\n    }\n    openQuestions {\n      id\n      question\n      suggestedAnswers\n      answerText\n      status\n      createdAt\n    }\n    openQuestionCount\n    agentMessages(first: 50) {\n      id\n      role\n      content\n      createdAt\n    }\n    feedPreferences {\n      unpinnedPinnedKinds\n    }\n    creationResearch {\n      ranAt\n      truncated\n      advisement {\n        severity\n        summary\n      }\n      conflicts {\n        workstream {\n          id\n          name\n          isOpen\n        }\n        reason\n        isCreatedByOtherUser\n      }\n    }\n    forkedFromWorkstream {\n      id\n      name\n      isOpen\n    }\n    forkedWorkstreams {\n      id\n      name\n      isOpen\n    }\n    activityFeedItems: feedItems(first: 50, kinds: [CREATION, QUESTION, RESEARCH, CREATION_RESEARCH, UPDATE, MERGE_SIGNAL, DELEGATION], includeCheckpoints: false) {\n      totalCount\n      pageInfo {\n        hasNextPage\n        endCursor\n      }\n      nodes {\n        __typename\n        __isWorkstreamFeedItem: __typename\n        id\n        kind\n        createdAt\n        ... on WorkstreamCreationFeedItem {\n          name\n          goal\n        }\n        ... on WorkstreamLearning {\n          key\n          insight\n          learningType\n          confidence\n        }\n        ... on WorkstreamEvent {\n          type\n          reason\n          actor {\n            kind\n            userId\n            agentType\n          }\n          payload {\n            __typename\n            ... on CheckpointPayload {\n              message\n              filesTouched\n              marker\n            }\n            ... on DelegationPayload {\n              delegationId\n              role\n              phase\n              targetTool\n              subject\n              errorMessage\n            }\n            ... on MergeSignalPayload {\n              mergedAt\n              git {\n                baseBranch\n                prNumber\n                prUrl\n              }\n            }\n            ... on QuestionEventPayload {\n              questionId\n              question\n            }\n            ... on ResearchPayload {\n              query\n              answer\n              sources {\n                objectType\n                title\n                url\n              }\n            }\n            ... on CreationResearchPayload {\n              summary\n              truncated\n            }\n            ... on WorkstreamUpdatePayload {\n              operationId\n              turnId\n              changeKind\n              target\n              action\n              subjectType\n              subjectId\n              title\n              summary\n              after\n            }\n          }\n        }\n      }\n    }\n    checkpointFeedItems: feedItems(first: 50, kinds: [CHECKPOINT]) {\n      totalCount\n      nodes {\n        __typename\n        __isWorkstreamFeedItem: __typename\n        id\n        kind\n        createdAt\n        ... on WorkstreamCreationFeedItem {\n          name\n          goal\n        }\n        ... on WorkstreamLearning {\n          key\n          insight\n          learningType\n          confidence\n        }\n        ... on WorkstreamEvent {\n          type\n          reason\n          actor {\n            kind\n            userId\n            agentType\n          }\n          payload {\n            __typename\n            ... on CheckpointPayload {\n              message\n              filesTouched\n              marker\n            }\n            ... on DelegationPayload {\n              delegationId\n              role\n              phase\n              targetTool\n              subject\n              errorMessage\n            }\n            ... on MergeSignalPayload {\n              mergedAt\n              git {\n                baseBranch\n                prNumber\n                prUrl\n              }\n            }\n            ... on QuestionEventPayload {\n              questionId\n              question\n            }\n            ... on ResearchPayload {\n              query\n              answer\n              sources {\n                objectType\n                title\n                url\n              }\n            }\n            ... on CreationResearchPayload {\n              summary\n              truncated\n            }\n            ... on WorkstreamUpdatePayload {\n              operationId\n              turnId\n              changeKind\n              target\n              action\n              subjectType\n              subjectId\n              title\n              summary\n              after\n            }\n          }\n        }\n      }\n    }\n    bindingDecisionEvents: events(types: [BINDING_DECISION], first: 20) {\n      id\n      createdAt\n      payload {\n        __typename\n        ... on BindingDecisionPayload {\n          sessionId\n          trigger\n          action\n          reason\n        }\n      }\n    }\n    sessionRecords {\n      id\n      runtime\n      runtimeLabel\n      clientName\n      clientVersion\n      model\n      captureMode\n      coverage\n      status\n      startedAt\n      lastActivityAt\n      endedAt\n      sealedAt\n      rawTranscriptDownloadUrl\n      events(last: 200) {\n        pageInfo {\n          hasNextPage\n          hasPreviousPage\n          startCursor\n          endCursor\n        }\n        nodes {\n          id\n          seq\n          kind\n          role\n          toolCallId\n          summary\n          occurredAt\n        }\n      }\n    }\n    topicPath {\n      topicId\n      name\n    }\n    localFolderBindingContext {\n      accessibleTarvels {\n        id\n        name\n        displayName\n        routeName\n      }\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "e73cde4ca37e4c4621d07922c07f6aeb";
+(node as any).hash = "ed70184d1e1dbe706517cb79b7df73a9";
 
 export default node;
