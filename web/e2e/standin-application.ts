@@ -125,7 +125,8 @@ export function useStandinApplication(options: {
     }
     if (!stuck) return;
     const old = browser;
-    if (!(await within(CLOSE_MS, old.close()))) old.process()?.kill('SIGKILL');
+    // Not every playwright release types the launched browser's process.
+    if (!(await within(CLOSE_MS, old.close()))) (old as Browser & { process?: () => { kill(signal: string): unknown } | null }).process?.()?.kill('SIGKILL');
     browser = await launch();
   });
 
