@@ -40,6 +40,7 @@ import { TarvelPageModel } from './tarvel-page.ts';
 import { TasksModel } from './tasks.ts';
 import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
+import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -235,6 +236,8 @@ export class Standin {
   readonly answerScripts = new AnswerScripts();
   // AI sessions: a tarvel's workstreams, their feeds and days.
   readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Files uploaded into a tarvel and the type homes' data.
+  readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -259,6 +262,7 @@ export class Standin {
     new CodingFoldersModel(),
     this.tarvelPage,
     this.tasks,
+    this.typeHomes,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -437,6 +441,7 @@ export class Standin {
     }
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
     if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
+    if (url.pathname.startsWith(TARVEL_UPLOAD_PATH)) return void res.writeHead(await this.typeHomes.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
       entry.status = 200;
