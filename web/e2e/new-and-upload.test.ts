@@ -39,8 +39,6 @@ const state = (page: Page) => page.evaluate(() => (window as unknown as { __newI
 interface Logged {
   channel: string;
   operationName?: string;
-  path: string;
-  method: string;
 }
 const graphqlSent = async () => ((await shared.standin.requests()) as Logged[]).filter((r) => r.channel === 'graphql').map((r) => r.operationName);
 
