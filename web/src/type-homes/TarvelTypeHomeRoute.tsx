@@ -8,6 +8,7 @@ import { NotHereYet } from './NotHereYet.tsx';
 import { typeHomeAnswer } from './redirects.ts';
 
 const TodoListsPage = lazy(() => import('../tasks/index.ts').then((m) => ({ default: m.TodoListsPage })));
+const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
 
 export function TarvelTypeHomeRoute() {
   const { itemType = '' } = useParams();
@@ -20,6 +21,8 @@ export function TarvelTypeHomeRoute() {
       return <MemoryBoard tarvelId={route.tarvel.id} />;
     case 'todolist':
       return <TodoListsPage />;
+    case 'skill':
+      return <SkillsHome />;
     default:
       return <NotHereYet home={answer.home} />;
   }
