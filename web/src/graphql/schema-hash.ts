@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '8d117a1e9dbb3237';
+export const SCHEMA_HASH = 'c90d8b8526da60a5';
