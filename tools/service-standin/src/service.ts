@@ -570,7 +570,10 @@ export class Standin {
     }
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
-    const laneRoot = this.models.map((model) => model.rootFor(operationName)).find((root) => root !== undefined);
+    // Models that share an operation answer its fields together; where two
+    // answer the same field, the first one's answer holds.
+    const roots = this.models.map((model) => model.rootFor(operationName)).filter((root) => root !== undefined);
+    const laneRoot: Record<string, unknown> | undefined = roots.length > 0 ? Object.assign({}, ...roots.reverse()) : undefined;
     const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {

@@ -8,7 +8,23 @@ import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 export const TARVEL_UPLOAD_PATH = '/tarvel-uploads/';
 
-const OPERATIONS = new Set(['tarvelFilesOperationsCreateUploadSessionMutation', 'tarvelFilesOperationsConfirmToTarvelMutation']);
+const OPERATIONS = new Set(['tarvelFilesOperationsCreateUploadSessionMutation', 'tarvelFilesOperationsConfirmToTarvelMutation', 'tarvelTypeHomeOperationsQuery']);
+
+// An artifact as the Library lists it.
+export interface LibraryArtifactRecord {
+  id: string;
+  type: string;
+  title: string;
+  slug?: string | null;
+  updatedAt: string;
+  ownerName?: string | null;
+  activityCount: number;
+  details?: string | null;
+}
+
+export interface TypeHomesSeed {
+  tarvels: { tarvelId: string; artifacts: LibraryArtifactRecord[] }[];
+}
 
 interface Session {
   filename: string;
@@ -41,6 +57,8 @@ export class TypeHomesModel implements StandinModel {
   private links: TarvelFileLinkRecord[] = [];
   private readyNext = 0;
   private nextId = 1;
+  private artifacts = new Map<string, LibraryArtifactRecord[]>();
+  private seeded = new Map<string, LibraryArtifactRecord[]>();
 
   constructor(private origin: () => string) {}
 
@@ -50,6 +68,16 @@ export class TypeHomesModel implements StandinModel {
     this.links = [];
     this.readyNext = 0;
     this.nextId = 1;
+    this.artifacts = new Map(this.seeded);
+  }
+
+  // The Library's artifacts by tarvel; a seed file's `typeHomes` section.
+  seed(section: TypeHomesSeed | undefined): string[] {
+    if (section === undefined) return [];
+    if (!section || !Array.isArray(section.tarvels)) return ['typeHomes: expected an object with a list of tarvels'];
+    for (const entry of section.tarvels) this.seeded.set(entry.tarvelId, [...entry.artifacts]);
+    this.artifacts = new Map(this.seeded);
+    return [];
   }
 
   // The files linked into a tarvel, newest first (the board lists them).
@@ -60,6 +88,11 @@ export class TypeHomesModel implements StandinModel {
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
     return {
+      tarvelTypeHome: ({ tarvelId, itemType }: { tarvelId: string; itemType: string }) => ({
+        tarvelId,
+        itemType,
+        artifacts: (this.artifacts.get(tarvelId) ?? []).filter((a) => itemType === 'artifact' || a.type === itemType),
+      }),
       createFileUploadSession: ({ input }: { input: { filename: string; contentType: string; sizeBytes: number; purpose?: string | null } }) => {
         if (input.sizeBytes <= 0) throw new Error('The file is empty');
         const fileId = 'tfile_' + this.nextId++;
@@ -113,6 +146,10 @@ export class TypeHomesModel implements StandinModel {
       }
       case 'GET type-homes/puts':
         return { ok: true, value: this.puts };
+      case 'POST type-homes/seed': {
+        const problems = this.seed(body as unknown as TypeHomesSeed);
+        return problems.length > 0 ? { ok: false, error: problems.join('; ') } : { ok: true, value: this.artifacts.size };
+      }
       case 'GET type-homes/files':
         return { ok: true, value: this.links };
       default:

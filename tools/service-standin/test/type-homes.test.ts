@@ -53,3 +53,14 @@ test('a scripted session already holds its bytes and is confirmed without a PUT'
   assert.equal((await session()).alreadyReady, false);
   assert.equal((await control('POST', 'type-homes/already-ready', { count: -1 })).ok, false);
 });
+
+test('the type homes\' read answers the Library\'s artifacts beside the todo lists', async () => {
+  const artifact = { id: 'doc_1', type: 'document', title: 'Plan', slug: null, updatedAt: '2026-12-01T00:00:00Z', ownerName: 'Ada', activityCount: 2, details: null };
+  assert.equal((await control('POST', 'type-homes/seed', { tarvels: [{ tarvelId: 't1', artifacts: [artifact] }] })).ok, true);
+  const HOME =
+    'query tarvelTypeHomeOperationsQuery($tarvelId: ID!, $withTodoLists: Boolean = true, $withArtifacts: Boolean = false) { tarvelTodoLists(tarvelId: $tarvelId) @include(if: $withTodoLists) { id } tarvelTypeHome(tarvelId: $tarvelId, itemType: "artifact") @include(if: $withArtifacts) { artifacts { id title ownerName } } }';
+  const both = await run(HOME, { tarvelId: 't1', withArtifacts: true });
+  assert.equal(both.errors, undefined);
+  assert.deepEqual(both.data, { tarvelTodoLists: [], tarvelTypeHome: { artifacts: [{ id: 'doc_1', title: 'Plan', ownerName: 'Ada' }] } });
+  assert.deepEqual((await run(HOME, { tarvelId: 't2', withArtifacts: true, withTodoLists: false })).data, { tarvelTypeHome: { artifacts: [] } });
+});
