@@ -8,6 +8,7 @@ import { NotHereYet } from './NotHereYet.tsx';
 import { typeHomeAnswer } from './redirects.ts';
 
 const TodoListsPage = lazy(() => import('../tasks/index.ts').then((m) => ({ default: m.TodoListsPage })));
+const LibraryHome = lazy(() => import('./library/LibraryHome.tsx').then((m) => ({ default: m.LibraryHome })));
 const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
 
 export function TarvelTypeHomeRoute() {
@@ -21,6 +22,8 @@ export function TarvelTypeHomeRoute() {
       return <MemoryBoard tarvelId={route.tarvel.id} />;
     case 'todolist':
       return <TodoListsPage />;
+    case 'artifact':
+      return <LibraryHome />;
     case 'skill':
       return <SkillsHome />;
     default:

@@ -2,9 +2,11 @@
 // coding folders hold ("In the repository"), each brought into the tarvel
 // by a prompt for the AI, and the clones that report to other tarvels.
 import { useEffect, useMemo, useState } from 'react';
+import { useRelayEnvironment } from 'react-relay';
 import { useCodingFolders, useCodingFoldersState } from '../../coding-folders/index.ts';
 import { Alert, Button, EmptyState } from '../../kit/index.ts';
 import { useTarvelRoute } from '../../tarvel-page/index.ts';
+import { readLibrary } from '../library/read.ts';
 import { bringIntoTarvelPrompt, otherTarvelWarnings, repositorySkillEntries, type RepositorySkillEntry } from './repository.ts';
 
 const COPIED_MS = 1_500;
@@ -27,9 +29,23 @@ function BringButton({ entry, tarvelName }: { entry: RepositorySkillEntry; tarve
   );
 }
 
-// `tarvelSkillSlugs`: the tarvel's own skills, for the same-name mark.
-export function SkillsHome({ tarvelSkillSlugs = [] }: { tarvelSkillSlugs?: readonly string[] }) {
+const NO_SLUGS: readonly string[] = [];
+
+export function SkillsHome() {
   const route = useTarvelRoute();
+  const environment = useRelayEnvironment();
+  // The tarvel's own skills, for the same-name mark; without them no entry is marked.
+  const [tarvelSkillSlugs, setSlugs] = useState<readonly string[]>(NO_SLUGS);
+  useEffect(() => {
+    let live = true;
+    readLibrary(environment, route.tarvel.id).then(
+      (artifacts) => live && setSlugs(artifacts.filter((a) => a.type === 'skill' && a.slug).map((a) => a.slug!)),
+      () => undefined,
+    );
+    return () => {
+      live = false;
+    };
+  }, [environment, route.tarvel.id]);
   const controller = useCodingFolders();
   const state = useCodingFoldersState();
   useEffect(() => {
