@@ -571,9 +571,11 @@ export class Standin {
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
     // Models that share an operation answer its fields together; where two
-    // answer the same field, the first one's answer holds.
+    // answer the same field, the first one's answer holds. Fields are read
+    // only when the query asks for them (some roots answer in turn).
     const roots = this.models.map((model) => model.rootFor(operationName)).filter((root) => root !== undefined);
-    const laneRoot: Record<string, unknown> | undefined = roots.length > 0 ? Object.assign({}, ...roots.reverse()) : undefined;
+    const laneRoot: Record<string, unknown> | undefined =
+      roots.length > 1 ? new Proxy(roots[0]!, { get: (first, key) => (key in first ? Reflect.get(first, key) : roots.find((root) => key in root)?.[key as string]) }) : roots[0];
     const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {
