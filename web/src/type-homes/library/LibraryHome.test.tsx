@@ -17,7 +17,7 @@ afterEach(() => {
 
 const artifact = (id: string, type: string, title: string) => ({ id, type, title, slug: null, updatedAt: '2026-12-01T10:00:00Z', ownerName: 'Ada', activityCount: 3, details: '12 rows' });
 
-async function mount(answer: () => Promise<unknown>) {
+async function mount(answer: () => Promise<unknown>, at = '/acme/tarvels/launch/types/artifact') {
   const sent: Variables[] = [];
   const environment = new Environment({
     network: Network.create(async (_request: RequestParameters, variables: Variables) => {
@@ -32,7 +32,7 @@ async function mount(answer: () => Promise<unknown>) {
   await act(async () =>
     createRoot(host).render(
       <RelayEnvironmentProvider environment={environment}>
-        <MemoryRouter>
+        <MemoryRouter initialEntries={[at]}>
           <TarvelRouteContext.Provider value={route}>
             <LibraryHome />
           </TarvelRouteContext.Provider>
@@ -72,4 +72,9 @@ test('a failed read offers "Retry", which reads again', async () => {
   await act(async () => new Promise((resolve) => setTimeout(resolve, 0)));
   expect(sent).toHaveLength(2);
   expect(host.textContent).toContain('Nothing in the Library yet');
+});
+
+test('"?type=" narrows the Library to one kind', async () => {
+  const { host } = await mount(async () => ({ data: { tarvelTypeHome: { artifacts: [artifact('a1', 'datatable', 'Rows'), artifact('a2', 'skill', 'Release steps')] } } }), '/acme/tarvels/launch/types/artifact?type=skill');
+  expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Release steps']);
 });

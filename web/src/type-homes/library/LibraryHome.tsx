@@ -4,7 +4,7 @@ import { columnVisibilityFeature, createColumnHelper, flexRender, rowSelectionFe
 import { format } from 'date-fns';
 import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { Link } from 'react-router';
+import { Link, useLocation } from 'react-router';
 import { Alert, Button, Checkbox, DropdownMenu, EmptyState, Spinner, Table, type MenuEntry } from '../../kit/index.ts';
 import { DocumentGlyph, kindLabel } from '../../item-types/index.ts';
 import { tarvelPath, useTarvelRoute } from '../../tarvel-page/index.ts';
@@ -33,6 +33,8 @@ export function LibraryHome() {
   const [visible, setVisible] = useState<LibraryColumn[]>(() => readVisibleColumns(storage()));
   const [selection, setSelection] = useState<RowSelectionState>({});
   const tarvelId = route.tarvel.id;
+  // `?type=<key>` narrows the Library to one kind.
+  const typeFilter = new URLSearchParams(useLocation().search).get('type');
   const base = tarvelPath(route.workspace, route.tarvel.routeName);
 
   useEffect(() => {
@@ -75,7 +77,7 @@ export function LibraryHome() {
   const columnVisibility = useMemo(() => Object.fromEntries(LIBRARY_COLUMNS.map((c) => [c, visible.includes(c)])), [visible]);
   const table = useTable({
     features,
-    data: load.kind === 'ready' ? (load.artifacts as Artifact[]) : [],
+    data: load.kind === 'ready' ? load.artifacts.filter((a) => !typeFilter || a.type === typeFilter) : [],
     columns,
     state: { columnVisibility, rowSelection: selection },
     getRowId: (row) => row.id,
