@@ -8,7 +8,15 @@ import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 export const TARVEL_UPLOAD_PATH = '/tarvel-uploads/';
 
-const OPERATIONS = new Set(['tarvelFilesOperationsCreateUploadSessionMutation', 'tarvelFilesOperationsConfirmToTarvelMutation', 'tarvelTypeHomeOperationsQuery']);
+// The Library's deletes, by operation: the field each answers and the kind it deletes.
+const DELETES: Readonly<Record<string, [field: string, kind: string]>> = {
+  tarvelTypeHomeOperationsDeleteDocumentMutation: ['deleteTarvelDocument', 'document'],
+  tarvelTypeHomeOperationsDeleteDatatableMutation: ['deleteTarvelDatatable', 'datatable'],
+  tarvelTypeHomeOperationsDeleteWebSearchMutation: ['deleteTarvelWebSearch', 'web_search'],
+  tarvelTypeHomeOperationsDeleteCalendarEventMutation: ['deleteTarvelCalendarEvent', 'calendar_event'],
+};
+
+const OPERATIONS = new Set(['tarvelFilesOperationsCreateUploadSessionMutation', 'tarvelFilesOperationsConfirmToTarvelMutation', 'tarvelTypeHomeOperationsQuery', ...Object.keys(DELETES)]);
 
 // An artifact as the Library lists it.
 export interface LibraryArtifactRecord {
@@ -87,6 +95,21 @@ export class TypeHomesModel implements StandinModel {
 
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
+    const del = DELETES[operationName];
+    if (del) {
+      const [field, kind] = del;
+      return {
+        [field]: ({ id }: { id: string }) => {
+          for (const [tarvelId, list] of this.artifacts) {
+            const found = list.find((a) => a.id === id && a.type === kind);
+            if (!found) continue;
+            this.artifacts.set(tarvelId, list.filter((a) => a !== found));
+            return { id, kind };
+          }
+          throw new Error('No ' + kind + ' ' + id);
+        },
+      };
+    }
     return {
       tarvelTypeHome: ({ tarvelId, itemType }: { tarvelId: string; itemType: string }) => ({
         tarvelId,

@@ -64,3 +64,13 @@ test('the type homes\' read answers the Library\'s artifacts beside the todo lis
   assert.deepEqual(both.data, { tarvelTodoLists: [], tarvelTypeHome: { artifacts: [{ id: 'doc_1', title: 'Plan', ownerName: 'Ada' }] } });
   assert.deepEqual((await run(HOME, { tarvelId: 't2', withArtifacts: true, withTodoLists: false })).data, { tarvelTypeHome: { artifacts: [] } });
 });
+
+test('a Library delete removes the artifact of its kind only', async () => {
+  const doc = { id: 'doc_1', type: 'document', title: 'Plan', slug: null, updatedAt: '2026-12-01T00:00:00Z', ownerName: null, activityCount: 0, details: null };
+  await control('POST', 'type-homes/seed', { tarvels: [{ tarvelId: 't1', artifacts: [doc, { ...doc, id: 'dt_1', type: 'datatable' }] }] });
+  const DELETE = 'mutation tarvelTypeHomeOperationsDeleteDocumentMutation($id: ID!) { deleteTarvelDocument(id: $id) { id kind } }';
+  assert.match((await run(DELETE, { id: 'dt_1' })).errors?.[0]?.message ?? '', /No document dt_1/);
+  assert.deepEqual((await run(DELETE, { id: 'doc_1' })).data, { deleteTarvelDocument: { id: 'doc_1', kind: 'document' } });
+  const HOME = 'query tarvelTypeHomeOperationsQuery($tarvelId: ID!) { tarvelTypeHome(tarvelId: $tarvelId, itemType: "artifact") { artifacts { id } } }';
+  assert.deepEqual((await run(HOME, { tarvelId: 't1' })).data, { tarvelTypeHome: { artifacts: [{ id: 'dt_1' }] } });
+});

@@ -32,6 +32,7 @@ import { TARVEL_PAGE_DOCUMENTS } from '../tarvel-page/documents.golden.ts';
 import { TASK_DOCUMENTS } from '../tasks/documents.golden.ts';
 import { AI_ACTIVITY_DOCUMENTS } from '../ai-activity/documents.golden.ts';
 import { UPLOAD_DOCUMENTS } from '../upload/documents.golden.ts';
+import { TYPE_HOME_DOCUMENTS } from '../type-homes/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -155,6 +156,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TASK_DOCUMENTS,
   ...AI_ACTIVITY_DOCUMENTS,
   ...UPLOAD_DOCUMENTS,
+  ...TYPE_HOME_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -17,12 +17,12 @@ afterEach(() => {
 
 const artifact = (id: string, type: string, title: string) => ({ id, type, title, slug: null, updatedAt: '2026-12-01T10:00:00Z', ownerName: 'Ada', activityCount: 3, details: '12 rows' });
 
-async function mount(answer: () => Promise<unknown>, at = '/acme/tarvels/launch/types/artifact') {
+async function mount(answer: (name: string, variables: Variables) => Promise<unknown>, at = '/acme/tarvels/launch/types/artifact') {
   const sent: Variables[] = [];
   const environment = new Environment({
-    network: Network.create(async (_request: RequestParameters, variables: Variables) => {
+    network: Network.create(async (request: RequestParameters, variables: Variables) => {
       sent.push(variables);
-      return (await answer()) as never;
+      return (await answer(request.name, variables)) as never;
     }),
     store: new Store(new RecordSource()),
   });
@@ -76,5 +76,26 @@ test('a failed read offers "Retry", which reads again', async () => {
 
 test('"?type=" narrows the Library to one kind', async () => {
   const { host } = await mount(async () => ({ data: { tarvelTypeHome: { artifacts: [artifact('a1', 'datatable', 'Rows'), artifact('a2', 'skill', 'Release steps')] } } }), '/acme/tarvels/launch/types/artifact?type=skill');
+  expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Release steps']);
+});
+
+test('"Delete" deletes the selected kinds it can, after the confirmation, and reads the Library again', async () => {
+  const names: string[] = [];
+  let artifacts = [artifact('d1', 'document', 'Plan'), artifact('s1', 'skill', 'Release steps')];
+  const { host } = await mount(async (name, variables) => {
+    names.push(name);
+    if (name === 'tarvelTypeHomeOperationsDeleteDocumentMutation') {
+      artifacts = artifacts.filter((a) => a.id !== variables.id);
+      return { data: { deleteTarvelDocument: { id: variables.id, kind: 'document' } } };
+    }
+    return { data: { tarvelTypeHome: { artifacts } } };
+  });
+  await act(async () => (host.querySelector('[aria-label="Select all artifacts"]') as HTMLElement).click());
+  await act(async () => [...host.querySelectorAll('button')].find((b) => b.textContent === 'Delete')!.click());
+  const dialog = document.querySelector('[role="alertdialog"]')!;
+  expect(dialog.textContent).toContain('This permanently deletes the selected artifacts and can’t be undone.');
+  await act(async () => [...dialog.querySelectorAll('button')].find((b) => b.textContent === 'Delete')!.click());
+  await act(async () => new Promise((resolve) => setTimeout(resolve, 0)));
+  expect(names).toEqual(['tarvelTypeHomeOperationsQuery', 'tarvelTypeHomeOperationsDeleteDocumentMutation', 'tarvelTypeHomeOperationsQuery']);
   expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Release steps']);
 });

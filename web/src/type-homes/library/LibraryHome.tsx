@@ -5,9 +5,10 @@ import { format } from 'date-fns';
 import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useLocation } from 'react-router';
-import { Alert, Button, Checkbox, DropdownMenu, EmptyState, Spinner, Table, type MenuEntry } from '../../kit/index.ts';
+import { Alert, AlertDialog, Button, Checkbox, DropdownMenu, EmptyState, Spinner, Table, toast, type MenuEntry } from '../../kit/index.ts';
 import { DocumentGlyph, kindLabel } from '../../item-types/index.ts';
 import { tarvelPath, useTarvelRoute } from '../../tarvel-page/index.ts';
+import { DELETE_CONFIRMATION, DELETE_FAILED, deleteArtifacts, deletionOf } from './delete.ts';
 import { readLibrary, type LibraryArtifact } from './read.ts';
 import { LIBRARY_COLUMN_LABELS, LIBRARY_COLUMNS, readVisibleColumns, toggledColumn, writeVisibleColumns, type LibraryColumn } from './columns.ts';
 
@@ -96,6 +97,14 @@ export function LibraryHome() {
     },
   }));
   const selected = Object.values(selection).filter(Boolean).length;
+  const deletable = load.kind === 'ready' ? deletionOf(load.artifacts.filter((a) => selection[a.id])) : [];
+  const [confirming, setConfirming] = useState(false);
+  const runDelete = async () => {
+    const { deleted, failed } = await deleteArtifacts(environment, deletable);
+    if (failed) toast.error(DELETE_FAILED);
+    setSelection((now) => Object.fromEntries(Object.entries(now).filter(([id]) => !deleted.includes(id))));
+    if (deleted.length > 0) setAttempt((n) => n + 1);
+  };
 
   if (load.kind === 'loading') return <Spinner label="Loading the Library" />;
   if (load.kind === 'failed') {
@@ -112,10 +121,24 @@ export function LibraryHome() {
       <header className="type-home-library-bar">
         <h2>Library</h2>
         {selected > 0 ? (
-          <Button variant="ghost" onClick={() => setSelection({})}>
-            Clear selection
-          </Button>
+          <>
+            <Button variant="ghost" onClick={() => setSelection({})}>
+              Clear selection
+            </Button>
+            <Button variant="destructive" disabled={deletable.length === 0} onClick={() => setConfirming(true)}>
+              Delete
+            </Button>
+          </>
         ) : null}
+        <AlertDialog
+          open={confirming}
+          onOpenChange={setConfirming}
+          title="Delete the selected artifacts?"
+          description={DELETE_CONFIRMATION}
+          confirmLabel="Delete"
+          destructive
+          onConfirm={() => void runDelete()}
+        />
         <DropdownMenu label="Choose artifact columns" trigger={<Button variant="outline">Choose artifact columns</Button>} entries={chooser} />
       </header>
       {load.artifacts.length === 0 ? (
