@@ -9,22 +9,19 @@
 // Runs inside with_keyring_display.sh (HOME, the XDG folders, a private
 // session bus and Secret Service), on the X display, against the stand-in on
 // the port the interface was built for.
-import { spawn } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileChooser } from './file_chooser.mjs';
+import { DEMO_SEED, press, startDemoStandin } from './page_buttons.mjs';
 import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
 
-const HERE = dirname(fileURLToPath(import.meta.url));
-const SEED = join(HERE, '../../tools/service-standin/fixtures/demo.json');
 const PICKER_TITLE = 'Choose a coding folder';
 
 const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
 const port = await prepareDesktopTest(values.origin, ['xdotool']);
 
-const person = JSON.parse(readFileSync(SEED, 'utf8')).accounts[0];
+const person = JSON.parse(readFileSync(DEMO_SEED, 'utf8')).accounts[0];
 const home = process.env.HOME;
 const calls = join(process.env.XDG_STATE_HOME, 'tarvels-calls.jsonl');
 process.env.TARVELS_STANDIN_CALLS = calls;
@@ -46,37 +43,6 @@ function register() {
   writeFileSync(join(roots, 'local-roots.json'), JSON.stringify({ roots: [root] }, null, 2) + '\n');
 }
 
-// Presses the button named `name` in the application's page, as assistive
-// technology does (its default action).
-const PRESS = `
-import sys, gi
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi
-pid, name = int(sys.argv[1]), sys.argv[2]
-def walk(node, depth=0):
-    if node is None or depth > 80:
-        return False
-    try:
-        if node.get_role() == Atspi.Role.PUSH_BUTTON and (node.get_name() or "").strip() == name and node.get_state_set().contains(Atspi.StateType.ENABLED):
-            Atspi.Action.do_action(node, 0)
-            return True
-        for i in range(node.get_child_count()):
-            if walk(node.get_child_at_index(i), depth + 1):
-                return True
-    except Exception:
-        return False
-    return False
-desktop = Atspi.get_desktop(0)
-for i in range(desktop.get_child_count()):
-    app = desktop.get_child_at_index(i)
-    if app is not None and app.get_process_id() == pid and walk(app):
-        sys.exit(0)
-sys.exit(1)
-`;
-async function press(app, name) {
-  await waitFor(`the button "${name}"`, async () => (await run('/usr/bin/python3', ['-c', PRESS, String(app.current.pid), name], { allowFailure: true })).status === 0, { timeoutMs: 30000, intervalMs: 300 });
-}
-
 // The folder settings' step counter ("2 of 3" before the step's title).
 function waitForStep(app, n) {
   return waitFor(`step ${n} of 3 of the folder settings`, async () => (await app.screens()).some((screen) => screen.texts.some((t) => t.startsWith(`${n} of 3`))), {
@@ -93,25 +59,13 @@ function loggedCalls() {
   }
 }
 
-function startStandin() {
-  const child = spawn(process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '300000', '--seed', SEED], {
-    cwd: values.standin,
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  const standin = { child, output: '', exited: false };
-  child.stdout.on('data', (c) => (standin.output += c));
-  child.stderr.on('data', (c) => (standin.output += c));
-  child.on('exit', () => (standin.exited = true));
-  return standin;
-}
-
 const app = new Application(values.app);
 let standin;
 let step = 'starting the stand-in with the demo data';
 let status = 0;
 try {
   register();
-  standin = startStandin();
+  standin = startDemoStandin(values.standin, port);
   await waitFor('the stand-in to listen', () => {
     if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
     return standin.output.includes(`"port":${port}`);

@@ -27,12 +27,13 @@ const TarvelPage = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ de
 const TarvelBuildRoute = lazy(() => import('./tarvel-page/index.ts').then((m) => ({ default: m.TarvelBuildRoute })));
 // A tarvel's tasks load with the first task or list opened.
 const TarvelTaskRoute = lazy(() => import('./tasks/index.ts').then((m) => ({ default: m.TarvelTaskRoute })));
-const TodoListsPage = lazy(() => import('./tasks/index.ts').then((m) => ({ default: m.TodoListsPage })));
 // AI sessions and the Activity page load when first opened.
 const TarvelActivityTypeHomeRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelActivityTypeHomeRoute })));
 const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').then((m) => ({ default: m.TarvelWorkstreamDetailRoute })));
 // Set-up through an AI app loads when a tarvel's set-up page is opened.
 const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').then((m) => ({ default: m.DesktopTarvelSetupRoute })));
+// A tarvel's type homes (Memory, Library, Skills, todo lists, …) load when first opened.
+const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) => ({ default: m.TarvelTypeHomeRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -47,8 +48,8 @@ const SCREENS: RouteScreens = {
     activity: <TarvelActivityTypeHomeRoute />,
     ':workstreamId': <TarvelWorkstreamDetailRoute />,
     'tasks/:todoItemId': <TarvelTaskRoute />,
-    'types/todolist': <TodoListsPage />,
     setup: <DesktopTarvelSetupRoute />,
+    'types/:itemType': <TarvelTypeHomeRoute />,
   },
 };
 

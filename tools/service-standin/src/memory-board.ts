@@ -144,6 +144,22 @@ export class MemoryBoardModel implements StandinModel {
     return problems;
   }
 
+  // A file uploaded into the tarvel lands in its Inbox, newest first.
+  addFile(link: { fileId: string; tarvelId: string; displayName: string | null; createdAt: string; file: { filename: string; contentType: string; sizeBytes: number } }): void {
+    const board = this.board(link.tarvelId);
+    board.items = board.items.filter((i) => !(i.kind === 'FILE' && i.id === link.fileId));
+    board.items.unshift(
+      itemDefaults({
+        id: link.fileId,
+        kind: 'FILE',
+        title: link.displayName ?? link.file.filename,
+        contentChangedAt: link.createdAt,
+        rankAt: link.createdAt,
+        file: { displayName: link.displayName, filename: link.file.filename, contentType: link.file.contentType, sizeBytes: link.file.sizeBytes },
+      }),
+    );
+  }
+
   private board(tarvelId: string): TarvelBoard {
     let board = this.boards.get(tarvelId);
     if (!board) {

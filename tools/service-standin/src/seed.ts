@@ -52,6 +52,8 @@ export interface Seed {
   memoryBoard?: unknown;
   // Set-up through an AI app: `{intents, items, checklists}` (items by intent id).
   setupIntents?: unknown;
+  // The Library's artifacts by tarvel: `{tarvels: [{tarvelId, artifacts}]}`.
+  typeHomes?: unknown;
 }
 
 export class SeedError extends Error {
@@ -81,6 +83,7 @@ const SECTIONS = new Set([
   'aiActivity',
   'memoryBoard',
   'setupIntents',
+  'typeHomes',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -145,6 +148,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
+  schemaProblems.push(...typeHomesProblems(checker, seed.typeHomes, problems));
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
@@ -252,6 +256,21 @@ function tasksProblems(checker: FixtureChecker, section: unknown, problems: stri
   });
 }
 
+// The type homes section: the Library's artifacts of the schema's type, by tarvel.
+function typeHomesProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('typeHomes: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((entry, i) => {
+    if (!isRecord(entry) || typeof entry.tarvelId !== 'string' || !Array.isArray(entry.artifacts)) {
+      return [{ path: `typeHomes.tarvels[${i}]`, expected: 'an object with a tarvelId and artifacts', message: `typeHomes.tarvels[${i}]: expected an object with a tarvelId and artifacts` }];
+    }
+    return entry.artifacts.flatMap((artifact, j) => checker.checkRecord('TarvelLibraryArtifact', artifact, `typeHomes.tarvels[${i}].artifacts[${j}]`));
+  });
+}
+
 // Reads, checks and seeds the file; throws SeedError with every problem.
 export function loadSeed(standin: Standin, file: string): Seed {
   let parsed: unknown;
@@ -299,6 +318,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   }
   const taskProblems = standin.tasks.seed(seed.tasks as Parameters<Standin['tasks']['seed']>[0]);
   if (taskProblems.length > 0) throw new SeedError(file, taskProblems, 'was refused');
+  const typeHomeProblems = standin.typeHomes.seed(seed.typeHomes as Parameters<Standin['typeHomes']['seed']>[0]);
+  if (typeHomeProblems.length > 0) throw new SeedError(file, typeHomeProblems, 'was refused');
   if (seed.aiActivity !== undefined) {
     const refused = isRecord(seed.aiActivity) ? standin.aiActivity.seed(seed.aiActivity) : 'aiActivity: expected an object';
     if (refused) throw new SeedError(file, [refused], 'was refused');

@@ -43,6 +43,7 @@ import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
 import { SetupIntentsModel } from './setup-intents.ts';
+import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -244,6 +245,8 @@ export class Standin {
   readonly memoryBoard = new MemoryBoardModel();
   // Set-up through an AI app: the viewer's intent, its codes, the check lists.
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Files uploaded into a tarvel and the type homes' data.
+  readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => this.memoryBoard.addFile(link));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -271,6 +274,7 @@ export class Standin {
     this.tasks,
     this.memoryBoard,
     this.setupIntents,
+    this.typeHomes,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -449,6 +453,7 @@ export class Standin {
     }
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
     if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
+    if (url.pathname.startsWith(TARVEL_UPLOAD_PATH)) return void res.writeHead(await this.typeHomes.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
       entry.status = 200;
@@ -577,7 +582,12 @@ export class Standin {
     }
     const invalid = validate(this.schema, document);
     if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
-    const laneRoot = this.models.map((model) => model.rootFor(operationName)).find((root) => root !== undefined);
+    // Models that share an operation answer its fields together; where two
+    // answer the same field, the first one's answer holds. Fields are read
+    // only when the query asks for them (some roots answer in turn).
+    const roots = this.models.map((model) => model.rootFor(operationName)).filter((root) => root !== undefined);
+    const laneRoot: Record<string, unknown> | undefined =
+      roots.length > 1 ? new Proxy(roots[0]!, { get: (first, key) => (key in first ? Reflect.get(first, key) : roots.find((root) => key in root)?.[key as string]) }) : roots[0];
     const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {

@@ -2,7 +2,8 @@
 import { Command } from 'cmdk';
 import { useEffect, useState } from 'react';
 import { Dialog } from '../kit/index.ts';
-import { matchingNewItems, newItemTitle, type NewItemEntry } from './new-item.ts';
+import { useRouteTracker } from '../navigation/index.ts';
+import { matchingNewItems, newItemAttempt, newItemTitle, type NewItemEntry } from './new-item.ts';
 
 export interface NewItemPickerProps {
   open: boolean;
@@ -16,6 +17,7 @@ export function NewItemPicker({ open, onOpenChange, tarvelLabel, onChoose }: New
   useEffect(() => {
     if (open) setText('');
   }, [open]);
+  const tracker = useRouteTracker();
   const title = newItemTitle(tarvelLabel);
   const entries = matchingNewItems(text);
   return (
@@ -24,7 +26,10 @@ export function NewItemPicker({ open, onOpenChange, tarvelLabel, onChoose }: New
         <Command.Input value={text} onValueChange={setText} placeholder={title + '…'} autoFocus />
         <Command.List>
           {entries.map((entry) => (
-            <Command.Item key={entry.command} value={entry.command} className="search-row" onSelect={() => onChoose(entry)}>
+            <Command.Item key={entry.command} value={entry.command} className="search-row" onSelect={() => {
+                tracker.attempted(newItemAttempt(entry));
+                onChoose(entry);
+              }}>
               <span className="search-row-title">{entry.label}</span>
               <span className="search-row-subtitle">{entry.description}</span>
             </Command.Item>

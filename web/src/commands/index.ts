@@ -9,6 +9,6 @@ export { TarvelCommandsProvider, useRegisterTarvelCommands, useTarvelCommandHand
 export { MentionToAiProvider, useMentionTarget, useMentionToAi, useMentionToAiAction, type MentionClipboard } from './MentionToAi.tsx';
 export { MENTION_EXPLAINER_KEY, mentionOf, type PointerObject } from './mention.ts';
 export { isObjectId, isObjectLinkUrl, pageLabelOf, readPageReference, type PageReference } from './page-reference.ts';
-export { NEW_ITEM_ENTRIES, matchingNewItems } from './new-item.ts';
+export { NEW_ITEM_ENTRIES, NEW_ITEM_REPORT, matchingNewItems, newArtifactLink, newItemAttempt, type NewItemEntry } from './new-item.ts';
 export { clearOnEscape, isPageSearchKey, pageSearchLabel, usePageSearchShortcut, type PageSearchShortcutOptions } from './page-search.ts';
 export { useOpenWorkspaceSearch, WorkspaceCommands, type WorkspaceCommandsProps } from './WorkspaceCommands.tsx';

@@ -4,15 +4,20 @@ export interface NewItemEntry {
   command: 'new-thread' | 'new-document' | 'new-table' | 'new-app' | 'new-theme' | 'upload-file';
   label: string;
   description: string;
+  // The area its creation attempt is reported under.
+  area: 'threads' | 'documents' | 'tables' | 'apps' | 'themes' | 'files';
 }
 
+// The route-report name every entry's creation attempt goes under.
+export const NEW_ITEM_REPORT = 'create_artifact';
+
 export const NEW_ITEM_ENTRIES: readonly NewItemEntry[] = [
-  { command: 'new-thread', label: 'Thread', description: 'Start a conversation with people and AI here.' },
-  { command: 'new-document', label: 'Document', description: 'Notes, specs, and write-ups.' },
-  { command: 'new-table', label: 'Table', description: 'Structured rows Apps and AI can use.' },
-  { command: 'new-app', label: 'App or Canvas', description: 'A page members open here, built by your AI.' },
-  { command: 'new-theme', label: 'Theme', description: 'Colors and type an App can wear.' },
-  { command: 'upload-file', label: 'Upload file', description: 'Add one file to this Tarvel.' },
+  { command: 'new-thread', area: 'threads', label: 'Thread', description: 'Start a conversation with people and AI here.' },
+  { command: 'new-document', area: 'documents', label: 'Document', description: 'Notes, specs, and write-ups.' },
+  { command: 'new-table', area: 'tables', label: 'Table', description: 'Structured rows Apps and AI can use.' },
+  { command: 'new-app', area: 'apps', label: 'App or Canvas', description: 'A page members open here, built by your AI.' },
+  { command: 'new-theme', area: 'themes', label: 'Theme', description: 'Colors and type an App can wear.' },
+  { command: 'upload-file', area: 'files', label: 'Upload file', description: 'Add one file to this Tarvel.' },
 ];
 
 export function matchingNewItems(text: string): NewItemEntry[] {
@@ -23,4 +28,16 @@ export function matchingNewItems(text: string): NewItemEntry[] {
 
 export function newItemTitle(tarvelLabel: string | null): string {
   return 'New in ' + (tarvelLabel || 'this Tarvel');
+}
+
+// The attempt id an entry reports.
+export function newItemAttempt(entry: Pick<NewItemEntry, 'area'>): string {
+  return NEW_ITEM_REPORT + ':' + entry.area;
+}
+
+// The creation page of an artifact made from "New": a fresh draft each
+// time, so the page creates one artifact per choice and none on a reload.
+export function newArtifactLink(workspace: string, type: string, tarvelId: string, draft: string): string {
+  const query = new URLSearchParams({ type, draft, tarvelId });
+  return '/' + encodeURIComponent(workspace) + '/artifacts/new?' + query.toString();
 }

@@ -1,6 +1,7 @@
 // Where each workspace command leads, and which commands the menu offers
 // now. Pure, so the menu state the frame reports and the routes the
 // dispatcher follows are the same answers everywhere.
+import { typeHomePath } from '../item-types/index.ts';
 import { tarvelSlotOf, WORKSPACE_COMMAND_IDS, type WorkspaceCommandId } from './ids.ts';
 
 export interface RailTarvel {
@@ -93,9 +94,9 @@ function tarvelHome(ctx: CommandContext): string | null {
 // The type homes of a tarvel, by the go command that opens them.
 const TYPE_HOME_PATH: Readonly<Record<(typeof GO_COMMANDS)[number], string>> = {
   'go-home': '',
-  'go-work': '/types/work',
-  'go-activity': '/activity',
-  'go-skill': '/types/skill',
+  'go-work': '/' + typeHomePath('work'),
+  'go-activity': '/' + typeHomePath('workstream'),
+  'go-skill': '/' + typeHomePath('skill'),
 };
 
 export function commandRoute(id: string, ctx: CommandContext): string | null {
@@ -124,9 +125,9 @@ export function commandRoute(id: string, ctx: CommandContext): string | null {
     case 'go-skill':
       return home ? home + TYPE_HOME_PATH[id] : null;
     case 'new-thread':
-      return home ? home + '/types/work?compose=new' : null;
+      return home ? home + TYPE_HOME_PATH['go-work'] + '?compose=new' : null;
     case 'upload-file':
-      return home ? home + '/types/work' : null;
+      return home ? home + TYPE_HOME_PATH['go-work'] : null;
     default:
       return null;
   }

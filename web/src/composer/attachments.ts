@@ -1,28 +1,19 @@
 // Attachment rules: how many and how large, names for pasted images, and the
 // texts for a failed upload.
+import { formatSize, isVideoType, MAX_FILE_BYTES, MAX_VIDEO_BYTES, oversizeMessage } from '../upload/index.ts';
+
+export { formatSize, MAX_FILE_BYTES, MAX_VIDEO_BYTES };
 export const MAX_FILES_PER_PICK = 10;
-export const MAX_VIDEO_BYTES = 104_857_600;
-export const MAX_FILE_BYTES = 26_214_400;
 
 export interface Notice {
   title: string;
   description: string;
 }
 
-export function formatSize(bytes: number): string {
-  if (bytes < 1024) return `${bytes} B`;
-  if (bytes < 1024 * 1024) return `${(bytes / 1024).toFixed(1)} KB`;
-  return `${(bytes / (1024 * 1024)).toFixed(1)} MB`;
-}
-
-const isVideo = (type: string) => type.startsWith('video/');
-
 export function sizeRefusal(file: { name: string; size: number; type: string }): Notice | null {
-  const video = isVideo(file.type);
-  const limit = video ? MAX_VIDEO_BYTES : MAX_FILE_BYTES;
-  if (file.size <= limit) return null;
-  let description = `"${file.name}" is too large (${formatSize(file.size)}). Maximum size is ${formatSize(limit)}.`;
-  if (video) description += ' For larger videos, paste a YouTube, Vimeo, or Loom link instead.';
+  let description = oversizeMessage(file);
+  if (description === null) return null;
+  if (isVideoType(file.type)) description += ' For larger videos, paste a YouTube, Vimeo, or Loom link instead.';
   return { title: 'File too large', description };
 }
 

@@ -34,6 +34,8 @@ import { TASK_DOCUMENTS } from '../tasks/documents.golden.ts';
 import { AI_ACTIVITY_DOCUMENTS } from '../ai-activity/documents.golden.ts';
 import { MEMORY_DOCUMENTS } from '../memory/documents.golden.ts';
 import { SETUP_INTENT_DOCUMENTS } from '../setup-intent/documents.golden.ts';
+import { UPLOAD_DOCUMENTS } from '../upload/documents.golden.ts';
+import { TYPE_HOME_DOCUMENTS } from '../type-homes/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -159,6 +161,8 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...MEMORY_DOCUMENTS,
   ...SETUP_WIZARD_DOCUMENTS,
   ...SETUP_INTENT_DOCUMENTS,
+  ...UPLOAD_DOCUMENTS,
+  ...TYPE_HOME_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

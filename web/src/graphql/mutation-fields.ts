@@ -38,6 +38,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   // message composer
   'createFileUploadSession',
   'confirmFileUpload',
+  'confirmFileUploadToTarvel',
   // tarvel chat
   'sendTarvelMessage',
   // thread pane, message actions and attachments

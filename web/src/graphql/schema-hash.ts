@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '7fd6a13474e7a599';
+export const SCHEMA_HASH = '4fd17e96870d02f0';

@@ -2,6 +2,7 @@
 // redirect reads it to reopen the tarvel the user was in; it is kept in
 // local storage and in a cookie so other surfaces of the product see it.
 import { idTypeOf } from './id-types.ts';
+import { ITEM_TYPE_KEYS, TYPE_HOMES } from '../item-types/index.ts';
 
 export const LAST_OPENED_STORAGE_KEY = 'tarvels:tarvel-last-opened';
 export const LAST_OPENED_COOKIE = 'tarvels_last_opened';
@@ -24,31 +25,7 @@ const KINDS: Readonly<Record<string, LastOpenedKind>> = Object.fromEntries(
 );
 
 // Item type keys and the type homes of a tarvel.
-export const KNOWN_ITEM_TYPES: ReadonlySet<string> = new Set([
-  'thread',
-  'document',
-  'skill',
-  'theme',
-  'plan',
-  'datatable',
-  'file',
-  'app',
-  'todolist',
-  'web_search',
-  'calendar_event',
-  'workstream',
-  'slack',
-  'discord',
-  'google',
-  'adapter',
-  'work',
-  'automation',
-  'connections',
-  'artifact',
-  'data',
-  'integration',
-  'configuration',
-]);
+export const KNOWN_ITEM_TYPES: ReadonlySet<string> = new Set<string>([...ITEM_TYPE_KEYS, ...TYPE_HOMES]);
 
 export interface LastOpenedItem {
   kind: LastOpenedKind;

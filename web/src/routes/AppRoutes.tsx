@@ -140,7 +140,6 @@ const TARVEL_CHILDREN: readonly [string, string][] = [
   ['triggers/:triggerId', 'Trigger'],
   ['settings/:section?', 'Tarvel settings'],
   ['types/integration/:integrationId', 'Integration'],
-  ['types/todolist', 'Todo lists'],
   ['types/:itemType', 'Type home'],
   ['activity', 'Activity'],
 ];

@@ -4,8 +4,9 @@
 import { createContext, useContext, useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
-import { TarvelBuildPane, creationStep, healthScopesOf, type SkillRunRequest } from '../build-pane/index.ts';
-import { useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
+import { TarvelBuildPane, healthScopesOf, type SkillRunRequest } from '../build-pane/index.ts';
+import { newArtifactLink, useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
+import { announceTarvelUpload, UploadDialog } from '../upload/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
@@ -108,27 +109,27 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
 }
 
 // What the workspace commands may do in this tarvel: make an item through
-// its creation screen, and show or leave the build pane.
+// its creation screen, upload a file, and show or leave the build pane.
 function TarvelCommands({ building }: { building: boolean }) {
+  const [uploading, setUploading] = useState(false);
   const route = useTarvelRoute();
   const navigate = useNavigate();
   const location = useLocation();
   const tarvelId = route.tarvel.id;
   const { workspace } = route;
-  const { routeName } = route.tarvel;
   const handlers = useMemo<TarvelCommandHandlers>(() => {
-    const address = { workspace, routeName, tarvelId };
     return {
       tarvelId,
-      createItem: (kind: CreatableKind) => {
-        const step = creationStep({ kind: 'artifact', artifactType: kind }, address);
-        if (step.kind === 'open') navigate(step.to);
-      },
+      // A fresh draft per choice: the creation page makes one artifact for it.
+      createItem: (kind: CreatableKind) => navigate(newArtifactLink(workspace, kind, tarvelId, crypto.randomUUID())),
+      openUpload: () => setUploading(true),
+      // An upload shows on the board; from elsewhere the page goes there.
+      boardShown: /\/types\/work\/?$/.test(location.pathname),
       toggleBuildPane: () => navigate(withBuildLocation(location, building ? null : { tab: 'build', sub: 'setup', detail: null })),
     };
-  }, [tarvelId, workspace, routeName, navigate, location.pathname, location.search, location.hash, building]);
+  }, [tarvelId, workspace, navigate, location.pathname, location.search, location.hash, building]);
   useRegisterTarvelCommands(handlers);
-  return null;
+  return uploading ? <UploadDialog open onOpenChange={setUploading} tarvelId={tarvelId} onUploaded={(fileId) => announceTarvelUpload(tarvelId, fileId)} /> : null;
 }
 
 // Set-up opens by itself while it is due, and on purpose from a link that

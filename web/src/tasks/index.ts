@@ -12,3 +12,6 @@ export { relayTasksService, TasksServiceContext, useTasksService, type TasksServ
 export { TodoListEditor, type TodoListEditorProps } from './TodoListEditor.tsx';
 export { TodoListsPage } from './TodoListsPage.tsx';
 export { TarvelTaskRoute } from './TarvelTaskRoute.tsx';
+// The type homes' one read, which the Library shares.
+export { tarvelTypeHomeOperationsQuery } from './graphql/tarvelTypeHomeOperations.ts';
+export type { tarvelTypeHomeOperationsQuery as TypeHomeQuery } from './graphql/__generated__/tarvelTypeHomeOperationsQuery.graphql.ts';

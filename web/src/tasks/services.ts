@@ -180,7 +180,7 @@ export function relayTasksService(environment: Environment): TasksService {
       };
     },
     async loadLists(tarvelId) {
-      return (await fetchQueryAsync<ListsQuery>(environment, tarvelTypeHomeOperationsQuery, { tarvelId })).tarvelTodoLists.map((l) => ({ id: l.id, title: l.title, canEdit: l.canEdit }));
+      return ((await fetchQueryAsync<ListsQuery>(environment, tarvelTypeHomeOperationsQuery, { tarvelId })).tarvelTodoLists ?? []).map((l) => ({ id: l.id, title: l.title, canEdit: l.canEdit }));
     },
     async loadTask(id, tarvelId) {
       const answer = await fetchQueryAsync<TaskQuery>(environment, tarvelWorkTaskQuery, { id, tarvelId });

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<6474bcd5e66026914eaa68512a110e11>>
+ * @generated SignedSource<<22d8f8cd81bea35343a7d9f69498fdda>>
  * @lightSyntaxTransform
  */
 
@@ -11,6 +11,7 @@ import { ConcreteRequest } from 'relay-runtime';
 export type CreateFileUploadSessionInput = {
   contentType: string;
   filename: string;
+  purpose?: string | null | undefined;
   sizeBytes: number;
 };
 export type useFileUploadCallbacksCreateSessionMutation$variables = {

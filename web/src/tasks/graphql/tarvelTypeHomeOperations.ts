@@ -1,13 +1,26 @@
-// The todo lists' type home: the tarvel's lists in their order, and
-// deleting one with all its tasks.
+// The type homes' read (the todo lists' home reads the tarvel's lists in
+// their order, the Library the tarvel's artifacts), and deleting a list with
+// all its tasks.
 import { graphql } from 'relay-runtime';
 
 export const tarvelTypeHomeOperationsQuery = graphql`
-  query tarvelTypeHomeOperationsQuery($tarvelId: ID!) {
-    tarvelTodoLists(tarvelId: $tarvelId) {
+  query tarvelTypeHomeOperationsQuery($tarvelId: ID!, $withTodoLists: Boolean = true, $withArtifacts: Boolean = false) {
+    tarvelTodoLists(tarvelId: $tarvelId) @include(if: $withTodoLists) {
       id
       title
       canEdit
+    }
+    tarvelTypeHome(tarvelId: $tarvelId, itemType: "artifact") @include(if: $withArtifacts) {
+      artifacts {
+        id
+        type
+        title
+        slug
+        updatedAt
+        ownerName
+        activityCount
+        details
+      }
     }
   }
 `;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<b57a217e9b21712bacfc877425d27e9e>>
+ * @generated SignedSource<<ff898647ba350f317941a2c8d197de01>>
  * @lightSyntaxTransform
  */
 
@@ -10,13 +10,27 @@
 import { ConcreteRequest } from 'relay-runtime';
 export type tarvelTypeHomeOperationsQuery$variables = {
   tarvelId: string;
+  withArtifacts?: boolean | null | undefined;
+  withTodoLists?: boolean | null | undefined;
 };
 export type tarvelTypeHomeOperationsQuery$data = {
-  readonly tarvelTodoLists: ReadonlyArray<{
+  readonly tarvelTodoLists?: ReadonlyArray<{
     readonly canEdit: boolean;
     readonly id: string;
     readonly title: string;
   }>;
+  readonly tarvelTypeHome?: {
+    readonly artifacts: ReadonlyArray<{
+      readonly activityCount: number;
+      readonly details: string | null | undefined;
+      readonly id: string;
+      readonly ownerName: string | null | undefined;
+      readonly slug: string | null | undefined;
+      readonly title: string;
+      readonly type: string;
+      readonly updatedAt: string;
+    }>;
+  };
 };
 export type tarvelTypeHomeOperationsQuery = {
   response: tarvelTypeHomeOperationsQuery$data;
@@ -24,81 +38,187 @@ export type tarvelTypeHomeOperationsQuery = {
 };
 
 const node: ConcreteRequest = (function(){
-var v0 = [
+var v0 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
+  "name": "tarvelId"
+},
+v1 = {
+  "defaultValue": false,
+  "kind": "LocalArgument",
+  "name": "withArtifacts"
+},
+v2 = {
+  "defaultValue": true,
+  "kind": "LocalArgument",
+  "name": "withTodoLists"
+},
+v3 = {
+  "kind": "Variable",
+  "name": "tarvelId",
+  "variableName": "tarvelId"
+},
+v4 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "id",
+  "storageKey": null
+},
+v5 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "title",
+  "storageKey": null
+},
+v6 = [
   {
-    "defaultValue": null,
-    "kind": "LocalArgument",
-    "name": "tarvelId"
-  }
-],
-v1 = [
-  {
-    "alias": null,
-    "args": [
-      {
-        "kind": "Variable",
-        "name": "tarvelId",
-        "variableName": "tarvelId"
-      }
-    ],
-    "concreteType": "TodoList",
-    "kind": "LinkedField",
-    "name": "tarvelTodoLists",
-    "plural": true,
+    "condition": "withTodoLists",
+    "kind": "Condition",
+    "passingValue": true,
     "selections": [
       {
         "alias": null,
-        "args": null,
-        "kind": "ScalarField",
-        "name": "id",
-        "storageKey": null
-      },
-      {
-        "alias": null,
-        "args": null,
-        "kind": "ScalarField",
-        "name": "title",
-        "storageKey": null
-      },
-      {
-        "alias": null,
-        "args": null,
-        "kind": "ScalarField",
-        "name": "canEdit",
+        "args": [
+          (v3/*:: as any*/)
+        ],
+        "concreteType": "TodoList",
+        "kind": "LinkedField",
+        "name": "tarvelTodoLists",
+        "plural": true,
+        "selections": [
+          (v4/*:: as any*/),
+          (v5/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "canEdit",
+            "storageKey": null
+          }
+        ],
         "storageKey": null
       }
-    ],
-    "storageKey": null
+    ]
+  },
+  {
+    "condition": "withArtifacts",
+    "kind": "Condition",
+    "passingValue": true,
+    "selections": [
+      {
+        "alias": null,
+        "args": [
+          {
+            "kind": "Literal",
+            "name": "itemType",
+            "value": "artifact"
+          },
+          (v3/*:: as any*/)
+        ],
+        "concreteType": "TarvelTypeHome",
+        "kind": "LinkedField",
+        "name": "tarvelTypeHome",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelLibraryArtifact",
+            "kind": "LinkedField",
+            "name": "artifacts",
+            "plural": true,
+            "selections": [
+              (v4/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "type",
+                "storageKey": null
+              },
+              (v5/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "slug",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "updatedAt",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "ownerName",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "activityCount",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "details",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      }
+    ]
   }
 ];
 return {
   "fragment": {
-    "argumentDefinitions": (v0/*:: as any*/),
+    "argumentDefinitions": [
+      (v0/*:: as any*/),
+      (v1/*:: as any*/),
+      (v2/*:: as any*/)
+    ],
     "kind": "Fragment",
     "metadata": null,
     "name": "tarvelTypeHomeOperationsQuery",
-    "selections": (v1/*:: as any*/),
+    "selections": (v6/*:: as any*/),
     "type": "Query",
     "abstractKey": null
   },
   "kind": "Request",
   "operation": {
-    "argumentDefinitions": (v0/*:: as any*/),
+    "argumentDefinitions": [
+      (v0/*:: as any*/),
+      (v2/*:: as any*/),
+      (v1/*:: as any*/)
+    ],
     "kind": "Operation",
     "name": "tarvelTypeHomeOperationsQuery",
-    "selections": (v1/*:: as any*/)
+    "selections": (v6/*:: as any*/)
   },
   "params": {
-    "cacheID": "d0a6660b5c9419bee2b722d03c73ac5e",
+    "cacheID": "cdcc877da29353b198cf5ad8a302aaab",
     "id": null,
     "metadata": {},
     "name": "tarvelTypeHomeOperationsQuery",
     "operationKind": "query",
-    "text": "query tarvelTypeHomeOperationsQuery(\n  $tarvelId: ID!\n) {\n  tarvelTodoLists(tarvelId: $tarvelId) {\n    id\n    title\n    canEdit\n  }\n}\n"
+    "text": "query tarvelTypeHomeOperationsQuery(\n  $tarvelId: ID!\n  $withTodoLists: Boolean = true\n  $withArtifacts: Boolean = false\n) {\n  tarvelTodoLists(tarvelId: $tarvelId) @include(if: $withTodoLists) {\n    id\n    title\n    canEdit\n  }\n  tarvelTypeHome(tarvelId: $tarvelId, itemType: \"artifact\") @include(if: $withArtifacts) {\n    artifacts {\n      id\n      type\n      title\n      slug\n      updatedAt\n      ownerName\n      activityCount\n      details\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "f6698abfc5db8c7451da4188535dd505";
+(node as any).hash = "8c755f3409971ab51f9c3589e0f11f38";
 
 export default node;

@@ -1,0 +1,53 @@
+// Pressing a button of the application's page in a test of the real
+// application, as assistive technology does (its default action over
+// AT-SPI), and the stand-in started with the demo's data.
+import { spawn } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { run, waitFor } from './harness.mjs';
+
+export const DEMO_SEED = join(dirname(fileURLToPath(import.meta.url)), '../../tools/service-standin/fixtures/demo.json');
+
+const PRESS = `
+import sys, gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+pid, name = int(sys.argv[1]), sys.argv[2]
+def walk(node, depth=0):
+    if node is None or depth > 80:
+        return False
+    try:
+        if node.get_role() == Atspi.Role.PUSH_BUTTON and (node.get_name() or "").strip() == name and node.get_state_set().contains(Atspi.StateType.ENABLED):
+            Atspi.Action.do_action(node, 0)
+            return True
+        for i in range(node.get_child_count()):
+            if walk(node.get_child_at_index(i), depth + 1):
+                return True
+    except Exception:
+        return False
+    return False
+desktop = Atspi.get_desktop(0)
+for i in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(i)
+    if app is not None and app.get_process_id() == pid and walk(app):
+        sys.exit(0)
+sys.exit(1)
+`;
+
+// Presses the enabled button named `name`, waiting until there is one.
+export async function press(app, name) {
+  await waitFor(`the button "${name}"`, async () => (await run('/usr/bin/python3', ['-c', PRESS, String(app.current.pid), name], { allowFailure: true })).status === 0, { timeoutMs: 30000, intervalMs: 300 });
+}
+
+// The stand-in on `port` with the demo's data; `exited` and `output` say how it is.
+export function startDemoStandin(dir, port) {
+  const child = spawn(process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '300000', '--seed', DEMO_SEED], {
+    cwd: dir,
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  const standin = { child, output: '', exited: false };
+  child.stdout.on('data', (c) => (standin.output += c));
+  child.stderr.on('data', (c) => (standin.output += c));
+  child.on('exit', () => (standin.exited = true));
+  return standin;
+}

@@ -1,0 +1,103 @@
+// A file uploaded in the real application: with the demo's service data,
+// the demo person opens "Launch plan", picks "Upload file" from "New"
+// (Ctrl+N), presses "Choose a file" in "Upload a file", and the desktop's
+// file chooser opens; a file whose path is typed there goes up, reaches
+// the stand-in's PUT byte for byte, and is linked into the tarvel.
+//
+// Runs inside with_keyring_display.sh (HOME, the XDG folders, a private
+// session bus and Secret Service), on the X display, against the stand-in on
+// the port the interface was built for.
+import { createHash, randomBytes } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+import { fileChooser } from './file_chooser.mjs';
+import { DEMO_SEED, press, startDemoStandin } from './page_buttons.mjs';
+import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
+
+// WebKitGTK's own chooser for a one-file input.
+const CHOOSER_TITLE = 'Select File';
+
+const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
+const port = await prepareDesktopTest(values.origin, ['xdotool']);
+
+const person = JSON.parse(readFileSync(DEMO_SEED, 'utf8')).accounts[0];
+// Bytes of every value, so a PUT that changed any of them shows.
+const bytes = Buffer.concat([Buffer.from([0, 255, 13, 10]), randomBytes(4092)]);
+const chosen = join(process.env.HOME, 'field-notes.bin');
+writeFileSync(chosen, bytes);
+
+async function control(method, path) {
+  const answer = await (await fetch(`http://127.0.0.1:${port}/__standin/${path}`, { method })).json();
+  if (!answer.ok) throw new Failure(`stand-in ${method} ${path}: ${answer.error}`);
+  return answer.value;
+}
+
+const app = new Application(values.app);
+let standin;
+let step = 'starting the stand-in with the demo data';
+let status = 0;
+try {
+  standin = startDemoStandin(values.standin, port);
+  await waitFor('the stand-in to listen', () => {
+    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
+    return standin.output.includes(`"port":${port}`);
+  });
+
+  step = 'signing in';
+  app.start();
+  await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
+  const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
+  await keyboard.focus(window);
+  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
+  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
+  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
+  await keyboard.type(person.email);
+  await keyboard.key('Return');
+  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
+  await keyboard.type(person.password);
+  await keyboard.key('Return');
+  await app.waitForScreens('the demo workspace', ['Launch plan'], { timeoutMs: 60000 });
+  say(step);
+
+  step = '"Upload file" from "New" opens the upload dialog';
+  await run(values.app, ['tarvels://tarvels/launch-plan'], { allowFailure: true });
+  await keyboard.focus(window);
+  const listsUpload = async () => (await app.screens()).some((s) => s.texts.some((t) => t.includes('Add one file to this Tarvel.')));
+  // The tarvel's page may still be landing when the first Ctrl+N comes.
+  await waitFor('"New" to list "Upload file"', async () => (await listsUpload()) || void (await keyboard.key('ctrl+n')), { timeoutMs: 60000, intervalMs: 2000 });
+  await keyboard.type('Upload');
+  await keyboard.key('Return');
+  await app.waitForScreens('the upload dialog', ['Upload a file', 'Choose a file'], { timeoutMs: 30000 });
+  say(step);
+
+  step = '"Choose a file" opens the desktop\'s chooser, and the file typed there goes up';
+  await press(app, 'Choose a file');
+  const chooser = await fileChooser.find(app, CHOOSER_TITLE);
+  await fileChooser.choose(chooser, chosen);
+  await app.waitForScreens('the chosen file in the dialog', ['4,096 bytes'], { timeoutMs: 30000 });
+  await press(app, 'Upload');
+  const link = await waitFor('the file linked into "Launch plan"', async () => (await control('GET', 'type-homes/files')).find((f) => f.tarvelId === 'tarvel_launch'), { timeoutMs: 30000, intervalMs: 250 });
+  check(link.displayName === 'field-notes.bin', `the file was linked as ${JSON.stringify(link.displayName)}`);
+  const puts = await control('GET', 'type-homes/puts');
+  check(puts.length === 1 && puts[0].status === 200, `the PUTs were ${JSON.stringify(puts.map((p) => [p.size, p.status]))}`);
+  check(puts[0].sha256 === createHash('sha256').update(bytes).digest('hex') && Buffer.from(puts[0].base64, 'base64').equals(bytes), 'the PUT did not carry the chosen file byte for byte');
+  say(step);
+  say('done');
+} catch (error) {
+  status = 1;
+  console.error(`FAILED while ${step}: ${error.message}`);
+  if (!(error instanceof Failure)) console.error(error.stack);
+  try {
+    console.error('---- screens ----');
+    console.error(JSON.stringify(await app.screens()));
+  } catch {
+    // the application is gone
+  }
+  console.error('---- webview.log ----');
+  console.error(app.logText());
+} finally {
+  if (app.current?.running()) await app.stop().catch(() => {});
+  standin?.child.kill();
+}
+process.exit(status);
