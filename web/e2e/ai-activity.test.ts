@@ -200,7 +200,7 @@ describe('an AI session', () => {
     await detailSeed();
     await open('/harbor-lab/tarvels/launch-plan/ws_plan');
     await eventually('the pinned questions', async () => (await page.locator('[data-pinned="OPEN_QUESTIONS"] li').count()) === 2);
-    expect(await page.locator('[data-pinned="OPEN_QUESTIONS"] li').allTextContents()).toEqual(['Who announces?', 'Which day?']);
+    expect(await page.locator('[data-pinned="OPEN_QUESTIONS"] li > p').allTextContents()).toEqual(['Who announces?', 'Which day?']);
     expect(await feedLines()).toEqual(['Roadmap', 'document', 'Plan the launch']);
 
     await page.locator('[data-pinned="OPEN_QUESTIONS"]').getByRole('button', { name: 'Unpin' }).click();
