@@ -59,7 +59,10 @@ configure_test_tree() {
   fi
   local port
   port=$(test_service_port)
+  # Line tables are all the sanitizers' reports need; full debug information
+  # costs about a tenth of the compile and most of the link.
   CC=clang CXX=clang++ cmake -S . -B "$TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DTARVELS_SANITIZE=ON -DTARVELS_FUZZ=ON -DTARVELS_TEST_ASSETS=ON \
     -DTARVELS_UNITY_BUILD="${TARVELS_UNITY_BUILD:-OFF}" \
     -DTARVELS_TEST_SERVICE_ORIGIN="http://localhost:$port" >/dev/null
