@@ -60,7 +60,7 @@ configure_test_tree() {
   local port
   port=$(test_service_port)
   # Line tables are all the sanitizers' reports need; full debug information
-  # costs about a tenth of the compile and most of the link.
+  # costs about a tenth more compile time and a larger link.
   CC=clang CXX=clang++ cmake -S . -B "$TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DTARVELS_SANITIZE=ON -DTARVELS_FUZZ=ON -DTARVELS_TEST_ASSETS=ON \
