@@ -1,9 +1,7 @@
 # Sourced by scripts/test and scripts/fuzz: the one sanitizer build folder
 # that both use. It is compiled with clang so that the fuzz targets link the
 # same library objects as the tests; each command builds only the targets it
-# runs. TARVELS_UNITY_BUILD=ON compiles the library in batches (less CPU
-# from scratch, more for a change to one file); scripts/fuzz must see the
-# same value as the build it shares, or it configures the folder anew.
+# runs.
 TEST_BUILD="${BUILD_DIR:-build-test}"
 
 # A loopback port for the service stand-in of the real-application sign-in
@@ -64,6 +62,5 @@ configure_test_tree() {
   CC=clang CXX=clang++ cmake -S . -B "$TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DTARVELS_SANITIZE=ON -DTARVELS_FUZZ=ON -DTARVELS_TEST_ASSETS=ON \
-    -DTARVELS_UNITY_BUILD="${TARVELS_UNITY_BUILD:-OFF}" \
     -DTARVELS_TEST_SERVICE_ORIGIN="http://localhost:$port" >/dev/null
 }
