@@ -12,12 +12,15 @@ const PRESS = `
 import sys, gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
-pid, name = int(sys.argv[1]), sys.argv[2]
+pid, name, role, prefix = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4] == "prefix"
+def named(node):
+    own = (node.get_name() or "").strip()
+    return own.startswith(name) if prefix else own == name
 def walk(node, depth=0):
     if node is None or depth > 80:
         return False
     try:
-        if node.get_role() == Atspi.Role.PUSH_BUTTON and (node.get_name() or "").strip() == name and node.get_state_set().contains(Atspi.StateType.ENABLED):
+        if node.get_role_name() == role and named(node) and node.get_state_set().contains(Atspi.StateType.ENABLED):
             Atspi.Action.do_action(node, 0)
             return True
         for i in range(node.get_child_count()):
@@ -34,10 +37,14 @@ for i in range(desktop.get_child_count()):
 sys.exit(1)
 `;
 
-// Presses the enabled button named `name`, waiting until there is one.
-export async function press(app, name) {
-  await waitFor(`the button "${name}"`, async () => (await run('/usr/bin/python3', ['-c', PRESS, String(app.current.pid), name], { allowFailure: true })).status === 0, { timeoutMs: 30000, intervalMs: 300 });
+// Presses the enabled button named `name`, waiting until there is one. A
+// menu's entry is named by its title and the detail under it, so `prefix`
+// matches the title alone.
+export async function press(app, name, { role = 'push button', prefix = false } = {}) {
+  const args = ['-c', PRESS, String(app.current.pid), name, role, prefix ? 'prefix' : 'exact'];
+  await waitFor(`the ${role} "${name}"`, async () => (await run('/usr/bin/python3', args, { allowFailure: true })).status === 0, { timeoutMs: 30000, intervalMs: 300 });
 }
+
 
 // The stand-in on `port` with the demo's data; `exited` and `output` say how it is.
 export function startDemoStandin(dir, port) {

@@ -3,17 +3,53 @@
 // program's device record and names it as the service names that
 // installation, and a run started there is announced by an empty
 // "<run id>.<sequence>" file in the mailbox and journal folders the record
-// names.
+// names. Started again on a task of the demo's "Launch plan", "Send to…" →
+// Codex hands the desktop's opener a Codex draft of the task's prompt, and
+// the service hears where the task went.
 //
 // Runs inside with_keyring_display.sh, against a stand-in started with the
 // demo's seed, in which the demo's computer is made this one.
 import { spawn } from 'node:child_process';
-import { readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { chmodSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
+import { press } from './page_buttons.mjs';
 
 const GOAL = 'Tidy the launch checklist';
+const TASK = { id: 'tdi_launch_redirects', title: 'Set up redirects from the old blog' };
+const SESSION_FILE = join(process.env.XDG_DATA_HOME, 'app.tarvels.desktop', 'tarvels-window-session.json');
+
+// An xdg-open first on the PATH that only notes what it was asked to open.
+const opened = join(process.env.XDG_STATE_HOME, 'xdg-open-calls.txt');
+function recordOpener() {
+  const bin = join(process.env.XDG_STATE_HOME, 'bin');
+  mkdirSync(bin, { recursive: true });
+  writeFileSync(join(bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$1" >> '${opened}'\n`);
+  chmodSync(join(bin, 'xdg-open'), 0o755);
+  process.env.PATH = `${bin}:${process.env.PATH}`;
+}
+function openedTargets() {
+  try {
+    return readFileSync(opened, 'utf8').split('\n').filter(Boolean);
+  } catch {
+    return [];
+  }
+}
+
+// The main window comes back where it was left, so the next start opens it
+// on this route.
+function leaveMainWindowAt(route, workspace) {
+  let file = {};
+  try {
+    file = JSON.parse(readFileSync(SESSION_FILE, 'utf8'));
+  } catch {
+    mkdirSync(dirname(SESSION_FILE), { recursive: true });
+  }
+  const others = (file.windows ?? []).filter((e) => e.label !== 'main');
+  file.windows = [{ label: 'main', role: 'workspace', route, workspace, title: null }, ...others];
+  writeFileSync(SESSION_FILE, JSON.stringify(file, null, 2));
+}
 
 const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
 const port = await prepareDesktopTest(values.origin, ['xdotool']);
@@ -121,11 +157,42 @@ try {
     check(statSync(join(folder, name)).size === 0, `${join(folder, name)} is not empty`);
   }
   say(`${step} (${name})`);
+
+  step = '"Send to…" → Codex on a task reaches the desktop opener';
+  await app.stop();
+  leaveMainWindowAt(`/${person.workspace}/tarvels/launch-plan/tasks/${TASK.id}`, person.workspace);
+  recordOpener();
+  const mark = app.logMark();
+  app.start();
+  await app.waitForConsole(`[Auth] Signed in to workspace ${person.workspace}`, { mark, timeoutMs: 90000 });
+  await app.waitForScreens('the task page', [TASK.title, 'Send to…'], { timeoutMs: 60000 });
+  // A button that opens a popup reads as a combo box to assistive technology.
+  await press(app, 'Send to…', { role: 'combo box' });
+  await press(app, 'My AI · Codex', { role: 'menu item', prefix: true });
+  const [link] = await waitFor('the opener to be asked for a link', () => (openedTargets().length > 0 ? openedTargets() : undefined), { timeoutMs: 20000 });
+  const query = new URLSearchParams(link.slice('codex://new?'.length));
+  check(link.startsWith('codex://new?'), `the opener got ${link}`);
+  check(query.get('prompt')?.includes(TASK.id), `the prompt does not name the task: ${query.get('prompt')}`);
+  const calls = await waitFor('the launch to reach the stand-in', async () => {
+    const told = (await controls.requests()).filter((r) => r.operationName?.startsWith('useAiTaskMutations'));
+    return told.length >= 2 ? told : undefined;
+  });
+  check(
+    JSON.stringify(calls.map((r) => [r.operationName, r.variables])) ===
+      JSON.stringify([
+        ['useAiTaskMutationsSendMutation', { item: TASK.id, target: { kind: 'tool', tool: 'codex' } }],
+        ['useAiTaskMutationsMarkLaunchedMutation', { itemId: TASK.id, tool: 'codex' }],
+      ]),
+    `the stand-in heard ${JSON.stringify(calls)}`,
+  );
+  check(openedTargets().length === 1, `the opener was asked ${openedTargets().length} times`);
+  say(step);
 } catch (error) {
   status = 1;
   console.error(`FAILED while ${step}: ${error.message}`);
   if (!(error instanceof Failure)) console.error(error.stack);
   if (app.current?.running()) console.error(`---- screens ----\n${JSON.stringify(await app.screens().catch(() => []))}`);
+  console.error(`---- opened ----\n${openedTargets().join('\n')}`);
   console.error('---- webview.log ----');
   console.error(app.logText());
   console.error(`---- stand-in output ----\n${standinOutput}`);

@@ -57,6 +57,7 @@ describe('main window route restore', () => {
 
   const cases: [string, string, string, unknown, unknown, string][] = [
     ['restores the remembered route', 'main', '/', 'alpha', remembered, '/alpha/tarvels/x?tab=chat'],
+    ['restores it from the page the shell loads', 'main', '/index.html', 'alpha', remembered, '/alpha/tarvels/x?tab=chat'],
     ['another workspace signed in', 'main', '/', 'beta', remembered, '/'],
     ['nobody signed in', 'main', '/', undefined, remembered, '/'],
     ['not at "/"', 'main', '/alpha/tarvels/y', 'alpha', remembered, '/alpha/tarvels/y'],
