@@ -2,6 +2,7 @@
 // owner, tags, moving to another work group, and "Send to…".
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { Link, useNavigate, useParams } from 'react-router';
+import { localFoldersOf, useCodingFoldersState } from '../coding-folders/index.ts';
 import { useTarvelRoute } from '../tarvel-page/index.ts';
 import { Badge, Button, DropdownMenu, Input, Select, TextArea, toast, type MenuEntry } from '../kit/index.ts';
 import { aiStateLine } from './ai.ts';
@@ -39,6 +40,7 @@ export function TarvelTaskRoute() {
 
 function TaskPage({ todoItemId }: { todoItemId: string }) {
   const route = useTarvelRoute();
+  const folders = useCodingFoldersState();
   const service = useTasksService();
   const navigate = useNavigate();
   const base = `/${route.workspace}/tarvels/${route.tarvel.routeName}`;
@@ -200,7 +202,10 @@ function TaskPage({ todoItemId }: { todoItemId: string }) {
     .map((g) => ({ kind: 'item', id: g.id, label: g.name, disabled: g.todoListId === item.todoListId || !g.todoListId, onSelect: () => void moveTo(g) }));
   const ai = aiStateLine(item, viewerId);
   const prompt = taskPrompt(item, { id: route.tarvel.id, name: route.tarvel.name });
-  const folder = workingFolder(route.tarvel.localFolders);
+  // This computer's own folders for the tarvel come first; the service's
+  // record of them stands in until the controller has listed them.
+  const onThisComputer = folders ? localFoldersOf(folders.roots, route.tarvel.id) : [];
+  const folder = workingFolder(onThisComputer.length > 0 ? onThisComputer : route.tarvel.localFolders);
   const listTitle = list?.title ?? item.listTitle ?? '';
   const users = list?.assignableUsers ?? [];
   const ownerIsAgent = item.assigneeActor?.kind === 'agent';
