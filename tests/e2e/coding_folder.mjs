@@ -9,11 +9,11 @@
 // Runs inside with_keyring_display.sh (HOME, the XDG folders, a private
 // session bus and Secret Service), on the X display, against the stand-in on
 // the port the interface was built for.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileChooser } from './file_chooser.mjs';
-import { DEMO_SEED, press, startDemoStandin } from './page_buttons.mjs';
+import { DEMO_SEED, press, registerLaunchSite, startDemoStandin } from './page_buttons.mjs';
 import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
 
 const PICKER_TITLE = 'Choose a coding folder';
@@ -26,21 +26,11 @@ const home = process.env.HOME;
 const calls = join(process.env.XDG_STATE_HOME, 'tarvels-calls.jsonl');
 process.env.TARVELS_STANDIN_CALLS = calls;
 
-// The folder the demo's "Launch plan" already has on this computer, as the
-// program's registry keeps it, and the empty folder the test adds.
-const registered = join(home, 'Code', 'launch-site');
+// The empty folder the test adds beside the one "Launch plan" already has.
 const added = join(home, 'Code', 'brochure');
 function register() {
-  mkdirSync(join(registered, '.tarvels'), { recursive: true });
+  registerLaunchSite(home, person.workspace);
   mkdirSync(added, { recursive: true });
-  writeFileSync(join(registered, '.tarvels', 'config.json'), JSON.stringify({ tarvelId: 'tarvel_launch', workspace: person.workspace }) + '\n');
-  const roots = join(home, 'Library', 'Application Support', 'tarvels');
-  mkdirSync(roots, { recursive: true });
-  const root = {
-    rootDir: registered, displayName: 'launch-site', workspace: person.workspace, tarvelId: 'tarvel_launch', bindingId: 'bind_e2e_launch',
-    enabledTools: ['claude'], integrationsExplicit: true, bindingScope: 'family', configPath: join(registered, '.tarvels', 'config.json'), healthIssues: [],
-  };
-  writeFileSync(join(roots, 'local-roots.json'), JSON.stringify({ roots: [root] }, null, 2) + '\n');
 }
 
 // The folder settings' step counter ("2 of 3" before the step's title).

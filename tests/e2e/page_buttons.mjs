@@ -1,7 +1,9 @@
 // Pressing a button of the application's page in a test of the real
 // application, as assistive technology does (its default action over
-// AT-SPI), and the stand-in started with the demo's data.
+// AT-SPI), the stand-in started with the demo's data, and the folder the
+// demo's "Launch plan" has on this computer.
 import { spawn } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { run, waitFor } from './harness.mjs';
@@ -57,4 +59,20 @@ export function startDemoStandin(dir, port) {
   child.stderr.on('data', (c) => (standin.output += c));
   child.on('exit', () => (standin.exited = true));
   return standin;
+}
+
+// "Launch plan"'s folder `~/Code/launch-site`, as the bundled program's
+// registry keeps it; answers its path.
+export function registerLaunchSite(home, workspace) {
+  const folder = join(home, 'Code', 'launch-site');
+  mkdirSync(join(folder, '.tarvels'), { recursive: true });
+  writeFileSync(join(folder, '.tarvels', 'config.json'), JSON.stringify({ tarvelId: 'tarvel_launch', workspace }) + '\n');
+  const roots = join(home, 'Library', 'Application Support', 'tarvels');
+  mkdirSync(roots, { recursive: true });
+  const root = {
+    rootDir: folder, displayName: 'launch-site', workspace, tarvelId: 'tarvel_launch', bindingId: 'bind_e2e_launch',
+    enabledTools: ['claude'], integrationsExplicit: true, bindingScope: 'family', configPath: join(folder, '.tarvels', 'config.json'), healthIssues: [],
+  };
+  writeFileSync(join(roots, 'local-roots.json'), JSON.stringify({ roots: [root] }, null, 2) + '\n');
+  return folder;
 }

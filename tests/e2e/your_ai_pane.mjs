@@ -4,8 +4,8 @@
 // installation, and a run started there is announced by an empty
 // "<run id>.<sequence>" file in the mailbox and journal folders the record
 // names. Started again on a task of the demo's "Launch plan", "Send to…" →
-// Codex hands the desktop's opener a Codex draft of the task's prompt, and
-// the service hears where the task went.
+// Codex hands the desktop's opener a Codex draft of the task's prompt in its
+// folder on this computer, and the service hears where the task went.
 //
 // Runs inside with_keyring_display.sh, against a stand-in started with the
 // demo's seed, in which the demo's computer is made this one.
@@ -14,7 +14,7 @@ import { chmodSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSyn
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
-import { press } from './page_buttons.mjs';
+import { press, registerLaunchSite } from './page_buttons.mjs';
 
 const GOAL = 'Tidy the launch checklist';
 const TASK = { id: 'tdi_launch_redirects', title: 'Set up redirects from the old blog' };
@@ -161,6 +161,7 @@ try {
   step = '"Send to…" → Codex on a task reaches the desktop opener';
   await app.stop();
   leaveMainWindowAt(`/${person.workspace}/tarvels/launch-plan/tasks/${TASK.id}`, person.workspace);
+  const folder = registerLaunchSite(process.env.HOME, person.workspace);
   recordOpener();
   const mark = app.logMark();
   app.start();
@@ -173,6 +174,7 @@ try {
   const query = new URLSearchParams(link.slice('codex://new?'.length));
   check(link.startsWith('codex://new?'), `the opener got ${link}`);
   check(query.get('prompt')?.includes(TASK.id), `the prompt does not name the task: ${query.get('prompt')}`);
+  check(query.get('path') === folder, `the link's folder is ${query.get('path')}, not ${folder}`);
   const calls = await waitFor('the launch to reach the stand-in', async () => {
     const told = (await controls.requests()).filter((r) => r.operationName?.startsWith('useAiTaskMutations'));
     return told.length >= 2 ? told : undefined;
