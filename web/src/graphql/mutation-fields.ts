@@ -159,4 +159,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'chooseViewerSetupIntentFirstJob',
   'mintViewerSetupIntentCode',
   'abandonViewerSetupIntent',
+  // the record page
+  'saveTarvelRecord',
+  'undoTarvelPageAction',
+  'replyToDatatableRow',
+  'pauseTarvelRecordSync',
+  'resumeTarvelRecordSync',
 ]);
