@@ -34,6 +34,7 @@ const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').
 const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').then((m) => ({ default: m.DesktopTarvelSetupRoute })));
 // A tarvel's type homes (Memory, Library, Skills, todo lists, …) load when first opened.
 const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) => ({ default: m.TarvelTypeHomeRoute })));
+const TarvelRecordRoute = lazy(() => import('./records/index.ts').then((m) => ({ default: m.TarvelRecordRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -50,6 +51,7 @@ const SCREENS: RouteScreens = {
     'tasks/:todoItemId': <TarvelTaskRoute />,
     setup: <DesktopTarvelSetupRoute />,
     'types/:itemType': <TarvelTypeHomeRoute />,
+    'records/:rowId': <TarvelRecordRoute />,
   },
 };
 
