@@ -1,0 +1,57 @@
+// A page for the browser tests only: a record page of "Launch plan" against
+// the stand-in named by `?api=`, inside the tarvel's route value.
+import { createRoot } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
+import { BrowserRouter, Route, Routes } from 'react-router';
+import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { TarvelRecordRoute } from '../../src/records/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
+
+const params = new URLSearchParams(location.search);
+const environment = standinEnvironment({ api: (params.get('api') ?? '') + '/graphql' });
+
+const route: TarvelRouteValue = {
+  workspace: 'harbor-lab',
+  accountId: 'acct_1',
+  userId: 'user_standin',
+  tarvel: {
+    id: 'tarvel_launch',
+    name: 'Launch plan',
+    routeName: 'launch-plan',
+    hostTarvelName: 'launch-plan',
+    visibility: 'ACCOUNT',
+    color: null,
+    icon: null,
+    iconReaction: null,
+    archivedAt: null,
+    isProtected: false,
+    hiddenDestinations: [],
+    intentProfile: null,
+    codeSources: [],
+    localFolders: [],
+    side: 'host',
+    guestsMayInvite: false,
+  },
+  isMember: true,
+  adminSource: null,
+  isAdmin: false,
+  memberCount: 3,
+  refresh: () => {},
+};
+
+createRoot(document.getElementById('root')!).render(
+  <RelayEnvironmentProvider environment={environment}>
+    <TooltipProvider>
+      <BrowserRouter>
+        <TarvelRouteContext.Provider value={route}>
+          <Routes>
+            <Route path="/:workspace/tarvels/:tarvelSlug/records/:rowId" element={<TarvelRecordRoute />} />
+          </Routes>
+        </TarvelRouteContext.Provider>
+      </BrowserRouter>
+      <Toaster />
+    </TooltipProvider>
+  </RelayEnvironmentProvider>,
+);
+document.title = 'ready';
