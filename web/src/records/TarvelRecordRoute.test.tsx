@@ -232,6 +232,19 @@ describe('saving the record', () => {
     expect(button('Undo')).toBeNull();
   });
 
+  it('sends one undo for two quick presses', async () => {
+    const pending = deferred<{ undone: boolean; message: string | null }>();
+    const service = fakeService({ saveRecord: async () => answer({ undoReceiptId: 'rcpt_1' }), undo: vi.fn(() => pending.promise) });
+    await mount(service);
+    await click('Edit Book the venue');
+    await submit();
+    await click('Undo');
+    await click('Undo');
+    await act(async () => pending.resolve({ undone: true, message: null }));
+    expect(service.undo).toHaveBeenCalledTimes(1);
+    expect(status()).toBe('Undone');
+  });
+
   it.each<[string, RecordsService['undo'], string, boolean]>([
     ['an undo', async () => ({ undone: true, message: null }), 'Undone', false],
     ['a refused undo with its reason', async () => ({ undone: false, message: 'Too late to undo.' }), 'Too late to undo.Undo', true],

@@ -138,7 +138,7 @@ function RecordPage({ rowId }: { rowId: string }) {
       ) : (
         <StandardView record={record} summary={summary} />
       )}
-      {record.recordType && <RecordSyncs recordTypeId={record.recordType.id} service={service} />}
+      {record.recordType?.keptBy === 'sync' && <RecordSyncs recordTypeId={record.recordType.id} service={service} />}
       <RecordDiscussion rowId={record.id} replies={record.replies} service={service} />
     </article>
   );

@@ -93,15 +93,21 @@ export function useRecordSave(service: RecordsService, reload: () => Promise<voi
     [service, reload, show],
   );
 
+  // One undo at a time: a second press while the first runs would only be
+  // told the receipt is spent.
+  const undoing = useRef(false);
   const undo = useCallback(async () => {
     const receiptId = status?.receiptId;
-    if (!receiptId) return;
+    if (!receiptId || undoing.current) return;
+    undoing.current = true;
     let failure: string | null = null;
     try {
       const answer = await service.undo(receiptId);
       if (!answer.undone) failure = answer.message || RECORD_TEXTS.tryAgain;
     } catch (error) {
       failure = mutationFailureMessage(error) ?? RECORD_TEXTS.tryAgain;
+    } finally {
+      undoing.current = false;
     }
     if (!alive.current) return;
     if (failure) {
