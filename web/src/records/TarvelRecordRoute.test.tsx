@@ -147,6 +147,30 @@ describe('the states of the page', () => {
   });
 });
 
+describe('the views', () => {
+  it.each<[string, string | null, string, string | null]>([
+    // [case, the type's view, the address's query, the view pressed and its line]
+    ['the type’s own view first', 'tpr_1', '', 'This type\'s registered view'],
+    ['the standard view when asked', 'tpr_1', '?view=fields', 'All fields'],
+    ['the standard view when the type has no view of its own', null, '?view=registered', 'All fields'],
+  ])('%s', async (_, revision, query, pressed) => {
+    await mount(fakeService({ loadRecord: vi.fn(async () => ({ ...record(), recordViewRevisionId: revision })) }), '/harbor-lab/tarvels/launch-plan/records/dtr_venue' + query);
+    const on = [...container.querySelectorAll('[aria-label="Views"] button')].filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.textContent);
+    expect(on).toEqual([pressed]);
+    const registered = pressed !== 'All fields';
+    expect(text().includes('This view opens with the Tarvel’s pages.')).toBe(registered);
+    expect(text().includes('The standard view, generated from the type. Always available.')).toBe(!registered);
+    expect(button('This type\'s registered view') !== null).toBe(revision !== null);
+  });
+
+  it('switches from the type’s view to all fields', async () => {
+    await mount(fakeService({ loadRecord: vi.fn(async () => ({ ...record(), recordViewRevisionId: 'tpr_1' })) }));
+    await click('All fields');
+    expect(text()).toContain('Generated from the type, in its order');
+    expect(container.querySelector('[data-column-id="col_notes"]')?.textContent).toBe('NotesNULL');
+  });
+});
+
 describe('saving the record', () => {
   it('sends the same key for the same values while the first save is on its way, and keeps the form on "in progress"', async () => {
     const first = deferred<SaveAnswer>();
