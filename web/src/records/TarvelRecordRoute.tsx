@@ -39,7 +39,11 @@ function useRecordLoad(service: RecordsService, rowId: string) {
     void reload();
     return () => void generation.current++;
   }, [reload]);
-  return { load, reload, retry: () => (setLoad({ state: 'loading' }), void reload()) };
+  const retry = useCallback(() => {
+    setLoad({ state: 'loading' });
+    void reload();
+  }, [reload]);
+  return { load, reload, retry };
 }
 
 function RecordPage({ rowId }: { rowId: string }) {
