@@ -159,4 +159,16 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'chooseViewerSetupIntentFirstJob',
   'mintViewerSetupIntentCode',
   'abandonViewerSetupIntent',
+  // data tables
+  'createDatatableRow',
+  'updateDatatableRow',
+  'deleteDatatableRow',
+  'addDatatableColumn',
+  'reviewDatatableSchemaChange',
+  'updateDatatableColumn',
+  'deleteDatatableColumn',
+  'reorderDatatableColumns',
+  'updateDatatable',
+  'deleteDatatable',
+  'releaseDatatableFromFunction',
 ]);
