@@ -44,6 +44,7 @@ import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
 import { SetupIntentsModel } from './setup-intents.ts';
 import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
+import { DatatablesModel } from './datatables.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -247,6 +248,7 @@ export class Standin {
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Files uploaded into a tarvel and the type homes' data.
   readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => this.memoryBoard.addFile(link));
+  readonly datatables = new DatatablesModel(() => (this.tarvelBuild.control('GET tarvel-build', {}) as { value: { tables: { id: string; tarvelId: string; name: string }[] } }).value.tables);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -275,6 +277,7 @@ export class Standin {
     this.memoryBoard,
     this.setupIntents,
     this.typeHomes,
+    this.datatables,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
