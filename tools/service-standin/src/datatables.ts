@@ -276,9 +276,9 @@ export class DatatablesModel implements StandinModel {
       throw refusal('The schema changed since this table was opened', 'STALE_SCHEMA_REVISION');
     }
     const update = isRecord(change.update) ? change.update : {};
-    // Only what an App reads can break it: a new name, kind or options, or
-    // the column gone. A description or requiredness change never does.
-    const touchesShape = kind === 'DELETE_FIELD' || ['name', 'columnType', 'config'].some((key) => update[key] !== undefined && update[key] !== null);
+    // Only what an App reads can break it (see `changesShape`), or the
+    // column gone.
+    const touchesShape = kind === 'DELETE_FIELD' || changesShape(column, update);
     const apps = touchesShape ? this.affected(table, column) : [];
     const receipt: Receipt = {
       receiptId: 'dtr_' + this.nextId++,
@@ -344,7 +344,7 @@ export class DatatablesModel implements StandinModel {
   private updateColumn(args: Json): unknown {
     const { table, column } = this.columnOf(text(args.id));
     const input = isRecord(args.input) ? args.input : {};
-    const breaking = ['name', 'columnType', 'config'].some((key) => input[key] !== undefined && input[key] !== null) && this.affected(table, column).length > 0;
+    const breaking = changesShape(column, input) && this.affected(table, column).length > 0;
     this.checkReceipt(table, column, 'UPDATE_FIELD', args.impactReceiptId, breaking);
     if (typeof input.name === 'string') {
       const name = input.name.trim();
@@ -545,6 +545,17 @@ export class DatatablesModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+// What an App reads of a column: its name, its kind and the options it can
+// meet. New options, a description or requiredness break nothing.
+function changesShape(column: DatatableColumnRecord, update: Json): boolean {
+  if (typeof update.name === 'string' && update.name.trim() !== column.name) return true;
+  if (typeof update.columnType === 'string' && update.columnType.toLowerCase() !== column.columnType) return true;
+  if (update.config === undefined || update.config === null) return false;
+  if (!CHOICE_KINDS.has(column.columnType)) return JSON.stringify(update.config) !== JSON.stringify(column.config);
+  const kept = new Set(optionsOf(update.config));
+  return optionsOf(column.config).some((option) => !kept.has(option));
 }
 
 // A choice column's options: distinct trimmed non-empty texts, in order.

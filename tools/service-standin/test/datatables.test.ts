@@ -81,6 +81,9 @@ describe('schema review', () => {
     ['deleting a column an App reads', { kind: 'DELETE_FIELD', columnId: 'c_status' }, 'BREAKING'],
     ['making a read column required', { kind: 'UPDATE_FIELD', columnId: 'c_status', update: { required: true } }, 'COMPATIBLE'],
     ['renaming a column no App reads', { kind: 'UPDATE_FIELD', columnId: 'c_note', update: { name: 'Notes' } }, 'COMPATIBLE'],
+    ['removing an option of a read column', { kind: 'UPDATE_FIELD', columnId: 'c_status', update: { config: { options: ['Todo'] } } }, 'BREAKING'],
+    ['adding an option to a read column', { kind: 'UPDATE_FIELD', columnId: 'c_status', update: { config: { options: ['Todo', 'Done', 'Blocked'] } } }, 'COMPATIBLE'],
+    ['renaming a read column to its own name', { kind: 'UPDATE_FIELD', columnId: 'c_status', update: { name: ' Status ' } }, 'COMPATIBLE'],
   ];
   for (const [name, change, classification] of cases) {
     test(name + ' is ' + classification, async () => {
