@@ -1,5 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
+import { cellNavigationFlags } from './cell-flags.ts';
 import { nextCell, type CellPosition } from './cell-navigation.ts';
 
 // Three columns, the middle one not editable (a reference), two rows.
@@ -17,4 +18,10 @@ describe('Tab and Shift+Tab', () => {
   it.each(cases)('%s', (_name, from, backwards, to) => expect(nextCell(from, backwards, 2, EDITABLE)).toEqual(to));
 
   it('goes nowhere in a grid without an editable column', () => expect(nextCell({ row: 0, column: 0 }, false, 5, [false, false])).toBeNull());
+});
+
+describe('the columns Tab stops at', () => {
+  it('are every column but checkboxes and references', () => {
+    expect(cellNavigationFlags([{ columnType: 'text' }, { columnType: 'BOOLEAN' }, { columnType: 'reference' }, { columnType: 'multiselect' }, { columnType: 'geo' }])).toEqual([true, false, false, true, true]);
+  });
 });

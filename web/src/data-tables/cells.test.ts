@@ -51,6 +51,7 @@ describe('saved values', () => {
     ['a checkbox', true, 'boolean', true],
     ['a user id, trimmed', ' user_ada ', 'user', 'user_ada'],
     ['a blank user id', '   ', 'user', null],
+    ['a choice, trimmed like the options', ' Blocked ', 'select', 'Blocked'],
     ['choices', ['a', 'b'], 'multiselect', ['a', 'b']],
     ['no choices', [], 'multiselect', null],
     ['a url as typed', 'https://x.example', 'url', 'https://x.example'],

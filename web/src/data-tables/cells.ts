@@ -68,7 +68,8 @@ export function savedValue(input: string | boolean | readonly string[], columnTy
     return Number.isFinite(number) ? number : null;
   }
   if (kind === 'boolean') return raw === 'true';
-  if (kind === 'user') return raw.trim() === '' ? null : raw.trim();
+  // A choice is one of the column's options, which are kept trimmed.
+  if (kind === 'user' || kind === 'select') return raw.trim() === '' ? null : raw.trim();
   return raw;
 }
 

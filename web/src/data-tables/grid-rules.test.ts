@@ -58,7 +58,7 @@ describe('through the table toolkit', () => {
   ];
   const ids = (state: { sorting?: { id: string; desc: boolean }[]; filters?: RowFilter[]; pageSize?: number }) => {
     const table = constructTable({
-      features: { ...gridFeatures, coreReactivityFeature: storeReactivityBindings() },
+      features: { ...gridFeatures, ...{ coreReactivityFeature: storeReactivityBindings() } },
       columns: gridColumns(columns),
       data,
       getRowId: (row: DatatableRow) => row.id,
