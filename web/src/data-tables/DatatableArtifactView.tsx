@@ -154,7 +154,6 @@ function TableBar({ table, service, confirm, setTable, onDeleted }: {
   if (deleted) return <p className="dt-hint">This table was deleted.</p>;
   return (
     <div className="dt-table-bar">
-      <span className="dt-table-count">{table.rowCount ?? 0} rows</span>
       {table.managedByFunction ? (
         <span className="dt-kept">
           <Badge variant="secondary">{TEXT.keptByTool}</Badge>
