@@ -204,3 +204,18 @@ describe('the data home', () => {
     assert.equal((await run(UPDATE, { id: 'r2', data: { c_note: 'x' } })).errors, undefined);
   });
 });
+
+describe('seeds', () => {
+  const cases: [string, unknown, RegExp][] = [
+    ['a row naming a column the table lacks', { tables: [{ ...LINKS, rows: [{ id: 'x', data: { c_gone: 1 } }] }] }, /rows\[0\]\.data\.c_gone: not a column of the table/],
+    ['a column of an unknown kind', { tables: [{ ...LINKS, columns: [{ id: 'c', name: 'C', columnType: 'geo' }] }] }, /columns\[0\]: expected a column/],
+    ['a table seeded twice', { tables: [LINKS, LINKS] }, /seeded twice/],
+  ];
+  for (const [name, section, message] of cases) {
+    test('refuses ' + name, async () => {
+      const answer = await control('POST', 'datatables/seed', section);
+      assert.equal(answer.ok, false);
+      assert.match(answer.error ?? '', message);
+    });
+  }
+});
