@@ -51,7 +51,7 @@ export function UsedByTab({ table, tarvelId, service }: { table: Datatable; tarv
             {pages.map((page) => (
               <li key={page.pageId}>
                 {page.title ?? page.pageId}
-                {page.inBar ? <span className="dt-tag"> In the bar</span> : null}
+                {page.inBar ? <span className="dt-tag"> · In the bar</span> : null}
                 {page.columnIds.length > 0 ? <span className="dt-hint"> · {page.columnIds.map(columnName).join(', ')}</span> : null}
               </li>
             ))}
