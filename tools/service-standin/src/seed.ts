@@ -11,6 +11,7 @@ import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
 import { setupIntentsSeedProblems } from './setup-intents.ts';
 import { tarvelRecordsSeedProblems } from './tarvel-records.ts';
+import { datatablesSeedProblems } from './datatables.ts';
 
 export interface SeedAccount {
   email: string;
@@ -57,6 +58,8 @@ export interface Seed {
   typeHomes?: unknown;
   // Table rows as records: `{rows, syncs, users}` (users: display names by id).
   records?: unknown;
+  // Data tables with their columns, rows and Apps: `{tables, pages, usage}`.
+  datatables?: unknown;
 }
 
 export class SeedError extends Error {
@@ -88,6 +91,7 @@ const SECTIONS = new Set([
   'setupIntents',
   'typeHomes',
   'records',
+  'datatables',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -157,6 +161,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
   schemaProblems.push(...tarvelRecordsSeedProblems(checker, seed.records));
+  schemaProblems.push(...datatablesSeedProblems(checker, seed.datatables));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -337,5 +342,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   }
   const recordProblems = standin.tarvelRecords.seed(seed.records as Parameters<Standin['tarvelRecords']['seed']>[0]);
   if (recordProblems.length > 0) throw new SeedError(file, recordProblems, 'was refused');
+  const tableProblems = standin.datatables.seed(seed.datatables as Parameters<Standin['datatables']['seed']>[0]);
+  if (tableProblems.length > 0) throw new SeedError(file, tableProblems, 'was refused');
   return seed;
 }

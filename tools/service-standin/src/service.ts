@@ -45,6 +45,7 @@ import { MemoryBoardModel } from './memory-board.ts';
 import { SetupIntentsModel } from './setup-intents.ts';
 import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
 import { TarvelRecordsModel } from './tarvel-records.ts';
+import { DatatablesModel } from './datatables.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -250,6 +251,7 @@ export class Standin {
   readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => this.memoryBoard.addFile(link));
   // Table rows as records: versioned saves with their keys and undo, discussions, syncs.
   readonly tarvelRecords = new TarvelRecordsModel(() => this.tarvelChat.currentViewer());
+  readonly datatables = new DatatablesModel(() => (this.tarvelBuild.control('GET tarvel-build', {}) as { value: { tables: { id: string; tarvelId: string; name: string }[] } }).value.tables);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -279,6 +281,7 @@ export class Standin {
     this.setupIntents,
     this.typeHomes,
     this.tarvelRecords,
+    this.datatables,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

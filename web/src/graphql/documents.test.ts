@@ -37,6 +37,7 @@ import { SETUP_INTENT_DOCUMENTS } from '../setup-intent/documents.golden.ts';
 import { UPLOAD_DOCUMENTS } from '../upload/documents.golden.ts';
 import { TYPE_HOME_DOCUMENTS } from '../type-homes/documents.golden.ts';
 import { RECORD_DOCUMENTS } from '../records/documents.golden.ts';
+import { DATA_TABLE_DOCUMENTS } from '../data-tables/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -165,6 +166,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...UPLOAD_DOCUMENTS,
   ...TYPE_HOME_DOCUMENTS,
   ...RECORD_DOCUMENTS,
+  ...DATA_TABLE_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

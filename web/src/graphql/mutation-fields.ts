@@ -165,4 +165,16 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'replyToDatatableRow',
   'pauseTarvelRecordSync',
   'resumeTarvelRecordSync',
+  // data tables
+  'createDatatableRow',
+  'updateDatatableRow',
+  'deleteDatatableRow',
+  'addDatatableColumn',
+  'reviewDatatableSchemaChange',
+  'updateDatatableColumn',
+  'deleteDatatableColumn',
+  'reorderDatatableColumns',
+  'updateDatatable',
+  'deleteDatatable',
+  'releaseDatatableFromFunction',
 ]);

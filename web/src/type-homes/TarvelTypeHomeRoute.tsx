@@ -11,6 +11,7 @@ import { typeHomeAnswer } from './redirects.ts';
 const TodoListsPage = lazy(() => import('../tasks/index.ts').then((m) => ({ default: m.TodoListsPage })));
 const LibraryHome = lazy(() => import('./library/LibraryHome.tsx').then((m) => ({ default: m.LibraryHome })));
 const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
+const DataHome = lazy(() => import('../data-tables/index.ts').then((m) => ({ default: m.DataHome })));
 
 // Counts the files uploaded into this tarvel while the board is shown, so
 // that each one refreshes it.
@@ -46,6 +47,8 @@ export function TarvelTypeHomeRoute() {
       return <LibraryHome />;
     case 'skill':
       return <SkillsHome />;
+    case 'data':
+      return <DataHome tarvelId={route.tarvel.id} filesView={null} />;
     default:
       return <NotHereYet home={answer.home} />;
   }
