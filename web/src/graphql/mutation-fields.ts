@@ -159,4 +159,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'chooseViewerSetupIntentFirstJob',
   'mintViewerSetupIntentCode',
   'abandonViewerSetupIntent',
+  // files of a tarvel and new artifacts
+  'renameTarvelFile',
+  'unlinkTarvelFile',
+  'deleteTarvelFile',
+  'addTarvelFileTag',
+  'removeTarvelFileTag',
+  'createDocument',
+  'createPlan',
+  'createSkillDraft',
+  'createDatatable',
+  'createTodoList',
+  'createWebSearch',
+  'createArtifactShell',
 ]);

@@ -43,3 +43,120 @@ export function relayUploadServices(environment: Environment): TarvelUploadServi
     confirm: (input) => commitMutationAsync<ConfirmMutation>(environment, tarvelFilesOperationsConfirmToTarvelMutation, { input }),
   };
 }
+
+// A tarvel's files: the list a page at a time, one file's page, and the
+// changes made from it. Every document selects the whole link, so the list
+// and the file page read the same record.
+export const tarvelFilesOperationsQuery = graphql`
+  query tarvelFilesOperationsQuery($tarvelId: ID!, $first: Int!, $after: String) {
+    tarvelFiles(tarvelId: $tarvelId, first: $first, after: $after) {
+      links {
+        fileId
+        tarvelId
+        displayName
+        sourceKind
+        createdAt
+        viewerCanManage
+        viewerCanDelete
+        tags
+        file {
+          filename
+          contentType
+          sizeBytes
+          purpose
+          status
+          extractionStatus
+        }
+        source {
+          objectId
+          kind
+          label
+          available
+        }
+        uploader {
+          id
+          displayName
+        }
+      }
+      hasMore
+      cursor
+    }
+  }
+`;
+
+export const tarvelFilesOperationsFileQuery = graphql`
+  query tarvelFilesOperationsFileQuery($tarvelId: ID!, $fileId: ID!) {
+    tarvelFile(tarvelId: $tarvelId, fileId: $fileId) {
+      fileId
+      tarvelId
+      displayName
+      sourceKind
+      createdAt
+      viewerCanManage
+      viewerCanDelete
+      tags
+      file {
+        filename
+        contentType
+        sizeBytes
+        purpose
+        status
+        extractionStatus
+      }
+      source {
+        objectId
+        kind
+        label
+        available
+      }
+      uploader {
+        id
+        displayName
+      }
+    }
+  }
+`;
+
+export const tarvelFilesOperationsRenameMutation = graphql`
+  mutation tarvelFilesOperationsRenameMutation($tarvelId: ID!, $fileId: ID!, $displayName: String!) {
+    renameTarvelFile(tarvelId: $tarvelId, fileId: $fileId, displayName: $displayName) {
+      fileId
+      displayName
+    }
+  }
+`;
+
+export const tarvelFilesOperationsUnlinkMutation = graphql`
+  mutation tarvelFilesOperationsUnlinkMutation($tarvelId: ID!, $fileId: ID!) {
+    unlinkTarvelFile(tarvelId: $tarvelId, fileId: $fileId) {
+      fileId
+      tarvelId
+    }
+  }
+`;
+
+export const tarvelFilesOperationsDeleteMutation = graphql`
+  mutation tarvelFilesOperationsDeleteMutation($fileId: ID!) {
+    deleteTarvelFile(fileId: $fileId) {
+      fileId
+    }
+  }
+`;
+
+export const tarvelFilesOperationsAddTagMutation = graphql`
+  mutation tarvelFilesOperationsAddTagMutation($tarvelId: ID!, $fileId: ID!, $tag: String!) {
+    addTarvelFileTag(tarvelId: $tarvelId, fileId: $fileId, tag: $tag) {
+      fileId
+      tags
+    }
+  }
+`;
+
+export const tarvelFilesOperationsRemoveTagMutation = graphql`
+  mutation tarvelFilesOperationsRemoveTagMutation($tarvelId: ID!, $fileId: ID!, $tag: String!) {
+    removeTarvelFileTag(tarvelId: $tarvelId, fileId: $fileId, tag: $tag) {
+      fileId
+      tags
+    }
+  }
+`;
