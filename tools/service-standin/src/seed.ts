@@ -10,6 +10,7 @@ import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
 import { setupIntentsSeedProblems } from './setup-intents.ts';
+import { filesSeedProblems } from './files.ts';
 
 export interface SeedAccount {
   email: string;
@@ -54,6 +55,8 @@ export interface Seed {
   setupIntents?: unknown;
   // The Library's artifacts by tarvel: `{tarvels: [{tarvelId, artifacts}]}`.
   typeHomes?: unknown;
+  // A tarvel's files and their bytes: `{tarvels: [{tarvelId, links}], contents: [{fileId, text|base64|pdfText|png|lines}]}`.
+  files?: unknown;
 }
 
 export class SeedError extends Error {
@@ -84,6 +87,7 @@ const SECTIONS = new Set([
   'memoryBoard',
   'setupIntents',
   'typeHomes',
+  'files',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -152,6 +156,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
+  schemaProblems.push(...filesSeedProblems(checker, seed.files));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -330,5 +335,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     if (!isRecord(seed.setupIntents)) throw new SeedError(file, ['setupIntents: expected an object'], 'was refused');
     standin.setupIntents.seed(seed.setupIntents);
   }
+  const fileProblems = standin.files.seed(seed.files as Parameters<Standin['files']['seed']>[0]);
+  if (fileProblems.length > 0) throw new SeedError(file, fileProblems, 'was refused');
   return seed;
 }
