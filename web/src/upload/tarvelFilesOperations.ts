@@ -4,6 +4,13 @@ import { commitMutationAsync } from '../transport/mutation.ts';
 import type { TarvelUploadServices } from './client.ts';
 import type { tarvelFilesOperationsCreateUploadSessionMutation as SessionMutation } from './__generated__/tarvelFilesOperationsCreateUploadSessionMutation.graphql';
 import type { tarvelFilesOperationsConfirmToTarvelMutation as ConfirmMutation } from './__generated__/tarvelFilesOperationsConfirmToTarvelMutation.graphql';
+import type { tarvelFilesOperationsQuery as ListQuery } from './__generated__/tarvelFilesOperationsQuery.graphql';
+import type { tarvelFilesOperationsFileQuery as FileQuery } from './__generated__/tarvelFilesOperationsFileQuery.graphql';
+import type { tarvelFilesOperationsRenameMutation as RenameMutation } from './__generated__/tarvelFilesOperationsRenameMutation.graphql';
+import type { tarvelFilesOperationsUnlinkMutation as UnlinkMutation } from './__generated__/tarvelFilesOperationsUnlinkMutation.graphql';
+import type { tarvelFilesOperationsDeleteMutation as DeleteMutation } from './__generated__/tarvelFilesOperationsDeleteMutation.graphql';
+import type { tarvelFilesOperationsAddTagMutation as AddTagMutation } from './__generated__/tarvelFilesOperationsAddTagMutation.graphql';
+import type { tarvelFilesOperationsRemoveTagMutation as RemoveTagMutation } from './__generated__/tarvelFilesOperationsRemoveTagMutation.graphql';
 
 export const tarvelFilesOperationsCreateUploadSessionMutation = graphql`
   mutation tarvelFilesOperationsCreateUploadSessionMutation($input: CreateFileUploadSessionInput!) {
@@ -160,3 +167,14 @@ export const tarvelFilesOperationsRemoveTagMutation = graphql`
     }
   }
 `;
+
+// The operations' types, by what each does, for the files screens.
+export interface TarvelFilesTypes {
+  list: ListQuery;
+  file: FileQuery;
+  rename: RenameMutation;
+  unlink: UnlinkMutation;
+  remove: DeleteMutation;
+  addTag: AddTagMutation;
+  removeTag: RemoveTagMutation;
+}
