@@ -34,6 +34,8 @@ const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').
 const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').then((m) => ({ default: m.DesktopTarvelSetupRoute })));
 // A tarvel's type homes (Memory, Library, Skills, todo lists, …) load when first opened.
 const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) => ({ default: m.TarvelTypeHomeRoute })));
+// A file's page loads when a file is first opened.
+const TarvelFileDetailRoute = lazy(() => import('./files/index.ts').then((m) => ({ default: m.TarvelFileDetailRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -50,6 +52,7 @@ const SCREENS: RouteScreens = {
     'tasks/:todoItemId': <TarvelTaskRoute />,
     setup: <DesktopTarvelSetupRoute />,
     'types/:itemType': <TarvelTypeHomeRoute />,
+    'files/:fileId': <TarvelFileDetailRoute />,
   },
 };
 
