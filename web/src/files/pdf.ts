@@ -1,3 +1,4 @@
+/// <reference types="vite/client" />
 // Drawing a PDF's pages as canvases in the page itself: the application's
 // policy allows no object address in a frame, so no built-in viewer can show
 // one. The library and its worker load with the first PDF opened; the worker

@@ -75,7 +75,7 @@ describe('the new-artifact page', () => {
 
   it('asks a web search\'s question, and starts it once however often it is asked', async () => {
     let finish: (value: typeof made) => void = () => {};
-    const calls = services({ startWebSearch: vi.fn(() => new Promise((resolve) => (finish = resolve))) });
+    const calls = services({ startWebSearch: vi.fn(() => new Promise<typeof made>((resolve) => (finish = resolve))) });
     const host = await mount('/ws/artifacts/new?type=research&draft=W&tarvelId=t', calls);
     expect(host.textContent).toContain('What should this Tarvel learn?');
     expect(host.textContent).toContain('Adds a dated, cited public-web snapshot to this Tarvel.');
@@ -96,7 +96,7 @@ describe('the new-artifact page', () => {
   });
 
   it('starts a question handed over at once, and says when the search could not start', async () => {
-    const calls = services({ startWebSearch: vi.fn(async () => Promise.reject(new Error('Could not start web search'))) });
+    const calls = services({ startWebSearch: vi.fn(async (): Promise<typeof made> => Promise.reject(new Error('Could not start web search'))) });
     const host = await mount({ pathname: '/ws/artifacts/new', search: '?type=web_search&draft=Q&tarvelId=t', state: { question: 'Prices?' } }, calls);
     expect(calls.startWebSearch.mock.calls).toEqual([[{ tarvelId: 't', query: 'Prices?', clientRequestId: 'web-search-draft-Q' }]]);
     expect(host.textContent).toContain('Could not start web search');
