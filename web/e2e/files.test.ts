@@ -249,4 +249,33 @@ describe('a file\'s page', () => {
     await expect.poll(() => page.getByText('File removed from Tarvel').isVisible()).toBe(true);
     expect(((await shared.standin.control('GET', 'files/links')) as { fileId: string }[]).map((l) => l.fileId)).not.toContain('file_png');
   });
+
+  it('renames a file, says when a rename fails, and leaves for the data home once it is deleted', async () => {
+    const page = await open('/ws/tarvels/launch-plan/files/file_png');
+    const rename = async (name: string) => {
+      await page.getByRole('button', { name: 'File actions' }).click();
+      await page.getByRole('menuitem', { name: 'Rename' }).click();
+      const dialog = page.getByRole('dialog', { name: 'Rename file' });
+      await dialog.getByLabel('Display name').fill(name);
+      await dialog.getByRole('button', { name: 'Rename' }).click();
+      return dialog;
+    };
+    await rename('Hero banner');
+    await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe('Hero banner');
+    await expect.poll(() => page.getByText('File renamed').isVisible()).toBe(true);
+
+    await shared.standin.control('POST', 'failures', { kind: 'rate_limit', operationName: 'tarvelFilesOperationsRenameMutation', status: 500 });
+    const dialog = await rename('Other name');
+    await expect.poll(() => page.getByText('The file could not be renamed').isVisible()).toBe(true);
+    expect(await dialog.isVisible()).toBe(true);
+    await page.keyboard.press('Escape');
+    expect(await page.getByRole('heading', { level: 1 }).textContent()).toBe('Hero banner');
+
+    await page.getByRole('button', { name: 'File actions' }).click();
+    await page.getByRole('menuitem', { name: 'Delete permanently' }).click();
+    await page.getByRole('alertdialog', { name: 'Permanently delete this file?' }).getByRole('button', { name: 'Delete' }).click();
+    await expect.poll(() => route(page)).toBe('/ws/tarvels/launch-plan/types/data?view=files');
+    await expect.poll(() => page.getByText('File permanently deleted').isVisible()).toBe(true);
+    expect(((await shared.standin.control('GET', 'files/links')) as { fileId: string }[]).map((l) => l.fileId)).not.toContain('file_png');
+  });
 });
