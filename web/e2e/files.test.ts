@@ -28,6 +28,25 @@ const link = (fileId: string, displayName: string, contentType: string, createdA
 
 const MARKDOWN = '# Readme\n\n[site](https://example.com) [mail](mailto:a@example.com) [call](tel:+15550100) [brief](/ws/tarvels/launch-plan/files/file_pdf) [bad](javascript:alert(1))\n\n<img src=x onerror=alert(1)>\n';
 
+// One second of a quiet tone as 8 kHz 8-bit mono WAV.
+function wav(): Buffer {
+  const samples = Buffer.alloc(8000, 0).map((_, i) => 128 + Math.round(20 * Math.sin(i / 4)));
+  const header = Buffer.alloc(44);
+  header.write('RIFF', 0);
+  header.writeUInt32LE(36 + samples.length, 4);
+  header.write('WAVEfmt ', 8);
+  header.writeUInt32LE(16, 16);
+  header.writeUInt16LE(1, 20);
+  header.writeUInt16LE(1, 22);
+  header.writeUInt32LE(8000, 24);
+  header.writeUInt32LE(8000, 28);
+  header.writeUInt16LE(1, 32);
+  header.writeUInt16LE(8, 34);
+  header.write('data', 36);
+  header.writeUInt32LE(samples.length, 40);
+  return Buffer.concat([header, samples]);
+}
+
 const FILES = {
   tarvels: [
     {
@@ -38,6 +57,7 @@ const FILES = {
         link('file_svg', 'Logo', 'image/svg+xml', '2026-03-06T09:00:00Z'),
         link('file_png', 'Banner', 'image/png', '2026-03-05T09:00:00Z'),
         link('file_md', 'Readme', 'text/markdown; charset=utf-8', '2026-03-04T09:00:00Z'),
+        link('file_wav', 'Standup', 'audio/wav', '2026-03-03T09:00:00Z'),
       ],
     },
   ],
@@ -47,6 +67,7 @@ const FILES = {
     { fileId: 'file_svg', text: '<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>' },
     { fileId: 'file_png', png: { width: 40, height: 20, rgb: [37, 99, 235] } },
     { fileId: 'file_md', text: MARKDOWN },
+    { fileId: 'file_wav', base64: wav().toString('base64') },
   ],
 };
 
@@ -227,6 +248,14 @@ describe('a file\'s page', () => {
     expect(await rendered.innerText()).toContain('<img src=x onerror=alert(1)>');
     await page.getByRole('button', { name: 'Plain text' }).click();
     expect(await page.locator('[data-slot="file-preview-plain"]').textContent()).toBe(MARKDOWN);
+  });
+
+  it('plays audio from an object address under the policy\'s media sources', async () => {
+    const page = await open('/ws/tarvels/launch-plan/files/file_wav');
+    const audio = page.locator('[data-slot="file-preview-audio"]');
+    await expect.poll(() => audio.evaluate((a: HTMLAudioElement) => (a.readyState >= 1 ? Math.round(a.duration) : null))).toBe(1);
+    expect((await audio.getAttribute('src'))?.startsWith('blob:')).toBe(true);
+    expect((await state(page)).violations).toEqual([]);
   });
 
   it('asks to sign in again without a token, and sends nothing', async () => {
