@@ -13,6 +13,8 @@ export const POLICY = [
   "font-src 'self' data:",
   "style-src 'self' 'unsafe-inline'",
   "img-src 'self' data: blob:",
+  // The application's own media sources: players show files through object addresses.
+  "media-src 'self' data: blob: mediastream: https://*.tarvels.app https://files.tarvels-storage.net https://*.files.tarvels-storage.net https://storage.googleapis.com https://*.storage.googleapis.com",
   "script-src 'self' blob:",
   "worker-src 'self' blob:",
 ].join('; ');
@@ -20,6 +22,7 @@ export const POLICY = [
 const TYPES: Record<string, string> = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
   '.css': 'text/css',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',

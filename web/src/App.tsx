@@ -35,6 +35,8 @@ const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').the
 // A tarvel's type homes (Memory, Library, Skills, todo lists, …) load when first opened.
 const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) => ({ default: m.TarvelTypeHomeRoute })));
 const TarvelRecordRoute = lazy(() => import('./records/index.ts').then((m) => ({ default: m.TarvelRecordRoute })));
+// A file's page loads when a file is first opened.
+const TarvelFileDetailRoute = lazy(() => import('./files/index.ts').then((m) => ({ default: m.TarvelFileDetailRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -52,6 +54,7 @@ const SCREENS: RouteScreens = {
     setup: <DesktopTarvelSetupRoute />,
     'types/:itemType': <TarvelTypeHomeRoute />,
     'records/:rowId': <TarvelRecordRoute />,
+    'files/:fileId': <TarvelFileDetailRoute />,
   },
 };
 

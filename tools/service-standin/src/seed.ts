@@ -12,6 +12,7 @@ import { memoryBoardSeedProblems } from './memory-board.ts';
 import { setupIntentsSeedProblems } from './setup-intents.ts';
 import { tarvelRecordsSeedProblems } from './tarvel-records.ts';
 import { datatablesSeedProblems } from './datatables.ts';
+import { filesSeedProblems } from './files.ts';
 
 export interface SeedAccount {
   email: string;
@@ -60,6 +61,8 @@ export interface Seed {
   records?: unknown;
   // Data tables with their columns, rows and Apps: `{tables, pages, usage}`.
   datatables?: unknown;
+  // A tarvel's files and their bytes: `{tarvels: [{tarvelId, links}], contents: [{fileId, text|base64|pdfText|png|lines}]}`.
+  files?: unknown;
 }
 
 export class SeedError extends Error {
@@ -92,6 +95,7 @@ const SECTIONS = new Set([
   'typeHomes',
   'records',
   'datatables',
+  'files',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -162,6 +166,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
   schemaProblems.push(...tarvelRecordsSeedProblems(checker, seed.records));
   schemaProblems.push(...datatablesSeedProblems(checker, seed.datatables));
+  schemaProblems.push(...filesSeedProblems(checker, seed.files));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -344,5 +349,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (recordProblems.length > 0) throw new SeedError(file, recordProblems, 'was refused');
   const tableProblems = standin.datatables.seed(seed.datatables as Parameters<Standin['datatables']['seed']>[0]);
   if (tableProblems.length > 0) throw new SeedError(file, tableProblems, 'was refused');
+  const fileProblems = standin.files.seed(seed.files as Parameters<Standin['files']['seed']>[0]);
+  if (fileProblems.length > 0) throw new SeedError(file, fileProblems, 'was refused');
   return seed;
 }

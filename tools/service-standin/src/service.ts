@@ -46,6 +46,8 @@ import { SetupIntentsModel } from './setup-intents.ts';
 import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
 import { TarvelRecordsModel } from './tarvel-records.ts';
 import { DatatablesModel } from './datatables.ts';
+import { FilesModel } from './files.ts';
+import { NewArtifactModel } from './new-artifact.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -55,8 +57,9 @@ export interface StandinModel {
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined;
   // Answers the control routes ("METHOD route") the model owns; undefined for others.
   control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined;
-  // A file the model serves at a REST path (an image, say); undefined for others.
-  file?(method: string, path: string): { contentType: string; body: string | Buffer } | undefined;
+  // A file the model serves at a REST path (an image, say); undefined for
+  // others. `status` other than 200 answers a refusal (no token, say).
+  file?(method: string, path: string, headers?: Record<string, string | string[] | undefined>): { contentType: string; body: string | Buffer; status?: number } | undefined;
 }
 
 export interface Fixture {
@@ -247,11 +250,26 @@ export class Standin {
   readonly memoryBoard = new MemoryBoardModel();
   // Set-up through an AI app: the viewer's intent, its codes, the check lists.
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // Files uploaded into a tarvel and the type homes' data.
-  readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => this.memoryBoard.addFile(link));
   // Table rows as records: versioned saves with their keys and undo, discussions, syncs.
   readonly tarvelRecords = new TarvelRecordsModel(() => this.tarvelChat.currentViewer());
   readonly datatables = new DatatablesModel(() => (this.tarvelBuild.control('GET tarvel-build', {}) as { value: { tables: { id: string; tarvelId: string; name: string }[] } }).value.tables);
+  // Files uploaded into a tarvel and the type homes' data.
+  readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => {
+    this.memoryBoard.addFile(link);
+    this.files.addUpload(link);
+  });
+  // A tarvel's files, their changes and their bytes behind the bearer token.
+  readonly files: FilesModel = new FilesModel(
+    (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer),
+    (fileId) => this.typeHomes.uploadedBytes(fileId),
+    () => this.tarvelChat.currentViewer(),
+  );
+  // New artifacts and empty shells, once per request id.
+  readonly newArtifacts = new NewArtifactModel((tarvelId) => {
+    const tarvel = this.tarvelPage.find(tarvelId);
+    const name = tarvel?.routeName ?? tarvel?.name;
+    return typeof name === 'string' && name !== '' ? name : null;
+  });
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -282,6 +300,8 @@ export class Standin {
     this.typeHomes,
     this.tarvelRecords,
     this.datatables,
+    this.files,
+    this.newArtifacts,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -660,11 +680,11 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
-    const file = this.models.map((model) => model.file?.(method, path)).find((f) => f !== undefined);
+    const file = this.models.map((model) => model.file?.(method, path, req.headers)).find((f) => f !== undefined);
     if (file) {
-      this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = 200;
+      this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = file.status ?? 200;
       // Seeded files are data: an SVG opened by itself runs nothing.
-      res.writeHead(200, {
+      res.writeHead(file.status ?? 200, {
         ...corsHeaders(req),
         'Content-Type': file.contentType,
         'X-Content-Type-Options': 'nosniff',

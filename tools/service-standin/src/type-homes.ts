@@ -119,7 +119,7 @@ export class TypeHomesModel implements StandinModel {
       }),
       createFileUploadSession: ({ input }: { input: { filename: string; contentType: string; sizeBytes: number; purpose?: string | null } }) => {
         if (input.sizeBytes <= 0) throw new Error('The file is empty');
-        const fileId = 'tfile_' + this.nextId++;
+        const fileId = 'file_upload_' + this.nextId++;
         const alreadyReady = this.readyNext > 0;
         if (alreadyReady) this.readyNext--;
         this.sessions.set(fileId, { filename: input.filename, contentType: input.contentType, sizeBytes: input.sizeBytes, ready: alreadyReady });
@@ -144,6 +144,12 @@ export class TypeHomesModel implements StandinModel {
         return link;
       },
     };
+  }
+
+  // The bytes of the last good PUT of a file (its content once linked).
+  uploadedBytes(fileId: string): Buffer | undefined {
+    const put = [...this.puts].reverse().find((p) => p.fileId === fileId && p.status === 200);
+    return put ? Buffer.from(put.base64, 'base64') : undefined;
   }
 
   // A PUT to an upload URL: 200 when its bytes are the session's size, 400

@@ -38,6 +38,7 @@ import { UPLOAD_DOCUMENTS } from '../upload/documents.golden.ts';
 import { TYPE_HOME_DOCUMENTS } from '../type-homes/documents.golden.ts';
 import { RECORD_DOCUMENTS } from '../records/documents.golden.ts';
 import { DATA_TABLE_DOCUMENTS } from '../data-tables/documents.golden.ts';
+import { NEW_ARTIFACT_DOCUMENTS } from '../new-artifact/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -167,6 +168,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TYPE_HOME_DOCUMENTS,
   ...RECORD_DOCUMENTS,
   ...DATA_TABLE_DOCUMENTS,
+  ...NEW_ARTIFACT_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -177,4 +177,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'updateDatatable',
   'deleteDatatable',
   'releaseDatatableFromFunction',
+  // files of a tarvel and new artifacts
+  'renameTarvelFile',
+  'unlinkTarvelFile',
+  'deleteTarvelFile',
+  'addTarvelFileTag',
+  'removeTarvelFileTag',
+  'createDocument',
+  'createPlan',
+  'createSkillDraft',
+  'createDatatable',
+  'createTodoList',
+  'createWebSearch',
+  'createArtifactShell',
 ]);

@@ -12,6 +12,7 @@ const TodoListsPage = lazy(() => import('../tasks/index.ts').then((m) => ({ defa
 const LibraryHome = lazy(() => import('./library/LibraryHome.tsx').then((m) => ({ default: m.LibraryHome })));
 const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
 const DataHome = lazy(() => import('../data-tables/index.ts').then((m) => ({ default: m.DataHome })));
+const TarvelFilesView = lazy(() => import('../files/index.ts').then((m) => ({ default: m.TarvelFilesView })));
 
 // Counts the files uploaded into this tarvel while the board is shown, so
 // that each one refreshes it.
@@ -48,7 +49,7 @@ export function TarvelTypeHomeRoute() {
     case 'skill':
       return <SkillsHome />;
     case 'data':
-      return <DataHome tarvelId={route.tarvel.id} filesView={null} />;
+      return <DataHome tarvelId={route.tarvel.id} filesView={<TarvelFilesView tarvelId={route.tarvel.id} />} />;
     default:
       return <NotHereYet home={answer.home} />;
   }
