@@ -159,4 +159,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'chooseViewerSetupIntentFirstJob',
   'mintViewerSetupIntentCode',
   'abandonViewerSetupIntent',
+  // artifact pages
+  'deleteTarvelSkill',
+  'updateArtifactEditorPolicy',
+  'updateDocument',
+  'updateSkillDraft',
+  'publishSkillDraft',
+  'setSkillCurrentVersion',
+  'setSkillStatus',
+  'setSkillSuggestMode',
+  'updateWebSearch',
+  'triggerWebSearchResearch',
+  'createArtifactChatMessage',
+  'markArtifactChatRead',
 ]);
