@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { artifactActionOf, dispatchCopyArtifact, enterImmersive, isImmersive, pageActions, referenceText, webLink, withArtifactAction, withoutArtifactAction } from './actions.ts';
+import { artifactActionOf, copyRequestOf, enterImmersive, isImmersive, pageActions, referenceText, webLink, withArtifactAction, withoutArtifactAction } from './actions.ts';
 
 describe('the artifactAction address', () => {
   it.each([
@@ -33,11 +33,12 @@ describe('the artifactAction address', () => {
 describe('page actions', () => {
   const labels = (entries: ReturnType<typeof pageActions>) => entries.map((e) => ('label' in e ? e.label : '—'));
   it.each([
-    ['document', true, ['Open', 'Copy share URL', 'Copy reference', '—', 'Make a copy…', 'Move to Tarvel…', 'Share / manage access…', 'Rename', 'Delete']],
-    ['document', false, ['Open', 'Copy share URL', 'Copy reference', '—', 'Move to Tarvel…', 'Share / manage access…', 'Rename', 'Delete']],
-    ['skill', true, ['Open', 'Copy share URL', 'Copy reference', '—', 'Move to Tarvel…', 'Share / manage access…', 'Rename', 'Delete']],
-  ] as const)('%s with a copy handler %s', (kind, copyHandler, expected) => {
-    expect(labels(pageActions(kind, { copyHandler, canRename: true }))).toEqual(expected);
+    ['document', true, true, ['Open', 'Copy share URL', 'Copy reference', '—', 'Make a copy…', 'Move to Tarvel…', 'Share / manage access…', 'Rename', 'Delete']],
+    ['document', false, true, ['Open', 'Copy share URL', 'Copy reference', '—', 'Move to Tarvel…', 'Share / manage access…', 'Rename', 'Delete']],
+    ['skill', true, true, ['Open', 'Copy share URL', 'Copy reference', '—', 'Move to Tarvel…', 'Share / manage access…', 'Rename', 'Delete']],
+    ['function', true, false, ['Open', 'Copy share URL', 'Copy reference', '—', 'Move to Tarvel…', 'Share / manage access…']],
+  ] as const)('%s with a copy handler %s, deletable %s', (kind, copyHandler, canDelete, expected) => {
+    expect(labels(pageActions(kind, { copyHandler, canRename: canDelete, canDelete }))).toEqual(expected);
   });
 
   it('copies the reference, else the id', () => {
@@ -47,11 +48,10 @@ describe('page actions', () => {
   });
 
   it('names the current tarvel as the copy source when none is given', () => {
-    const target = new EventTarget();
-    const seen: unknown[] = [];
-    target.addEventListener('tarvels:copy-artifact', (e) => seen.push((e as CustomEvent).detail));
-    dispatchCopyArtifact({ artifactId: 'doc_1', artifactType: 'document', title: 'Launch plan' }, 'tarvel_launch', target);
-    dispatchCopyArtifact({ artifactId: 'doc_1', artifactType: 'document', title: 'Launch plan', sourceTarvelId: 'tarvel_x' }, 'tarvel_launch', target);
+    const seen = [
+      copyRequestOf({ artifactId: 'doc_1', artifactType: 'document', title: 'Launch plan' }, 'tarvel_launch'),
+      copyRequestOf({ artifactId: 'doc_1', artifactType: 'document', title: 'Launch plan', sourceTarvelId: 'tarvel_x' }, 'tarvel_launch'),
+    ];
     expect(seen).toEqual([
       { artifactId: 'doc_1', artifactType: 'document', title: 'Launch plan', sourceTarvelId: 'tarvel_launch' },
       { artifactId: 'doc_1', artifactType: 'document', title: 'Launch plan', sourceTarvelId: 'tarvel_x' },

@@ -48,7 +48,7 @@ export const ACTION_TEXTS = {
 export type PageActionId = 'open' | 'copy-share-url' | 'copy-reference' | 'make-copy' | 'move' | 'share' | 'rename' | 'delete';
 export type PageActionEntry = { id: PageActionId; label: string; destructive?: boolean } | { id: 'separator' };
 
-export function pageActions(kind: ArtifactKind, options: { copyHandler: boolean; canRename: boolean }): PageActionEntry[] {
+export function pageActions(kind: ArtifactKind, options: { copyHandler: boolean; canRename: boolean; canDelete: boolean }): PageActionEntry[] {
   const entries: PageActionEntry[] = [
     { id: 'open', label: ACTION_TEXTS.open },
     { id: 'copy-share-url', label: ACTION_TEXTS.copyShareUrl },
@@ -58,7 +58,7 @@ export function pageActions(kind: ArtifactKind, options: { copyHandler: boolean;
   if (options.copyHandler && COPYABLE_KINDS.has(kind)) entries.push({ id: 'make-copy', label: ACTION_TEXTS.makeCopy });
   entries.push({ id: 'move', label: ACTION_TEXTS.move }, { id: 'share', label: ACTION_TEXTS.share });
   if (options.canRename) entries.push({ id: 'rename', label: ACTION_TEXTS.rename });
-  entries.push({ id: 'delete', label: ACTION_TEXTS.delete, destructive: true });
+  if (options.canDelete) entries.push({ id: 'delete', label: ACTION_TEXTS.delete, destructive: true });
   return entries;
 }
 
@@ -72,18 +72,10 @@ export function referenceText(reference: string | null | undefined, id: string):
   return reference && reference.trim() !== '' ? reference : id;
 }
 
-export const COPY_ARTIFACT_EVENT = 'tarvels:copy-artifact';
-
-export interface CopyArtifactDetail {
-  artifactId: string;
-  artifactType: string;
-  title: string;
-  sourceTarvelId: string;
-}
-
-export function dispatchCopyArtifact(detail: { artifactId: string; artifactType: string; title: string; sourceTarvelId?: string | null }, currentTarvelId: string, target: EventTarget = window): void {
-  const full: CopyArtifactDetail = { ...detail, sourceTarvelId: detail.sourceTarvelId || currentTarvelId };
-  target.dispatchEvent(new CustomEvent(COPY_ARTIFACT_EVENT, { detail: full }));
+// "Make a copy…" names the current tarvel as the source when the artifact
+// names none.
+export function copyRequestOf(detail: { artifactId: string; artifactType: string; title: string; sourceTarvelId?: string | null }, currentTarvelId: string) {
+  return { artifactId: detail.artifactId, artifactType: detail.artifactType, title: detail.title, sourceTarvelId: detail.sourceTarvelId || currentTarvelId };
 }
 
 // Links the service hands over become links only with http or https.
