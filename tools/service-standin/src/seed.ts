@@ -10,6 +10,7 @@ import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
 import { setupIntentsSeedProblems } from './setup-intents.ts';
+import { artifactsSeedProblems } from './artifacts.ts';
 
 export interface SeedAccount {
   email: string;
@@ -54,6 +55,8 @@ export interface Seed {
   setupIntents?: unknown;
   // The Library's artifacts by tarvel: `{tarvels: [{tarvelId, artifacts}]}`.
   typeHomes?: unknown;
+  // Artifact pages: `{tarvels, artifacts: [{kind, tarvelId, record, location, chat, deleted}]}`.
+  artifacts?: unknown;
 }
 
 export class SeedError extends Error {
@@ -84,6 +87,7 @@ const SECTIONS = new Set([
   'memoryBoard',
   'setupIntents',
   'typeHomes',
+  'artifacts',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -152,6 +156,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
+  schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -330,5 +335,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     if (!isRecord(seed.setupIntents)) throw new SeedError(file, ['setupIntents: expected an object'], 'was refused');
     standin.setupIntents.seed(seed.setupIntents);
   }
+  const artifactProblems = standin.artifacts.seed(seed.artifacts);
+  if (artifactProblems.length > 0) throw new SeedError(file, artifactProblems, 'was refused');
   return seed;
 }

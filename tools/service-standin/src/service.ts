@@ -44,6 +44,7 @@ import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
 import { SetupIntentsModel } from './setup-intents.ts';
 import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
+import { ArtifactsModel } from './artifacts.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -247,6 +248,8 @@ export class Standin {
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Files uploaded into a tarvel and the type homes' data.
   readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => this.memoryBoard.addFile(link));
+  // Artifact pages: each kind's detail, its chat, deletes and restores.
+  readonly artifacts = new ArtifactsModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -275,6 +278,7 @@ export class Standin {
     this.memoryBoard,
     this.setupIntents,
     this.typeHomes,
+    this.artifacts,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
