@@ -34,6 +34,9 @@ const TarvelWorkstreamDetailRoute = lazy(() => import('./ai-activity/index.ts').
 const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').then((m) => ({ default: m.DesktopTarvelSetupRoute })));
 // A tarvel's type homes (Memory, Library, Skills, todo lists, …) load when first opened.
 const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) => ({ default: m.TarvelTypeHomeRoute })));
+// An artifact's page loads when an artifact is first opened.
+const TarvelArtifactDetailRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.TarvelArtifactDetailRoute })));
+const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -50,7 +53,9 @@ const SCREENS: RouteScreens = {
     'tasks/:todoItemId': <TarvelTaskRoute />,
     setup: <DesktopTarvelSetupRoute />,
     'types/:itemType': <TarvelTypeHomeRoute />,
+    'artifacts/:id': <TarvelArtifactDetailRoute />,
   },
+  artifact: <WorkspaceArtifactRoute />,
 };
 
 function useRouteSession(): RouteSession {

@@ -36,6 +36,7 @@ import { MEMORY_DOCUMENTS } from '../memory/documents.golden.ts';
 import { SETUP_INTENT_DOCUMENTS } from '../setup-intent/documents.golden.ts';
 import { UPLOAD_DOCUMENTS } from '../upload/documents.golden.ts';
 import { TYPE_HOME_DOCUMENTS } from '../type-homes/documents.golden.ts';
+import { ARTIFACT_PAGE_DOCUMENTS } from '../artifact-page/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -163,6 +164,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...SETUP_INTENT_DOCUMENTS,
   ...UPLOAD_DOCUMENTS,
   ...TYPE_HOME_DOCUMENTS,
+  ...ARTIFACT_PAGE_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
