@@ -296,7 +296,14 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
   };
   const badge = unreadBadgeText(unread);
   const toggleButton = (
-    <Button variant={chatOpen ? 'secondary' : 'outline'} size="sm" aria-pressed={chatOpen} onClick={small ? undefined : toggleChat} className="artifact-chat-toggle">
+    <Button
+      variant={chatOpen ? 'secondary' : 'outline'}
+      size="sm"
+      aria-pressed={chatOpen}
+      title={small ? chatToggleTooltip(chatOpen, unread) : undefined}
+      onClick={small ? undefined : toggleChat}
+      className="artifact-chat-toggle"
+    >
       <MessageSquare aria-hidden="true" />
       {chatToggleLabel(chatOpen)}
       {badge && (
@@ -335,17 +342,15 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
         {location_.copiedFrom && <small className="hint">Copied from {location_.copiedFrom.title ?? 'another artifact'}</small>}
       </div>
       <div className="artifact-page__actions">
-        <Tooltip content={chatToggleTooltip(chatOpen, unread)}>
-          {small && chatAvailable ? (
-            <span className="artifact-chat-toggle-slot">
-              <Dialog open={chatOpen} onOpenChange={(open) => (setChatOpen(open), open && setFocusKey((k) => k + 1))} trigger={toggleButton} title={CHAT_TEXTS.title} className="artifact-chat-drawer">
-                {chatPanel}
-              </Dialog>
-            </span>
-          ) : (
-            toggleButton
-          )}
-        </Tooltip>
+        {small && chatAvailable ? (
+          // A drawer on small screens: no hover there, the button names the
+          // unread replies itself.
+          <Dialog open={chatOpen} onOpenChange={(open) => (setChatOpen(open), open && setFocusKey((k) => k + 1))} trigger={toggleButton} title={CHAT_TEXTS.title} className="artifact-chat-drawer">
+            {chatPanel}
+          </Dialog>
+        ) : (
+          <Tooltip content={chatToggleTooltip(chatOpen, unread)}>{toggleButton}</Tooltip>
+        )}
         <Button
           variant="ghost"
           size="sm"

@@ -2,7 +2,7 @@
 // Screens take the service from context, so their tests hand in a fake.
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
-import { requestSubscription, type Environment, type GraphQLTaggedNode } from 'relay-runtime';
+import { createOperationDescriptor, getRequest, requestSubscription, type Environment, type GraphQLTaggedNode } from 'relay-runtime';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { fetchQueryAsync } from '../transport/query.ts';
 import * as ops from './artifactGraphql.ts';
@@ -99,7 +99,13 @@ export function relayArtifactService(environment: Environment): ArtifactService 
       onError: (e) => console.error(error, e),
     });
   return {
-    loadDetail: (variables) => fetchQueryAsync<DetailQuery>(environment, ops.artifactGraphqlDetailQuery, variables as DetailQuery['variables']),
+    // Each refetch is its own request: the store's sharing of one request
+    // among equal ones would hand a newer refetch the older answer.
+    async loadDetail(variables) {
+      const operation = createOperationDescriptor(getRequest(ops.artifactGraphqlDetailQuery), variables, { force: true });
+      await new Promise<void>((resolve, reject) => void environment.execute({ operation }).subscribe({ complete: resolve, error: reject }));
+      return environment.lookup(operation.fragment).data as ArtifactDetail;
+    },
     watch(kind, id, accountId, onChange) {
       const plain = () => onChange({ versionKey: null });
       const live =
