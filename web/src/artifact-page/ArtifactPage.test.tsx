@@ -55,20 +55,20 @@ afterEach(() => {
 
 const environment = new Environment({ network: Network.create(() => Promise.reject(new Error('offline'))), store: new Store(new RecordSource()) });
 
-async function show(id: string, service: ArtifactService, views: ArtifactViews = {}) {
+async function show(id: string, service: ArtifactService, views: ArtifactViews = {}, search = '') {
   await act(async () =>
     root.render(
       <RelayEnvironmentProvider environment={environment}>
         <TooltipProvider>
-        <ArtifactServiceContext.Provider value={service}>
-          <ArtifactViewsContext.Provider value={views}>
-            <MemoryRouter initialEntries={[`/harbor-lab/tarvels/launch-plan/artifacts/${id}`]}>
-              <Routes>
-                <Route path="/:workspace/tarvels/:slug/artifacts/:id" element={<ArtifactPage id={id} workspace="harbor-lab" accountId="acct_1" userId="user_1" tarvel={{ id: 'tarvel_launch', slug: 'launch-plan' }} />} />
-              </Routes>
-            </MemoryRouter>
-          </ArtifactViewsContext.Provider>
-        </ArtifactServiceContext.Provider>
+          <ArtifactServiceContext.Provider value={service}>
+            <ArtifactViewsContext.Provider value={views}>
+              <MemoryRouter initialEntries={[`/harbor-lab/tarvels/launch-plan/artifacts/${id}${search}`]}>
+                <Routes>
+                  <Route path="/:workspace/tarvels/:slug/artifacts/:id" element={<ArtifactPage id={id} workspace="harbor-lab" accountId="acct_1" userId="user_1" tarvel={{ id: 'tarvel_launch', slug: 'launch-plan' }} />} />
+                </Routes>
+              </MemoryRouter>
+            </ArtifactViewsContext.Provider>
+          </ArtifactServiceContext.Provider>
         </TooltipProvider>
       </RelayEnvironmentProvider>,
     ),
@@ -156,5 +156,23 @@ describe('full screen', () => {
     expect(button('Exit full screen')).toBeTruthy();
     await act(async () => window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })));
     expect(page().getAttribute('data-immersive')).toBeNull();
+  });
+});
+
+describe('dialogs asked for by the address', () => {
+  const dialogs = () => [...document.querySelectorAll('[role="dialog"], [role="alertdialog"]')].map((d) => d.querySelector('[data-slot="surface-title"]')?.textContent);
+  it.each<[string, string, boolean, string[]]>([
+    ['a delete by one who manages it', 'delete', true, ['Delete this document?']],
+    ['a delete by one who does not', 'delete', false, []],
+    ['a rename', 'rename', true, ['Rename']],
+    ['sharing', 'share', false, ['Share / manage access']],
+    ['an unknown action', 'publish', true, []],
+  ])('%s', async (_name, action, manages, expected) => {
+    const deleteArtifact = vi.fn();
+    const detail = { ...found({ document: { id: 'doc_1', title: 'Brief', revision: 1, content: '' } }), artifactLocation: { ...LOCATION, viewerCanManage: manages } } as unknown as ArtifactDetail;
+    const { service } = fakeService({ loadDetail: vi.fn(async () => detail), deleteArtifact });
+    await show('doc_1', service, {}, `?tab=a&artifactAction=${action}`);
+    expect(dialogs()).toEqual(expected);
+    expect(deleteArtifact).not.toHaveBeenCalled();
   });
 });

@@ -218,9 +218,12 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
     const action = artifactActionOf(location.search);
     if (!action) return;
     void navigate(location.pathname + withoutArtifactAction(location.search) + location.hash, { replace: true, state: location.state });
-    if (action === 'move') dispatchMoveTarvelItem({ kind: 'artifact', id, artifactType: kind, label: title, tarvelId: owner.id });
-    else if (action !== 'rename' || RENAMABLE.has(kind)) setDialog(action);
-  }, [ready, owner, location, navigate, id, kind, title]);
+    // Only what the page itself would offer opens.
+    const manages = detail?.artifactLocation?.viewerCanManage === true;
+    if (action === 'move') {
+      if (owner.viewerRole === 'ADMIN' || owner.viewerRole === 'EDITOR') dispatchMoveTarvelItem({ kind: 'artifact', id, artifactType: kind, label: title, tarvelId: owner.id });
+    } else if (action === 'share' || (action === 'rename' && RENAMABLE.has(kind)) || (action === 'delete' && manages && canDeleteKind(kind))) setDialog(action);
+  }, [ready, owner, detail, location, navigate, id, kind, title]);
 
   // Tarvels a move may go to.
   useEffect(() => {
@@ -342,7 +345,7 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
         {location_.copiedFrom && <small className="hint">Copied from {location_.copiedFrom.title ?? 'another artifact'}</small>}
       </div>
       <div className="artifact-page__actions">
-        {small && chatAvailable ? (
+        {small ? (
           // A drawer on small screens: no hover there, the button names the
           // unread replies itself.
           <Dialog open={chatOpen} onOpenChange={(open) => (setChatOpen(open), open && setFocusKey((k) => k + 1))} trigger={toggleButton} title={CHAT_TEXTS.title} className="artifact-chat-drawer">
@@ -386,7 +389,7 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
   return (
     <div className="artifact-page" data-artifact-id={id} data-kind={kind} data-immersive={inImmersive ? 'true' : undefined}>
       {header}
-      {!small && chatOpen && chatAvailable ? (
+      {!small && chatOpen ? (
         <Group orientation="horizontal" className="artifact-page__split">
           <Panel id="artifact-main" defaultSize={`${CHAT_PANEL.mainDefaultPercent}%`} minSize={`${CHAT_PANEL.mainMinPercent}%`}>
             {main}
