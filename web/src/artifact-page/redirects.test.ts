@@ -42,7 +42,7 @@ describe('where an artifact page sends the window', () => {
     ],
     [
       'a plan under another tarvel first moves to its own tarvel',
-      { id: 'plan_1', kind: 'plan', currentTarvelId: 'tarvel_research', plan: { createdByWorkstreamId: 'ws_b', relatedWorkstreams: [] } as never },
+      { id: 'plan_1', kind: 'plan', currentTarvelId: 'tarvel_research', plan: { createdByWorkstreamId: 'ws_b', relatedWorkstreamIds: ['ws_b'] } },
       { to: '/harbor-lab/tarvels/launch-plan/artifacts/plan_1', replace: true, keepState: true },
     ],
     ['a plan with no workstream stays', { id: 'plan_1', kind: 'plan', plan: { createdByWorkstreamId: null, relatedWorkstreamIds: [] } }, null],
