@@ -37,6 +37,15 @@ const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) 
 const TarvelRecordRoute = lazy(() => import('./records/index.ts').then((m) => ({ default: m.TarvelRecordRoute })));
 // A file's page loads when a file is first opened.
 const TarvelFileDetailRoute = lazy(() => import('./files/index.ts').then((m) => ({ default: m.TarvelFileDetailRoute })));
+// An artifact's page loads when an artifact is first opened.
+const TarvelArtifactDetailRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.TarvelArtifactDetailRoute })));
+// The kinds whose views live in their own folders, loaded with the first one opened.
+const ARTIFACT_VIEWS = {
+  datatable: lazy(() => import('./data-tables/index.ts').then((m) => ({ default: m.DatatableArtifactView }))),
+};
+// A new artifact is made when its address is first opened.
+const NewArtifactRoute = lazy(() => import('./new-artifact/index.ts').then((m) => ({ default: m.NewArtifactRoute })));
+const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
   login: <LoginScreen />,
@@ -55,7 +64,10 @@ const SCREENS: RouteScreens = {
     'types/:itemType': <TarvelTypeHomeRoute />,
     'records/:rowId': <TarvelRecordRoute />,
     'files/:fileId': <TarvelFileDetailRoute />,
+    'artifacts/:id': <TarvelArtifactDetailRoute views={ARTIFACT_VIEWS} />,
   },
+  artifact: <WorkspaceArtifactRoute />,
+  newArtifact: <NewArtifactRoute />,
 };
 
 function useRouteSession(): RouteSession {

@@ -13,6 +13,7 @@ import { setupIntentsSeedProblems } from './setup-intents.ts';
 import { tarvelRecordsSeedProblems } from './tarvel-records.ts';
 import { datatablesSeedProblems } from './datatables.ts';
 import { filesSeedProblems } from './files.ts';
+import { artifactsSeedProblems } from './artifacts.ts';
 
 export interface SeedAccount {
   email: string;
@@ -63,6 +64,8 @@ export interface Seed {
   datatables?: unknown;
   // A tarvel's files and their bytes: `{tarvels: [{tarvelId, links}], contents: [{fileId, text|base64|pdfText|png|lines}]}`.
   files?: unknown;
+  // Artifact pages: `{tarvels, artifacts: [{kind, tarvelId, record, location, chat, deleted}]}`.
+  artifacts?: unknown;
 }
 
 export class SeedError extends Error {
@@ -96,6 +99,7 @@ const SECTIONS = new Set([
   'records',
   'datatables',
   'files',
+  'artifacts',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -167,6 +171,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...tarvelRecordsSeedProblems(checker, seed.records));
   schemaProblems.push(...datatablesSeedProblems(checker, seed.datatables));
   schemaProblems.push(...filesSeedProblems(checker, seed.files));
+  schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -351,5 +356,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (tableProblems.length > 0) throw new SeedError(file, tableProblems, 'was refused');
   const fileProblems = standin.files.seed(seed.files as Parameters<Standin['files']['seed']>[0]);
   if (fileProblems.length > 0) throw new SeedError(file, fileProblems, 'was refused');
+  const artifactProblems = standin.artifacts.seed(seed.artifacts);
+  if (artifactProblems.length > 0) throw new SeedError(file, artifactProblems, 'was refused');
   return seed;
 }

@@ -48,6 +48,7 @@ import { TarvelRecordsModel } from './tarvel-records.ts';
 import { DatatablesModel } from './datatables.ts';
 import { FilesModel } from './files.ts';
 import { NewArtifactModel } from './new-artifact.ts';
+import { ArtifactsModel } from './artifacts.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -270,6 +271,8 @@ export class Standin {
     const name = tarvel?.routeName ?? tarvel?.name;
     return typeof name === 'string' && name !== '' ? name : null;
   });
+  // Artifact pages: each kind's detail, its chat, deletes and restores.
+  readonly artifacts = new ArtifactsModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -302,6 +305,7 @@ export class Standin {
     this.datatables,
     this.files,
     this.newArtifacts,
+    this.artifacts,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

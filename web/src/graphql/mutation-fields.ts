@@ -190,4 +190,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'createTodoList',
   'createWebSearch',
   'createArtifactShell',
+  // artifact pages
+  'deleteTarvelSkill',
+  'updateArtifactEditorPolicy',
+  'updateDocument',
+  'updateSkillDraft',
+  'publishSkillDraft',
+  'setSkillCurrentVersion',
+  'setSkillStatus',
+  'setSkillSuggestMode',
+  'updateWebSearch',
+  'triggerWebSearchResearch',
+  'createArtifactChatMessage',
+  'markArtifactChatRead',
 ]);

@@ -50,6 +50,10 @@ export interface RouteScreens {
   // Screens of the tarvel's child routes by their path ("activity",
   // ":workstreamId", …); a path without one shows its stand-in.
   tarvelChildren?: Readonly<Record<string, ReactNode>>;
+  // The workspace's own artifact address ("artifacts/:id") and the new
+  // artifact page ("artifacts/new"); without them their stand-ins show.
+  artifact?: ReactNode;
+  newArtifact?: ReactNode;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -234,8 +238,8 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="calendar/:eventId" element={stand('Calendar event')} />
             <Route path="knowledge" element={<Redirect to={(ws) => '/' + ws} />} />
             <Route path="artifacts" element={<Redirect to={(ws) => '/' + ws} />} />
-            <Route path="artifacts/new" element={stand('New artifact')} />
-            <Route path="artifacts/:id" element={stand('Artifact')} />
+            <Route path="artifacts/new" element={screens.newArtifact ?? stand('New artifact')} />
+            <Route path="artifacts/:id" element={screens.artifact ?? stand('Artifact')} />
             <Route path="plans/:id" element={<Redirect to={(ws, p, l) => planTarget(ws, p.id ?? '', l.search, l.hash)} />} />
             <Route path="team-setup" element={stand('Create a team')} />
             <Route path="account-portal/*" element={legacy} />
