@@ -2,11 +2,14 @@
 // the demo person opens "Launch plan", picks "Upload file" from "New"
 // (Ctrl+N), presses "Choose a file" in "Upload a file", and the desktop's
 // file chooser opens; a file whose path is typed there goes up, reaches
-// the stand-in's PUT byte for byte, and is linked into the tarvel.
+// the stand-in's PUT byte for byte, and is linked into the tarvel. Then a
+// PDF of the tarvel opens on its file page and its first page is drawn
+// there, with the application's own content-security policy.
 //
 // Runs inside with_keyring_display.sh (HOME, the XDG folders, a private
 // session bus and Secret Service), on the X display, against the stand-in on
 // the port the interface was built for.
+import { execFileSync } from 'node:child_process';
 import { createHash, randomBytes } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -18,8 +21,22 @@ import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, wa
 // WebKitGTK's own chooser for a one-file input.
 const CHOOSER_TITLE = 'Select File';
 
+// The seeded brief is a page with a band of rgb(51, 102, 204), 468 by 60
+// points of its 612 by 792; drawn even at the narrowest width the preview
+// takes (about 290 pixels across) it covers more pixels than this.
+const BAND_COLOUR = 'rgb(51,102,204)';
+const BAND_PIXELS = 3000;
+
+function bandPixels() {
+  const shot = join(process.env.HOME, 'screen.png');
+  execFileSync('import', ['-window', 'root', shot]);
+  // The band's colour white, everything else black: the mean counts it.
+  const count = execFileSync('convert', [shot, '-fuzz', '4%', '-fill', 'black', '+opaque', BAND_COLOUR, '-fill', 'white', '-opaque', BAND_COLOUR, '-format', '%[fx:round(mean*w*h)]', 'info:'], { encoding: 'utf8' });
+  return Number(count.trim());
+}
+
 const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
-const port = await prepareDesktopTest(values.origin, ['xdotool']);
+const port = await prepareDesktopTest(values.origin, ['xdotool', 'import', 'convert']);
 
 const person = JSON.parse(readFileSync(DEMO_SEED, 'utf8')).accounts[0];
 // Bytes of every value, so a PUT that changed any of them shows.
@@ -83,6 +100,18 @@ try {
   check(puts.length === 1 && puts[0].status === 200, `the PUTs were ${JSON.stringify(puts.map((p) => [p.size, p.status]))}`);
   check(puts[0].sha256 === createHash('sha256').update(bytes).digest('hex') && Buffer.from(puts[0].base64, 'base64').equals(bytes), 'the PUT did not carry the chosen file byte for byte');
   say(step);
+
+  step = 'a PDF\'s page shows its first page drawn, under the application\'s own policy';
+  // The brief's band is the only thing of its colour: count it on the
+  // screen before the page opens and once it is drawn.
+  const before = bandPixels();
+  await run(values.app, ['tarvels://tarvels/launch-plan/files/file_launch_brief'], { allowFailure: true });
+  await app.waitForScreens('the brief\'s file page with its first page', ['Launch brief.pdf', 'Page 1 of 1'], { timeoutMs: 60000 });
+  const drawn = await waitFor('the brief\'s band on the screen', () => {
+    const now = bandPixels();
+    return now - before > BAND_PIXELS ? now : null;
+  }, { timeoutMs: 30000, intervalMs: 500 });
+  say(`${step} (${drawn - before} pixels of the band)`);
   say('done');
 } catch (error) {
   status = 1;
