@@ -159,4 +159,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'chooseViewerSetupIntentFirstJob',
   'mintViewerSetupIntentCode',
   'abandonViewerSetupIntent',
+  // the Memory board's Inbox task list; the Library's file delete
+  'ensureTarvelInboxTodoList',
+  'deleteTarvelFile',
 ]);
