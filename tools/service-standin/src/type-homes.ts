@@ -14,6 +14,7 @@ const DELETES: Readonly<Record<string, [field: string, kind: string]>> = {
   tarvelTypeHomeOperationsDeleteDatatableMutation: ['deleteTarvelDatatable', 'datatable'],
   tarvelTypeHomeOperationsDeleteWebSearchMutation: ['deleteTarvelWebSearch', 'web_search'],
   tarvelTypeHomeOperationsDeleteCalendarEventMutation: ['deleteTarvelCalendarEvent', 'calendar_event'],
+  tarvelTypeHomeOperationsDeleteFileMutation: ['deleteTarvelFile', 'file'],
 };
 
 const OPERATIONS = new Set(['tarvelFilesOperationsCreateUploadSessionMutation', 'tarvelFilesOperationsConfirmToTarvelMutation', 'tarvelTypeHomeOperationsQuery', ...Object.keys(DELETES)]);
@@ -28,6 +29,7 @@ export interface LibraryArtifactRecord {
   ownerName?: string | null;
   activityCount: number;
   details?: string | null;
+  tags?: string[] | null;
 }
 
 export interface TypeHomesSeed {

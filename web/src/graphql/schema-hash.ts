@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'fbb247ffa0789bb2';
+export const SCHEMA_HASH = 'c3a9fb0d46346b9a';

@@ -37,3 +37,12 @@ export const tarvelTypeHomeOperationsDeleteCalendarEventMutation = graphql`
     }
   }
 `;
+
+export const tarvelTypeHomeOperationsDeleteFileMutation = graphql`
+  mutation tarvelTypeHomeOperationsDeleteFileMutation($id: ID!) {
+    deleteTarvelFile(id: $id) {
+      id
+      kind
+    }
+  }
+`;

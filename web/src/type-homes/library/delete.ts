@@ -6,6 +6,7 @@ import {
   tarvelTypeHomeOperationsDeleteCalendarEventMutation,
   tarvelTypeHomeOperationsDeleteDatatableMutation,
   tarvelTypeHomeOperationsDeleteDocumentMutation,
+  tarvelTypeHomeOperationsDeleteFileMutation,
   tarvelTypeHomeOperationsDeleteWebSearchMutation,
 } from '../tarvelTypeHomeOperations.ts';
 
@@ -17,6 +18,7 @@ const DELETES = {
   datatable: tarvelTypeHomeOperationsDeleteDatatableMutation,
   web_search: tarvelTypeHomeOperationsDeleteWebSearchMutation,
   calendar_event: tarvelTypeHomeOperationsDeleteCalendarEventMutation,
+  file: tarvelTypeHomeOperationsDeleteFileMutation,
 } as const;
 
 export type DeletableType = keyof typeof DELETES;
