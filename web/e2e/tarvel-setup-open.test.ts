@@ -1,9 +1,11 @@
 // Opening set-up in the real frame against the stand-in: the address a
 // set-up notification leads to opens the wizard in build › setup and sends
 // nothing to apply; a tarvel with no purpose switches to set-up by itself,
-// but not while the address opens a session in the Your AI pane.
+// but not while the address opens a session in the Your AI pane. And the
+// previous and next page commands step through the tarvel's page bar.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
+import type { FakeShell } from './fake-shell.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -30,8 +32,10 @@ const env = useStandinApplication({ account: ACCOUNT, build: buildApplication() 
 
 const route = (page: Page) => page.locator('#route').textContent();
 
+let shell: FakeShell;
+
 async function signedIn(path: string): Promise<Page> {
-  const shell = await env.application();
+  shell = await env.application();
   const page = await shell.open('main', path);
   await page.locator('#login-tab-signin').click();
   await page.locator('#login-email').fill(ACCOUNT.email);
@@ -72,5 +76,28 @@ describe('opening set-up', () => {
     // The session view keeps moving while it waits for the run, so the press is dispatched.
     await back.dispatchEvent('click');
     await expect.poll(() => route(page), { timeout: 15_000 }).toBe('/acme/tarvels/launch?build=setup');
+  });
+});
+
+describe('the page bar', () => {
+  it('steps to the next and previous page of the bar, wrapping, and leaves out pages that are gone', async () => {
+    await env.standin.control('POST', 'tarvel-page/tarvels', { tarvels: [{ ...TARVEL, intentProfile: 'Ship the spring launch' }] });
+    await env.standin.control('POST', 'tarvel-build/seed', {
+      data: [{ tarvelId: 'tarvel_launch', bar: ['home', 'page:tpage_board', 'page:tpage_gone', 'activity'], pages: [{ id: 'tpage_board', slug: 'launch-board', title: 'Board', icon: null, published: true, draft: null, waitingActions: [] }] }],
+    });
+    const page = await signedIn('/acme/tarvels/launch/activity');
+    await expect.poll(() => shell.callsOf('plugin:event|listen').some((c) => c.args.event === 'menu-command'), { timeout: 15_000 }).toBe(true);
+    // The menu state offers the page commands once the bar is read.
+    const offered = () => shell.callsOf('set_workspace_menu_state').some((c) => (c.args.state as { enabled: Record<string, boolean> }).enabled['next-page'] === true);
+    await expect.poll(async () => (await page.evaluate(() => window.dispatchEvent(new Event('focus'))), offered()), { timeout: 15_000 }).toBe(true);
+    // The menu's command, as the application menu sends it.
+    const step = async (command: string, to: string) => {
+      await shell.emit('menu-command', command);
+      await expect.poll(() => route(page), { timeout: 15_000 }).toBe(to);
+    };
+    await step('next-page', '/acme/tarvels/launch');
+    await step('next-page', '/acme/tarvels/launch/pages/launch-board');
+    await step('previous-page', '/acme/tarvels/launch');
+    await step('previous-page', '/acme/tarvels/launch/activity');
   });
 });

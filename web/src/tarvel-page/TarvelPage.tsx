@@ -4,7 +4,8 @@
 import { createContext, useContext, useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
-import { TarvelBuildPane, healthScopesOf, type SkillRunRequest } from '../build-pane/index.ts';
+import { TarvelBuildPane, healthScopesOf, relayBuildPaneService, type SkillRunRequest } from '../build-pane/index.ts';
+import { pageBarLinks } from '../item-types/index.ts';
 import { newArtifactLink, useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
 import { announceTarvelUpload, UploadDialog } from '../upload/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
@@ -122,9 +123,11 @@ function TarvelCommands({ building }: { building: boolean }) {
   const location = useLocation();
   const tarvelId = route.tarvel.id;
   const { workspace } = route;
+  const pageBar = usePageBar(tarvelId, tarvelPath(workspace, route.tarvel.routeName));
   const handlers = useMemo<TarvelCommandHandlers>(() => {
     return {
       tarvelId,
+      pageBar,
       // A fresh draft per choice: the creation page makes one artifact for it.
       createItem: (kind: CreatableKind) => navigate(newArtifactLink(workspace, kind, tarvelId, crypto.randomUUID())),
       openUpload: () => setUploading(true),
@@ -132,9 +135,30 @@ function TarvelCommands({ building }: { building: boolean }) {
       boardShown: /\/types\/work\/?$/.test(location.pathname),
       toggleBuildPane: () => navigate(withBuildLocation(location, building ? null : { tab: 'build', sub: 'setup', detail: null })),
     };
-  }, [tarvelId, workspace, navigate, location.pathname, location.search, location.hash, building]);
+  }, [tarvelId, workspace, navigate, location.pathname, location.search, location.hash, building, pageBar]);
   useRegisterTarvelCommands(handlers);
   return uploading ? <UploadDialog open onOpenChange={setUploading} tarvelId={tarvelId} onUploaded={(fileId) => announceTarvelUpload(tarvelId, fileId)} /> : null;
+}
+
+// The links of the tarvel's page bar, for the previous and next page
+// commands; none until the bar is read (or when it cannot be).
+const NO_PAGES: readonly string[] = [];
+function usePageBar(tarvelId: string, base: string): readonly string[] {
+  const environment = useRelayEnvironment();
+  const [bar, setBar] = useState<{ tarvelId: string; links: readonly string[] } | null>(null);
+  useEffect(() => {
+    let live = true;
+    relayBuildPaneService(environment)
+      .loadBuildData(tarvelId)
+      .then(
+        (data) => live && setBar({ tarvelId, links: pageBarLinks(base, data.bar, data.pages) }),
+        () => live && setBar(null),
+      );
+    return () => {
+      live = false;
+    };
+  }, [environment, tarvelId, base]);
+  return bar?.tarvelId === tarvelId ? bar.links : NO_PAGES;
 }
 
 // Set-up opens by itself while it is due, and on purpose from a link that
