@@ -30,7 +30,7 @@ async function seed(items: Record<string, unknown>[], extra: Record<string, unkn
   });
 }
 
-async function open(options: { surface?: number; clock?: boolean; storage?: Record<string, string>; view?: string } = {}): Promise<Page> {
+async function open(options: { surface?: number; clock?: boolean; storage?: Record<string, string>; view?: string; query?: Record<string, string> } = {}): Promise<Page> {
   const init = [
     `(() => {
       let count = 0;
@@ -44,7 +44,7 @@ async function open(options: { surface?: number; clock?: boolean; storage?: Reco
   const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin, init);
   shells.push(shell);
   if (options.clock) await shell.context.clock.install({ time: Date.parse('2026-05-04T09:00:00Z') });
-  const query = new URLSearchParams({ api: shared.standin.url, surface: String(options.surface ?? 1400), view: options.view ?? 'list' });
+  const query = new URLSearchParams({ api: shared.standin.url, surface: String(options.surface ?? 1400), view: options.view ?? 'list', ...options.query });
   const page = await shell.open('main', '/harbor-lab/tarvels/launch-plan/types/work?' + query.toString());
   await page.waitForFunction(() => document.title === 'ready');
   return page;
@@ -139,5 +139,55 @@ describe('the pane width', () => {
     expect(await page.evaluate(() => [localStorage.getItem('tarvels:thread-inbox-column-width:v1'), localStorage.getItem('tarvels:work-pane-width:v1')])).toEqual([null, '600']);
     page = await open({ storage: { 'tarvels:work-pane-width:v1': '100' } });
     await expect.poll(() => separator(page).getAttribute('aria-valuenow')).toBe('260');
+  });
+});
+
+describe('tasks on the board', () => {
+  it('gives the Inbox its task list on the first task only, and keeps the words of a task it could not add', async () => {
+    await seed([item('th_a')], { inboxTodoListId: null });
+    const page = await open();
+    const inbox = column(page, 'Inbox');
+    for (const title of ['Book the room', 'Call the printer']) {
+      await inbox.getByRole('textbox', { name: 'New task' }).fill(title);
+      await inbox.getByRole('button', { name: 'Add task' }).click();
+      await inbox.getByRole('link', { name: title }).waitFor();
+    }
+    expect(await sent('tarvelWorkEnsureInboxListMutation')).toHaveLength(1);
+    const [first, second] = (await sent('todoListEditorOperationsAddItemMutation')).map((r) => r.variables?.input.todoListId);
+    expect(first).toMatch(/^tdl_/);
+    expect(second).toBe(first);
+    await expect.poll(async () => (await inbox.locator('li[data-row-id] svg[data-kind="todolist"]').count())).toBe(2);
+
+    await shared.standin.control('POST', 'answers', { operationName: 'todoListEditorOperationsAddItemMutation', answers: [{ errors: [{ message: 'offline' }] }] });
+    await inbox.getByRole('textbox', { name: 'New task' }).fill('Order the banners');
+    await inbox.getByRole('button', { name: 'Add task' }).click();
+    await inbox.getByRole('alert').filter({ hasText: 'Couldn’t add the task.' }).waitFor();
+    expect(await inbox.getByRole('textbox', { name: 'New task' }).inputValue()).toBe('Order the banners');
+  });
+
+  it('opens on the group holding the list the address names, or on the list by itself', async () => {
+    await shared.standin.control('POST', 'tasks/seed', { tarvels: [{ tarvelId: T, lists: [{ id: 'tdl_venue', title: 'Venue', items: [{ id: 'tdi_contract', title: 'Sign the contract' }] }] }] });
+    await seed([item('th_a'), item('th_b', { workGroupId: 'wg_press' })], { groups: [{ id: 'wg_press', name: 'Press', todoListId: 'tdl_press', position: 0 }] });
+    const held = await open({ view: 'board', query: { list: 'tdl_press' } });
+    await column(held, 'Press').getByRole('link', { name: 'Thread th_b' }).waitFor();
+    expect(await held.locator('section.memory-column').count()).toBe(1);
+
+    const alone = await open({ view: 'board', query: { list: 'tdl_venue' } });
+    await column(alone, 'Venue').getByRole('link', { name: 'Sign the contract' }).waitFor();
+    await column(alone, 'Venue').getByRole('textbox', { name: 'New task' }).fill('Pay the deposit');
+    await column(alone, 'Venue').getByRole('button', { name: 'Add task' }).click();
+    await column(alone, 'Venue').getByRole('link', { name: 'Pay the deposit' }).waitFor();
+
+    const gone = await open({ view: 'board', query: { list: 'tdl_gone' } });
+    await gone.getByRole('alert').filter({ hasText: 'Tasks couldn’t load' }).waitFor();
+  });
+
+  it('shows the item open beside the board in its group, marked, even beyond the first rows', async () => {
+    await seed(Array.from({ length: 22 }, (_, i) => item('th_' + i)));
+    const page = await open({ query: { selected: 'th_21' } });
+    const row = column(page, 'Inbox').locator('li[aria-current="true"]');
+    await row.getByRole('link', { name: 'Thread th_21' }).waitFor();
+    expect(await row.getAttribute('data-icon')).toBe('thread');
+    expect((await sent('tarvelWorkOpenViewMutation'))[0]?.variables?.selectedItemId).toBe('th_21');
   });
 });

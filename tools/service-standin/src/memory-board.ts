@@ -4,7 +4,9 @@
 // that the next read under one is refused as expired; `POST
 // memory-board/sort-answers` makes the next sort answers fail ("fail"),
 // name one group fewer than were sent ("fewer-groups") or leave one item
-// unanswered ("drop-one"), in turn.
+// unanswered ("drop-one"), in turn. Tasks added to a board's task lists
+// (where the todo lists are kept) show in the group that holds the list; the
+// Inbox gets its list on its first task.
 import { GraphQLError } from 'graphql';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
@@ -25,6 +27,7 @@ const OPERATIONS = new Set([
   'tarvelWorkDeleteGroupMutation',
   'tarvelWorkMoveItemsFromMutation',
   'tarvelWorkSetItemsGroupMutation',
+  'tarvelWorkEnsureInboxListMutation',
   'tarvelWorkMoveGroupContentsMutation',
   'workOrganizeProposeMutation',
   'workOrganizeSortMutation',
@@ -105,6 +108,20 @@ function sectionOfItem(item: Json): string {
   return 'references';
 }
 
+// Where the todo lists are kept: a list's tasks, and a new list.
+export interface TodoListsDoor {
+  list(id: string): { items: Json[] } | null;
+  createList(tarvelId: string, title: string): { id: string } | null;
+}
+
+const TASK_FIELDS = ['id', 'todoListId', 'title', 'completed', 'deferredUntil', 'tags', 'dueAt'] as const;
+
+function boardTask(item: Json): Json {
+  const task: Json = Object.fromEntries(TASK_FIELDS.map((k) => [k, item[k] ?? null]));
+  const assignee = isRecord(item.assigneeActor) ? item.assigneeActor : null;
+  return { ...task, tags: list(item.tags), completed: item.completed === true, assigneeName: assignee?.displayName ?? null, assigneeAvatarUrl: null };
+}
+
 interface Row {
   section: string;
   typeKey: string;
@@ -117,6 +134,8 @@ export class MemoryBoardModel implements StandinModel {
   private tokens = new Set<string>();
   private sortAnswers: string[] = [];
   private next = 1;
+
+  constructor(private readonly todoLists: TodoListsDoor | null = null) {}
 
   reset(): void {
     this.boards.clear();
@@ -186,13 +205,22 @@ export class MemoryBoardModel implements StandinModel {
         done: false,
         row: { id: 'row_' + text(item.id), sourceId: item.id, typeKey: typeKeyOf(item), item: { ...copy(item), pinned: board.pins.includes(text(item.id)) }, task: null },
       }));
-    const tasks = board.tasks
+    const tasks = [...board.tasks, ...this.listedTasks(board, workGroupId)]
       .filter((t) => t.workGroupId === workGroupId)
       .map((t) => ({ section: t.task.dueAt ? 'due' : 'new', typeKey: 'task', done: t.task.completed === true, row: { id: 'row_' + text(t.task.id), sourceId: t.task.id, typeKey: 'task', item: null, task: copy(t.task) } }));
     return [...tasks, ...items];
   }
 
-  private groupAnswer(board: TarvelBoard, workGroupId: string | null, typeKey: string | null, first: number): Json {
+  // The tasks of the group's list kept with the todo lists, beside the ones
+  // the board was seeded with.
+  private listedTasks(board: TarvelBoard, workGroupId: string | null): TaskRecord[] {
+    const listId = workGroupId === null ? board.inboxTodoListId : text(board.groups.find((g) => g.id === workGroupId)?.todoListId);
+    if (!listId || !this.todoLists) return [];
+    const seeded = new Set(board.tasks.map((t) => t.task.id));
+    return (this.todoLists.list(listId)?.items ?? []).filter((i) => !seeded.has(i.id)).map((i) => ({ workGroupId, task: boardTask(i) }));
+  }
+
+  private groupAnswer(board: TarvelBoard, workGroupId: string | null, typeKey: string | null, first: number, selectedItemId: string | null = null): Json {
     const all = this.rowsOf(board, workGroupId);
     const rows = typeKey ? all.filter((r) => r.typeKey === typeKey) : all;
     const group = workGroupId === null ? null : (board.groups.find((g) => g.id === workGroupId) ?? null);
@@ -220,12 +248,19 @@ export class MemoryBoardModel implements StandinModel {
       isEmpty: all.length === 0,
       totalCount: rows.length,
       hasMore: sections.some((s) => s.types.some((t) => t.hasNextPage)),
-      selectedRow: null,
+      selectedRow: this.selectedRow(all, sections, selectedItemId),
       sections,
     };
   }
 
-  private boardAnswer(tarvelId: string, token: string, first: number, filters: { workGroupId?: string | null; typeKey: string }[] | null): Json {
+  // The selected item's row, only when the group holds it beyond the rows shown.
+  private selectedRow(all: Row[], sections: Json[], selectedItemId: string | null): Json | null {
+    if (selectedItemId === null) return null;
+    const shown = sections.some((s) => [...(s.rows as Json[]), ...(s.doneRows as Json[])].some((r) => r.sourceId === selectedItemId));
+    return shown ? null : (all.find((r) => r.row.sourceId === selectedItemId)?.row ?? null);
+  }
+
+  private boardAnswer(tarvelId: string, token: string, first: number, filters: { workGroupId?: string | null; typeKey: string }[] | null, selectedItemId: string | null = null): Json {
     const board = this.board(tarvelId);
     const filterOf = (id: string | null) => (filters ?? []).find((f) => (f.workGroupId ?? null) === id)?.typeKey ?? null;
     const groups = [null, ...[...board.groups].sort((a, b) => (a.position as number) - (b.position as number)).map((g) => text(g.id))];
@@ -235,7 +270,7 @@ export class MemoryBoardModel implements StandinModel {
       snapshotToken: token,
       newSince: null,
       dueUntil: null,
-      groups: groups.map((id) => this.groupAnswer(board, id, filterOf(id), first)),
+      groups: groups.map((id) => this.groupAnswer(board, id, filterOf(id), first, selectedItemId)),
     };
   }
 
@@ -263,14 +298,23 @@ export class MemoryBoardModel implements StandinModel {
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
     return {
-      openTarvelWorkView: ({ tarvelId, perGroupFirst, filters }: { tarvelId: string; requestId: string; perGroupFirst: number; filters?: Json[] | null }) => {
+      openTarvelWorkView: ({ tarvelId, perGroupFirst, filters, selectedItemId }: { tarvelId: string; requestId: string; perGroupFirst: number; filters?: Json[] | null; selectedItemId?: string | null }) => {
         const token = `snap_${this.next++}`;
         this.tokens.add(token);
-        return this.boardAnswer(tarvelId, token, perGroupFirst, (filters ?? null) as never);
+        return this.boardAnswer(tarvelId, token, perGroupFirst, (filters ?? null) as never, selectedItemId ?? null);
       },
-      tarvelWorkBoard: ({ tarvelId, snapshotToken, perGroupFirst, filters }: { tarvelId: string; snapshotToken: string; perGroupFirst: number; filters?: Json[] | null }) => {
+      tarvelWorkBoard: ({ tarvelId, snapshotToken, perGroupFirst, filters, selectedItemId }: { tarvelId: string; snapshotToken: string; perGroupFirst: number; filters?: Json[] | null; selectedItemId?: string | null }) => {
         this.live(snapshotToken);
-        return this.boardAnswer(tarvelId, snapshotToken, perGroupFirst, (filters ?? null) as never);
+        return this.boardAnswer(tarvelId, snapshotToken, perGroupFirst, (filters ?? null) as never, selectedItemId ?? null);
+      },
+      ensureTarvelInboxTodoList: ({ tarvelId }: { tarvelId: string }) => {
+        const board = this.board(tarvelId);
+        if (board.inboxTodoListId === null) {
+          const made = this.todoLists?.createList(tarvelId, 'Inbox');
+          if (!made) throw refusal('Couldn’t make the Inbox task list.', 'UNAVAILABLE');
+          board.inboxTodoListId = made.id;
+        }
+        return { tarvelId, todoListId: board.inboxTodoListId };
       },
       tarvelWorkGroup: ({ tarvelId, snapshotToken, workGroupId, typeKey, first }: { tarvelId: string; snapshotToken: string; workGroupId?: string | null; typeKey?: string | null; first: number }) => {
         this.live(snapshotToken);

@@ -248,7 +248,10 @@ export class Standin {
   // AI sessions: a tarvel's workstreams, their feeds and days.
   readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
   // A tarvel's Memory board: groups, items, snapshots, organising the Inbox.
-  readonly memoryBoard = new MemoryBoardModel();
+  readonly memoryBoard = new MemoryBoardModel({
+    list: (id) => (this.tasks.rootFor('todoListEditorOperationsQuery')!.todoList as (args: { id: string }) => { items: Record<string, unknown>[] } | null)({ id }),
+    createList: (tarvelId, title) => (this.tasks.rootFor('tarvelTodoListsCreateMutation')!.createTarvelTodoList as (args: { tarvelId: string; title: string }) => { id: string } | null)({ tarvelId, title }),
+  });
   // Set-up through an AI app: the viewer's intent, its codes, the check lists.
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Table rows as records: versioned saves with their keys and undo, discussions, syncs.

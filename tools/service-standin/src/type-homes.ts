@@ -14,6 +14,7 @@ const DELETES: Readonly<Record<string, [field: string, kind: string]>> = {
   tarvelTypeHomeOperationsDeleteDatatableMutation: ['deleteTarvelDatatable', 'datatable'],
   tarvelTypeHomeOperationsDeleteWebSearchMutation: ['deleteTarvelWebSearch', 'web_search'],
   tarvelTypeHomeOperationsDeleteCalendarEventMutation: ['deleteTarvelCalendarEvent', 'calendar_event'],
+  tarvelTypeHomeOperationsDeleteFileMutation: ['deleteTarvelFile', 'file'],
 };
 
 const OPERATIONS = new Set(['tarvelFilesOperationsCreateUploadSessionMutation', 'tarvelFilesOperationsConfirmToTarvelMutation', 'tarvelTypeHomeOperationsQuery', ...Object.keys(DELETES)]);
@@ -28,6 +29,7 @@ export interface LibraryArtifactRecord {
   ownerName?: string | null;
   activityCount: number;
   details?: string | null;
+  tags?: string[] | null;
 }
 
 export interface TypeHomesSeed {
@@ -100,14 +102,16 @@ export class TypeHomesModel implements StandinModel {
     if (del) {
       const [field, kind] = del;
       return {
-        [field]: ({ id }: { id: string }) => {
+        // A file goes by its file id and answers as the file's own delete does.
+        [field]: ({ id, fileId }: { id?: string; fileId?: string }) => {
+          const key = kind === 'file' ? fileId : id;
           for (const [tarvelId, list] of this.artifacts) {
-            const found = list.find((a) => a.id === id && a.type === kind);
+            const found = list.find((a) => a.id === key && a.type === kind);
             if (!found) continue;
             this.artifacts.set(tarvelId, list.filter((a) => a !== found));
-            return { id, kind };
+            return kind === 'file' ? { fileId: key, tarvelId } : { id: key, kind };
           }
-          throw new Error('No ' + kind + ' ' + id);
+          throw new Error('No ' + kind + ' ' + key);
         },
       };
     }

@@ -111,3 +111,45 @@ test('a sixth pin is refused, and marking a group read counts what it changed', 
   assert.equal((await run(READ_ALL, { tarvelId: T, filter: { unfiled: true, unread: true } })).data?.markTarvelItemsRead.updatedCount, 1);
   assert.equal((await run(READ_ALL, { tarvelId: T, filter: { unfiled: true, unread: true } })).data?.markTarvelItemsRead.updatedCount, 0);
 });
+
+const ENSURE = `mutation tarvelWorkEnsureInboxListMutation($tarvelId: ID!) { ensureTarvelInboxTodoList(tarvelId: $tarvelId) { tarvelId todoListId } }`;
+const ADD_TASK = `mutation todoListEditorOperationsAddItemMutation($input: AddTodoItemInput!) { addTodoItem(input: $input) { id title } }`;
+const TASK_ROWS = `mutation tarvelWorkOpenViewMutation($tarvelId: ID!, $requestId: ID!, $perGroupFirst: Int!) {
+  openTarvelWorkView(tarvelId: $tarvelId, requestId: $requestId, perGroupFirst: $perGroupFirst) { inboxTodoListId groups { workGroup { id } todoListId sections { rows { task { id title todoListId } } } } }
+}`;
+
+test('the Inbox gets its task list once, and tasks added to a list show in the group that holds it', async () => {
+  const lists = await control('POST', 'tasks/seed', { tarvels: [{ tarvelId: T, lists: [{ id: 'tdl_press', title: 'Press', items: [] }] }] });
+  assert.ok(lists.ok, lists.error);
+  await seed([], { inboxTodoListId: undefined, groups: [{ id: 'wg_press', name: 'Press', todoListId: 'tdl_press', position: 0 }] });
+  const made = (await run(ENSURE, { tarvelId: T })).data?.ensureTarvelInboxTodoList.todoListId;
+  assert.match(made, /^tdl_/);
+  assert.equal((await run(ENSURE, { tarvelId: T })).data?.ensureTarvelInboxTodoList.todoListId, made);
+  for (const [todoListId, title] of [
+    [made, 'Book the room'],
+    ['tdl_press', 'Call the printer'],
+  ])
+    assert.equal((await run(ADD_TASK, { input: { todoListId, title } })).data?.addTodoItem.title, title);
+  const board = (await run(TASK_ROWS, { tarvelId: T, requestId: 'r1', perGroupFirst: 20 })).data?.openTarvelWorkView;
+  assert.equal(board.inboxTodoListId, made);
+  const titles = board.groups.map((g: { workGroup: { id: string } | null; sections: { rows: { task: { title: string } | null }[] }[] }) => [
+    g.workGroup?.id ?? 'inbox',
+    g.sections.flatMap((s) => s.rows.map((r) => r.task?.title)),
+  ]);
+  assert.deepEqual(titles, [
+    ['inbox', ['Book the room']],
+    ['wg_press', ['Call the printer']],
+  ]);
+});
+
+test('a selected item beyond the first page comes as the group’s selected row, and only then', async () => {
+  await seed(Array.from({ length: 3 }, (_, i) => thread('th_' + i, 'Thread ' + i)));
+  const SELECTED = `mutation tarvelWorkOpenViewMutation($tarvelId: ID!, $requestId: ID!, $perGroupFirst: Int!, $selectedItemId: ID) {
+    openTarvelWorkView(tarvelId: $tarvelId, requestId: $requestId, perGroupFirst: $perGroupFirst, selectedItemId: $selectedItemId) { groups { selectedRow { sourceId } } }
+  }`;
+  const selected = async (selectedItemId: string | null) =>
+    (await run(SELECTED, { tarvelId: T, requestId: 'r', perGroupFirst: 1, selectedItemId })).data?.openTarvelWorkView.groups.map((g: { selectedRow: { sourceId: string } | null }) => g.selectedRow?.sourceId ?? null);
+  assert.deepEqual(await selected('th_2'), ['th_2', null]);
+  assert.deepEqual(await selected('th_0'), [null, null]);
+  assert.deepEqual(await selected(null), [null, null]);
+});

@@ -74,3 +74,13 @@ test('a Library delete removes the artifact of its kind only', async () => {
   const HOME = 'query tarvelTypeHomeOperationsQuery($tarvelId: ID!) { tarvelTypeHome(tarvelId: $tarvelId, itemType: "artifact") { artifacts { id } } }';
   assert.deepEqual((await run(HOME, { tarvelId: 't1' })).data, { tarvelTypeHome: { artifacts: [{ id: 'dt_1' }] } });
 });
+
+test('a file leaves the Library through its own delete', async () => {
+  const file = { id: 'file_1', type: 'file', title: 'Brand.pdf', slug: null, updatedAt: '2026-12-01T00:00:00Z', ownerName: null, activityCount: 0, details: null, tags: null };
+  await control('POST', 'type-homes/seed', { tarvels: [{ tarvelId: 't1', artifacts: [file, { ...file, id: 'doc_1', type: 'document', tags: ['launch'] }] }] });
+  const DELETE = 'mutation tarvelTypeHomeOperationsDeleteFileMutation($fileId: ID!) { deleteTarvelFile(fileId: $fileId) { fileId } }';
+  assert.match((await run(DELETE, { fileId: 'doc_1' })).errors?.[0]?.message ?? '', /No file doc_1/);
+  assert.deepEqual((await run(DELETE, { fileId: 'file_1' })).data, { deleteTarvelFile: { fileId: 'file_1' } });
+  const HOME = 'query tarvelTypeHomeOperationsQuery($tarvelId: ID!) { tarvelTypeHome(tarvelId: $tarvelId, itemType: "artifact") { artifacts { id tags } } }';
+  assert.deepEqual((await run(HOME, { tarvelId: 't1' })).data, { tarvelTypeHome: { artifacts: [{ id: 'doc_1', tags: ['launch'] }] } });
+});

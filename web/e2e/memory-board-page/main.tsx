@@ -1,6 +1,6 @@
 // A page for the browser tests only: the Memory board of "Launch plan" in
 // its resizable pane, on a surface as wide as `?surface=` says, against the
-// stand-in named by `?api=`.
+// stand-in named by `?api=`, with the item `?selected=` names open beside it.
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter } from 'react-router';
@@ -18,7 +18,7 @@ createRoot(document.getElementById('root')!).render(
       <BrowserRouter>
         <div style={{ width: surface, height: 800 }}>
           <MemoryPane content={<p>Content</p>}>
-            <MemoryBoard tarvelId="tarvel_launch" tarvelPath="/harbor-lab/tarvels/launch-plan" />
+            <MemoryBoard tarvelId="tarvel_launch" tarvelPath="/harbor-lab/tarvels/launch-plan" selectedItemId={params.get('selected')} />
           </MemoryPane>
         </div>
       </BrowserRouter>

@@ -203,4 +203,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'triggerWebSearchResearch',
   'createArtifactChatMessage',
   'markArtifactChatRead',
+  // the Memory board's Inbox task list; the Library's file delete
+  'ensureTarvelInboxTodoList',
 ]);

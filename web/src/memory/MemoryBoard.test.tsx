@@ -56,10 +56,10 @@ afterEach(() => {
   document.body.replaceChildren();
 });
 
-async function render(service: MemoryService, view: 'board' | 'list') {
+async function render(service: MemoryService, view: 'board' | 'list', query = '') {
   await act(async () => {
     root.render(
-      <MemoryRouter initialEntries={[`/t?view=${view}`]}>
+      <MemoryRouter initialEntries={[`/t?view=${view}${query}`]}>
         <MemoryServiceContext.Provider value={service}>
           <MemoryBoard tarvelId="t" tarvelPath="/ws/tarvels/t" />
         </MemoryServiceContext.Provider>
@@ -120,5 +120,95 @@ describe('dropping rows', () => {
     await drop('press', '{"rowId":');
     await drop('site', JSON.stringify({ rowId: 'th_b', kind: 'THREAD', movable: true, fromWorkGroupId: null }));
     expect(calls).toEqual([['moveItemsFrom', ['t', 'wg_site', 'wg_press', [{ kind: 'THREAD', id: 'th_b' }]]]]);
+  });
+});
+
+describe('adding a task', () => {
+  const type = (field: HTMLInputElement, value: string) =>
+    act(async () => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(field, value);
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    });
+  const submit = (column: string, title: string) =>
+    act(async () => {
+      const form = host.querySelector(`section[aria-label="${column}"] form.memory-add-task`)!;
+      await type(form.querySelector('input')!, title);
+      form.querySelector<HTMLButtonElement>('button[type="submit"]')!.click();
+    });
+  const NO_INBOX_LIST = { ...BOARD, inboxTodoListId: null };
+
+  it('gives the Inbox its list on the first task, then reloads the board', async () => {
+    let reads = 0;
+    const { service, calls } = fakeService(
+      () => {
+        reads += 1;
+        return NO_INBOX_LIST;
+      },
+      { ensureInboxList: async (...args: unknown[]) => (calls.push(['ensureInboxList', args]), 'tdl_made'), addTask: async (...args: unknown[]) => (calls.push(['addTask', args]), { id: 'tdi_1' }) },
+    );
+    await render(service, 'board');
+    const before = reads;
+    await submit('Inbox', '  Book the room ');
+    expect(calls).toEqual([
+      ['ensureInboxList', ['t']],
+      ['addTask', ['tdl_made', 'Book the room']],
+    ]);
+    expect(reads).toBe(before + 1);
+    expect(host.querySelector<HTMLInputElement>('form.memory-add-task input')!.value).toBe('');
+  });
+
+  it('keeps the words and says so when the task could not be added', async () => {
+    const { service } = fakeService(() => BOARD, { addTask: async () => Promise.reject(new Error('offline')) });
+    await render(service, 'board');
+    await submit('Inbox', 'Book the room');
+    expect(host.querySelector('form.memory-add-task [role="alert"]')?.textContent).toBe('Couldn’t add the task.');
+    expect(host.querySelector<HTMLInputElement>('form.memory-add-task input')!.value).toBe('Book the room');
+  });
+});
+
+describe('the list an address names', () => {
+  const LISTED = board('s1', [group(null, []), { ...group('wg_site', [itemRow('th_b')], 0), workGroup: { id: 'wg_site', name: 'site', todoListId: 'tdl_site', position: 0 } }]);
+
+  it('shows the group holding it, and leaves it for the next group', async () => {
+    await render(fakeService(() => LISTED).service, 'board', '&group=inbox&list=tdl_site');
+    expect(shownColumns()).toEqual(['site']);
+    expect(host.querySelector('section[aria-label="site"]')?.getAttribute('aria-current')).toBe('true');
+    await click(button('Next group'));
+    expect(shownColumns()).toEqual(['Inbox']);
+  });
+
+  it('reads a list no group holds on its own, and offers to try again when it fails', async () => {
+    let fail = true;
+    const { service } = fakeService(() => LISTED, {
+      loadTaskList: async () => {
+        if (fail) throw new Error('offline');
+        return { title: 'Venue', tasks: [{ id: 'tdi_v', title: 'Sign the contract', done: false }] };
+      },
+    });
+    await render(service, 'board', '&list=tdl_venue');
+    const panel = () => host.querySelector('section.memory-task-list')!;
+    expect(panel().querySelector('[role="alert"]')?.textContent).toBe('Tasks couldn’t load Retry');
+    fail = false;
+    await click(button('Retry', panel()));
+    expect(panel().getAttribute('aria-label')).toBe('Venue');
+    expect(panel().querySelector('a')?.getAttribute('href')).toBe('/ws/tarvels/t/tasks/tdi_v');
+  });
+});
+
+describe('the selected item', () => {
+  it('asks the board for it and marks its row', async () => {
+    const inputs: unknown[] = [];
+    const { service } = fakeService(() => BOARD, { open: async (input: unknown) => (inputs.push(input), BOARD) } as Partial<MemoryService>);
+    await act(async () => {
+      root.render(
+        <MemoryRouter initialEntries={['/t']}>
+          <MemoryServiceContext.Provider value={service}>
+            <MemoryBoard tarvelId="t" tarvelPath="/ws/tarvels/t" selectedItemId="th_a" />
+          </MemoryServiceContext.Provider>
+        </MemoryRouter>,
+      );
+    });
+    expect(inputs).toMatchObject([{ selectedItemId: 'th_a' }]);
+    expect(host.querySelector('[aria-current="true"]')?.getAttribute('data-row-id')).toBe('th_a');
   });
 });

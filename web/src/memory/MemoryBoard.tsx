@@ -4,18 +4,20 @@
 import { DndContext, PointerSensor, closestCenter, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
 import { SortableContext, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS as DndCSS } from '@dnd-kit/utilities';
-import { useMemo, useState, type DragEvent, type FormEvent, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useState, type DragEvent, type FormEvent, type ReactNode } from 'react';
 import { useSearchParams } from 'react-router';
+import { entityTokens, kindIcon } from '../item-types/index.ts';
 import { Button, DropdownMenu, Input, Select, toast, type MenuEntry } from '../kit/index.ts';
 import { useOptionalTarvelRoute } from '../tarvel-page/index.ts';
+import { addTaskTo, TASKS_LOAD_FAILED_TEXT } from './add-task.ts';
 import { FILTER_EXPIRED_TEXT } from './board-load.ts';
-import { canPin, columnsOf, emptyText, groupNameProblem, movedOrder, neighbourKey, PIN_LIMIT_TEXT, pinnedIds, TYPE_FILTERS, withoutDone } from './columns.ts';
+import { canPin, columnsOf, emptyText, groupNameProblem, movedOrder, neighbourKey, PIN_LIMIT_TEXT, pinnedIds, shownColumnKey, TYPE_FILTERS, withoutDone } from './columns.ts';
 import { dragPayload, dropMove, WORK_ITEM_TYPE } from './drag.ts';
 import { DeleteGroupDialog } from './DeleteGroupDialog.tsx';
 import { itemTypeLabel } from './item-types.ts';
 import { OrganizeDialog, OrganizeProgress } from './OrganizeDialog.tsx';
 import { realClock, type Clock } from './organize.ts';
-import { useMemoryService, type MemoryService } from './services.ts';
+import { useMemoryService, type MemoryService, type TaskListView } from './services.ts';
 import type { Column, Row } from './types.ts';
 import { useBoardLoader } from './useBoard.ts';
 import './memory.css';
@@ -27,16 +29,18 @@ export interface MemoryBoardProps {
   tarvelPath?: string;
   // Changing it refreshes the board (activity notices, a selected item).
   refreshKey?: unknown;
+  // The item open beside the board; its group shows it, marked.
+  selectedItemId?: string | null;
   clock?: Clock;
 }
 
 const ALL_TYPES = 'all';
 
-export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realClock }: MemoryBoardProps) {
+export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, selectedItemId = null, clock = realClock }: MemoryBoardProps) {
   const route = useOptionalTarvelRoute();
   const path = tarvelPath ?? (route ? `/${route.workspace}/tarvels/${route.tarvel.routeName}` : '');
   const service = useMemoryService();
-  const loader = useBoardLoader(tarvelId, service, refreshKey);
+  const loader = useBoardLoader(tarvelId, service, refreshKey, selectedItemId);
   const state = loader.snapshot();
   const [params, setParams] = useSearchParams();
   const view = params.get('view') === 'list' ? 'list' : 'board';
@@ -69,15 +73,20 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
     return <section className="memory-board" aria-label="Memory" aria-busy="true" />;
   }
 
-  const selectedKey = params.get('group') ?? columns[0]?.key ?? null;
-  const shown = view === 'board' ? columns.filter((c) => c.key === (columns.some((k) => k.key === selectedKey) ? selectedKey : columns[0]?.key)) : columns;
-  const setParam = (key: string, value: string | null) =>
+  const listId = params.get('list');
+  const selectedKey = shownColumnKey(columns, { group: params.get('group'), list: listId });
+  const listColumn = listId ? (columns.find((c) => c.todoListId === listId) ?? null) : null;
+  const shown = view === 'board' ? columns.filter((c) => c.key === selectedKey) : columns;
+  const setParam = (key: string, value: string | null, drop: string[] = []) =>
     setParams((p) => {
       const next = new URLSearchParams(p);
       if (value === null) next.delete(key);
       else next.set(key, value);
+      for (const k of drop) next.delete(k);
       return next;
     });
+  // Moving to another group leaves the list the address named.
+  const showGroup = (key: string | null) => setParam('group', key, ['list']);
   const pinned = pinnedIds(columns);
   const namedIds = columns.flatMap((c) => (c.workGroupId ? [c.workGroupId] : []));
 
@@ -173,7 +182,17 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
       if (name.trim() !== column.name) void rename(column.workGroupId!, name);
     },
     renameProblem: (name) => groupNameProblem(name, columns, column.workGroupId),
+    onAddTask: (title) => addTask(column, title),
+    listed: listColumn?.key === column.key,
+    selectedItemId,
   });
+  const addTask = async (column: Pick<Column, 'todoListId'>, title: string): Promise<string | null> => {
+    const answer = await addTaskTo(service, tarvelId, column, title);
+    if (!answer) return null;
+    if (!answer.ok) return answer.error;
+    await loader.refresh();
+    return null;
+  };
 
   function groupMenu(column: Column): MenuEntry[] {
     const read: MenuEntry = { kind: 'item', id: 'mark-read', label: 'Mark all read', disabled: column.unreadCount === 0, onSelect: () => void markRead(column) };
@@ -211,10 +230,10 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
         </div>
         {view === 'board' ? (
           <div role="group" aria-label="Groups">
-            <Button size="sm" variant="ghost" onClick={() => setParam('group', neighbourKey(columns, selectedKey, -1))}>
+            <Button size="sm" variant="ghost" onClick={() => showGroup(neighbourKey(columns, selectedKey, -1))}>
               Previous group
             </Button>
-            <Button size="sm" variant="ghost" onClick={() => setParam('group', neighbourKey(columns, selectedKey, 1))}>
+            <Button size="sm" variant="ghost" onClick={() => showGroup(neighbourKey(columns, selectedKey, 1))}>
               Next group
             </Button>
           </div>
@@ -236,6 +255,7 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, clock = realCloc
           </p>
         ) : null}
       </header>
+      {listId && !listColumn ? <TaskListPanel key={listId} listId={listId} path={path} service={service} onAdd={(title) => addTask({ todoListId: listId }, title)} onClose={() => setParam('list', null)} /> : null}
       {view === 'list' ? (
         <SortableGroups ids={namedIds} onReorder={(next) => void reorder(next)}>
           {shown.map((column) => (
@@ -337,6 +357,11 @@ interface ColumnViewProps {
   renaming: boolean;
   onRename: (name: string) => void;
   renameProblem: (name: string) => string | null;
+  // Answers the failure's text, or null once the task is on the board.
+  onAddTask: (title: string) => Promise<string | null>;
+  // The column holds the task list the address names.
+  listed: boolean;
+  selectedItemId: string | null;
   sortable?: boolean;
 }
 
@@ -351,6 +376,7 @@ function ColumnView(props: ColumnViewProps) {
       style={props.sortable ? { transform: DndCSS.Transform.toString(sort.transform), transition: sort.transition } : undefined}
       className="memory-column"
       aria-label={column.name}
+      aria-current={props.listed || undefined}
       data-group-id={column.workGroupId ?? 'inbox'}
       data-drop-target={over || undefined}
       onDragOver={(e) => {
@@ -399,7 +425,7 @@ function ColumnView(props: ColumnViewProps) {
           {section.rows.length + section.doneRows.length > 0 ? <h4>{section.label}</h4> : null}
           <ul>
             {[...section.rows, ...section.doneRows].map((row) => (
-              <RowView key={row.kind + row.id} row={row} dragData={props.dragData} onPin={props.onPin} />
+              <RowView key={row.kind + row.id} row={row} selected={row.kind === 'item' && row.id === props.selectedItemId} dragData={props.dragData} onPin={props.onPin} />
             ))}
           </ul>
           {section.types
@@ -411,8 +437,91 @@ function ColumnView(props: ColumnViewProps) {
             ))}
         </section>
       ))}
+      <AddTask onAdd={props.onAddTask} />
     </section>
   );
+}
+
+// The field under a column (or a task list) that adds one task.
+function AddTask({ onAdd }: { onAdd: (title: string) => Promise<string | null> }) {
+  const [title, setTitle] = useState('');
+  const [busy, setBusy] = useState(false);
+  const [problem, setProblem] = useState<string | null>(null);
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (busy || title.trim() === '') return;
+    setBusy(true);
+    const failure = await onAdd(title);
+    setBusy(false);
+    setProblem(failure);
+    // A failed task keeps its words, so trying again needs no retyping.
+    if (!failure) setTitle('');
+  };
+  return (
+    <form className="memory-add-task" onSubmit={(e) => void submit(e)}>
+      <Input aria-label="New task" placeholder="Add a task" value={title} disabled={busy} onChange={(e) => setTitle(e.target.value)} />
+      <Button size="xs" type="submit" variant="ghost" disabled={busy || title.trim() === ''}>
+        Add task
+      </Button>
+      {problem ? <p role="alert">{problem}</p> : null}
+    </form>
+  );
+}
+
+// A task list that no column holds (the address named it): its tasks, read
+// on their own, and the field that adds one.
+function TaskListPanel({ listId, path, service, onAdd, onClose }: { listId: string; path: string; service: MemoryService; onAdd: (title: string) => Promise<string | null>; onClose: () => void }) {
+  const [state, setState] = useState<{ list: TaskListView | null; failed: boolean }>({ list: null, failed: false });
+  const load = useCallback(async () => {
+    setState({ list: null, failed: false });
+    try {
+      const list = await service.loadTaskList(listId);
+      setState({ list, failed: list === null });
+    } catch {
+      setState({ list: null, failed: true });
+    }
+  }, [service, listId]);
+  useEffect(() => void load(), [load]);
+  const add = async (title: string) => {
+    const failure = await onAdd(title);
+    if (!failure) await load();
+    return failure;
+  };
+  return (
+    <section className="memory-column memory-task-list" aria-label={state.list?.title ?? 'Tasks'}>
+      <header className="memory-column-header">
+        <h3>{state.list?.title ?? 'Tasks'}</h3>
+        <Button size="xs" variant="ghost" onClick={onClose}>
+          Close
+        </Button>
+      </header>
+      {state.failed ? (
+        <p role="alert">
+          {TASKS_LOAD_FAILED_TEXT}{' '}
+          <Button size="xs" variant="link" onClick={() => void load()}>
+            Retry
+          </Button>
+        </p>
+      ) : state.list ? (
+        <>
+          <ul>
+            {state.list.tasks.map((task) => (
+              <li key={task.id} className="memory-row" data-row-id={task.id} data-done={task.done || undefined}>
+                <TypeIcon kind="todolist" />
+                <a href={`${path}/tasks/${task.id}`}>{task.title}</a>
+              </li>
+            ))}
+          </ul>
+          <AddTask onAdd={add} />
+        </>
+      ) : null}
+    </section>
+  );
+}
+
+function TypeIcon({ kind }: { kind: string }) {
+  const Icon = kindIcon(kind);
+  return <Icon className="memory-row-icon" aria-hidden="true" size={14} style={{ color: entityTokens(kind).color }} data-kind={kind} />;
 }
 
 function RenameField({ name, onDone, problem }: { name: string; onDone: (name: string) => void; problem: (name: string) => string | null }) {
@@ -433,10 +542,11 @@ function RenameField({ name, onDone, problem }: { name: string; onDone: (name: s
   );
 }
 
-function RowView({ row, dragData, onPin }: { row: Row; dragData: (rowId: string) => unknown; onPin: (row: Row) => void }) {
+function RowView({ row, selected, dragData, onPin }: { row: Row; selected: boolean; dragData: (rowId: string) => unknown; onPin: (row: Row) => void }) {
   if (row.kind === 'task')
     return (
       <li className="memory-row" data-row-id={row.id} data-done={row.done || undefined} data-deferred={row.deferred || undefined}>
+        <TypeIcon kind={row.icon} />
         <a href={row.link}>{row.title}</a>
       </li>
     );
@@ -447,7 +557,8 @@ function RowView({ row, dragData, onPin }: { row: Row; dragData: (rowId: string)
     event.dataTransfer.effectAllowed = 'move';
   };
   return (
-    <li className="memory-row" data-row-id={row.id} data-type={row.presentation ?? row.itemType} draggable onDragStart={start}>
+    <li className="memory-row" data-row-id={row.id} data-type={row.presentation ?? row.itemType} data-icon={row.icon} aria-current={selected || undefined} draggable onDragStart={start}>
+      <TypeIcon kind={row.icon} />
       <span className="memory-row-type">{itemTypeLabel(row.presentation ?? row.itemType)}</span>
       <a href={row.link}>{row.title}</a>
       {row.mark ? <span className="memory-mark" data-mark={row.mark} aria-label={row.mark === 'decision' ? 'Decision' : 'Review'} /> : null}

@@ -46,6 +46,25 @@ beforeEach(() => {
 });
 
 describe('loading the board', () => {
+  it('asks for the selected item in every load, the opening one included', async () => {
+    let expired = false;
+    const { reads, calls } = fakeReads({ read: () => (expired ? new Error('Snapshot expired') : null) });
+    const l = loader(reads);
+    l.select('th_open');
+    await l.refresh();
+    l.select(null);
+    await l.refresh();
+    l.select('th_next');
+    expired = true;
+    await l.refresh();
+    expect(calls.map(([name, input]) => [name, input.selectedItemId])).toEqual([
+      ['open', 'th_open'],
+      ['read', null],
+      ['read', 'th_next'],
+      ['open', 'th_next'],
+    ]);
+  });
+
   it('opens a view first, then reads under its token, reopening once it expired', async () => {
     let expired = false;
     const { reads, calls } = fakeReads({ read: () => (expired ? new Error('Snapshot expired') : null) });

@@ -23,8 +23,8 @@ export interface SectionPage {
 }
 
 export interface BoardReads {
-  open(input: { tarvelId: string; requestId: string; perGroupFirst: number; filters: BoardFilter[] }): Promise<RawBoard>;
-  read(input: { tarvelId: string; snapshotToken: string; perGroupFirst: number; filters: BoardFilter[] }): Promise<RawBoard>;
+  open(input: { tarvelId: string; requestId: string; perGroupFirst: number; filters: BoardFilter[]; selectedItemId: string | null }): Promise<RawBoard>;
+  read(input: { tarvelId: string; snapshotToken: string; perGroupFirst: number; filters: BoardFilter[]; selectedItemId: string | null }): Promise<RawBoard>;
   group(input: { tarvelId: string; snapshotToken: string; workGroupId: string | null; typeKey: string | null; first: number }): Promise<RawGroup>;
   section(input: { tarvelId: string; snapshotToken: string; workGroupId: string | null; section: string; typeKey: string; completed: boolean; first: number; after: string | null }): Promise<SectionPage>;
 }
@@ -57,6 +57,7 @@ interface Extra {
 export class BoardLoader {
   private state: BoardState;
   private token: string | null = null;
+  private selectedItemId: string | null = null;
   private readonly filters = new Map<string, BoardFilter>();
   private readonly extras = new Map<string, Extra>();
   private running: Promise<void> | null = null;
@@ -86,6 +87,12 @@ export class BoardLoader {
     for (const listener of this.listeners) listener();
   }
 
+  // The item open beside the board: its group answers it even beyond the
+  // first page. The next refresh carries it.
+  select(itemId: string | null): void {
+    this.selectedItemId = itemId;
+  }
+
   filterOf(workGroupId: string | null): string | null {
     return this.filters.get(groupKey(workGroupId))?.typeKey ?? null;
   }
@@ -111,7 +118,7 @@ export class BoardLoader {
       if (this.token === null) board = await this.openView(filters);
       else {
         try {
-          board = await this.reads.read({ tarvelId: this.tarvelId, snapshotToken: this.token, perGroupFirst: PER_GROUP_FIRST, filters });
+          board = await this.reads.read({ tarvelId: this.tarvelId, snapshotToken: this.token, perGroupFirst: PER_GROUP_FIRST, filters, selectedItemId: this.selectedItemId });
         } catch (error) {
           if (!isExpired(error)) throw error;
           board = await this.openView(filters);
@@ -125,7 +132,7 @@ export class BoardLoader {
   }
 
   private async openView(filters: BoardFilter[]): Promise<RawBoard> {
-    const board = await this.reads.open({ tarvelId: this.tarvelId, requestId: this.newRequestId(), perGroupFirst: PER_GROUP_FIRST, filters });
+    const board = await this.reads.open({ tarvelId: this.tarvelId, requestId: this.newRequestId(), perGroupFirst: PER_GROUP_FIRST, filters, selectedItemId: this.selectedItemId });
     this.token = board.snapshotToken;
     return board;
   }

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { canPin, columnsOf, deletedText, emptyText, holdingsText, groupNameProblem, groupNameProblems, movedOrder, neighbourKey, pinnedIds, rowOf, withoutDone } from './columns.ts';
+import { canPin, columnOf, columnsOf, deletedText, emptyText, holdingsText, groupNameProblem, groupNameProblems, movedOrder, neighbourKey, pinnedIds, rowOf, shownColumnKey, withoutDone } from './columns.ts';
 import { dropMove, WORK_ITEM_TYPE } from './drag.ts';
 import { board, group, itemRow, taskRow } from './fixtures.testkit.ts';
 
@@ -60,6 +60,53 @@ describe('the board columns', () => {
     [['a', 'b', 'c'], 'c', 1, null],
   ])('moving in %j: %s by %s', (ids, id, step, order) => {
     expect(movedOrder(ids, id, step)).toEqual(order);
+  });
+});
+
+describe('row icons', () => {
+  const canvas = itemRow('ap_c', { kind: 'ARTIFACT', type: 'app' });
+  canvas.item!.artifact = { type: 'app', appPresentation: 'canvas' };
+  it.each([
+    [itemRow('th_x'), 'thread'],
+    [itemRow('fi_x', { kind: 'FILE' }), 'file'],
+    [itemRow('ap_x', { kind: 'ARTIFACT', type: 'app' }), 'app'],
+    [canvas, 'canvas'],
+    [itemRow('ds_x', { kind: 'ARTIFACT', type: 'datatable' }), 'datatable'],
+    [taskRow('tk_x'), 'todolist'],
+  ])('row %# shows the %s icon', (raw, icon) => {
+    expect(rowOf(raw, '/t', NOW)?.icon).toBe(icon);
+  });
+});
+
+describe('the column an address shows', () => {
+  const listed = columnsOf(
+    board('s1', [group(null, []), { ...group('wg_site', [], 0), workGroup: { id: 'wg_site', name: 'site', todoListId: 'tdl_site', position: 0 } }, group('wg_press', [], 1)]),
+    '/t',
+    NOW,
+  );
+  it.each([
+    [{ group: null, list: null }, 'inbox'],
+    [{ group: 'wg_press', list: null }, 'wg_press'],
+    [{ group: 'wg_gone', list: null }, 'inbox'],
+    // The list wins over the group, and an unknown list leaves the group.
+    [{ group: 'wg_press', list: 'tdl_site' }, 'wg_site'],
+    [{ group: 'wg_press', list: 'tdl_elsewhere' }, 'wg_press'],
+    [{ group: null, list: 'tdl_inbox' }, 'inbox'],
+  ])('%j shows %s', (query, key) => {
+    expect(shownColumnKey(listed, query)).toBe(key);
+  });
+  it('shows nothing on a board without columns', () => expect(shownColumnKey([], { group: 'wg_site', list: 'tdl_site' })).toBeNull());
+});
+
+describe('the selected item', () => {
+  const ids = (raw: ReturnType<typeof group>) => columnOf(raw, null, '/t', NOW).sections.map((s) => s.rows.map((r) => r.id));
+  it.each([
+    ['beyond the first page, it follows the first section', { ...group('wg_a', [itemRow('th_1')]), selectedRow: itemRow('th_far') }, [['th_1', 'th_far']]],
+    ['already shown, it is not repeated', { ...group('wg_a', [itemRow('th_1')]), selectedRow: itemRow('th_1') }, [['th_1']]],
+    ['in a group with no rows shown, it has a section of its own', { ...group('wg_a', []), sections: [], selectedRow: itemRow('th_far') }, [['th_far']]],
+    ['none selected', { ...group('wg_a', [itemRow('th_1')]), selectedRow: null }, [['th_1']]],
+  ])('%s', (_case, raw, expected) => {
+    expect(ids(raw)).toEqual(expected);
   });
 });
 

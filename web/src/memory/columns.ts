@@ -55,6 +55,7 @@ export function rowOf(raw: RawRow, tarvelPath: string, now: number): Row | null 
       dueAt: t.dueAt,
       assigneeName: t.assigneeName,
       link: `${tarvelPath}/tasks/${t.id}`,
+      icon: 'todolist',
     };
   }
   const item = raw.item;
@@ -72,6 +73,7 @@ export function rowOf(raw: RawRow, tarvelPath: string, now: number): Row | null 
     itemType,
     presentation,
     title: item.title.trim() === '' ? itemTypeLabel(presentation ?? itemType) : item.title,
+    icon: presentation ?? itemType,
     link,
     pinned: item.pinned,
     mark: open ? (decisionLike ? 'decision' : 'review') : null,
@@ -84,13 +86,16 @@ export function rowOf(raw: RawRow, tarvelPath: string, now: number): Row | null 
 }
 
 export function columnOf(group: RawGroup, inboxTodoListId: string | null, tarvelPath: string, now: number): Column {
-  const sections: ColumnSection[] = group.sections.map((s) => ({
-    key: s.key,
-    label: SECTION_LABELS[s.key] ?? s.key,
-    rows: s.rows.map((r) => rowOf(r, tarvelPath, now)).filter((r): r is Row => r !== null),
-    doneRows: s.doneRows.map((r) => rowOf(r, tarvelPath, now)).filter((r): r is Row => r !== null),
-    types: s.types,
-  }));
+  const sections: ColumnSection[] = withSelectedRow(
+    group.sections.map((s) => ({
+      key: s.key,
+      label: SECTION_LABELS[s.key] ?? s.key,
+      rows: s.rows.map((r) => rowOf(r, tarvelPath, now)).filter((r): r is Row => r !== null),
+      doneRows: s.doneRows.map((r) => rowOf(r, tarvelPath, now)).filter((r): r is Row => r !== null),
+      types: s.types,
+    })),
+    group.selectedRow ? rowOf(group.selectedRow, tarvelPath, now) : null,
+  );
   const items = sections.flatMap((s) => [...s.rows, ...s.doneRows]).filter((r) => r.kind === 'item');
   const countOf = (s: (typeof group.sections)[number]) => s.types.filter((t) => t.typeKey !== 'task').reduce((n, t) => n + t.totalCount, 0);
   return {
@@ -107,6 +112,25 @@ export function columnOf(group: RawGroup, inboxTodoListId: string | null, tarvel
     hasMore: group.hasMore,
     typeFilter: group.typeFilter,
   };
+}
+
+// The selected item shows in its group even when it lies beyond the rows
+// the group's first page holds: after the rows of the first section.
+function withSelectedRow(sections: ColumnSection[], selected: Row | null): ColumnSection[] {
+  if (!selected) return sections;
+  const held = sections.some((s) => [...s.rows, ...s.doneRows].some((r) => r.kind === selected.kind && r.id === selected.id));
+  if (held) return sections;
+  if (sections.length === 0) return [{ key: 'new', label: SECTION_LABELS.new!, rows: [selected], doneRows: [], types: [] }];
+  return sections.map((s, i) => (i === 0 ? { ...s, rows: [...s.rows, selected] } : s));
+}
+
+// The column a page address asks for: the one holding the task list `list`
+// names, else the group `group` names, else the first (the Inbox).
+export function shownColumnKey(columns: readonly Column[], query: { group: string | null; list: string | null }): string | null {
+  const byList = query.list ? columns.find((c) => c.todoListId === query.list) : undefined;
+  if (byList) return byList.key;
+  if (query.group && columns.some((c) => c.key === query.group)) return query.group;
+  return columns[0]?.key ?? null;
 }
 
 // The Inbox first, then the named groups in their stored order.

@@ -10,7 +10,7 @@ const node = (n: unknown) => n as ConcreteRequest;
 
 // A row, as every board read selects it.
 const ROW = 'id sourceId typeKey item { id kind title rootMessageId workGroupId contentChangedAt rankAt closedAt replyCount pinned attention { hasOpenAction unread unreadCount primaryAction { kind } } artifact { type appPresentation } file { displayName filename contentType sizeBytes } } task { id todoListId title completed deferredUntil tags dueAt assigneeName assigneeAvatarUrl }';
-const GROUP = `workGroup { id name todoListId position } todoListId typeFilter isEmpty totalCount hasMore sections { key totalCount completedTaskCount types { typeKey totalCount hasNextPage endCursor } rows { ${ROW} } doneRows { ${ROW} } }`;
+const GROUP = `workGroup { id name todoListId position } todoListId typeFilter isEmpty totalCount hasMore selectedRow { ${ROW} } sections { key totalCount completedTaskCount types { typeKey totalCount hasNextPage endCursor } rows { ${ROW} } doneRows { ${ROW} } }`;
 const ORGANIZATION = 'groups { key name rule existingGroupId } placements { kind id title groupKey } inboxCount truncated proposeFailed unanswered sortIds';
 
 export const MEMORY_DOCUMENTS: [ConcreteRequest, string][] = [
@@ -27,6 +27,7 @@ export const MEMORY_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(work.tarvelWorkRenameGroupMutation), `($id: ID!, $name: String!) renameTarvelWorkGroup(id, name) { id name }`],
   [node(work.tarvelWorkReorderGroupsMutation), `($tarvelId: ID!, $workGroupIds: [ID!]!) reorderTarvelWorkGroups(tarvelId, workGroupIds) { id position }`],
   [node(work.tarvelWorkSectionPageQuery), `($tarvelId: ID!, $snapshotToken: String!, $workGroupId: ID, $section: String!, $typeKey: String, $completed: Boolean!, $first: Int!, $after: String) tarvelWorkSection(tarvelId, snapshotToken, workGroupId, section, typeKey, completed, first, after) { rows { ${ROW} } hasNextPage endCursor }`],
+  [node(work.tarvelWorkEnsureInboxListMutation), `($tarvelId: ID!) ensureTarvelInboxTodoList(tarvelId) { tarvelId todoListId }`],
   [node(work.tarvelWorkSetItemsGroupMutation), `($tarvelId: ID!, $items: [TarvelWorkItemRefInput!]!, $workGroupId: ID) setTarvelItemsWorkGroup(tarvelId, items, workGroupId) { movedItems { kind id } skippedCount }`],
   [node(pins.useTarvelPaneDataPinMutation), `($tarvelId: ID!, $artifactId: ID!) pinTarvelArtifact(tarvelId, artifactId) { pinnedArtifactIds }`],
   [node(pins.useTarvelPaneDataUnpinMutation), `($tarvelId: ID!, $artifactId: ID!) unpinTarvelArtifact(tarvelId, artifactId) { pinnedArtifactIds }`],

@@ -5,6 +5,8 @@ import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { fetchQueryAsync } from '../transport/query.ts';
+import { relayTasksService } from '../tasks/index.ts';
+import type { TaskWrites } from './add-task.ts';
 import type { BoardReads } from './board-load.ts';
 import type { ItemRef, Organization, OrganizeGroup } from './organize.ts';
 import type { RawBoard, RawGroup, WorkGroupRecord } from './types.ts';
@@ -14,6 +16,7 @@ import {
   tarvelWorkCreateGroupMutation,
   tarvelWorkDeleteEmptyGroupMutation,
   tarvelWorkDeleteGroupMutation,
+  tarvelWorkEnsureInboxListMutation,
   tarvelWorkFilteredGroupQuery,
   tarvelWorkGroupDeletePreviewQuery,
   tarvelWorkMoveGroupContentsMutation,
@@ -43,6 +46,7 @@ import type { workOrganizeProposeMutation as ProposeMutation } from './graphql/_
 import type { workOrganizeSortMutation as SortMutation } from './graphql/__generated__/workOrganizeSortMutation.graphql.ts';
 import type { activityBulkReadMarkTarvelItemsReadMutation as ReadMutation } from './graphql/__generated__/activityBulkReadMarkTarvelItemsReadMutation.graphql.ts';
 import type { useTarvelPaneDataPinMutation as PinMutation } from './graphql/__generated__/useTarvelPaneDataPinMutation.graphql.ts';
+import type { tarvelWorkEnsureInboxListMutation as EnsureInboxMutation } from './graphql/__generated__/tarvelWorkEnsureInboxListMutation.graphql.ts';
 import type { useTarvelPaneDataUnpinMutation as UnpinMutation } from './graphql/__generated__/useTarvelPaneDataUnpinMutation.graphql.ts';
 
 export interface DeletePreview {
@@ -57,7 +61,15 @@ export interface MoveAnswer {
   skipped: number;
 }
 
-export interface MemoryService extends BoardReads {
+// A task list the board shows on its own: one no column holds.
+export interface TaskListView {
+  title: string;
+  tasks: { id: string; title: string; done: boolean }[];
+}
+
+export interface MemoryService extends BoardReads, TaskWrites {
+  // Null when there is no such list (or the viewer cannot see it).
+  loadTaskList(todoListId: string): Promise<TaskListView | null>;
   createGroup(tarvelId: string, name: string): Promise<WorkGroupRecord>;
   renameGroup(id: string, name: string): Promise<void>;
   reorderGroups(tarvelId: string, ids: string[]): Promise<void>;
@@ -88,7 +100,20 @@ const groupInput = (g: OrganizeGroup) => ({ key: g.key, name: g.name, rule: g.ru
 
 export function relayMemoryService(environment: Environment): MemoryService {
   const mutate = commitMutationAsync;
+  // Tasks are written and read where the todo lists are.
+  const tasks = relayTasksService(environment);
   return {
+    async ensureInboxList(tarvelId) {
+      return (await mutate<EnsureInboxMutation>(environment, tarvelWorkEnsureInboxListMutation, { tarvelId })).ensureTarvelInboxTodoList.todoListId;
+    },
+    async addTask(todoListId, title) {
+      const item = await tasks.addItem(todoListId, title, null);
+      return item ? { id: item.id } : null;
+    },
+    async loadTaskList(todoListId) {
+      const list = await tasks.loadList(todoListId);
+      return list ? { title: list.title, tasks: list.items.map((i) => ({ id: i.id, title: i.title, done: i.completed })) } : null;
+    },
     async open(input) {
       return boardOf((await mutate<OpenMutation>(environment, tarvelWorkOpenViewMutation, input)).openTarvelWorkView);
     },

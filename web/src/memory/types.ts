@@ -62,6 +62,8 @@ export interface RawGroup {
   isEmpty: boolean;
   totalCount: number;
   hasMore: boolean;
+  // The selected item's row when the group holds it beyond the rows shown.
+  selectedRow?: RawRow | null;
   sections: readonly RawSection[];
 }
 
@@ -79,6 +81,8 @@ export interface ItemRow {
   itemType: string;
   presentation: 'canvas' | 'app' | null;
   title: string;
+  // The kind whose icon the row shows (a canvas its own).
+  icon: string;
   link: string;
   pinned: boolean;
   mark: 'decision' | 'review' | null;
@@ -100,6 +104,7 @@ export interface TaskRow {
   dueAt: string | null;
   assigneeName: string | null;
   link: string;
+  icon: string;
 }
 
 export type Row = ItemRow | TaskRow;

@@ -4,13 +4,14 @@
 import { createContext, useContext, useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
-import { TarvelBuildPane, healthScopesOf, type SkillRunRequest } from '../build-pane/index.ts';
+import { TarvelBuildPane, healthScopesOf, relayBuildPaneService, type SkillRunRequest } from '../build-pane/index.ts';
+import { pageBarLinks } from '../item-types/index.ts';
 import { newArtifactLink, useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
 import { announceTarvelUpload, UploadDialog } from '../upload/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
 import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
-import { openSetupOnPurpose, setupLinkOf, setupStorage, TarvelSetup, useSetupDue } from '../tarvel-setup/index.ts';
+import { holdsOffSetup, openSetupOnPurpose, setupLinkOf, setupStorage, TarvelSetup, useSetupDue } from '../tarvel-setup/index.ts';
 import { SetupIntentOnboarding } from '../setup-intent/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '../tarvel-settings/index.ts';
 import { invoke, isDesktop } from '../platform/index.ts';
@@ -30,6 +31,9 @@ type StartRequest = { id: number; goal: string; slug: string | null };
 const StartRequestContext = createContext<{ request: StartRequest | null; ask(run: SkillRunRequest): void }>({ request: null, ask: () => undefined });
 // The tarvel whose set-up a link opened on purpose in this page.
 const SetupOnPurposeContext = createContext<{ tarvelId: string | null; set(tarvelId: string): void }>({ tarvelId: null, set: () => undefined });
+// The session open in the Your AI pane, by tarvel: it holds off the switch to set-up.
+type PaneSession = { tarvelId: string; sessionId: string } | null;
+const PaneSessionContext = createContext<{ session: PaneSession; set(session: PaneSession): void }>({ session: null, set: () => undefined });
 
 function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const { ask } = useContext(StartRequestContext);
@@ -71,6 +75,7 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
 function YourAiPaneBody({ openSessionId }: AiPaneProps) {
   const route = useTarvelRoute();
   const { request } = useContext(StartRequestContext);
+  const paneSession = useContext(PaneSessionContext);
   const environment = useRelayEnvironment();
   const folders = useCodingFolders();
   const needsYou = useNeedsYou();
@@ -103,6 +108,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       background={background}
       codexApp={codexApp}
       onboarding={<SetupIntentOnboarding tarvelId={route.tarvel.id} />}
+      onOpenSessionChange={(sessionId) => paneSession.set(sessionId ? { tarvelId: route.tarvel.id, sessionId } : null)}
       onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
     />
   );
@@ -117,9 +123,11 @@ function TarvelCommands({ building }: { building: boolean }) {
   const location = useLocation();
   const tarvelId = route.tarvel.id;
   const { workspace } = route;
+  const pageBar = usePageBar(tarvelId, tarvelPath(workspace, route.tarvel.routeName));
   const handlers = useMemo<TarvelCommandHandlers>(() => {
     return {
       tarvelId,
+      pageBar,
       // A fresh draft per choice: the creation page makes one artifact for it.
       createItem: (kind: CreatableKind) => navigate(newArtifactLink(workspace, kind, tarvelId, crypto.randomUUID())),
       openUpload: () => setUploading(true),
@@ -127,9 +135,30 @@ function TarvelCommands({ building }: { building: boolean }) {
       boardShown: /\/types\/work\/?$/.test(location.pathname),
       toggleBuildPane: () => navigate(withBuildLocation(location, building ? null : { tab: 'build', sub: 'setup', detail: null })),
     };
-  }, [tarvelId, workspace, navigate, location.pathname, location.search, location.hash, building]);
+  }, [tarvelId, workspace, navigate, location.pathname, location.search, location.hash, building, pageBar]);
   useRegisterTarvelCommands(handlers);
   return uploading ? <UploadDialog open onOpenChange={setUploading} tarvelId={tarvelId} onUploaded={(fileId) => announceTarvelUpload(tarvelId, fileId)} /> : null;
+}
+
+// The links of the tarvel's page bar, for the previous and next page
+// commands; none until the bar is read (or when it cannot be).
+const NO_PAGES: readonly string[] = [];
+function usePageBar(tarvelId: string, base: string): readonly string[] {
+  const environment = useRelayEnvironment();
+  const [bar, setBar] = useState<{ tarvelId: string; links: readonly string[] } | null>(null);
+  useEffect(() => {
+    let live = true;
+    relayBuildPaneService(environment)
+      .loadBuildData(tarvelId)
+      .then(
+        (data) => live && setBar({ tarvelId, links: pageBarLinks(base, data.bar, data.pages) }),
+        () => live && setBar(null),
+      );
+    return () => {
+      live = false;
+    };
+  }, [environment, tarvelId, base]);
+  return bar?.tarvelId === tarvelId ? bar.links : NO_PAGES;
 }
 
 // Set-up opens by itself while it is due, and on purpose from a link that
@@ -139,6 +168,7 @@ function SetupOpener({ building }: { building: boolean }) {
   const navigate = useNavigate();
   const location = useLocation();
   const onPurpose = useContext(SetupOnPurposeContext);
+  const { session } = useContext(PaneSessionContext);
   const [storage] = useState(setupStorage);
   const tarvelId = route.tarvel.id;
   const link = setupLinkOf(location.search, tarvelId);
@@ -151,7 +181,7 @@ function SetupOpener({ building }: { building: boolean }) {
   useSetupDue({
     storage,
     addressHasBuild: building || new URLSearchParams(location.search).has('build'),
-    hasOpenSession: false,
+    hasOpenSession: holdsOffSetup({ paneSessionId: session?.tarvelId === tarvelId ? session.sessionId : null, search: location.search }),
     openedOnPurpose: onPurpose.tarvelId === tarvelId,
     openSetup: () => navigate(withBuildLocation(location, { tab: 'build', sub: 'setup', detail: null })),
   });
@@ -178,10 +208,14 @@ export function TarvelPage() {
   );
   const [setupTarvel, setSetupTarvel] = useState<string | null>(null);
   const onPurpose = useMemo(() => ({ tarvelId: setupTarvel, set: setSetupTarvel }), [setupTarvel]);
+  const [session, setSession] = useState<PaneSession>(null);
+  const paneSession = useMemo(() => ({ session, set: setSession }), [session]);
   return (
     <StartRequestContext.Provider value={starts}>
       <SetupOnPurposeContext.Provider value={onPurpose}>
-        <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+        <PaneSessionContext.Provider value={paneSession}>
+          <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+        </PaneSessionContext.Provider>
       </SetupOnPurposeContext.Provider>
     </StartRequestContext.Provider>
   );

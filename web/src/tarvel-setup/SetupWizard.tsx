@@ -27,6 +27,7 @@ import { isReachable, nextStep, pageIndexOf, pageStep, previousStep, progressOf,
 import type { SetupWizardService } from './service.ts';
 import './tarvel-setup.css';
 import { useWizard, type WizardControls } from './useWizard.ts';
+import { MEMBERS_FAILED, MEMBERS_LOADING, type SetupMembers } from './members.ts';
 
 export interface SetupWizardProps {
   viewerId: string;
@@ -37,8 +38,9 @@ export interface SetupWizardProps {
   rerun: boolean;
   service: SetupWizardService;
   storage: KeyValueStorage | null;
-  // Workspace members who may be added to the tarvel.
-  members: { userId: string; name: string }[];
+  // Workspace members who may be added to the tarvel, while they load, or
+  // the failure to load them.
+  members: SetupMembers;
   isWorkspaceAdmin: boolean;
   projectFolder: string | null;
   today?: () => Date;
@@ -458,7 +460,11 @@ function PeopleStep({ wizard, workspace, tarvelName, members, isWorkspaceAdmin }
   return (
     <div className="setup-step">
       <h2>People</h2>
-      {members.length > 0 ? (
+      {members === 'loading' ? (
+        <p role="status">{MEMBERS_LOADING(workspace)}</p>
+      ) : members === 'failed' ? (
+        <p role="alert">{MEMBERS_FAILED(workspace)}</p>
+      ) : members.length > 0 ? (
         <>
           <p>
             Pick people from {workspace}. Setup adds them to {tarvelName} when it's made.

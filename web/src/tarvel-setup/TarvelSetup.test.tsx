@@ -8,6 +8,7 @@ import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { routeValue } from '../build-pane/pane.testkit.tsx';
 import { TarvelRouteContext, type TarvelRouteValue } from '../tarvel-page/context.ts';
+import { TarvelSettingsServiceContext, type TarvelSettingsService } from '../tarvel-settings/index.ts';
 import type { ServiceStep } from './flow.ts';
 import { notNowKey, runKey } from './run.ts';
 import type { SetupWizardService } from './service.ts';
@@ -115,5 +116,38 @@ describe('build › setup', () => {
     await asked[0]!.answer({ definition: { module: 'list' }, samples: [{ title: 'Acme rebrand' }] });
     expect(host.textContent).toContain('Acme rebrand');
     expect(asked.map((a) => (a.input.page as { name: string }).name)).toEqual(['Projects', 'Calendar']);
+  });
+});
+
+describe('the People step', () => {
+  const users = [
+    { id: 'user_me', displayName: 'Me', avatarUrl: null },
+    { id: 'user_ada', displayName: 'Ada Lovelace', avatarUrl: null },
+  ];
+  it.each([
+    ['offers the workspace’s people but the viewer', () => Promise.resolve(users), ['Ada Lovelace'], 'Pick people from'],
+    ['says so when they cannot be read, and still takes names', () => Promise.reject(new Error('offline')), [], 'Couldn’t load the people of'],
+  ])('%s', async (_case, loadUsers, offered, text) => {
+    const storage = memory();
+    storage.setItem(runKey('user_me', 'tarvel_new'), JSON.stringify(locked(['Projects'], { step: 'people' })));
+    const settings = { loadUsers } as unknown as TarvelSettingsService;
+    const host = document.createElement('div');
+    document.body.append(host);
+    root = createRoot(host);
+    await act(async () =>
+      root!.render(
+        <RelayEnvironmentProvider environment={environment}>
+          <TarvelSettingsServiceContext.Provider value={settings}>
+            <TarvelRouteContext.Provider value={routeValue({ userId: 'user_me', tarvel: { id: 'tarvel_new', name: 'Studio' } })}>
+              <TarvelSetup storage={storage} service={scripted().service} />
+            </TarvelRouteContext.Provider>
+          </TarvelSettingsServiceContext.Provider>
+        </RelayEnvironmentProvider>,
+      ),
+    );
+    expect(heading(host)).toBe('People');
+    expect([...host.querySelectorAll('li')].map((li) => li.textContent?.trim())).toEqual(offered);
+    expect(host.textContent).toContain(text);
+    expect(host.querySelector('textarea[aria-label="Names and emails"]')).not.toBeNull();
   });
 });

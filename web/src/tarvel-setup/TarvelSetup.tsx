@@ -3,9 +3,11 @@
 import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { relayBuildPaneService } from '../build-pane/index.ts';
+import { useTarvelSettingsService } from '../tarvel-settings/index.ts';
 import { Button, Spinner } from '../kit/index.ts';
 import { useTarvelRoute } from '../tarvel-page/context.ts';
 import type { HandOff } from './flow.ts';
+import { pickableMembers, type SetupMember, type SetupMembers } from './members.ts';
 import { readRun, removeRun, setAside, type KeyValueStorage } from './run.ts';
 import { relaySetupWizardService, type SetupWizardService } from './service.ts';
 import { SetupWizard } from './SetupWizard.tsx';
@@ -14,7 +16,8 @@ export interface TarvelSetupProps {
   service?: SetupWizardService;
   // Null: no browser storage; the run lives in memory only.
   storage?: KeyValueStorage | null;
-  members?: { userId: string; name: string }[];
+  // The workspace's people to pick from; read from the workspace when left out.
+  members?: SetupMember[];
   // Set-up was asked for (a link, a skill run): the wizard shows even when
   // the tarvel has a purpose.
   openedOnPurpose?: boolean;
@@ -40,6 +43,7 @@ export function TarvelSetup(props: TarvelSetupProps) {
   const viewerId = route.userId;
   const tarvelId = route.tarvel.id;
   const purpose = (route.tarvel.intentProfile ?? '').trim();
+  const members = useWorkspaceMembers(props.members, viewerId);
   const [summary, setSummary] = useState(() => purpose !== '' && !props.openedOnPurpose && readRun(storage, viewerId, tarvelId) === null);
 
   if (summary) {
@@ -66,7 +70,7 @@ export function TarvelSetup(props: TarvelSetupProps) {
       rerun={purpose !== ''}
       service={service}
       storage={storage}
-      members={props.members ?? []}
+      members={members}
       isWorkspaceAdmin={route.adminSource === 'account_admin'}
       projectFolder={route.tarvel.localFolders[0]?.displayName ?? null}
       today={props.today}
@@ -78,6 +82,26 @@ export function TarvelSetup(props: TarvelSetupProps) {
       onHandOff={props.onHandOff}
     />
   );
+}
+
+// The workspace's people, read once per viewer through the tarvel settings.
+function useWorkspaceMembers(given: SetupMember[] | undefined, viewerId: string): SetupMembers {
+  const settings = useTarvelSettingsService();
+  const [read, setRead] = useState<SetupMembers>('loading');
+  const wanted = given === undefined;
+  useEffect(() => {
+    if (!wanted) return;
+    let live = true;
+    setRead('loading');
+    settings.loadUsers().then(
+      (users) => live && setRead(pickableMembers(users, viewerId)),
+      () => live && setRead('failed'),
+    );
+    return () => {
+      live = false;
+    };
+  }, [wanted, settings, viewerId]);
+  return given ?? read;
 }
 
 function SetupSummary({ tarvelId, name, purpose, onRerun }: { tarvelId: string; name: string; purpose: string; onRerun(): void }) {

@@ -1,10 +1,27 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { openSetupOnPurpose, setupLinkOf, setupNotificationTarvel, switchesToSetup } from './links.ts';
+import { holdsOffSetup, openSetupOnPurpose, setupLinkOf, setupNotificationTarvel, setupSearch, switchesToSetup } from './links.ts';
 import { isSetAside, projectToolKey, setAside } from './run.ts';
 import { memory } from './testkit.ts';
 
 describe('links that open set-up', () => {
+  it.each([
+    [null, 'tarvel_a'],
+    ['codex', 'tarvel_a'],
+  ])('the query made for a notification (tool %s) is the one the page reads back', (tool, tarvelId) => {
+    expect(setupLinkOf(setupSearch(tarvelId, tool) + '', tarvelId)).toEqual({ tool, search: '' });
+  });
+
+  it.each([
+    [null, '', false],
+    [null, '?view=list', false],
+    ['run_1', '', true],
+    [null, '?agentPane=run_2', true],
+    [null, '?agentPane=%20', false],
+  ])('a pane session %s with the address %j holds off the switch: %s', (paneSessionId, search, held) => {
+    expect(holdsOffSetup({ paneSessionId, search })).toBe(held);
+  });
+
   it.each([
     ['?agentPaneRun=tarvels-setup&agentPaneTarvel=tarvel_a&agentPaneTool=codex&x=1', { tool: 'codex', search: '?x=1' }],
     ['?agentPaneRun=tarvels-setup&agentPaneTarvel=tarvel_a', { tool: null, search: '' }],

@@ -30,6 +30,19 @@ export function setupNotificationTarvel(id: string): string | null {
   return match ? match[1]! : null;
 }
 
+// The query that asks a tarvel's page to open set-up in its pane.
+export function setupSearch(tarvelId: string, tool: string | null = null): string {
+  const query = new URLSearchParams({ agentPaneRun: SETUP_SKILL, agentPaneTarvel: tarvelId });
+  if (tool) query.set('agentPaneTool', tool);
+  return '?' + query.toString();
+}
+
+// A session open in the pane holds off the switch to set-up, and so does
+// an address that asks the pane to open one (it opens just after).
+export function holdsOffSetup(input: { paneSessionId: string | null; search: string }): boolean {
+  return input.paneSessionId !== null || (new URLSearchParams(input.search).get('agentPane') ?? '').trim() !== '';
+}
+
 // Opening set-up on purpose remembers the project tool and clears "not now".
 export function openSetupOnPurpose(storage: KeyValueStorage | null, tarvelId: string, tool: string | null): void {
   rememberProjectTool(storage, tarvelId, tool);

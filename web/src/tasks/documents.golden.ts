@@ -18,7 +18,7 @@ export const TASK_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(lists.tarvelTodoListsRenameMutation), `($id: ID!, $title: String!) renameTarvelTodoList(id, title) { id title }`],
   [node(lists.tarvelTodoListsReorderMutation), `($tarvelId: ID!, $todoListIds: [ID!]!) reorderTarvelTodoLists(tarvelId, todoListIds)`],
   [node(home.tarvelTypeHomeOperationsDeleteTodoListMutation), `($id: ID!) deleteTarvelTodoList(id) { id kind }`],
-  [node(home.tarvelTypeHomeOperationsQuery), `($tarvelId: ID!, $withTodoLists: Boolean, $withArtifacts: Boolean) tarvelTodoLists(tarvelId) { id title canEdit } tarvelTypeHome(tarvelId, itemType: "artifact") { artifacts { id type title slug updatedAt ownerName activityCount details } }`],
+  [node(home.tarvelTypeHomeOperationsQuery), `($tarvelId: ID!, $withTodoLists: Boolean, $withArtifacts: Boolean) tarvelTodoLists(tarvelId) { id title canEdit } tarvelTypeHome(tarvelId, itemType: "artifact") { artifacts { id type title slug updatedAt ownerName activityCount details tags } } tarvelWorkGroups(tarvelId) { id name position }`],
   [node(task.tarvelWorkTaskListQuery), `($id: ID!) todoList(id) { id title canEdit workGroupId assignableUsers { id displayName avatarUrl } sections { id title sectionIndex } discussion { rootMessageId newMessageCount } }`],
   [node(task.tarvelWorkTaskQuery), `($id: ID!, $tarvelId: ID!) node(id) { __typename ${ITEM} id } tarvelWorkGroups(tarvelId) { id name todoListId position }`],
   [node(editor.todoListEditorOperationsAddItemMutation), `($input: AddTodoItemInput!) addTodoItem(input) { ${ITEM} }`],

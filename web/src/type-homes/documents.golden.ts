@@ -10,4 +10,5 @@ export const TYPE_HOME_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(home.tarvelTypeHomeOperationsDeleteDatatableMutation), `($id: ID!) deleteTarvelDatatable(id) { id kind }`],
   [node(home.tarvelTypeHomeOperationsDeleteWebSearchMutation), `($id: ID!) deleteTarvelWebSearch(id) { id kind }`],
   [node(home.tarvelTypeHomeOperationsDeleteCalendarEventMutation), `($id: ID!) deleteTarvelCalendarEvent(id) { id kind }`],
+  [node(home.tarvelTypeHomeOperationsDeleteFileMutation), `($fileId: ID!) deleteTarvelFile(fileId) { fileId }`],
 ];

@@ -1,2 +1,3 @@
-// The one import of the Memory board.
-export { MemoryBoard } from '../memory/index.ts';
+// The one import of the Memory board, and of its writes (the Library moves
+// a selection into a group through them).
+export { MemoryBoard, relayMemoryService } from '../memory/index.ts';

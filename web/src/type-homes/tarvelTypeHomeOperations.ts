@@ -37,3 +37,11 @@ export const tarvelTypeHomeOperationsDeleteCalendarEventMutation = graphql`
     }
   }
 `;
+
+export const tarvelTypeHomeOperationsDeleteFileMutation = graphql`
+  mutation tarvelTypeHomeOperationsDeleteFileMutation($fileId: ID!) {
+    deleteTarvelFile(fileId: $fileId) {
+      fileId
+    }
+  }
+`;

@@ -28,6 +28,9 @@ describe('where a click leads', () => {
     ['the tarvel by its route name', { tarvelId: 't1', tarvelSlug: 'launch' }, '/alpha/tarvels/launch'],
     ['the workspace', {}, '/alpha'],
     ['no outside address', { joinPath: 'https://evil.example/x', links: { thread: '//evil.example/x' } }, '/alpha'],
+    ['set-up, over any link', { id: 'tarvel-setup:tarvel_launch-2', tarvelSlug: 'launch-plan', links: { tarvel: '/alpha/tarvels/launch-plan' } }, '/alpha/tarvels/launch-plan?agentPaneRun=tarvels-setup&agentPaneTarvel=tarvel_launch-2'],
+    ['set-up of a tarvel without a route name', { id: 'tarvel-setup:tarvel_x' }, '/alpha/tarvels/tarvel_x?agentPaneRun=tarvels-setup&agentPaneTarvel=tarvel_x'],
+    ['an id that only looks like set-up', { id: 'tarvel-setup:doc_x', links: { tarvel: '/alpha/tarvels/t1' } }, '/alpha/tarvels/t1'],
   ])('%s', (_what, n, path) => {
     expect(targetPathOf(n, 'alpha')).toBe(path);
   });

@@ -2,6 +2,7 @@
 // their delivery key, where a click takes the person, and the list of keys
 // already shown on this device.
 import { threadRoute, tarvelPath } from '../../navigation/link-builders.ts';
+import { setupNotificationTarvel, setupSearch } from '../../tarvel-setup/index.ts';
 import type { DismissalMatch } from './notification-tags.ts';
 
 export const PUSH_STORE_FILE = 'tarvels-desktop-push.json';
@@ -88,6 +89,9 @@ export function workspaceTarget(path: string | null | undefined, workspace: stri
 const LINK_ORDER = ['thread', 'tarvel', 'workstream', 'artifact', 'event'] as const;
 
 export function targetPathOf(n: PushNotification, workspace: string): string {
+  // A set-up notification opens the tarvel's set-up in its pane, and only that.
+  const setup = setupNotificationTarvel(text(n.id) ?? '');
+  if (setup) return '/' + workspace + tarvelPath(text(n.tarvelSlug) ?? setup) + setupSearch(setup);
   const join = workspaceTarget(n.joinPath, workspace);
   if (join) return join;
   const links = isObject(n.links) ? n.links : {};

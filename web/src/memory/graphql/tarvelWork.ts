@@ -64,6 +64,9 @@ export const tarvelWorkGroupFields = graphql`
     isEmpty
     totalCount
     hasMore
+    selectedRow {
+      ...tarvelWorkRowFields @relay(mask: false)
+    }
     sections {
       key
       totalCount
@@ -226,6 +229,17 @@ export const tarvelWorkMoveGroupContentsMutation = graphql`
   mutation tarvelWorkMoveGroupContentsMutation($id: ID!, $toWorkGroupId: ID) {
     moveTarvelWorkGroupContents(id: $id, toWorkGroupId: $toWorkGroupId) {
       movedCount
+    }
+  }
+`;
+
+// The Inbox has no task list until its first task; this makes it (or answers
+// the one already there).
+export const tarvelWorkEnsureInboxListMutation = graphql`
+  mutation tarvelWorkEnsureInboxListMutation($tarvelId: ID!) {
+    ensureTarvelInboxTodoList(tarvelId: $tarvelId) {
+      tarvelId
+      todoListId
     }
   }
 `;

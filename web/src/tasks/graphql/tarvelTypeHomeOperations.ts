@@ -20,7 +20,14 @@ export const tarvelTypeHomeOperationsQuery = graphql`
         ownerName
         activityCount
         details
+        tags
       }
+    }
+    # The Library moves a selection into one of these.
+    tarvelWorkGroups(tarvelId: $tarvelId) @include(if: $withArtifacts) {
+      id
+      name
+      position
     }
   }
 `;

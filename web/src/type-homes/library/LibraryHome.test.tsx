@@ -99,3 +99,54 @@ test('"Delete" deletes the selected kinds it can, after the confirmation, and re
   expect(names).toEqual(['tarvelTypeHomeOperationsQuery', 'tarvelTypeHomeOperationsDeleteDocumentMutation', 'tarvelTypeHomeOperationsQuery']);
   expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Release steps']);
 });
+
+const GROUPS = [
+  { id: 'wg_later', name: 'Later', position: 1 },
+  { id: 'wg_site', name: 'Site', position: 0 },
+];
+const button = (name: string, within: ParentNode = document) => [...within.querySelectorAll('button, [role="menuitem"]')].find((b) => b.textContent?.trim() === name) as HTMLElement | undefined;
+
+test('"Move" files the selected artifacts, never its files, into the group chosen', async () => {
+  const moves: Variables[] = [];
+  const artifacts = [artifact('d1', 'document', 'Plan'), artifact('a1', 'app', 'Status'), { ...artifact('f1', 'file', 'Brand.pdf') }];
+  const { host } = await mount(async (name, variables) => {
+    if (name === 'tarvelWorkSetItemsGroupMutation') {
+      moves.push(variables);
+      return { data: { setTarvelItemsWorkGroup: { movedItems: [{ kind: 'ARTIFACT', id: 'd1' }], skippedCount: 1 } } };
+    }
+    return { data: { tarvelTypeHome: { artifacts }, tarvelWorkGroups: GROUPS } };
+  });
+  await act(async () => (host.querySelector('[aria-label="Select all artifacts"]') as HTMLElement).click());
+  await act(async () => button('Move', host)!.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true })));
+  expect([...document.querySelectorAll('[role="menuitem"]')].map((m) => m.textContent)).toEqual(['Inbox', 'Site', 'Later']);
+  await act(async () => button('Site')!.click());
+  expect(moves).toEqual([{ tarvelId: 'tarvel_1', items: [{ kind: 'ARTIFACT', id: 'd1' }, { kind: 'ARTIFACT', id: 'a1' }], workGroupId: 'wg_site' }]);
+});
+
+test('the files section deletes files, and a selection hidden by the search is neither moved nor deleted', async () => {
+  const names: string[] = [];
+  let artifacts = [artifact('f1', 'file', 'Brand.pdf'), artifact('f2', 'file', 'Logo.png'), artifact('d1', 'document', 'Plan')];
+  const { host } = await mount(async (name, variables) => {
+    names.push(name);
+    if (name === 'tarvelTypeHomeOperationsDeleteFileMutation') {
+      artifacts = artifacts.filter((a) => a.id !== variables.fileId);
+      return { data: { deleteTarvelFile: { fileId: variables.fileId } } };
+    }
+    return { data: { tarvelTypeHome: { artifacts }, tarvelWorkGroups: GROUPS } };
+  }, '/acme/tarvels/launch/types/artifact?view=files');
+  expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Brand.pdf', 'Logo.png']);
+  await act(async () => (host.querySelector('[aria-label="Select all artifacts"]') as HTMLElement).click());
+  const search = host.querySelector<HTMLInputElement>('input[aria-label="Search the Library"]')!;
+  await act(async () => {
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(search, 'logo');
+    search.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Logo.png']);
+  expect(button('Move', host)?.hasAttribute('disabled')).toBe(true);
+  await act(async () => button('Delete', host)!.click());
+  const dialog = document.querySelector('[role="alertdialog"]')!;
+  await act(async () => button('Delete', dialog)!.click());
+  await act(async () => new Promise((resolve) => setTimeout(resolve, 0)));
+  expect(names.filter((n) => n.includes('Delete'))).toEqual(['tarvelTypeHomeOperationsDeleteFileMutation']);
+  expect(artifacts.map((a) => a.id)).toEqual(['f1', 'd1']);
+});

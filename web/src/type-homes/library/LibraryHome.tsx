@@ -1,19 +1,28 @@
 // The Library: the tarvel's artifacts as a table, with the columns the
-// viewer chose and a selection of rows.
+// viewer chose and a selection of rows, narrowed, searched and sorted by
+// the address; its files in a section of their own.
 import { columnVisibilityFeature, createColumnHelper, flexRender, rowSelectionFeature, tableFeatures, useTable, type RowSelectionState } from '@tanstack/react-table';
 import { format } from 'date-fns';
 import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { Link, useLocation } from 'react-router';
-import { Alert, AlertDialog, Button, Checkbox, DropdownMenu, EmptyState, Spinner, Table, toast, type MenuEntry } from '../../kit/index.ts';
+import { Link, useSearchParams } from 'react-router';
+import { Alert, AlertDialog, Button, Checkbox, DropdownMenu, EmptyState, Input, Select, Spinner, Table, toast, type MenuEntry } from '../../kit/index.ts';
 import { DocumentGlyph, kindLabel } from '../../item-types/index.ts';
 import { tarvelPath, useTarvelRoute } from '../../tarvel-page/index.ts';
+import { relayMemoryService } from '../memory-board.ts';
 import { DELETE_CONFIRMATION, DELETE_FAILED, deleteArtifacts, deletionOf } from './delete.ts';
-import { readLibrary, type LibraryArtifact } from './read.ts';
+import { MOVE_FAILED, movableOf, movedText } from './move.ts';
+import { LIBRARY_SORT_LABELS, LIBRARY_SORTS, libraryRows, libraryTags, readLibraryQuery, withLibraryKey, type LibraryQuery } from './query.ts';
+import { readLibrary, type LibraryArtifact, type LibraryRead } from './read.ts';
+import './library.css';
 import { LIBRARY_COLUMN_LABELS, LIBRARY_COLUMNS, readVisibleColumns, toggledColumn, writeVisibleColumns, type LibraryColumn } from './columns.ts';
 
 type Artifact = LibraryArtifact;
-type Load = { kind: 'loading' } | { kind: 'failed' } | { kind: 'ready'; artifacts: readonly Artifact[] };
+type Load = { kind: 'loading' } | { kind: 'failed' } | ({ kind: 'ready' } & LibraryRead);
+
+const ALL_TYPES = 'all';
+const NO_ARTIFACTS: readonly Artifact[] = [];
+const NO_TAGS: readonly string[] = ['web_search', 'datatable', 'file'];
 
 const storage = () => {
   try {
@@ -34,15 +43,16 @@ export function LibraryHome() {
   const [visible, setVisible] = useState<LibraryColumn[]>(() => readVisibleColumns(storage()));
   const [selection, setSelection] = useState<RowSelectionState>({});
   const tarvelId = route.tarvel.id;
-  // `?type=<key>` narrows the Library to one kind.
-  const typeFilter = new URLSearchParams(useLocation().search).get('type');
+  const [search, setSearch] = useSearchParams();
+  const query = readLibraryQuery(search);
+  const setKey = (key: keyof LibraryQuery, value: string | null) => setSearch((now) => withLibraryKey(now, key, value), { replace: key === 'q' });
   const base = tarvelPath(route.workspace, route.tarvel.routeName);
 
   useEffect(() => {
     let live = true;
     setLoad({ kind: 'loading' });
     readLibrary(environment, tarvelId).then(
-      (artifacts) => live && setLoad({ kind: 'ready', artifacts }),
+      (read) => live && setLoad({ kind: 'ready', ...read }),
       () => live && setLoad({ kind: 'failed' }),
     );
     return () => {
@@ -75,10 +85,16 @@ export function LibraryHome() {
       ]),
     [base],
   );
+  const all = load.kind === 'ready' ? load.artifacts : NO_ARTIFACTS;
+  const address = search.toString();
+  const shownRows = useMemo(() => libraryRows(all, readLibraryQuery(new URLSearchParams(address))), [all, address]);
+  const kinds = useMemo(() => [...new Set(all.filter((a) => a.type !== 'file').map((a) => a.type))], [all]);
+  // Kinds without tags offer none; the rest offer the tags of the section's rows.
+  const tags = query.type && NO_TAGS.includes(query.type) ? [] : libraryTags(all.filter((a) => (query.view === 'files' ? a.type === 'file' : a.type !== 'file') && (!query.type || a.type === query.type)));
   const columnVisibility = useMemo(() => Object.fromEntries(LIBRARY_COLUMNS.map((c) => [c, visible.includes(c)])), [visible]);
   const table = useTable({
     features,
-    data: load.kind === 'ready' ? load.artifacts.filter((a) => !typeFilter || a.type === typeFilter) : [],
+    data: shownRows,
     columns,
     state: { columnVisibility, rowSelection: selection },
     getRowId: (row) => row.id,
@@ -96,9 +112,25 @@ export function LibraryHome() {
       writeVisibleColumns(storage(), next);
     },
   }));
-  const selected = Object.values(selection).filter(Boolean).length;
-  const deletable = load.kind === 'ready' ? deletionOf(load.artifacts.filter((a) => selection[a.id])) : [];
+  // Only rows the address shows count as selected, so nothing hidden is moved or deleted.
+  const chosen = shownRows.filter((a) => selection[a.id]);
+  const selected = chosen.length;
+  const deletable = deletionOf(chosen);
+  const movable = movableOf(chosen);
   const [confirming, setConfirming] = useState(false);
+  const runMove = async (workGroupId: string | null, name: string) => {
+    try {
+      const answer = await relayMemoryService(environment).setItemsGroup(tarvelId, movable, workGroupId);
+      toast.success(movedText(answer.moved.length, answer.skipped, name));
+      setSelection({});
+    } catch {
+      toast.error(MOVE_FAILED);
+    }
+  };
+  const moveTo: MenuEntry[] =
+    load.kind === 'ready'
+      ? [{ id: null, name: 'Inbox' }, ...load.groups].map((g) => ({ kind: 'item', id: 'move-' + (g.id ?? 'inbox'), label: g.name, onSelect: () => void runMove(g.id, g.name) }))
+      : [];
   const runDelete = async () => {
     const { deleted, failed } = await deleteArtifacts(environment, deletable);
     if (failed) toast.error(DELETE_FAILED);
@@ -125,6 +157,15 @@ export function LibraryHome() {
             <Button variant="ghost" onClick={() => setSelection({})}>
               Clear selection
             </Button>
+            <DropdownMenu
+              label="Move"
+              entries={moveTo}
+              trigger={
+                <Button variant="outline" disabled={movable.length === 0} title={movable.length === 0 ? 'Files can’t be moved' : undefined}>
+                  Move
+                </Button>
+              }
+            />
             <Button variant="destructive" disabled={deletable.length === 0} onClick={() => setConfirming(true)}>
               Delete
             </Button>
@@ -141,8 +182,39 @@ export function LibraryHome() {
         />
         <DropdownMenu label="Choose artifact columns" trigger={<Button variant="outline">Choose artifact columns</Button>} entries={chooser} />
       </header>
+      <div className="type-home-library-filters">
+        <div role="group" aria-label="Section">
+          <Button size="sm" variant={query.view === 'artifacts' ? 'secondary' : 'ghost'} aria-pressed={query.view === 'artifacts'} onClick={() => setKey('view', null)}>
+            Artifacts
+          </Button>
+          <Button size="sm" variant={query.view === 'files' ? 'secondary' : 'ghost'} aria-pressed={query.view === 'files'} onClick={() => setKey('view', 'files')}>
+            Files
+          </Button>
+        </div>
+        <Input aria-label="Search the Library" placeholder="Search" value={query.q} onChange={(e) => setKey('q', e.target.value)} />
+        {query.view === 'artifacts' ? (
+          <Select
+            label="Type"
+            value={query.type ?? ALL_TYPES}
+            onValueChange={(v) => setKey('type', v === ALL_TYPES ? null : v)}
+            options={[{ value: ALL_TYPES, label: 'All types' }, ...kinds.map((k) => ({ value: k, label: kindLabel(k) }))]}
+          />
+        ) : null}
+        <Select label="Sort by" value={query.sort} onValueChange={(v) => setKey('sort', v)} options={LIBRARY_SORTS.map((s) => ({ value: s, label: LIBRARY_SORT_LABELS[s] }))} />
+        {tags.length > 0 ? (
+          <div role="group" aria-label="Tags">
+            {tags.map((tag) => (
+              <Button key={tag} size="xs" variant={query.tag?.toLocaleLowerCase() === tag.toLocaleLowerCase() ? 'secondary' : 'ghost'} aria-pressed={query.tag?.toLocaleLowerCase() === tag.toLocaleLowerCase()} onClick={() => setKey('tag', query.tag?.toLocaleLowerCase() === tag.toLocaleLowerCase() ? null : tag)}>
+                {tag}
+              </Button>
+            ))}
+          </div>
+        ) : null}
+      </div>
       {load.artifacts.length === 0 ? (
         <EmptyState title="Nothing in the Library yet" />
+      ) : shownRows.length === 0 ? (
+        <EmptyState title={query.view === 'files' ? 'No files here yet' : 'Nothing matches'} />
       ) : (
         <Table>
           <thead>

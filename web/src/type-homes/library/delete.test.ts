@@ -13,6 +13,7 @@ test('only the kinds the Library deletes are sent, in the order selected', () =>
   ];
   expect(deletionOf(selected)).toEqual([
     { id: 'd1', type: 'document' },
+    { id: 'f1', type: 'file' },
     { id: 't1', type: 'datatable' },
     { id: 'w1', type: 'web_search' },
   ]);

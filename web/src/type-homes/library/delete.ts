@@ -6,6 +6,7 @@ import {
   tarvelTypeHomeOperationsDeleteCalendarEventMutation,
   tarvelTypeHomeOperationsDeleteDatatableMutation,
   tarvelTypeHomeOperationsDeleteDocumentMutation,
+  tarvelTypeHomeOperationsDeleteFileMutation,
   tarvelTypeHomeOperationsDeleteWebSearchMutation,
 } from '../tarvelTypeHomeOperations.ts';
 
@@ -17,6 +18,7 @@ const DELETES = {
   datatable: tarvelTypeHomeOperationsDeleteDatatableMutation,
   web_search: tarvelTypeHomeOperationsDeleteWebSearchMutation,
   calendar_event: tarvelTypeHomeOperationsDeleteCalendarEventMutation,
+  file: tarvelTypeHomeOperationsDeleteFileMutation,
 } as const;
 
 export type DeletableType = keyof typeof DELETES;
@@ -36,7 +38,8 @@ export async function deleteArtifacts(environment: Environment, items: readonly 
   const deleted: string[] = [];
   for (const item of items) {
     try {
-      await commitMutationAsync(environment, DELETES[item.type], { id: item.id });
+      // A file is deleted by its file id, as its own page deletes it.
+      await commitMutationAsync(environment, DELETES[item.type], item.type === 'file' ? { fileId: item.id } : { id: item.id });
     } catch {
       return { deleted, failed: true };
     }

@@ -5,7 +5,19 @@ import { fetchQueryAsync } from '../../transport/query.ts';
 
 export type LibraryArtifact = NonNullable<TypeHomeQuery['response']['tarvelTypeHome']>['artifacts'][number];
 
-export async function readLibrary(environment: Environment, tarvelId: string): Promise<readonly LibraryArtifact[]> {
+export interface LibraryGroup {
+  id: string;
+  name: string;
+}
+
+export interface LibraryRead {
+  artifacts: readonly LibraryArtifact[];
+  // The tarvel's work groups in their order, for "Move".
+  groups: readonly LibraryGroup[];
+}
+
+export async function readLibrary(environment: Environment, tarvelId: string): Promise<LibraryRead> {
   const data = await fetchQueryAsync<TypeHomeQuery>(environment, tarvelTypeHomeOperationsQuery, { tarvelId, withTodoLists: false, withArtifacts: true });
-  return data.tarvelTypeHome?.artifacts ?? [];
+  const groups = [...(data.tarvelWorkGroups ?? [])].sort((a, b) => a.position - b.position).map((g) => ({ id: g.id, name: g.name }));
+  return { artifacts: data.tarvelTypeHome?.artifacts ?? [], groups };
 }

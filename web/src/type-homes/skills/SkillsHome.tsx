@@ -39,7 +39,7 @@ export function SkillsHome() {
   useEffect(() => {
     let live = true;
     readLibrary(environment, route.tarvel.id).then(
-      (artifacts) => live && setSlugs(artifacts.filter((a) => a.type === 'skill' && a.slug).map((a) => a.slug!)),
+      ({ artifacts }) => live && setSlugs(artifacts.filter((a) => a.type === 'skill' && a.slug).map((a) => a.slug!)),
       () => undefined,
     );
     return () => {

@@ -68,6 +68,9 @@ export interface YourAiPaneProps {
   storage?: Pick<Storage, 'getItem' | 'setItem'>;
   // What an open set-up of this tarvel asks first, above the next steps.
   onboarding?: ReactNode;
+  // Hears the session open in the pane (null when none is): an open one
+  // holds off the page's switch to set-up.
+  onOpenSessionChange?(sessionId: string | null): void;
 }
 
 type Notice = { title: string; detail: string | null };
@@ -177,6 +180,11 @@ export function YourAiPane(props: YourAiPaneProps) {
       setBody({ kind: 'session', id: props.openSessionId });
     }
   }, [props.openSessionId]);
+  const openSession = body.kind === 'session' ? body.id : null;
+  const reportSession = useRef(props.onOpenSessionChange);
+  reportSession.current = props.onOpenSessionChange;
+  useEffect(() => reportSession.current?.(openSession), [openSession]);
+  useEffect(() => () => reportSession.current?.(null), []);
   const [notice, setNotice] = useState<Notice | null>(null);
   const [pending, setPending] = useState<Pending | null>(null);
   const [handoff, setHandoff] = useState<{ prompt: string } | null>(null);

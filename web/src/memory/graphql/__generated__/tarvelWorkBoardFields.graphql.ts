@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<85f20fbfc5be7d16a959914bfaa55f9f>>
+ * @generated SignedSource<<34e8ffdd8c4a9dfbbd694f4ac180b11e>>
  * @lightSyntaxTransform
  */
 
@@ -117,6 +117,52 @@ export type tarvelWorkBoardFields$data = {
         readonly typeKey: string;
       }>;
     }>;
+    readonly selectedRow: {
+      readonly id: string;
+      readonly item: {
+        readonly artifact: {
+          readonly appPresentation: string | null | undefined;
+          readonly type: string;
+        } | null | undefined;
+        readonly attention: {
+          readonly hasOpenAction: boolean;
+          readonly primaryAction: {
+            readonly kind: string;
+          } | null | undefined;
+          readonly unread: boolean;
+          readonly unreadCount: number;
+        };
+        readonly closedAt: string | null | undefined;
+        readonly contentChangedAt: string | null | undefined;
+        readonly file: {
+          readonly contentType: string | null | undefined;
+          readonly displayName: string;
+          readonly filename: string;
+          readonly sizeBytes: number | null | undefined;
+        } | null | undefined;
+        readonly id: string;
+        readonly kind: TarvelBoardItemKind;
+        readonly pinned: boolean;
+        readonly rankAt: string | null | undefined;
+        readonly replyCount: number;
+        readonly rootMessageId: string | null | undefined;
+        readonly title: string;
+        readonly workGroupId: string | null | undefined;
+      } | null | undefined;
+      readonly sourceId: string;
+      readonly task: {
+        readonly assigneeAvatarUrl: string | null | undefined;
+        readonly assigneeName: string | null | undefined;
+        readonly completed: boolean;
+        readonly deferredUntil: string | null | undefined;
+        readonly dueAt: string | null | undefined;
+        readonly id: string;
+        readonly tags: ReadonlyArray<string>;
+        readonly title: string;
+        readonly todoListId: string;
+      } | null | undefined;
+      readonly typeKey: string;
+    } | null | undefined;
     readonly todoListId: string | null | undefined;
     readonly totalCount: number;
     readonly typeFilter: string | null | undefined;
@@ -501,6 +547,16 @@ return {
           "args": null,
           "kind": "ScalarField",
           "name": "hasMore",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "concreteType": "TarvelWorkRow",
+          "kind": "LinkedField",
+          "name": "selectedRow",
+          "plural": false,
+          "selections": (v6/*:: as any*/),
           "storageKey": null
         },
         {

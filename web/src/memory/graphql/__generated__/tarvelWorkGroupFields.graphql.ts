@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<e99d41c1bed8114355acfb3fdf1ae363>>
+ * @generated SignedSource<<113d35dbc3ebd3ae0a251113a7165b89>>
  * @lightSyntaxTransform
  */
 
@@ -116,6 +116,52 @@ export type tarvelWorkGroupFields$data = {
       readonly typeKey: string;
     }>;
   }>;
+  readonly selectedRow: {
+    readonly id: string;
+    readonly item: {
+      readonly artifact: {
+        readonly appPresentation: string | null | undefined;
+        readonly type: string;
+      } | null | undefined;
+      readonly attention: {
+        readonly hasOpenAction: boolean;
+        readonly primaryAction: {
+          readonly kind: string;
+        } | null | undefined;
+        readonly unread: boolean;
+        readonly unreadCount: number;
+      };
+      readonly closedAt: string | null | undefined;
+      readonly contentChangedAt: string | null | undefined;
+      readonly file: {
+        readonly contentType: string | null | undefined;
+        readonly displayName: string;
+        readonly filename: string;
+        readonly sizeBytes: number | null | undefined;
+      } | null | undefined;
+      readonly id: string;
+      readonly kind: TarvelBoardItemKind;
+      readonly pinned: boolean;
+      readonly rankAt: string | null | undefined;
+      readonly replyCount: number;
+      readonly rootMessageId: string | null | undefined;
+      readonly title: string;
+      readonly workGroupId: string | null | undefined;
+    } | null | undefined;
+    readonly sourceId: string;
+    readonly task: {
+      readonly assigneeAvatarUrl: string | null | undefined;
+      readonly assigneeName: string | null | undefined;
+      readonly completed: boolean;
+      readonly deferredUntil: string | null | undefined;
+      readonly dueAt: string | null | undefined;
+      readonly id: string;
+      readonly tags: ReadonlyArray<string>;
+      readonly title: string;
+      readonly todoListId: string;
+    } | null | undefined;
+    readonly typeKey: string;
+  } | null | undefined;
   readonly todoListId: string | null | undefined;
   readonly totalCount: number;
   readonly typeFilter: string | null | undefined;
@@ -472,6 +518,16 @@ return {
     {
       "alias": null,
       "args": null,
+      "concreteType": "TarvelWorkRow",
+      "kind": "LinkedField",
+      "name": "selectedRow",
+      "plural": false,
+      "selections": (v6/*:: as any*/),
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
       "concreteType": "TarvelWorkSection",
       "kind": "LinkedField",
       "name": "sections",
@@ -548,6 +604,6 @@ return {
 };
 })();
 
-(node as any).hash = "1ef0e11d3552f660923e384c1ee734e5";
+(node as any).hash = "7726903e106dea792b92d267ad4a0299";
 
 export default node;

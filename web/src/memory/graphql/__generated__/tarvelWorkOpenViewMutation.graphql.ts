@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<c3ffa0c3ca5141c6d69846bf67ecc578>>
+ * @generated SignedSource<<3d2266dc91f861438e3782f0a1c5d5cc>>
  * @lightSyntaxTransform
  */
 
@@ -128,6 +128,52 @@ export type tarvelWorkOpenViewMutation$data = {
           readonly typeKey: string;
         }>;
       }>;
+      readonly selectedRow: {
+        readonly id: string;
+        readonly item: {
+          readonly artifact: {
+            readonly appPresentation: string | null | undefined;
+            readonly type: string;
+          } | null | undefined;
+          readonly attention: {
+            readonly hasOpenAction: boolean;
+            readonly primaryAction: {
+              readonly kind: string;
+            } | null | undefined;
+            readonly unread: boolean;
+            readonly unreadCount: number;
+          };
+          readonly closedAt: string | null | undefined;
+          readonly contentChangedAt: string | null | undefined;
+          readonly file: {
+            readonly contentType: string | null | undefined;
+            readonly displayName: string;
+            readonly filename: string;
+            readonly sizeBytes: number | null | undefined;
+          } | null | undefined;
+          readonly id: string;
+          readonly kind: TarvelBoardItemKind;
+          readonly pinned: boolean;
+          readonly rankAt: string | null | undefined;
+          readonly replyCount: number;
+          readonly rootMessageId: string | null | undefined;
+          readonly title: string;
+          readonly workGroupId: string | null | undefined;
+        } | null | undefined;
+        readonly sourceId: string;
+        readonly task: {
+          readonly assigneeAvatarUrl: string | null | undefined;
+          readonly assigneeName: string | null | undefined;
+          readonly completed: boolean;
+          readonly deferredUntil: string | null | undefined;
+          readonly dueAt: string | null | undefined;
+          readonly id: string;
+          readonly tags: ReadonlyArray<string>;
+          readonly title: string;
+          readonly todoListId: string;
+        } | null | undefined;
+        readonly typeKey: string;
+      } | null | undefined;
       readonly todoListId: string | null | undefined;
       readonly totalCount: number;
       readonly typeFilter: string | null | undefined;
@@ -571,6 +617,16 @@ v12 = [
           {
             "alias": null,
             "args": null,
+            "concreteType": "TarvelWorkRow",
+            "kind": "LinkedField",
+            "name": "selectedRow",
+            "plural": false,
+            "selections": (v11/*:: as any*/),
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
             "concreteType": "TarvelWorkSection",
             "kind": "LinkedField",
             "name": "sections",
@@ -678,12 +734,12 @@ return {
     "selections": (v12/*:: as any*/)
   },
   "params": {
-    "cacheID": "aed9762ae949f2217dda3e3d3ddd07ca",
+    "cacheID": "cce1b3e6b1c5fb6ee810cceaab748dc6",
     "id": null,
     "metadata": {},
     "name": "tarvelWorkOpenViewMutation",
     "operationKind": "mutation",
-    "text": "mutation tarvelWorkOpenViewMutation(\n  $tarvelId: ID!\n  $requestId: ID!\n  $perGroupFirst: Int!\n  $filters: [TarvelWorkFilterInput!]\n  $selectedItemId: ID\n) {\n  openTarvelWorkView(tarvelId: $tarvelId, requestId: $requestId, perGroupFirst: $perGroupFirst, filters: $filters, selectedItemId: $selectedItemId) {\n    tarvelId\n    inboxTodoListId\n    snapshotToken\n    groups {\n      workGroup {\n        id\n        name\n        todoListId\n        position\n      }\n      todoListId\n      typeFilter\n      isEmpty\n      totalCount\n      hasMore\n      sections {\n        key\n        totalCount\n        completedTaskCount\n        types {\n          typeKey\n          totalCount\n          hasNextPage\n          endCursor\n        }\n        rows {\n          id\n          sourceId\n          typeKey\n          item {\n            id\n            kind\n            title\n            rootMessageId\n            workGroupId\n            contentChangedAt\n            rankAt\n            closedAt\n            replyCount\n            pinned\n            attention {\n              hasOpenAction\n              unread\n              unreadCount\n              primaryAction {\n                kind\n              }\n            }\n            artifact {\n              type\n              appPresentation\n            }\n            file {\n              displayName\n              filename\n              contentType\n              sizeBytes\n            }\n          }\n          task {\n            id\n            todoListId\n            title\n            completed\n            deferredUntil\n            tags\n            dueAt\n            assigneeName\n            assigneeAvatarUrl\n          }\n        }\n        doneRows {\n          id\n          sourceId\n          typeKey\n          item {\n            id\n            kind\n            title\n            rootMessageId\n            workGroupId\n            contentChangedAt\n            rankAt\n            closedAt\n            replyCount\n            pinned\n            attention {\n              hasOpenAction\n              unread\n              unreadCount\n              primaryAction {\n                kind\n              }\n            }\n            artifact {\n              type\n              appPresentation\n            }\n            file {\n              displayName\n              filename\n              contentType\n              sizeBytes\n            }\n          }\n          task {\n            id\n            todoListId\n            title\n            completed\n            deferredUntil\n            tags\n            dueAt\n            assigneeName\n            assigneeAvatarUrl\n          }\n        }\n      }\n    }\n  }\n}\n"
+    "text": "mutation tarvelWorkOpenViewMutation(\n  $tarvelId: ID!\n  $requestId: ID!\n  $perGroupFirst: Int!\n  $filters: [TarvelWorkFilterInput!]\n  $selectedItemId: ID\n) {\n  openTarvelWorkView(tarvelId: $tarvelId, requestId: $requestId, perGroupFirst: $perGroupFirst, filters: $filters, selectedItemId: $selectedItemId) {\n    tarvelId\n    inboxTodoListId\n    snapshotToken\n    groups {\n      workGroup {\n        id\n        name\n        todoListId\n        position\n      }\n      todoListId\n      typeFilter\n      isEmpty\n      totalCount\n      hasMore\n      selectedRow {\n        id\n        sourceId\n        typeKey\n        item {\n          id\n          kind\n          title\n          rootMessageId\n          workGroupId\n          contentChangedAt\n          rankAt\n          closedAt\n          replyCount\n          pinned\n          attention {\n            hasOpenAction\n            unread\n            unreadCount\n            primaryAction {\n              kind\n            }\n          }\n          artifact {\n            type\n            appPresentation\n          }\n          file {\n            displayName\n            filename\n            contentType\n            sizeBytes\n          }\n        }\n        task {\n          id\n          todoListId\n          title\n          completed\n          deferredUntil\n          tags\n          dueAt\n          assigneeName\n          assigneeAvatarUrl\n        }\n      }\n      sections {\n        key\n        totalCount\n        completedTaskCount\n        types {\n          typeKey\n          totalCount\n          hasNextPage\n          endCursor\n        }\n        rows {\n          id\n          sourceId\n          typeKey\n          item {\n            id\n            kind\n            title\n            rootMessageId\n            workGroupId\n            contentChangedAt\n            rankAt\n            closedAt\n            replyCount\n            pinned\n            attention {\n              hasOpenAction\n              unread\n              unreadCount\n              primaryAction {\n                kind\n              }\n            }\n            artifact {\n              type\n              appPresentation\n            }\n            file {\n              displayName\n              filename\n              contentType\n              sizeBytes\n            }\n          }\n          task {\n            id\n            todoListId\n            title\n            completed\n            deferredUntil\n            tags\n            dueAt\n            assigneeName\n            assigneeAvatarUrl\n          }\n        }\n        doneRows {\n          id\n          sourceId\n          typeKey\n          item {\n            id\n            kind\n            title\n            rootMessageId\n            workGroupId\n            contentChangedAt\n            rankAt\n            closedAt\n            replyCount\n            pinned\n            attention {\n              hasOpenAction\n              unread\n              unreadCount\n              primaryAction {\n                kind\n              }\n            }\n            artifact {\n              type\n              appPresentation\n            }\n            file {\n              displayName\n              filename\n              contentType\n              sizeBytes\n            }\n          }\n          task {\n            id\n            todoListId\n            title\n            completed\n            deferredUntil\n            tags\n            dueAt\n            assigneeName\n            assigneeAvatarUrl\n          }\n        }\n      }\n    }\n  }\n}\n"
   }
 };
 })();

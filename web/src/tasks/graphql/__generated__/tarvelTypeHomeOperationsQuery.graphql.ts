@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ff898647ba350f317941a2c8d197de01>>
+ * @generated SignedSource<<7a0911bb9dc20b876fd4be7ff7bdcf87>>
  * @lightSyntaxTransform
  */
 
@@ -26,11 +26,17 @@ export type tarvelTypeHomeOperationsQuery$data = {
       readonly id: string;
       readonly ownerName: string | null | undefined;
       readonly slug: string | null | undefined;
+      readonly tags: ReadonlyArray<string> | null | undefined;
       readonly title: string;
       readonly type: string;
       readonly updatedAt: string;
     }>;
   };
+  readonly tarvelWorkGroups?: ReadonlyArray<{
+    readonly id: string;
+    readonly name: string;
+    readonly position: number;
+  }>;
 };
 export type tarvelTypeHomeOperationsQuery = {
   response: tarvelTypeHomeOperationsQuery$data;
@@ -58,21 +64,24 @@ v3 = {
   "name": "tarvelId",
   "variableName": "tarvelId"
 },
-v4 = {
+v4 = [
+  (v3/*:: as any*/)
+],
+v5 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "id",
   "storageKey": null
 },
-v5 = {
+v6 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "title",
   "storageKey": null
 },
-v6 = [
+v7 = [
   {
     "condition": "withTodoLists",
     "kind": "Condition",
@@ -80,16 +89,14 @@ v6 = [
     "selections": [
       {
         "alias": null,
-        "args": [
-          (v3/*:: as any*/)
-        ],
+        "args": (v4/*:: as any*/),
         "concreteType": "TodoList",
         "kind": "LinkedField",
         "name": "tarvelTodoLists",
         "plural": true,
         "selections": [
-          (v4/*:: as any*/),
           (v5/*:: as any*/),
+          (v6/*:: as any*/),
           {
             "alias": null,
             "args": null,
@@ -130,7 +137,7 @@ v6 = [
             "name": "artifacts",
             "plural": true,
             "selections": [
-              (v4/*:: as any*/),
+              (v5/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
@@ -138,7 +145,7 @@ v6 = [
                 "name": "type",
                 "storageKey": null
               },
-              (v5/*:: as any*/),
+              (v6/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
@@ -173,8 +180,41 @@ v6 = [
                 "kind": "ScalarField",
                 "name": "details",
                 "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "tags",
+                "storageKey": null
               }
             ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": (v4/*:: as any*/),
+        "concreteType": "TarvelWorkGroup",
+        "kind": "LinkedField",
+        "name": "tarvelWorkGroups",
+        "plural": true,
+        "selections": [
+          (v5/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "name",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "position",
             "storageKey": null
           }
         ],
@@ -193,7 +233,7 @@ return {
     "kind": "Fragment",
     "metadata": null,
     "name": "tarvelTypeHomeOperationsQuery",
-    "selections": (v6/*:: as any*/),
+    "selections": (v7/*:: as any*/),
     "type": "Query",
     "abstractKey": null
   },
@@ -206,19 +246,19 @@ return {
     ],
     "kind": "Operation",
     "name": "tarvelTypeHomeOperationsQuery",
-    "selections": (v6/*:: as any*/)
+    "selections": (v7/*:: as any*/)
   },
   "params": {
-    "cacheID": "cdcc877da29353b198cf5ad8a302aaab",
+    "cacheID": "90c7e9675a32c32873f06b48244254e2",
     "id": null,
     "metadata": {},
     "name": "tarvelTypeHomeOperationsQuery",
     "operationKind": "query",
-    "text": "query tarvelTypeHomeOperationsQuery(\n  $tarvelId: ID!\n  $withTodoLists: Boolean = true\n  $withArtifacts: Boolean = false\n) {\n  tarvelTodoLists(tarvelId: $tarvelId) @include(if: $withTodoLists) {\n    id\n    title\n    canEdit\n  }\n  tarvelTypeHome(tarvelId: $tarvelId, itemType: \"artifact\") @include(if: $withArtifacts) {\n    artifacts {\n      id\n      type\n      title\n      slug\n      updatedAt\n      ownerName\n      activityCount\n      details\n    }\n  }\n}\n"
+    "text": "query tarvelTypeHomeOperationsQuery(\n  $tarvelId: ID!\n  $withTodoLists: Boolean = true\n  $withArtifacts: Boolean = false\n) {\n  tarvelTodoLists(tarvelId: $tarvelId) @include(if: $withTodoLists) {\n    id\n    title\n    canEdit\n  }\n  tarvelTypeHome(tarvelId: $tarvelId, itemType: \"artifact\") @include(if: $withArtifacts) {\n    artifacts {\n      id\n      type\n      title\n      slug\n      updatedAt\n      ownerName\n      activityCount\n      details\n      tags\n    }\n  }\n  tarvelWorkGroups(tarvelId: $tarvelId) @include(if: $withArtifacts) {\n    id\n    name\n    position\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "8c755f3409971ab51f9c3589e0f11f38";
+(node as any).hash = "cec3a559110870213ab4e249751b5c52";
 
 export default node;
