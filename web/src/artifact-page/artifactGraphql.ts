@@ -76,34 +76,7 @@ export const artifactGraphqlDetailQuery = graphql`
       createdByWorkstreamId
     }
     skill(id: $skillId) @include(if: $isSkill) {
-      id
-      slug
-      title
-      description
-      status
-      autoLoad
-      suggestMode
-      currentVersion {
-        id
-        version
-      }
-      draft {
-        title
-        description
-        contentMarkdown
-        autoLoad
-        revision
-      }
-      versions {
-        id
-        version
-        contentHash
-        origin
-        usageTotal
-        createdAt
-      }
-      canEdit
-      canManageAuthority
+      ...artifactGraphqlSkillFields @relay(mask: false)
     }
     plan(id: $planId) @include(if: $isPlan) {
       id

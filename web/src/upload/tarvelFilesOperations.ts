@@ -54,36 +54,42 @@ export function relayUploadServices(environment: Environment): TarvelUploadServi
 // A tarvel's files: the list a page at a time, one file's page, and the
 // changes made from it. Every document selects the whole link, so the list
 // and the file page read the same record.
+graphql`
+  fragment tarvelFilesOperationsLinkFields on TarvelFileLink {
+    fileId
+    tarvelId
+    displayName
+    sourceKind
+    createdAt
+    viewerCanManage
+    viewerCanDelete
+    tags
+    file {
+      filename
+      contentType
+      sizeBytes
+      purpose
+      status
+      extractionStatus
+    }
+    source {
+      objectId
+      kind
+      label
+      available
+    }
+    uploader {
+      id
+      displayName
+    }
+  }
+`;
+
 export const tarvelFilesOperationsQuery = graphql`
   query tarvelFilesOperationsQuery($tarvelId: ID!, $first: Int!, $after: String) {
     tarvelFiles(tarvelId: $tarvelId, first: $first, after: $after) {
       links {
-        fileId
-        tarvelId
-        displayName
-        sourceKind
-        createdAt
-        viewerCanManage
-        viewerCanDelete
-        tags
-        file {
-          filename
-          contentType
-          sizeBytes
-          purpose
-          status
-          extractionStatus
-        }
-        source {
-          objectId
-          kind
-          label
-          available
-        }
-        uploader {
-          id
-          displayName
-        }
+        ...tarvelFilesOperationsLinkFields @relay(mask: false)
       }
       hasMore
       cursor
@@ -94,32 +100,7 @@ export const tarvelFilesOperationsQuery = graphql`
 export const tarvelFilesOperationsFileQuery = graphql`
   query tarvelFilesOperationsFileQuery($tarvelId: ID!, $fileId: ID!) {
     tarvelFile(tarvelId: $tarvelId, fileId: $fileId) {
-      fileId
-      tarvelId
-      displayName
-      sourceKind
-      createdAt
-      viewerCanManage
-      viewerCanDelete
-      tags
-      file {
-        filename
-        contentType
-        sizeBytes
-        purpose
-        status
-        extractionStatus
-      }
-      source {
-        objectId
-        kind
-        label
-        available
-      }
-      uploader {
-        id
-        displayName
-      }
+      ...tarvelFilesOperationsLinkFields @relay(mask: false)
     }
   }
 `;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ea23fc0ab12ca933529b2f01b94af191>>
+ * @generated SignedSource<<ccc6d152ce750463c8677badd99b3f92>>
  * @lightSyntaxTransform
  */
 
@@ -1521,6 +1521,6 @@ return {
 };
 })();
 
-(node as any).hash = "9cfe1224825970d3af6ddb7441d57465";
+(node as any).hash = "63a0fb22e84128449d33ef83f974936b";
 
 export default node;

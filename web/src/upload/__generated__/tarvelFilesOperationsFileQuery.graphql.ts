@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<a48c2c39a49208c5e0c2ccde38ef960f>>
+ * @generated SignedSource<<68d24a5d5c44b56d09648b06f93efdf6>>
  * @lightSyntaxTransform
  */
 
@@ -284,6 +284,6 @@ return {
 };
 })();
 
-(node as any).hash = "d9819f00fe880f3539f57511f47290fc";
+(node as any).hash = "d5e814987b11b6525dcfb57803e7a920";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<eeb9d4edb990c6df753032ed18c06441>>
+ * @generated SignedSource<<0873cf84d9f206096350f2410e27d668>>
  * @lightSyntaxTransform
  */
 
@@ -326,6 +326,6 @@ return {
 };
 })();
 
-(node as any).hash = "059f2b6210475339ad489e1a86a8e7cc";
+(node as any).hash = "a1c73a7342c3a1e12ed43f107fa2fbe1";
 
 export default node;
