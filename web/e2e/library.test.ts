@@ -73,6 +73,6 @@ describe('the Library', () => {
     await page.getByRole('button', { name: 'Delete', exact: true }).click();
     await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click();
     await page.getByText('No files here yet').waitFor();
-    expect((await sent('tarvelTypeHomeOperationsDeleteFileMutation')).map((r) => r.variables)).toEqual([{ id: 'file_brand' }]);
+    expect((await sent('tarvelTypeHomeOperationsDeleteFileMutation')).map((r) => r.variables)).toEqual([{ fileId: 'file_brand' }]);
   });
 });

@@ -85,13 +85,14 @@ describe('routes', () => {
     await other.locator('#workspace-user').waitFor();
   });
 
-  it('a route of a later screen shows its stand-in with the route', async () => {
+  it('an old plan address moves to the artifact address, and a route of a later screen shows its stand-in with the route', async () => {
     const shell = await env.application();
     await signedIn(shell);
     const other = await shell.open('workspace-2', '/acme/plans/doc_1?x=1#y');
-    await other.waitForFunction(() => location.pathname === '/acme/artifacts/doc_1');
-    expect(await other.locator('[data-route-stand-in]').getAttribute('data-route-stand-in')).toBe('Artifact');
-    expect(await other.locator('.route-stand-in-path').textContent()).toBe('/acme/artifacts/doc_1?x=1#y');
+    await other.waitForFunction(() => location.pathname === '/acme/artifacts/doc_1' && location.search === '?x=1' && location.hash === '#y');
+    const third = await shell.open('workspace-3', '/acme/calendar/evt_1?x=1#y');
+    expect(await third.locator('[data-route-stand-in]').getAttribute('data-route-stand-in')).toBe('Calendar event');
+    expect(await third.locator('.route-stand-in-path').textContent()).toBe('/acme/calendar/evt_1?x=1#y');
   });
 });
 
