@@ -42,7 +42,8 @@ describe('renaming a tarvel', () => {
     await page.getByText('Name saved').waitFor();
     await page.waitForURL((url) => url.pathname === '/acme/tarvels/hello');
     expect(await sent(UPDATE)).toEqual([{ input: { tarvelId: 'tarvel_launch', name: 'hello' } }]);
-    expect(await page.getByLabel('Name', { exact: true }).inputValue()).toBe('hello');
+    // The field takes the saved name once the page has the answer, which a loaded machine may draw after the address moved.
+    await expect.poll(() => page.getByLabel('Name', { exact: true }).inputValue()).toBe('hello');
     const state = await page.evaluate(() => (window as unknown as { __settings: { violations: string[] } }).__settings.violations);
     expect(state).toEqual([]);
   });

@@ -54,7 +54,8 @@ describe('opening set-up', () => {
     // Where a click on the notification "tarvel-setup:tarvel_launch" leads.
     const path = '/acme/tarvels/launch?agentPaneRun=tarvels-setup&agentPaneTarvel=tarvel_launch';
     const page = await signedIn(path);
-    await page.getByText("What's this Tarvel for now?").waitFor({ timeout: 30_000 });
+    // The tarvel's page and then the wizard load on first use: on a loaded two-core machine that can take most of a minute.
+    await page.getByText("What's this Tarvel for now?").waitFor({ timeout: 60_000 });
     await expect.poll(() => route(page)).toBe('/acme/tarvels/launch?build=setup');
     expect(await sent('tarvelSetupWizardApplyMutation')).toBe(0);
   });
