@@ -1,6 +1,7 @@
 // The page's actions and the address form of the dialogs that change an
 // artifact (`artifactAction`): the address only opens a dialog, the person
 // still confirms.
+import { safeLink } from '../chat/content/index.ts';
 import { COPYABLE_KINDS, type ArtifactKind } from './kind.ts';
 
 export type ArtifactAction = 'move' | 'share' | 'rename' | 'delete';
@@ -78,15 +79,11 @@ export function copyRequestOf(detail: { artifactId: string; artifactType: string
   return { artifactId: detail.artifactId, artifactType: detail.artifactType, title: detail.title, sourceTarvelId: detail.sourceTarvelId || currentTarvelId };
 }
 
-// Links the service hands over become links only with http or https.
+// Links the service hands over become links only with http or https: the
+// messages' link rule, less its mail and phone links and in-page paths.
 export function webLink(address: string | null | undefined): string | null {
-  if (!address) return null;
-  try {
-    const url = new URL(address);
-    return url.protocol === 'http:' || url.protocol === 'https:' ? url.href : null;
-  } catch {
-    return null;
-  }
+  const link = safeLink(address);
+  return link?.kind === 'external' && /^https?:/.test(link.href) ? link.href : null;
 }
 
 export const IMMERSIVE_ID_REQUIRED = 'An artifact id is required to enter immersive view';

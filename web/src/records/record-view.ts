@@ -1,5 +1,6 @@
 // What the record page reads out of a record: its view, the summary by
 // role, the fields after it, the keeper line and where a value may link.
+import { safeLink as messageLink } from '../chat/content/index.ts';
 import type { FormField, RecordField, TarvelRecord } from './types.ts';
 
 export const RECORD_TEXTS = {
@@ -112,19 +113,12 @@ export type SafeLink = { kind: 'web'; href: string } | { kind: 'app'; path: stri
 
 // An address from the service becomes a link only on the web (http, https)
 // or inside the application (a path of its own, never "//host").
+// It is the messages' link rule, less mail and phone links and fragments.
 export function safeLink(url: string | null | undefined): SafeLink | null {
-  if (!url) return null;
-  const text = url.trim();
-  if (text.startsWith('/')) {
-    if (text.startsWith('//') || text.startsWith('/\\') || /[\u0000-\u001f\\]/.test(text)) return null;
-    return { kind: 'app', path: text };
-  }
-  try {
-    const parsed = new URL(text);
-    return parsed.protocol === 'http:' || parsed.protocol === 'https:' ? { kind: 'web', href: parsed.href } : null;
-  } catch {
-    return null;
-  }
+  const link = messageLink(url);
+  if (!link) return null;
+  if (link.kind === 'in-page') return link.href.startsWith('/') ? { kind: 'app', path: link.href } : null;
+  return /^https?:/.test(link.href) ? { kind: 'web', href: link.href } : null;
 }
 
 // A form value as the edit form's box shows it.
