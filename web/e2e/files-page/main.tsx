@@ -10,6 +10,7 @@ import { FileContentContext, TarvelFileDetailRoute, TarvelFilesView, type FileCo
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { NewArtifactRoute } from '../../src/new-artifact/index.ts';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
+import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
@@ -37,26 +38,7 @@ const io: FileContentIO = {
   fetch: (...args) => fetch(...args),
 };
 
-const tarvel = {
-  id: 'tarvel_launch',
-  name: 'Launch plan',
-  routeName: 'launch-plan',
-  hostTarvelName: 'launch-plan',
-  visibility: 'ACCOUNT',
-  color: null,
-  icon: null,
-  iconReaction: null,
-  archivedAt: null,
-  isProtected: false,
-  hiddenDestinations: [],
-  intentProfile: null,
-  codeSources: [],
-  localFolders: [],
-  side: 'host',
-  guestsMayInvite: false,
-} satisfies TarvelRouteValue['tarvel'];
-
-const route: TarvelRouteValue = { workspace: 'ws', accountId: 'acct_1', userId: 'user_standin', tarvel, isMember: true, adminSource: null, isAdmin: true, memberCount: 1, refresh: () => {} };
+const route: TarvelRouteValue = { workspace: 'ws', accountId: 'acct_1', userId: 'user_standin', tarvel: LAUNCH_PLAN_TARVEL, isMember: true, adminSource: null, isAdmin: true, memberCount: 1, refresh: () => {} };
 
 function Here() {
   const location = useLocation();

@@ -6,6 +6,7 @@ import { BrowserRouter, Route, Routes } from 'react-router';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { TarvelRecordRoute } from '../../src/records/index.ts';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
+import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
@@ -15,24 +16,7 @@ const route: TarvelRouteValue = {
   workspace: 'harbor-lab',
   accountId: 'acct_1',
   userId: 'user_standin',
-  tarvel: {
-    id: 'tarvel_launch',
-    name: 'Launch plan',
-    routeName: 'launch-plan',
-    hostTarvelName: 'launch-plan',
-    visibility: 'ACCOUNT',
-    color: null,
-    icon: null,
-    iconReaction: null,
-    archivedAt: null,
-    isProtected: false,
-    hiddenDestinations: [],
-    intentProfile: null,
-    codeSources: [],
-    localFolders: [],
-    side: 'host',
-    guestsMayInvite: false,
-  },
+  tarvel: LAUNCH_PLAN_TARVEL,
   isMember: true,
   adminSource: null,
   isAdmin: false,

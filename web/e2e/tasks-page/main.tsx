@@ -7,6 +7,7 @@ import { BrowserRouter, Route, Routes } from 'react-router';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
 import { TarvelTaskRoute, TodoListsPage } from '../../src/tasks/index.ts';
+import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
@@ -19,25 +20,11 @@ const route: TarvelRouteValue = {
   accountId: 'acct_1',
   userId: 'user_standin',
   tarvel: {
-    id: 'tarvel_launch',
-    name: 'Launch plan',
-    routeName: 'launch-plan',
-    hostTarvelName: 'launch-plan',
-    visibility: 'ACCOUNT',
-    color: null,
-    icon: null,
-    iconReaction: null,
-    archivedAt: null,
-    isProtected: false,
-    hiddenDestinations: [],
-    intentProfile: null,
-    codeSources: [],
+    ...LAUNCH_PLAN_TARVEL,
     localFolders: [
       { bindingId: 'b_old', displayName: 'old', rootDir: '/home/me/Code/old-site', enabledTools: [], codeSourceId: null, repositorySubpath: null, bindingRevision: null, stale: true, linkedWorktree: false },
       { bindingId: 'b_site', displayName: 'launch-site', rootDir: FOLDER, enabledTools: ['claude_code'], codeSourceId: null, repositorySubpath: null, bindingRevision: 1, stale: false, linkedWorktree: false },
     ],
-    side: 'host',
-    guestsMayInvite: false,
   },
   isMember: true,
   adminSource: null,
