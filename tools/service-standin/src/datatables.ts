@@ -158,7 +158,7 @@ export class DatatablesModel implements StandinModel {
   // `madeElsewhere` lists the tables the "New" menu made, which the data
   // home lists beside the seeded ones; `clock` gives the time in ms.
   constructor(
-    private madeElsewhere: () => { id: string; tarvelId: string; name: string }[] = () => [],
+    private madeElsewhere: () => readonly { id: string; tarvelId: string; name: string }[] = () => [],
     private clock: () => number = Date.now,
   ) {}
 

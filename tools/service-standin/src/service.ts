@@ -256,7 +256,7 @@ export class Standin {
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Table rows as records: versioned saves with their keys and undo, discussions, syncs.
   readonly tarvelRecords = new TarvelRecordsModel(() => this.tarvelChat.currentViewer());
-  readonly datatables = new DatatablesModel(() => (this.tarvelBuild.control('GET tarvel-build', {}) as { value: { tables: { id: string; tarvelId: string; name: string }[] } }).value.tables);
+  readonly datatables = new DatatablesModel(() => this.tarvelBuild.tablesMade());
   // Files uploaded into a tarvel and the type homes' data.
   readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => {
     this.memoryBoard.addFile(link);

@@ -65,6 +65,11 @@ export class TarvelBuildModel implements StandinModel {
     }
   }
 
+  // The tables made through the build pane, which the data home lists too.
+  tablesMade(): readonly { id: string; tarvelId: string; name: string }[] {
+    return this.tables;
+  }
+
   // `GET tarvel-build`: the writes taken so far and the tables made.
   // `POST tarvel-build/seed`: seeds like the demo's "build" section.
   control(key: string, body: Json): ModelControlAnswer | undefined {
