@@ -150,3 +150,16 @@ test('the files section deletes files, and a selection hidden by the search is n
   expect(names.filter((n) => n.includes('Delete'))).toEqual(['tarvelTypeHomeOperationsDeleteFileMutation']);
   expect(artifacts.map((a) => a.id)).toEqual(['f1', 'd1']);
 });
+
+test('a section and a search chosen before the page renders again both stay in the address', async () => {
+  const artifacts = [artifact('f1', 'file', 'Brand.pdf'), artifact('d1', 'document', 'Press kit')];
+  const { host } = await mount(async () => ({ data: { tarvelTypeHome: { artifacts }, tarvelWorkGroups: GROUPS } }), '/acme/tarvels/launch/types/artifact?q=press');
+  expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Press kit']);
+  const search = host.querySelector<HTMLInputElement>('input[aria-label="Search the Library"]')!;
+  await act(async () => {
+    button('Files', host)!.click();
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(search, '');
+    search.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  expect([...host.querySelectorAll('tbody a')].map((a) => a.textContent)).toEqual(['Brand.pdf']);
+});

@@ -3,7 +3,7 @@
 // the address; its files in a section of their own.
 import { columnVisibilityFeature, createColumnHelper, flexRender, rowSelectionFeature, tableFeatures, useTable, type RowSelectionState } from '@tanstack/react-table';
 import { format } from 'date-fns';
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useSearchParams } from 'react-router';
 import { Alert, AlertDialog, Button, Checkbox, DropdownMenu, EmptyState, Input, Select, Spinner, Table, toast, type MenuEntry } from '../../kit/index.ts';
@@ -45,7 +45,17 @@ export function LibraryHome() {
   const tarvelId = route.tarvel.id;
   const [search, setSearch] = useSearchParams();
   const query = readLibraryQuery(search);
-  const setKey = (key: keyof LibraryQuery, value: string | null) => setSearch((now) => withLibraryKey(now, key, value), { replace: key === 'q' });
+  // The router hands an updater the address of the last render, so two keys
+  // set before it renders again (the section, then the search box) would
+  // lose the first; each write builds on the one before it instead.
+  const written = useRef(search);
+  useEffect(() => {
+    written.current = search;
+  }, [search]);
+  const setKey = (key: keyof LibraryQuery, value: string | null) => {
+    written.current = withLibraryKey(written.current, key, value);
+    setSearch(written.current, { replace: key === 'q' });
+  };
   const base = tarvelPath(route.workspace, route.tarvel.routeName);
 
   useEffect(() => {
