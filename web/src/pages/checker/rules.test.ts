@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { recordView, routePage, tarvel } from './checker.testkit.ts';
+import { checkPageDefinition } from './check.ts';
 import { checkAgainstTarvel } from './rules.ts';
 import type { SavedPage } from './types.ts';
 
@@ -399,6 +400,7 @@ describe('checkAgainstTarvel', () => {
   });
 });
 
+// Through the whole check, so that the definition's reader accepts it too.
 describe('a valid page', () => {
   const definition = routePage(
     [
@@ -421,7 +423,7 @@ describe('a valid page', () => {
     ],
     { sources: { open: { from: 'type:task', where: { status: { option: ['open', 'Doing'] } }, sort: [{ field: 'due', dir: 'asc' }] } } },
   );
-  const result = checkAgainstTarvel(definition, tarvel);
+  const result = checkPageDefinition(definition, tarvel);
 
   it('has no findings', () => {
     expect(result.findings).toEqual([]);
@@ -471,11 +473,11 @@ describe('a valid page', () => {
   });
 
   it('gives a record view the singular name of its type as its title', () => {
-    expect(checkAgainstTarvel(recordView([{ id: 'm1', type: 'fields' }]), tarvel).page).toMatchObject({ title: 'Event', for: 'rtype_event' });
+    expect(checkPageDefinition(recordView([{ id: 'm1', type: 'fields' }]), tarvel).page).toMatchObject({ title: 'Event', for: 'rtype_event' });
   });
 
   it('fills in the window "nextOpen" reads by default', () => {
-    const page = checkAgainstTarvel(routePage([metric('type:event', { agg: 'nextOpen' })]), tarvel).page!;
+    const page = checkPageDefinition(routePage([metric('type:event', { agg: 'nextOpen' })]), tarvel).page!;
     expect(page.modules[0]).toMatchObject({ metrics: [{ window: { from: { $: 'today' }, to: { $: 'today+1y' } } }] });
   });
 });

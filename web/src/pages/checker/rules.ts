@@ -843,12 +843,8 @@ class Checker {
       });
       return;
     }
-    if (!isText(action.operation)) {
-      this.error(`${path}.operation`, 'SLOT_REQUIRED', 'A run action with `function` needs an `operation`.', {
-        accepts: fn.operations.map((op) => op.name),
-      });
-      return;
-    }
+    // the definition's reader reports a missing operation
+    if (!isText(action.operation)) return;
     const operation = fn.operations.find((op) => op.name === action.operation);
     if (!operation) {
       this.error(`${path}.operation`, 'ACTION_INPUT', `${fn.name || fn.id} has no operation \`${action.operation}\`.`, {
