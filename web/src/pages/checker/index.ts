@@ -4,6 +4,7 @@ export { useCheckerTarvel } from './useCheckerTarvel.ts';
 export { suggest } from './suggest.ts';
 export { describeField, resolveField } from './fields.ts';
 export { ROLES } from './types.ts';
+export { periodStart, periodStarts, type PeriodBucket } from './periods.ts';
 export type {
   CheckerField,
   CheckerFunction,

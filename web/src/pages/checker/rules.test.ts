@@ -48,7 +48,7 @@ const cases: Case[] = [
       path: 'modules[0].source.from',
       code: 'UNKNOWN_SOURCE',
       message:
-        'Nothing called `type:tsk` can be read here. Sources are `type:<key>`, an `rtype_` id, or a source named in this page’s `sources`. This Tarvel has type:task, type:event, type:ticket.',
+        "Nothing called `type:tsk` can be read here. Sources are `type:<key>`, an `rtype_` id, or a source named in this page's `sources`. This Tarvel has type:task, type:event, type:ticket.",
     },
   },
   {
@@ -126,7 +126,7 @@ const cases: Case[] = [
     want: {
       path: 'modules[0].metrics[0]',
       code: 'UNSUPPORTED',
-      message: 'coverage measures records’ days, so it needs a record type with start and end dates; Ticket has none.',
+      message: "coverage measures records' days, so it needs a record type with start and end dates; Ticket has none.",
     },
   },
   {
@@ -203,12 +203,12 @@ const cases: Case[] = [
   {
     name: 'the fields module on a route page',
     definition: routePage([{ id: 'm1', type: 'fields' }]),
-    want: { path: 'modules[0]', code: 'RECORD_ONLY', message: 'The fields module shows one record’s fields, so it works only on a record view.' },
+    want: { path: 'modules[0]', code: 'RECORD_ONLY', message: "The fields module shows one record's fields, so it works only on a record view." },
   },
   {
     name: 'a discussion without `item` on a route page',
     definition: routePage([{ id: 'm1', type: 'discussion' }]),
-    want: { path: 'modules[0]', code: 'RECORD_ONLY', message: 'A discussion without `item` is the record’s discussion, so it works only on a record view.' },
+    want: { path: 'modules[0]', code: 'RECORD_ONLY', message: "A discussion without `item` is the record's discussion, so it works only on a record view." },
   },
   {
     name: 'a record token in a banner of a route page',
@@ -269,7 +269,7 @@ const cases: Case[] = [
     want: {
       path: 'for',
       code: 'VIEW_MISMATCH',
-      message: 'This record view’s type was deleted, so it cannot be changed. Remove it and make a new view.',
+      message: "This record view's type was deleted, so it cannot be changed. Remove it and make a new view.",
     },
   },
   {
@@ -324,7 +324,7 @@ const cases: Case[] = [
   {
     name: 'a run action on an operation whose input is not an object',
     definition: routePage([taskList({ actions: [{ id: 'a1', kind: 'run', label: 'Ping', function: 'fn_mail', operation: 'ping' }] })]),
-    want: { path: 'modules[0].actions[0].input', code: 'ACTION_INPUT', message: 'This operation’s input is not an object, so a page cannot map it.' },
+    want: { path: 'modules[0].actions[0].input', code: 'ACTION_INPUT', message: "This operation's input is not an object, so a page cannot map it." },
   },
   {
     name: 'a run action naming an operation the Function does not have',

@@ -32,7 +32,6 @@ const UNSORTABLE_KINDS = ['multiselect', 'reference'];
 const COMPARE_OPERATORS = ['gt', 'gte', 'lt', 'lte'];
 const DAY_SPAN = ['coverage', 'nextOpen'];
 const FIELD_AGGREGATES = ['sum', 'avg', 'min', 'max'];
-const RECORD_MODULES = ['list', 'cards', 'table', 'board', 'calendar', 'schedule'];
 const SLUG_MAX = 40;
 
 const DEFAULT_WINDOWS: Record<string, { from: Json; to: Json }> = {
@@ -272,7 +271,7 @@ class Checker {
     this.error(
       path,
       'UNKNOWN_SOURCE',
-      `Nothing called \`${ref}\` can be read here. Sources are \`type:<key>\`, an \`rtype_\` id, or a source named in this page’s \`sources\`. ` +
+      `Nothing called \`${ref}\` can be read here. Sources are \`type:<key>\`, an \`rtype_\` id, or a source named in this page's \`sources\`. ` +
         (readable.length > 0 ? `This Tarvel has ${readable.join(', ')}.` : 'This Tarvel has no record types yet.'),
       { got: ref, accepts: [...readable, ...names], candidates: suggest(ref, [...readable, ...names]) },
     );
@@ -397,7 +396,8 @@ class Checker {
           { got: operand },
         );
       } else if (operator === 'eq' || operator === 'neq' || operator === 'contains') {
-        if (operator === 'contains' && !this.isOptionField(field) && typeof operand === 'string') continue;
+        // a part of a text fits any field's text form
+        if (operator === 'contains') continue;
         this.literalFits(at, field, operand);
       } else if (operator === 'in' && Array.isArray(operand)) {
         operand.forEach((item, index) => this.literalFits(`${at}[${index}]`, field, item));
@@ -548,7 +548,7 @@ class Checker {
         break;
       case 'fields':
         if (!this.onRecord) {
-          this.error(path, 'RECORD_ONLY', 'The fields module shows one record’s fields, so it works only on a record view.');
+          this.error(path, 'RECORD_ONLY', "The fields module shows one record's fields, so it works only on a record view.");
         } else if (this.recordType && Array.isArray(module.fields)) {
           const fields = module.fields;
           const recordType = this.recordType;
@@ -558,7 +558,7 @@ class Checker {
       case 'discussion':
         if (isText(module.item)) this.deps.add('items', module.item);
         else if (!this.onRecord) {
-          this.error(path, 'RECORD_ONLY', 'A discussion without `item` is the record’s discussion, so it works only on a record view.');
+          this.error(path, 'RECORD_ONLY', "A discussion without `item` is the record's discussion, so it works only on a record view.");
         }
         break;
       case 'item':
@@ -579,7 +579,9 @@ class Checker {
     }
 
     const actionType = type ?? this.recordType;
-    const onRecords = type !== null ? RECORD_MODULES.includes(String(kind)) : this.onRecord;
+    // which module types take record actions is the definition's own rule;
+    // here only a module without records of its own needs the page's record
+    const onRecords = type !== null || this.onRecord;
     if (Array.isArray(module.actions)) {
       module.actions.forEach((action, index) => isObject(action) && this.action(`${path}.actions[${index}]`, action, actionType, onRecords));
     }
@@ -703,7 +705,7 @@ class Checker {
 
   private daySpan(path: string, type: CheckerRecordType, metric: Json, agg: string): void {
     if (type.fields.filter((field) => kindOf(field) === 'date').length < 2) {
-      this.error(path, 'UNSUPPORTED', `${agg} measures records’ days, so it needs a record type with start and end dates; ${typeName(type)} has none.`);
+      this.error(path, 'UNSUPPORTED', `${agg} measures records' days, so it needs a record type with start and end dates; ${typeName(type)} has none.`);
       return;
     }
     for (const key of ['field', 'of']) {
@@ -859,7 +861,7 @@ class Checker {
     const schema = operation.inputSchema;
     if (schema !== undefined && schema !== null) {
       if (!isObject(schema) || (schema.type !== undefined && schema.type !== 'object')) {
-        this.error(`${path}.input`, 'ACTION_INPUT', 'This operation’s input is not an object, so a page cannot map it.');
+        this.error(`${path}.input`, 'ACTION_INPUT', "This operation's input is not an object, so a page cannot map it.");
         return;
       }
       const required = Array.isArray(schema.required) ? schema.required.filter(isText) : [];
@@ -941,7 +943,7 @@ class Checker {
     if (saved.kind === 'record') {
       const registered = this.tarvel.recordTypes.find((type) => type.key === saved.forTypeKey);
       if (!registered) {
-        this.error('for', 'VIEW_MISMATCH', 'This record view’s type was deleted, so it cannot be changed. Remove it and make a new view.');
+        this.error('for', 'VIEW_MISMATCH', "This record view's type was deleted, so it cannot be changed. Remove it and make a new view.");
       } else if (this.kind !== 'record') {
         this.error('kind', 'VIEW_MISMATCH', 'This page is a record view; keep `kind: "record"` and its `for`.', { got: this.page.kind });
       } else if (this.recordType && this.recordType !== registered) {
