@@ -342,6 +342,11 @@ const cases: Case[] = [
     want: { path: 'modules[0].actions[0]', code: 'UNSUPPORTED' },
   },
   {
+    name: 'only the unknown source of a list whose actions would act on its records',
+    definition: routePage([list('gone', { actions: [{ id: 'a1', kind: 'edit', label: 'Edit', fields: ['title'] }] })]),
+    want: { path: 'modules[0].source', code: 'UNKNOWN_SOURCE' },
+  },
+  {
     name: 'a page filter on a field none of its lists has',
     definition: routePage([taskList()], { filter: { field: 'region', label: 'Region' } }),
     want: {

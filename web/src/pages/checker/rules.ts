@@ -578,10 +578,12 @@ class Checker {
         break;
     }
 
-    const actionType = type ?? this.recordType;
-    // which module types take record actions is the definition's own rule;
-    // here only a module without records of its own needs the page's record
-    const onRecords = type !== null || this.onRecord;
+    // Which module types take record actions is the definition's own rule;
+    // here only a module without records of its own needs the page's record.
+    // A source that did not resolve was reported already.
+    const ownRecords = module.source !== undefined;
+    const actionType = ownRecords ? type : this.recordType;
+    const onRecords = ownRecords || this.onRecord;
     if (Array.isArray(module.actions)) {
       module.actions.forEach((action, index) => isObject(action) && this.action(`${path}.actions[${index}]`, action, actionType, onRecords));
     }
