@@ -481,6 +481,11 @@ describe('a valid page', () => {
     expect(checkPageDefinition(recordView([{ id: 'm1', type: 'fields' }]), tarvel).page).toMatchObject({ title: 'Event', for: 'rtype_event' });
   });
 
+  it("counts only the tarvel's own files, not images from the web", () => {
+    const banner = { id: 'b', type: 'banner', image: 'https://example.com/a.png', alt: 'A' };
+    expect(checkPageDefinition(routePage([banner]), tarvel).dependencies?.files).toEqual([]);
+  });
+
   it('fills in the window "nextOpen" reads by default', () => {
     const page = checkPageDefinition(routePage([metric('type:event', { agg: 'nextOpen' })]), tarvel).page!;
     expect(page.modules[0]).toMatchObject({ metrics: [{ window: { from: { $: 'today' }, to: { $: 'today+1y' } } }] });

@@ -605,8 +605,9 @@ class Checker {
 
   private banner(path: string, module: Json): void {
     if (isText(module.image)) {
+      // an image from the web is no file of the tarvel
       const file = /^\/api\/files\/([^/]+)\/content$/.exec(module.image);
-      this.deps.add('files', file ? file[1] : module.image);
+      if (file) this.deps.add('files', file[1]);
     }
     for (const key of ['title', 'text']) {
       const token = tokenName(module[key]);
