@@ -8,8 +8,15 @@ export {
   RELATIVE_DATE_PATTERN,
   SLUG_PATTERN,
   TOKEN_NAMES,
+  actionSchema,
   isSafeImageReference,
+  isToken,
+  moduleSchema,
+  moduleSchemas,
   pageDefinitionSchema,
+  sourceSchema,
+  tokenValue,
+  whereValue,
 } from './schema.ts';
 export type {
   ActionKind,
