@@ -60,6 +60,15 @@ describe('readPageDefinition', () => {
       { id: 'note', type: 'text', markdown: '# Notes' },
       { id: 'feed', type: 'feed', limit: 10 },
     ])],
+    ['work, item, cards, table, attention, sessions and an actions module', page([
+      { id: 'mem', type: 'work', groups: ['Inbox'], view: 'board', v: 1 },
+      { id: 'brief', type: 'item', item: 'art_1', span: 6 },
+      { id: 'people', type: 'cards', source: 'type:person', chips: 'team', map: { title: 'name', image: 'photo', stats: ['open'] }, search: true, empty: 'Nobody yet.' },
+      { id: 'grid', type: 'table', source: { from: 'type:task', where: { due: { isEmpty: true } } }, columns: ['title', 'due'], limit: 100 },
+      { id: 'waiting', type: 'attention', limit: 50 },
+      { id: 'ai', type: 'sessions', state: 'waiting' },
+      { id: 'do', type: 'actions', actions: [{ kind: 'create', id: 'new', label: 'New task' }] },
+    ])],
   ])('reads %s', (_name, input) => {
     const result = readPageDefinition(input);
     expect(result.issues).toEqual([]);

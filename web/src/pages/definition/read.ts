@@ -9,7 +9,7 @@ export type DefinitionIssueCode = 'SCHEMA' | 'LIMIT' | 'LAYOUT' | 'SPAN' | 'SLOT
 export type DefinitionIssue = { path: string; code: DefinitionIssueCode; message: string };
 export type PathSegment = string | number;
 
-type Found = { segments: PathSegment[]; code: DefinitionIssueCode; message: string };
+export type Found = { segments: PathSegment[]; code: DefinitionIssueCode; message: string };
 
 export function formatPath(segments: readonly PathSegment[]): string {
   let out = '';
@@ -62,7 +62,7 @@ function quoteList(values: readonly unknown[]): string {
   return quoted.length <= 1 ? (quoted[0] ?? '') : `${quoted.slice(0, -1).join(', ')} or ${quoted[quoted.length - 1]}`;
 }
 
-function fromZod(issue: z.core.$ZodIssue, input: unknown): Found[] {
+export function fromZod(issue: z.core.$ZodIssue, input: unknown): Found[] {
   const segments = issue.path.filter((s): s is PathSegment => typeof s !== 'symbol');
   const here = valueAt(input, segments);
   const last = segments[segments.length - 1];

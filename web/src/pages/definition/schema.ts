@@ -92,7 +92,9 @@ const setToken = tokenSchema((n) => n === 'today' || n === 'viewer', 'today or v
 const inputToken = tokenSchema((n) => n === 'record' || n === 'viewer' || RECORD_FIELD_TOKEN_PATTERN.test(n), 'record, record.<field>, or viewer');
 const recordFieldToken = tokenSchema((n) => RECORD_FIELD_TOKEN_PATTERN.test(n), 'record.<field path>');
 
-const isToken = (v: unknown) => isPlainObject(v) && '$' in v;
+export function isToken(value: unknown): value is Token {
+  return isPlainObject(value) && '$' in value;
+}
 
 // Where-values ---------------------------------------------------------------
 
