@@ -1,3 +1,5 @@
+import { ANCHORS, RELATIVE_DATE_PATTERN } from '../definition/index.ts';
+
 export type Json = Record<string, unknown>;
 
 export function isObject(value: unknown): value is Json {
@@ -8,8 +10,7 @@ export function isText(value: unknown): value is string {
   return typeof value === 'string' && value.length > 0;
 }
 
-const DATE_TOKENS = ['today', 'startOfWeek', 'startOfMonth', 'startOfYear', 'lastVisit'];
-const RELATIVE_DATE = /^(today|startOfWeek|startOfMonth|startOfYear)?[+-]\d{1,3}[dwmy]$/;
+const DATE_TOKENS: readonly string[] = [...ANCHORS, 'lastVisit'];
 const ISO_DATE = /^\d{4}-\d{2}-\d{2}([T ]\d{2}:\d{2}(:\d{2}(\.\d+)?)?(Z|[+-]\d{2}:?\d{2})?)?$/;
 
 export function tokenName(value: unknown): string | null {
@@ -18,7 +19,7 @@ export function tokenName(value: unknown): string | null {
 }
 
 export function isDateToken(name: string): boolean {
-  return DATE_TOKENS.includes(name) || RELATIVE_DATE.test(name);
+  return DATE_TOKENS.includes(name) || RELATIVE_DATE_PATTERN.test(name);
 }
 
 // A date literal or a token that stands for a date.
