@@ -52,7 +52,7 @@ describe('data-source queries', () => {
     ['a table id over 200 characters', checkRecordQuery, { tableId: 'x'.repeat(201) }, 'tableId: Must be at most 200 characters; this has 201.'],
     ['no table', checkRecordQuery, {}, 'tableId: `tableId` is required.'],
     ['an overlap without its end', checkRecordQuery, { tableId: 'dt_1', overlaps: { startColumnId: 'dtcol_s', from: 'a', to: 'b' } }, 'overlaps.endColumnId: `endColumnId` is required.'],
-    ['a record query key in an aggregate query', checkAggregateQuery, { tableId: 'dt_1', aggregates: [{ fn: 'count' }], limit: 5 }, 'limit: Unknown key `limit`.'],
+    ['a record query key in an aggregate query', checkAggregateQuery, { tableId: 'dt_1', aggregates: [{ fn: 'count' }], limit: 5 }, 'limit: Unknown key `limit`. This takes tableId, filters, overlaps, aggregates, groupBy, bucket.'],
     ['a grouped query without groupBy', checkGroupedQuery, { tableId: 'dt_1' }, 'groupBy: `groupBy` is required.'],
     ['perGroup of 51', checkGroupedQuery, { tableId: 'dt_1', groupBy: 'dtcol_s', perGroup: 51 }, 'perGroup: Must be at most 50.'],
     ['a list instead of a query', checkGroupedQuery, [], 'A query is an object.'],

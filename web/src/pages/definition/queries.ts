@@ -113,7 +113,7 @@ function readWith<T>(schema: z.ZodType<T>, input: unknown): QueryReading<T> {
   const result = schema.safeParse(input);
   if (result.success) return { query: result.data, problems: [] };
   const problems = result.error.issues
-    .flatMap((issue) => fromZod(issue, input))
+    .flatMap((issue) => fromZod(issue, input, schema))
     .map((f) => (QUOTED.has(f.message) || f.segments.length === 0 ? f.message : `${formatPath(f.segments)}: ${f.message}`));
   return { query: null, problems };
 }

@@ -76,8 +76,8 @@ describe('readPageDefinition', () => {
   });
 
   it.each<[string, unknown, { path: string; code: string; message?: string }]>([
-    ['an unknown top-level key', page([list()], { colour: 'red' }), { path: 'colour', code: 'SCHEMA', message: 'Unknown key `colour`.' }],
-    ['an unknown key deep in a source', page([list('m1', { source: { from: 'type:task', wher: {} } })]), { path: 'modules[0].source.wher', code: 'SCHEMA' }],
+    ['an unknown top-level key', page([list()], { colour: 'red' }), { path: 'colour', code: 'SCHEMA', message: 'Unknown key `colour`. This takes schemaVersion, kind, id, for, record, title, icon, purpose, layout, filter, subpages, sources, modules.' }],
+    ['an unknown key deep in a source', page([list('m1', { source: { from: 'type:task', wher: {} } })]), { path: 'modules[0].source.wher', code: 'SCHEMA', message: 'Unknown key `wher`. This takes from, where, sort, overlaps.' }],
     ['a bad slug', page([list()], { id: 'Ops page' }), { path: 'id', code: 'SCHEMA', message: 'The id must be a slug: a lower-case letter then up to 39 lower-case letters, digits or "-".' }],
     ['a title too long', page([list()], { title: 'x'.repeat(81) }), { path: 'title', code: 'SCHEMA', message: 'Must be at most 80 characters; this has 81.' }],
     ['a wrong schema version', page([list()], { schemaVersion: 2 }), { path: 'schemaVersion', code: 'SCHEMA', message: 'Must be 1.' }],
@@ -86,8 +86,8 @@ describe('readPageDefinition', () => {
     ['thirteen sources', page([list()], { sources: Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`s${i}`, { from: 'type:task' }])) }), { path: 'sources', code: 'LIMIT', message: 'A page declares at most 12 sources.' }],
     ['a bad source name', page([list()], { sources: { Open: { from: 'type:task' } } }), { path: 'sources.Open', code: 'SCHEMA' }],
     ['twenty-one filters', page([list('m1', { source: { from: 'type:task', where: Object.fromEntries(Array.from({ length: 21 }, (_, i) => [`f${i}`, i])) } })]), { path: 'modules[0].source.where', code: 'LIMIT', message: 'A source takes at most 20 filters.' }],
-    ['an unknown operator', page([list('m1', { source: { from: 'type:task', where: { status: { like: 'x' } } } })]), { path: 'modules[0].source.where.status.like', code: 'SCHEMA' }],
-    ['an empty operator object', page([list('m1', { source: { from: 'type:task', where: { status: {} } } })]), { path: 'modules[0].source.where.status', code: 'SCHEMA' }],
+    ['an unknown operator', page([list('m1', { source: { from: 'type:task', where: { status: { like: 'x' } } } })]), { path: 'modules[0].source.where.status.like', code: 'SCHEMA', message: 'Unknown key `like`. This takes eq, neq, gt, gte, lt, lte, in, contains, option, category, isEmpty, notEmpty.' }],
+    ['an empty operator object', page([list('m1', { source: { from: 'type:task', where: { status: {} } } })]), { path: 'modules[0].source.where.status', code: 'SCHEMA', message: 'An operator object needs one of eq, neq, gt, gte, lt, lte, in, contains, option, category, isEmpty, notEmpty.' }],
     ['an unknown token', page([list('m1', { source: { from: 'type:task', where: { due: { $: 'yesterday' } } } })]), { path: 'modules[0].source.where.due.$', code: 'SCHEMA' }],
     ['a four-digit relative date', page([list('m1', { source: { from: 'type:task', where: { due: { gt: { $: 'today+1000d' } } } } })]), { path: 'modules[0].source.where.due.gt.$', code: 'SCHEMA' }],
     ['too many in-values', page([list('m1', { source: { from: 'type:task', where: { n: { in: Array.from({ length: 101 }, (_, i) => i) } } } })]), { path: 'modules[0].source.where.n.in', code: 'LIMIT' }],
@@ -114,7 +114,7 @@ describe('readPageDefinition', () => {
     ['a set text over 500 characters', page([list('m1', { actions: [{ kind: 'set', id: 'a', label: 'A', set: { note: 'x'.repeat(501) } }] })]), { path: 'modules[0].actions[0].set.note', code: 'SCHEMA' }],
     ['four when fields', page([list('m1', { actions: [{ kind: 'set', id: 'a', label: 'A', set: { s: 1 }, when: { a: 1, b: 1, c: 1, d: 1 } }] })]), { path: 'modules[0].actions[0].when', code: 'LIMIT' }],
     ['twenty-one input keys', page([list('m1', { actions: [{ kind: 'run', id: 'a', label: 'A', function: 'f', operation: 'o', input: Object.fromEntries(Array.from({ length: 21 }, (_, i) => [`k${i}`, i])) }] })]), { path: 'modules[0].actions[0].input', code: 'LIMIT' }],
-    ['an edit action with `when`', page([list('m1', { actions: [{ kind: 'edit', id: 'a', label: 'A', fields: ['x'], when: { s: 1 } }] })]), { path: 'modules[0].actions[0].when', code: 'SCHEMA' }],
+    ['an edit action with `when`', page([list('m1', { actions: [{ kind: 'edit', id: 'a', label: 'A', fields: ['x'], when: { s: 1 } }] })]), { path: 'modules[0].actions[0].when', code: 'SCHEMA', message: 'Unknown key `when`. This takes kind, id, label, fields.' }],
     ['a bad record id', page([list()], { record: { from: 'type:task', id: 'row_1' } }), { path: 'record.id', code: 'SCHEMA' }],
     ['nine sub-pages', page([list()], { subpages: Array.from({ length: 9 }, (_, i) => `p${i}`) }), { path: 'subpages', code: 'LIMIT' }],
     ['a fill layout with two modules', page([list('a'), list('b')], { layout: 'fill' }), { path: 'layout', code: 'LAYOUT', message: 'A fill layout holds exactly one module; this page has 2.' }],

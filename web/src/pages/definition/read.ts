@@ -3,7 +3,7 @@
 import type { z } from 'zod';
 import { minimumSpan, PER_PAGE_MAXIMUM } from './constants.ts';
 import { ACTION_KINDS_BY_MODULE } from './rules.ts';
-import { ACTION_KINDS, MODULE_TYPES, pageDefinitionSchema, type ActionKind, type ModuleType, type PageDefinition } from './schema.ts';
+import { ACTION_KINDS, keysTakenAt, MODULE_TYPES, pageDefinitionSchema, type ActionKind, type ModuleType, type PageDefinition } from './schema.ts';
 
 export type DefinitionIssueCode = 'SCHEMA' | 'LIMIT' | 'LAYOUT' | 'SPAN' | 'SLOT_REQUIRED' | 'UNSUPPORTED' | 'DUPLICATE_ID';
 export type DefinitionIssue = { path: string; code: DefinitionIssueCode; message: string };
@@ -62,14 +62,17 @@ function quoteList(values: readonly unknown[]): string {
   return quoted.length <= 1 ? (quoted[0] ?? '') : `${quoted.slice(0, -1).join(', ')} or ${quoted[quoted.length - 1]}`;
 }
 
-export function fromZod(issue: z.core.$ZodIssue, input: unknown): Found[] {
+export function fromZod(issue: z.core.$ZodIssue, input: unknown, root: z.ZodType = pageDefinitionSchema): Found[] {
   const segments = issue.path.filter((s): s is PathSegment => typeof s !== 'symbol');
   const here = valueAt(input, segments);
   const last = segments[segments.length - 1];
   const one = (message: string, code: DefinitionIssueCode = 'SCHEMA'): Found[] => [{ segments, code, message }];
   switch (issue.code) {
-    case 'unrecognized_keys':
-      return issue.keys.map((key) => ({ segments: [...segments, key], code: 'SCHEMA', message: `Unknown key \`${key}\`.` }));
+    case 'unrecognized_keys': {
+      const taken = keysTakenAt(root, input, segments);
+      const hint = taken ? ` This takes ${taken.join(', ')}.` : '';
+      return issue.keys.map((key) => ({ segments: [...segments, key], code: 'SCHEMA', message: `Unknown key \`${key}\`.${hint}` }));
+    }
     case 'invalid_type':
       if (issue.expected === 'never') return one(issue.message);
       if (issue.expected === 'int' && typeof here === 'number') return one('Must be a whole number.');

@@ -49,11 +49,60 @@ function keyed<V extends z.ZodType>(key: z.ZodString, value: V, rule: CountRule)
 
 // A value whose schema depends on what it looks like, so that its issues are
 // the precise ones of that shape instead of one vague "none of these".
+const PICKERS = new WeakMap<object, (value: unknown) => z.ZodType>();
+
 function shaped<T>(pick: (value: unknown) => z.ZodType): z.ZodType<T> {
-  return z.unknown().check((ctx) => {
+  const schema = z.unknown().check((ctx) => {
     const result = pick(ctx.value).safeParse(ctx.value);
     if (!result.success) for (const issue of result.error.issues) ctx.issues.push({ ...issue, input: ctx.value } as never);
-  }) as unknown as z.ZodType<T>;
+  });
+  PICKERS.set(schema, pick);
+  return schema as unknown as z.ZodType<T>;
+}
+
+type AnyDef = {
+  type: string;
+  shape?: Record<string, z.ZodType>;
+  innerType?: z.ZodType;
+  element?: z.ZodType;
+  valueType?: z.ZodType;
+  options?: z.ZodType[];
+  discriminator?: string;
+};
+
+// The keys an object at this place of a definition takes, found by walking
+// the schema alongside the input (so unions resolve as the input chose).
+export function keysTakenAt(root: z.ZodType, input: unknown, path: readonly (string | number)[]): string[] | null {
+  let schema: z.ZodType | undefined = root;
+  let value = input;
+  for (let i = 0; ; i++) {
+    for (;;) {
+      if (!schema) return null;
+      const pick = PICKERS.get(schema);
+      if (pick) {
+        schema = pick(value);
+        continue;
+      }
+      const def = (schema as unknown as { _zod: { def: AnyDef } })._zod.def;
+      if ((def.type === 'optional' || def.type === 'default') && def.innerType) schema = def.innerType;
+      else if (def.type === 'union' && def.discriminator && def.options) {
+        const tag = isPlainObject(value) ? value[def.discriminator] : undefined;
+        schema = def.options.find((o) => {
+          const shape = (o as unknown as { _zod: { def: AnyDef } })._zod.def.shape;
+          return shape !== undefined && shape[def.discriminator!]?.safeParse(tag).success;
+        });
+        if (!schema) return null;
+      } else break;
+    }
+    const def: AnyDef = (schema as unknown as { _zod: { def: AnyDef } })._zod.def;
+    if (i === path.length) return def.type === 'object' && def.shape ? Object.keys(def.shape) : null;
+    const segment = path[i]!;
+    if (def.type === 'object' && def.shape && typeof segment === 'string') schema = def.shape[segment];
+    else if (def.type === 'array' && typeof segment === 'number') schema = def.element;
+    else if (def.type === 'record' && typeof segment === 'string') schema = def.valueType;
+    else return null;
+    value = value !== null && typeof value === 'object' ? (value as Record<string | number, unknown>)[segment] : undefined;
+  }
 }
 
 function isPlainObject(value: unknown): value is Record<string, unknown> {
@@ -116,8 +165,7 @@ const literal = literalSchema(10_000);
 const literalOrToken = shaped<Literal | Token>((v) => (isToken(v) ? tokenValue : literal));
 const optionText = text(1, 200);
 
-const operatorObject = z
-  .strictObject({
+const operatorObject = z.strictObject({
     eq: literalOrToken.optional(),
     neq: literalOrToken.optional(),
     gt: literalOrToken.optional(),
@@ -134,10 +182,10 @@ const operatorObject = z
     ).optional(),
     isEmpty: z.literal(true).optional(),
     notEmpty: z.literal(true).optional(),
-  })
-  .refine((o) => Object.keys(o).length > 0, {
-    error: 'An operator object needs one of eq, neq, gt, gte, lt, lte, in, contains, option, category, isEmpty, notEmpty.',
   });
+const emptyOperatorObject = z.never({
+  error: 'An operator object needs one of eq, neq, gt, gte, lt, lte, in, contains, option, category, isEmpty, notEmpty.',
+});
 
 export type OperatorObject = z.infer<typeof operatorObject>;
 export type WhereValue = Literal | Token | OperatorObject;
@@ -146,7 +194,9 @@ export const whereValue = shaped<WhereValue>((v) =>
   isToken(v)
     ? tokenValue
     : isPlainObject(v)
-      ? operatorObject
+      ? Object.keys(v).length === 0
+        ? emptyOperatorObject
+        : operatorObject
       : Array.isArray(v)
         ? z.never({ error: 'A where-value is one value; several go in `in` or `option`.' })
         : literal,
