@@ -98,7 +98,7 @@ describe('changes to records', () => {
     test(`refuses ${name}`, async () => {
       await seed();
       const answer = await run(RUN, { input: { ...input('close'), ...extra } });
-      assert.equal(answer.errors?.[0]?.extensions?.code, 'FAILED_PRECONDITION');
+      assert.equal((answer.errors?.[0]?.extensions as { code?: string } | undefined)?.code, 'FAILED_PRECONDITION');
     });
   }
 });
