@@ -94,7 +94,7 @@ describe('buttons', () => {
 describe('set', () => {
   it('shares one key between identical clicks while the first is on its way', async () => {
     let land: (a: ActionAnswer) => void = () => undefined;
-    const { service, sent } = fakeService((request) => (sent.length === 1 ? new Promise((resolve) => (land = resolve)) : Promise.resolve({ ...done(), status: 'IN_PROGRESS' })));
+    const { service, sent } = fakeService(() => (sent.length === 1 ? new Promise((resolve) => (land = resolve)) : Promise.resolve({ ...done(), status: 'IN_PROGRESS' })));
     const { onChanged } = await mount(service);
     await click('Close');
     await click('Close');
@@ -131,7 +131,7 @@ describe('set', () => {
 
 describe('forms', () => {
   it('edit: titled by the record, reference choices, saved against its revision', async () => {
-    const { service, sent } = fakeService(async (request) => (sent.length === 1 ? { ...done(), status: 'STALE' } : done({ undoReceiptId: 'tpar_2' })));
+    const { service, sent } = fakeService(async () => (sent.length === 1 ? { ...done(), status: 'STALE' } : done({ undoReceiptId: 'tpar_2' })));
     const { onChanged } = await mount(service);
     await click('Edit');
     await settle();
