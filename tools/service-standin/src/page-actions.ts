@@ -13,6 +13,7 @@
 // page-actions/clock` ({now}: the model's time from then on) and `GET
 // page-actions/state` (records, receipts and the request log).
 import { GraphQLError } from 'graphql';
+import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import { isRecord } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 
@@ -55,6 +56,12 @@ const KINDS = ['edit', 'set', 'create', 'run'];
 const copy = <T>(value: T): T => structuredClone(value);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 const refusal = (message: string) => new GraphQLError(message, { extensions: { code: 'FAILED_PRECONDITION' } });
+
+export function pageActionsSeedProblems(_checker: FixtureChecker, section: unknown): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) return [{ path: 'pageActions', expected: 'an object', message: 'pageActions: expected {revisions, viewerId}' }];
+  return problemsOf(section as PageActionsSeed).map((message) => ({ path: 'pageActions', expected: 'a page actions seed', message: 'pageActions: ' + message }));
+}
 
 function problemsOf(seed: PageActionsSeed): string[] {
   const problems: string[] = [];
@@ -114,7 +121,8 @@ export class PageActionsModel implements StandinModel {
     return `${prefix}_${this.counter}`;
   }
 
-  seed(seed: PageActionsSeed): string[] {
+  seed(seed: PageActionsSeed | undefined): string[] {
+    if (seed === undefined) return [];
     const problems = problemsOf(seed);
     if (problems.length > 0) return problems;
     for (const revision of seed.revisions ?? []) {
