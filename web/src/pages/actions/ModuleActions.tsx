@@ -3,6 +3,7 @@
 // "Undo" while an undo receipt still holds.
 import { useContext, useEffect, useRef, useState, type FormEvent } from 'react';
 import { AlertDialog, Button, Dialog, Input, toast } from '../../kit/index.ts';
+import './actions.css';
 import { collapseTitle } from '../ai/index.ts';
 import { ActionKeysContext, usePageActionsService, type RefChoice } from './service.ts';
 import { actionRequest, answerView, formTitle, NOT_APPLIED, runConfirmation, UNDO_MS, visibleActions, type AnswerView } from './rules.ts';
