@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ActionKeys } from './keys.ts';
-import { ModuleActions, type ModuleActionsProps } from './ModuleActions.tsx';
+import { fieldLabel, ModuleActions, type ModuleActionsProps } from './ModuleActions.tsx';
 import { ActionKeysContext, PageActionsServiceContext, type PageActionsService } from './service.ts';
 import type { ActionAnswer } from './rules.ts';
 import type { ModuleDefinition, PageRecord } from './types.ts';
@@ -194,4 +194,12 @@ describe('run', () => {
     expect(status()).toBe(shown);
     expect(sent).toHaveLength(0);
   });
+});
+
+it.each([
+  ['dueDate', 'Due date'],
+  ['owner_id', 'Owner id'],
+  ['status', 'Status'],
+])('labels the field %s as %s', (key, label) => {
+  expect(fieldLabel(key)).toBe(label);
 });
