@@ -49,6 +49,7 @@ import { DatatablesModel } from './datatables.ts';
 import { FilesModel } from './files.ts';
 import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
+import { PageActionsModel } from './page-actions.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -276,6 +277,8 @@ export class Standin {
   });
   // Artifact pages: each kind's detail, its chat, deletes and restores.
   readonly artifacts = new ArtifactsModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Page actions; receipts it did not give are the record page's to undo.
+  readonly pageActions = new PageActionsModel((receiptId) => (this.tarvelRecords.rootFor('tarvelPageActionsUndoMutation')!.undoTarvelPageAction as (args: { receiptId: string }) => unknown)({ receiptId }));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -304,6 +307,8 @@ export class Standin {
     this.memoryBoard,
     this.setupIntents,
     this.typeHomes,
+    // ahead of the record page's model: both answer undos, the first holds
+    this.pageActions,
     this.tarvelRecords,
     this.datatables,
     this.files,

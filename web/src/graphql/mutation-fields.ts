@@ -205,4 +205,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'markArtifactChatRead',
   // the Memory board's Inbox task list; the Library's file delete
   'ensureTarvelInboxTodoList',
+  // page actions
+  'runTarvelPageAction',
 ]);

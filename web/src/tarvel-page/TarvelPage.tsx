@@ -20,7 +20,7 @@ import { BackgroundClient } from '../your-ai/runners/index.ts';
 import { signInTerminalCli } from '../desktop/index.ts';
 import { getApiUrl } from '../transport/endpoints.ts';
 import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
-import { useTarvelRoute } from './context.ts';
+import { TarvelRouteContext, useTarvelRoute } from './context.ts';
 import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
@@ -28,7 +28,8 @@ import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPa
 // A run the build pane asks for starts in the Your AI pane, which knows the
 // runner and the folder; the build view closes so that pane shows it.
 type StartRequest = { id: number; goal: string; slug: string | null };
-const StartRequestContext = createContext<{ request: StartRequest | null; ask(run: SkillRunRequest): void }>({ request: null, ask: () => undefined });
+const NO_PANE = () => undefined;
+const StartRequestContext = createContext<{ request: StartRequest | null; ask(run: SkillRunRequest): void }>({ request: null, ask: NO_PANE });
 // The tarvel whose set-up a link opened on purpose in this page.
 const SetupOnPurposeContext = createContext<{ tarvelId: string | null; set(tarvelId: string): void }>({ tarvelId: null, set: () => undefined });
 // The session open in the Your AI pane, by tarvel: it holds off the switch to set-up.
@@ -219,4 +220,14 @@ export function TarvelPage() {
       </SetupOnPurposeContext.Provider>
     </StartRequestContext.Provider>
   );
+}
+
+// For the tarvel's own pages: a run to start in the Your AI pane (null
+// outside a tarvel page), and the run the pane has open in this tarvel.
+export function useYourAiPaneBridge(): { startRun: ((run: SkillRunRequest) => void) | null; openRunId: string | null } {
+  const { ask } = useContext(StartRequestContext);
+  const { session } = useContext(PaneSessionContext);
+  const route = useContext(TarvelRouteContext);
+  const tarvelId = route?.tarvel.id ?? null;
+  return { startRun: ask === NO_PANE ? null : ask, openRunId: session && session.tarvelId === tarvelId ? session.sessionId : null };
 }

@@ -1,6 +1,6 @@
 // A tarvel's page: its route, the route value everything inside it reads,
 // and where its build pane is in the address.
-export { TarvelPage } from './TarvelPage.tsx';
+export { TarvelPage, useYourAiPaneBridge } from './TarvelPage.tsx';
 export { TarvelLayoutRoute, TarvelPageServicesContext, BuildLocationName, type AiPaneProps, type BuildPaneProps, type BuildView, type TarvelLayoutRouteProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 export { TarvelBuildRoute } from './TarvelBuildRoute.tsx';
 export { BuildFrameContext, useBuildFrame, type BuildFrameValue } from './build-frame.ts';
