@@ -14,8 +14,11 @@ export function readTime(value: unknown, timeZone: string): { at: TZDate; allDay
   if (typeof value !== 'string') return null;
   const day = DATE_ONLY.exec(value);
   if (day) {
-    const at = new TZDate(Number(day[1]), Number(day[2]) - 1, Number(day[3]), timeZone);
-    return Number.isNaN(at.getTime()) ? null : { at, allDay: true };
+    const [y, m, d] = [Number(day[1]), Number(day[2]) - 1, Number(day[3])];
+    const at = new TZDate(y, m, d, timeZone);
+    // "2026-02-30" is no day, not 2 March.
+    if (Number.isNaN(at.getTime()) || at.getFullYear() !== y || at.getMonth() !== m || at.getDate() !== d) return null;
+    return { at, allDay: true };
   }
   if (!INSTANT.test(value)) return null;
   const ms = Date.parse(value);
