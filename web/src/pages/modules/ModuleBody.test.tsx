@@ -102,7 +102,8 @@ describe('each module type draws its answer', () => {
 
   it('resolves the banner’s record tokens and shows an http image with its alt text; a script address shows none', async () => {
     const { host } = await mount(
-      { type: 'banner', title: { $: 'record.title' }, text: { $: 'record.owner' }, image: 'https://example.test/a.png', alt: 'A field', layout: 'left', height: 'tall' },
+      // A banner's title may be a token, beyond the common `title` text.
+      { type: 'banner', title: { $: 'record.title' } as unknown as string, text: { $: 'record.owner' }, image: 'https://example.test/a.png', alt: 'A field', layout: 'left', height: 'tall' },
       ready({ record: tasks[0] }),
     );
     expect(texts(host, 'h2, .pm-banner-words p')).toEqual(['Write brief', 'Ada']);
