@@ -37,10 +37,14 @@ describe('chart and calendar modules under the page policy', () => {
     await calendar.locator('.fc-event', { hasText: 'Venue walkthrough' }).waitFor({ timeout: 15_000 });
     expect(await calendar.locator('.fc-toolbar-title').textContent()).toBe('December 2026');
     expect(await calendar.locator('.fc-event', { hasText: 'Venue walkthrough' }).textContent()).toContain('9:30');
-    expect(await calendar.locator('.fc-event', { hasText: 'Launch week' }).count()).toBeGreaterThan(0);
+    // Through its last day, the 24th, and not beyond.
+    const launch = (await calendar.locator('.fc-event', { hasText: 'Launch week' }).boundingBox())!;
+    const [last, after] = await Promise.all(['2026-12-24', '2026-12-25'].map(async (d) => (await calendar.locator(`.fc-daygrid-day[data-date="${d}"]`).boundingBox())!));
+    expect(launch.x + launch.width).toBeGreaterThan(last!.x + last!.width / 2);
+    expect(launch.x + launch.width).toBeLessThan(after!.x + after!.width / 2);
     await calendar.locator('.fc-next-button').click();
     await calendar.locator('.fc-event', { hasText: 'New year review' }).waitFor({ timeout: 15_000 });
-    expect(await modules((m) => m.reads)).toEqual([{ rangeStart: '2026-12-28' }]);
+    expect(await modules((m) => m.reads)).toEqual([{ rangeStart: '2027-01-01' }]);
     expect(await modules((m) => m.violations)).toEqual([]);
   });
 });

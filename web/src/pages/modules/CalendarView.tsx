@@ -5,7 +5,7 @@ import FullCalendar from '@fullcalendar/react';
 import dayGridPlugin from '@fullcalendar/daygrid';
 import timeGridPlugin from '@fullcalendar/timegrid';
 import { TZDate } from '@date-fns/tz';
-import { format } from 'date-fns';
+import { addDays, format } from 'date-fns';
 import { useMemo, useRef, type ReactNode } from 'react';
 import type { PageRecord } from './data.ts';
 import { displayValue, fieldValue, readTime, toneOf } from './values.ts';
@@ -16,6 +16,7 @@ export type CalendarViewProps = {
   range: 'week' | 'month';
   now: Date;
   timeZone: string;
+  // `start`: the first day (yyyy-MM-dd) of the month or the week (from Monday) moved to.
   onRange(start: string): void;
   onOpen(record: PageRecord): void;
   actions(record: PageRecord): ReactNode;
@@ -35,9 +36,11 @@ export default function CalendarView({ records, map, range, now, timeZone, onRan
         const start = wallTime(fieldValue(record, map.start ?? 'start'), timeZone);
         if (!start) return [];
         const end = map.end ? wallTime(fieldValue(record, map.end), timeZone) : null;
+        // A last day is the day itself; the calendar's end is the day after.
+        const endAt = end ? (end.allDay ? format(addDays(new Date(`${end.at}T00:00:00`), 1), 'yyyy-MM-dd') : end.at) : undefined;
         const tone = map.tone ? toneOf(fieldValue(record, map.tone), timeZone) : null;
         const title = map.title ? displayValue(fieldValue(record, map.title), timeZone) || record.title : record.title;
-        return [{ id: record.id, title, start: start.at, end: end?.at, allDay: start.allDay, classNames: tone ? [`pm-tone-${tone}`] : [] }];
+        return [{ id: record.id, title, start: start.at, end: endAt, allDay: start.allDay, classNames: tone ? [`pm-tone-${tone}`] : [] }];
       }),
     [records, map.start, map.end, map.tone, map.title, timeZone],
   );
@@ -71,7 +74,8 @@ export default function CalendarView({ records, map, range, now, timeZone, onRan
           );
         }}
         datesSet={(info) => {
-          const start = info.start.toISOString().slice(0, 10);
+          // The first day of the month or week shown (the grid's own days reach beyond it).
+          const start = info.view.currentStart.toISOString().slice(0, 10);
           if (first.current === null) first.current = start;
           else onRange(start);
         }}
