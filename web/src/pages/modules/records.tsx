@@ -85,8 +85,9 @@ function SearchBox({ feed }: { feed: Feed }) {
   );
 }
 
-function Chips({ feed, module }: { feed: Feed; module: ModuleDefinition }) {
-  const chips = feed.data.chips ?? textList(module.chips, 20).map((value) => ({ value, label: value, count: null }));
+// The chips come with the answer: the service knows the choices of the field they narrow by.
+function Chips({ feed }: { feed: Feed }) {
+  const chips = feed.data.chips ?? [];
   if (chips.length === 0) return null;
   return (
     <div className="pm-chips" role="group" aria-label="Narrow">
@@ -107,13 +108,14 @@ function Chips({ feed, module }: { feed: Feed; module: ModuleDefinition }) {
 function RecordsFrame({ module, context, feed, children }: { module: ModuleDefinition; context: ModuleContext; feed: Feed; children: ReactNode }) {
   const { data } = feed;
   const empty = text(module.empty) ?? NOTHING_TEXT;
+  const searchable = module.search !== undefined && module.search !== null && module.search !== false;
   return (
     <div className="pm-records" aria-busy={feed.busy || undefined}>
       <ModuleActionsBar module={module} context={context} />
-      {(module.search === true || module.chips !== undefined) && (
+      {(searchable || (data.chips ?? []).length > 0) && (
         <div className="pm-records-bar">
-          {module.search === true && <SearchBox feed={feed} />}
-          <Chips feed={feed} module={module} />
+          {searchable && <SearchBox feed={feed} />}
+          <Chips feed={feed} />
         </div>
       )}
       {data.records.length === 0 ? <Empty text={empty} /> : children}
