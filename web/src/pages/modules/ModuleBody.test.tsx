@@ -82,6 +82,13 @@ describe('each module type draws its answer', () => {
     ['fields', { type: 'fields', fields: ['status', 'due', 'missing'] }, ready({ record: tasks[0], labels: { status: 'Status' } }), '.pm-fields > div', ['StatusOpen', 'due15 Dec 2026', 'missing—']],
     ['attention', { type: 'attention' }, ready({ entries: [{ id: 'a1', title: 'Approve budget', reason: 'Asked of you' }] }), '.pm-row', ['Approve budgetAsked of you']],
     ['sessions', { type: 'sessions' }, ready({ entries: [{ id: 's1', title: 'Drafting plan', state: 'waiting' }] }), '.pm-row', ['Drafting planWaiting']],
+    [
+      'sessions in one state, up to the limit',
+      { type: 'sessions', state: 'running', limit: 1 },
+      ready({ entries: [{ id: 's1', title: 'A', state: 'waiting' }, { id: 's2', title: 'B', state: 'running' }, { id: 's3', title: 'C', state: 'running' }] }),
+      '.pm-row-title',
+      ['B'],
+    ],
     ['feed', { type: 'feed' }, ready({ entries: [{ id: 'f1', actor: 'Ada', text: 'closed a task', at: '2026-12-16T09:00:00Z' }] }), '.pm-row', ['Ada closed a task16 Dec 2026, 09:00']],
     ['discussion', { type: 'discussion', item: 'art_1' }, ready({ thread: { id: 'art_1', title: 'Venue', replies: [{ id: 'x', author: 'Bo', text: 'Booked!', at: '2026-12-16' }] } }), '.pm-row', ['Bo 16 Dec 2026Booked!']],
     ['item', { type: 'item', item: 'art_9' }, ready({ item: { id: 'art_9', title: 'Budget sheet', kind: 'Table' } }), '.pm-link-card', ['Budget sheetTable']],

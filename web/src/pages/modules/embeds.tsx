@@ -4,11 +4,16 @@
 import { MemoryBoard } from '../../memory/index.ts';
 import { readDiscussion, readEntries, readItem } from './data.ts';
 import { Empty, LoadFailed, Linked, NOTHING_TEXT, text, type BodyProps } from './common.tsx';
-import type { ModuleContext } from './types.ts';
+import type { ModuleContext, ModuleDefinition } from './types.ts';
 import { displayValue } from './values.ts';
 
 export const APP_TEXT = "Apps can't be opened here yet.";
 export const NO_REPLIES_TEXT = 'No replies yet.';
+
+// At most `limit` entries, should the service answer more.
+function shown<T>(entries: T[], module: ModuleDefinition): T[] {
+  return typeof module.limit === 'number' && module.limit >= 1 ? entries.slice(0, Math.floor(module.limit)) : entries;
+}
 
 const tarvelPath = (context: ModuleContext) => `/${context.workspace}/tarvels/${context.tarvelSlug}`;
 
@@ -80,13 +85,14 @@ export function AppBody({ module }: BodyProps) {
 
 const SESSION_STATES = { running: 'Running', waiting: 'Waiting', finished: 'Finished' } as const;
 
-export function AttentionBody({ data, context }: BodyProps) {
+export function AttentionBody({ module, data, context }: BodyProps) {
   const read = readEntries(data, 'attention');
   if (!read) return <LoadFailed />;
-  if (read.entries.length === 0) return <Empty text={NOTHING_TEXT} />;
+  const entries = shown(read.entries, module);
+  if (entries.length === 0) return <Empty text={NOTHING_TEXT} />;
   return (
     <ul className="pm-list">
-      {read.entries.map((e) => (
+      {entries.map((e) => (
         <li key={e.id} className="pm-row">
           <span className="pm-row-title">
             <Linked href={e.url}>{e.title}</Linked>
@@ -98,13 +104,17 @@ export function AttentionBody({ data, context }: BodyProps) {
   );
 }
 
-export function SessionsBody({ data, context }: BodyProps) {
+export function SessionsBody({ module, data, context }: BodyProps) {
   const read = readEntries(data, 'sessions');
   if (!read) return <LoadFailed />;
-  if (read.entries.length === 0) return <Empty text={NOTHING_TEXT} />;
+  const entries = shown(
+    read.entries.filter((e) => typeof module.state !== 'string' || e.state === module.state),
+    module,
+  );
+  if (entries.length === 0) return <Empty text={NOTHING_TEXT} />;
   return (
     <ul className="pm-list">
-      {read.entries.map((e) => (
+      {entries.map((e) => (
         <li key={e.id} className="pm-row" data-state={e.state}>
           <span className="pm-row-title">
             <Linked href={e.url}>{e.title}</Linked>
@@ -116,13 +126,14 @@ export function SessionsBody({ data, context }: BodyProps) {
   );
 }
 
-export function FeedBody({ data, context }: BodyProps) {
+export function FeedBody({ module, data, context }: BodyProps) {
   const read = readEntries(data, 'feed');
   if (!read) return <LoadFailed />;
-  if (read.entries.length === 0) return <Empty text={NOTHING_TEXT} />;
+  const entries = shown(read.entries, module);
+  if (entries.length === 0) return <Empty text={NOTHING_TEXT} />;
   return (
     <ol className="pm-list">
-      {read.entries.map((e) => (
+      {entries.map((e) => (
         <li key={e.id} className="pm-row">
           <span>
             <strong>{e.actor}</strong> <Linked href={e.url}>{e.text}</Linked>
