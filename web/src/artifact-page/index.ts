@@ -4,4 +4,5 @@ export { TarvelArtifactDetailRoute, WorkspaceArtifactRoute, type ArtifactRoutePr
 export { ArtifactViewsContext, type ArtifactViews } from './views.tsx';
 export { ArtifactServiceContext, relayArtifactService, type ArtifactService } from './services.ts';
 export { artifactKindOf, kindLabel, type ArtifactKind } from './kind.ts';
+export { detailVariables } from './detail-variables.ts';
 export { ARTIFACT_ACTION_KEY, artifactActionOf, withArtifactAction, threadRowActions, webLink, type ArtifactAction } from './actions.ts';

@@ -105,27 +105,3 @@ export function pagesOf(pages: readonly { id: string; slug: string | null; isRec
   }));
 }
 
-// The artifact page's detail read, asking for one Function only: every other
-// kind's flag is off and its id a placeholder.
-const DETAIL_SLOTS: readonly [flag: string, idVariable: string][] = [
-  ['isApp', 'appId'],
-  ['isAdapter', 'adapterId'],
-  ['isFunction', 'functionId'],
-  ['isDocument', 'documentId'],
-  ['isSkill', 'skillId'],
-  ['isPlan', 'planId'],
-  ['isWebSearch', 'webSearchId'],
-  ['isDatatable', 'datatableId'],
-  ['isThread', 'threadId'],
-  ['isTodoList', 'todoListId'],
-  ['isMeetingTranscript', 'meetingTranscriptId'],
-];
-
-export function functionDetailVariables(functionId: string): Record<string, string | boolean> {
-  const variables: Record<string, string | boolean> = { artifactId: functionId, artifactType: 'function', withChat: false };
-  for (const [flag, idVariable] of DETAIL_SLOTS) {
-    variables[flag] = flag === 'isFunction';
-    variables[idVariable] = flag === 'isFunction' ? functionId : 'placeholder';
-  }
-  return variables;
-}

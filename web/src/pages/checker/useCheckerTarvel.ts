@@ -1,12 +1,12 @@
 import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import type { Environment } from 'relay-runtime';
-import { relayArtifactService } from '../../artifact-page/index.ts';
+import { detailVariables, relayArtifactService } from '../../artifact-page/index.ts';
 import { relayBuildPaneService } from '../../build-pane/index.ts';
 import { relayDatatableService } from '../../data-tables/index.ts';
 import { tarvelTypeHomeOperationsQuery, type TypeHomeQuery } from '../../tasks/index.ts';
 import { fetchQueryAsync } from '../../transport/index.ts';
-import { functionDetailVariables, operationsOf, pagesOf, recordTypeOf } from './read.ts';
+import { operationsOf, pagesOf, recordTypeOf } from './read.ts';
 import type { CheckerFunction, CheckerRecordType, CheckerTarvel } from './types.ts';
 
 type Known = Omit<CheckerTarvel, 'pages'>;
@@ -30,7 +30,7 @@ async function readTarvel(environment: Environment, tarvelId: string): Promise<K
     listed
       .filter((artifact) => artifact.type === 'function')
       .map(async (artifact): Promise<CheckerFunction> => {
-        const detail = await artifacts.loadDetail(functionDetailVariables(artifact.id));
+        const detail = await artifacts.loadDetail({ ...detailVariables(artifact.id, 'function'), withChat: false });
         return { id: artifact.id, name: detail.function?.name ?? artifact.title, operations: operationsOf(detail.function?.definition) };
       }),
   );
