@@ -14,6 +14,7 @@ import { tarvelRecordsSeedProblems } from './tarvel-records.ts';
 import { datatablesSeedProblems } from './datatables.ts';
 import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
+import { pagesSeedProblems } from './pages.ts';
 
 export interface SeedAccount {
   email: string;
@@ -66,6 +67,8 @@ export interface Seed {
   files?: unknown;
   // Artifact pages: `{tarvels, artifacts: [{kind, tarvelId, record, location, chat, deleted}]}`.
   artifacts?: unknown;
+  // A tarvel's pages: `{tarvels: [{tarvelId, bar, pages (with revisions), drafts, moduleData, records}]}`.
+  pages?: unknown;
 }
 
 export class SeedError extends Error {
@@ -100,6 +103,7 @@ const SECTIONS = new Set([
   'datatables',
   'files',
   'artifacts',
+  'pages',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -172,6 +176,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...datatablesSeedProblems(checker, seed.datatables));
   schemaProblems.push(...filesSeedProblems(checker, seed.files));
   schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
+  schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -358,5 +363,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (fileProblems.length > 0) throw new SeedError(file, fileProblems, 'was refused');
   const artifactProblems = standin.artifacts.seed(seed.artifacts);
   if (artifactProblems.length > 0) throw new SeedError(file, artifactProblems, 'was refused');
+  const pageProblems = seed.pages === undefined ? [] : standin.pages.seed(seed.pages);
+  if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
   return seed;
 }

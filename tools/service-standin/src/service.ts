@@ -49,6 +49,7 @@ import { DatatablesModel } from './datatables.ts';
 import { FilesModel } from './files.ts';
 import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
+import { PagesModel } from './pages.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -276,6 +277,8 @@ export class Standin {
   });
   // Artifact pages: each kind's detail, its chat, deletes and restores.
   readonly artifacts = new ArtifactsModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // A tarvel's pages: revisions, drafts, the versioned bar and module data.
+  readonly pages = new PagesModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -309,6 +312,7 @@ export class Standin {
     this.files,
     this.newArtifacts,
     this.artifacts,
+    this.pages,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
