@@ -40,6 +40,7 @@ import { RECORD_DOCUMENTS } from '../records/documents.golden.ts';
 import { DATA_TABLE_DOCUMENTS } from '../data-tables/documents.golden.ts';
 import { NEW_ARTIFACT_DOCUMENTS } from '../new-artifact/documents.golden.ts';
 import { ARTIFACT_PAGE_DOCUMENTS } from '../artifact-page/documents.golden.ts';
+import { PAGES_DOCUMENTS } from '../pages/route/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -171,6 +172,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...DATA_TABLE_DOCUMENTS,
   ...NEW_ARTIFACT_DOCUMENTS,
   ...ARTIFACT_PAGE_DOCUMENTS,
+  ...PAGES_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -205,4 +205,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'markArtifactChatRead',
   // the Memory board's Inbox task list; the Library's file delete
   'ensureTarvelInboxTodoList',
+  // pages: drafts, applying, discarding, reverting, removing, the versioned bar
+  'draftTarvelPage',
+  'applyTarvelPageDraft',
+  'discardTarvelPageDraft',
+  'revertTarvelPage',
+  'removeTarvelPage',
+  'setTarvelPageBar',
 ]);
