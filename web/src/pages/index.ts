@@ -2,7 +2,7 @@
 // a record shown through its type's registered record view.
 export { TarvelPageRouteDesktop, type TarvelPageRouteProps } from './route/TarvelPageRouteDesktop.tsx';
 export { RecordViewPage, type RecordViewPageProps } from './route/RecordViewPage.tsx';
-export { AiSessionEventsContext, type AiSessionEventSource } from './route/ai-events.ts';
+export { AiSessionEventsContext, runsEventSource, type AiSessionEventSource, type RunsLike } from './route/ai-events.ts';
 export { PagesServiceContext, relayPagesService, usePagesService, type PagesService } from './route/service.ts';
 export { FindingsList } from './route/DraftPanel.tsx';
 export { PAGE_TEXTS } from './route/texts.ts';

@@ -25,3 +25,36 @@ export function useDraftLinksFromAi(tarvelSlug: string, open: (link: DraftLink) 
     });
   }, [source, tarvelSlug]);
 }
+
+// The Your AI pane's runs as a source of AI session events: each listener
+// gets the run events that arrive after it subscribed (what a run held
+// before, or holds when its detail is first read, is the past), stamped
+// with when they arrived, since run events carry no time of their own.
+export interface RunsLike {
+  getState(): { details: Record<string, { events: readonly { seq: number; text: string | null; summary: string | null; target: string | null }[] }> };
+  subscribe(listener: () => void): () => void;
+}
+
+export function runsEventSource(runs: RunsLike, now: () => number = Date.now): AiSessionEventSource {
+  return {
+    subscribe(listener) {
+      const seen = new Map<string, number>();
+      const fresh = (): string[] => {
+        const out: string[] = [];
+        for (const [runId, detail] of Object.entries(runs.getState().details)) {
+          const last = seen.get(runId);
+          for (const event of detail.events) {
+            if (last !== undefined && event.seq > last) out.push([event.text, event.summary, event.target].filter(Boolean).join(' '));
+          }
+          seen.set(runId, Math.max(last ?? -Infinity, ...detail.events.map((e) => e.seq)));
+        }
+        return out;
+      };
+      fresh();
+      return runs.subscribe(() => {
+        const at = new Date(now()).toISOString();
+        for (const text of fresh()) listener({ at, text });
+      });
+    },
+  };
+}
