@@ -237,8 +237,8 @@ function ModuleFrame({ module, fill, state, data, changed, viewerCanEdit, page, 
         </div>
       ) : problem ? (
         <Alert title={problem}>
-          {viewerCanEdit && page ? (
-            <Button size="sm" variant="outline" onClick={() => void ai.build({ tarvelSlug, mode: 'edit', pageId: page.id, moduleId: module.id })}>
+          {viewerCanEdit ? (
+            <Button size="sm" variant="outline" onClick={() => void ai.build(page ? { tarvelSlug, mode: 'edit', pageId: page.id, moduleId: module.id } : { tarvelSlug, mode: 'new' })}>
               {PAGE_TEXTS.fixWithAi}
             </Button>
           ) : (
