@@ -35,6 +35,8 @@ const DesktopTarvelSetupRoute = lazy(() => import('./setup-intent/index.ts').the
 // A tarvel's type homes (Memory, Library, Skills, todo lists, …) load when first opened.
 const TarvelTypeHomeRoute = lazy(() => import('./type-homes/index.ts').then((m) => ({ default: m.TarvelTypeHomeRoute })));
 const TarvelRecordRoute = lazy(() => import('./records/index.ts').then((m) => ({ default: m.TarvelRecordRoute })));
+// A tarvel's pages load when a page is first opened.
+const TarvelPageRouteDesktop = lazy(() => import('./pages/index.ts').then((m) => ({ default: m.TarvelPageRouteDesktop })));
 // A file's page loads when a file is first opened.
 const TarvelFileDetailRoute = lazy(() => import('./files/index.ts').then((m) => ({ default: m.TarvelFileDetailRoute })));
 // An artifact's page loads when an artifact is first opened.
@@ -65,6 +67,7 @@ const SCREENS: RouteScreens = {
     'records/:rowId': <TarvelRecordRoute />,
     'files/:fileId': <TarvelFileDetailRoute />,
     'artifacts/:id': <TarvelArtifactDetailRoute views={ARTIFACT_VIEWS} />,
+    'pages/:pageSlug': <TarvelPageRouteDesktop />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,

@@ -15,6 +15,7 @@ import { datatablesSeedProblems } from './datatables.ts';
 import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
+import { pagesSeedProblems } from './pages.ts';
 
 export interface SeedAccount {
   email: string;
@@ -69,6 +70,8 @@ export interface Seed {
   artifacts?: unknown;
   // Page actions: `{revisions: [{id, modules: [{id, actions, records}]}], viewerId}`.
   pageActions?: unknown;
+  // A tarvel's pages: `{tarvels: [{tarvelId, bar, pages (with revisions), drafts, moduleData, records}]}`.
+  pages?: unknown;
 }
 
 export class SeedError extends Error {
@@ -104,6 +107,7 @@ const SECTIONS = new Set([
   'files',
   'artifacts',
   'pageActions',
+  'pages',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -177,6 +181,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...filesSeedProblems(checker, seed.files));
   schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
   schemaProblems.push(...pageActionsSeedProblems(checker, seed.pageActions));
+  schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -365,5 +370,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (artifactProblems.length > 0) throw new SeedError(file, artifactProblems, 'was refused');
   const pageActionProblems = standin.pageActions.seed(seed.pageActions as Parameters<Standin['pageActions']['seed']>[0]);
   if (pageActionProblems.length > 0) throw new SeedError(file, pageActionProblems, 'was refused');
+  const pageProblems = seed.pages === undefined ? [] : standin.pages.seed(seed.pages);
+  if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
   return seed;
 }

@@ -50,6 +50,7 @@ import { FilesModel } from './files.ts';
 import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
+import { PagesModel } from './pages.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -279,6 +280,8 @@ export class Standin {
   readonly artifacts = new ArtifactsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Page actions; receipts it did not give are the record page's to undo.
   readonly pageActions = new PageActionsModel((receiptId) => (this.tarvelRecords.rootFor('tarvelPageActionsUndoMutation')!.undoTarvelPageAction as (args: { receiptId: string }) => unknown)({ receiptId }));
+  // A tarvel's pages: revisions, drafts, the versioned bar and module data.
+  readonly pages = new PagesModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -314,6 +317,7 @@ export class Standin {
     this.files,
     this.newArtifacts,
     this.artifacts,
+    this.pages,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

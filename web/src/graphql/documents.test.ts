@@ -41,6 +41,7 @@ import { DATA_TABLE_DOCUMENTS } from '../data-tables/documents.golden.ts';
 import { NEW_ARTIFACT_DOCUMENTS } from '../new-artifact/documents.golden.ts';
 import { ARTIFACT_PAGE_DOCUMENTS } from '../artifact-page/documents.golden.ts';
 import { PAGE_ACTION_DOCUMENTS } from '../pages/actions/documents.golden.ts';
+import { PAGES_DOCUMENTS } from '../pages/route/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -173,6 +174,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...NEW_ARTIFACT_DOCUMENTS,
   ...ARTIFACT_PAGE_DOCUMENTS,
   ...PAGE_ACTION_DOCUMENTS,
+  ...PAGES_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

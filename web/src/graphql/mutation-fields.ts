@@ -207,4 +207,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'ensureTarvelInboxTodoList',
   // page actions
   'runTarvelPageAction',
+  // pages: drafts, applying, discarding, reverting, removing, the versioned bar
+  'draftTarvelPage',
+  'applyTarvelPageDraft',
+  'discardTarvelPageDraft',
+  'revertTarvelPage',
+  'removeTarvelPage',
+  'setTarvelPageBar',
 ]);

@@ -10,7 +10,7 @@ const FAMILY_SIZES: readonly [string, number][] = [
   ['discord', 4], ['layout', 17], ['meeting', 8], ['members', 23], ['native', 15], ['new', 6], ['plan', 1], ['product', 5],
   ['profile', 5], ['publication', 3], ['reactions', 8], ['report', 1], ['settings', 13], ['setup', 1], ['shared', 1],
   ['sidebar', 5], ['slack', 7], ['start', 1], ['subscription', 1], ['tarvel (other)', 10], ['tarvelActivity', 3],
-  ['tarvelData', 9], ['tarvelFiles', 9], ['tarvelGithub', 3], ['tarvelGoogle', 19], ['tarvelPage', 5], ['tarvelPages', 11],
+  ['tarvelData', 9], ['tarvelFiles', 9], ['tarvelGithub', 3], ['tarvelGoogle', 19], ['tarvelPage', 5], ['tarvelPages', 12],
   ['tarvels', 1], ['tarvelSettings', 9], ['tarvelSetup', 3], ['tarvelShare', 11], ['tarvelShared', 7], ['tarvelSlack', 6],
   ['tarvelSlug', 43], ['tarvelThread', 3], ['tarvelTodo', 3], ['tarvelType', 19], ['tarvelWebhooks', 6], ['tarvelWork', 17],
   ['team', 21], ['theme', 15], ['todo', 11], ['use (other)', 19], ['useAgent', 11], ['useAi', 8], ['useArtifact', 5],
@@ -22,20 +22,20 @@ const FAMILY_SIZES: readonly [string, number][] = [
 describe('the operation names table', () => {
   const names = OPERATION_FAMILIES.flatMap((f) => f.names);
 
-  it('holds 754 distinct names in 79 families', () => {
+  it('holds 755 distinct names in 79 families', () => {
     expect(OPERATION_FAMILIES).toHaveLength(79);
-    expect(names).toHaveLength(754);
-    expect(new Set(names).size).toBe(754);
+    expect(names).toHaveLength(755);
+    expect(new Set(names).size).toBe(755);
   });
 
   it('has every family at its size', () => {
     expect(OPERATION_FAMILIES.map((f) => [f.family, f.names.length])).toEqual(FAMILY_SIZES);
   });
 
-  it('counts 242 queries, 465 mutations and 47 subscriptions', () => {
+  it('counts 242 queries, 466 mutations and 47 subscriptions', () => {
     const counts = { query: 0, mutation: 0, subscription: 0 };
     for (const name of names) counts[catalogueKindOf(name)!] += 1;
-    expect(counts).toEqual({ query: 242, mutation: 465, subscription: 47 });
+    expect(counts).toEqual({ query: 242, mutation: 466, subscription: 47 });
   });
 
   it('files each name under the family its prefix names', () => {

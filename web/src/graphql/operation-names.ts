@@ -599,6 +599,7 @@ export const OPERATION_FAMILIES: readonly OperationFamily[] = [
       'tarvelPagesReplyToRowMutation',
       'tarvelPagesRevertMutation',
       'tarvelPagesSetBarMutation',
+      'tarvelPagesSetPageBarMutation',
       'tarvelPagesSetRecordTypeViewMutation',
     ],
   },

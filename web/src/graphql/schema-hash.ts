@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '235ef7e521c7e8c9';
+export const SCHEMA_HASH = 'c879974abfb90aeb';

@@ -6,6 +6,7 @@ import { Link, useParams, useSearchParams } from 'react-router';
 import { tarvelPath } from '../navigation/index.ts';
 import { useTarvelRoute } from '../tarvel-page/index.ts';
 import { Button } from '../kit/index.ts';
+import { RecordViewPage } from '../pages/index.ts';
 import { EditRecordForm } from './EditRecordForm.tsx';
 import { RecordDiscussion } from './RecordDiscussion.tsx';
 import { RecordLink } from './RecordLink.tsx';
@@ -136,9 +137,15 @@ function RecordPage({ rowId }: { rowId: string }) {
         </Button>
       </div>
       {view === 'registered' ? (
-        <p className="record-page__note" data-view="registered">
-          {RECORD_TEXTS.registeredViewOpens}
-        </p>
+        <RecordViewPage
+          recordId={record.id}
+          recordType={record.recordType}
+          fallback={
+            <p className="record-page__note" data-view="registered">
+              {RECORD_TEXTS.registeredViewOpens}
+            </p>
+          }
+        />
       ) : (
         <StandardView record={record} summary={summary} />
       )}
