@@ -26,9 +26,9 @@ export const DocumentImage = Image.extend({
       },
     ];
   },
-}).configure({ inline: false, allowBase64: false });
+});
 
-export function schemaExtensions(image: AnyExtension = DocumentImage): AnyExtension[] {
+export function schemaExtensions(image: typeof DocumentImage = DocumentImage): AnyExtension[] {
   return [
     StarterKit.configure({
       link: {
@@ -53,6 +53,6 @@ export function schemaExtensions(image: AnyExtension = DocumentImage): AnyExtens
     TextAlign.configure({ types: ['heading', 'paragraph'] }),
     Subscript,
     Superscript,
-    image,
+    image.configure({ inline: false, allowBase64: false }),
   ];
 }
