@@ -1,0 +1,79 @@
+import { act } from 'react';
+import { createRoot, type Root } from 'react-dom/client';
+import type { Editor } from '@tiptap/core';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { DocumentEditor, MarkdownEditor } from './DocumentEditor.tsx';
+import { RECOVERY_FAILED } from './content-sync.ts';
+
+(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+
+let root: Root | null = null;
+afterEach(() => {
+  act(() => root?.unmount());
+  root = null;
+  document.body.innerHTML = '';
+  vi.restoreAllMocks();
+});
+
+const tree = (...texts: string[]) => JSON.stringify({ type: 'doc', content: texts.map((text) => ({ type: 'paragraph', content: [{ type: 'text', text }] })) });
+const editorOf = () => (document.querySelector('.ProseMirror') as HTMLElement & { editor: Editor }).editor;
+const shown = () => document.querySelector('.ProseMirror')!.textContent;
+
+function mount(element: React.ReactElement) {
+  const host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
+  act(() => root!.render(element));
+}
+
+describe('the document editor', () => {
+  it('opens and replaces content without a change, and emits each edit', () => {
+    const onChange = vi.fn();
+    mount(<DocumentEditor value={tree('alpha')} onChange={onChange} />);
+    expect(shown()).toBe('alpha');
+    act(() => root!.render(<DocumentEditor value={tree('beta')} onChange={onChange} />));
+    expect(shown()).toBe('beta');
+    expect(onChange).not.toHaveBeenCalled();
+    act(() => void editorOf().commands.insertContentAt(1, 'x'));
+    const emitted = JSON.parse(onChange.mock.lastCall![0] as string) as { type: string; content: { content: { text: string }[] }[] };
+    expect([emitted.type, emitted.content[0]!.content[0]!.text]).toEqual(['doc', 'xbeta']);
+  });
+
+  it('keeps its selection when handed back the tree it holds', () => {
+    const onChange = vi.fn();
+    mount(<DocumentEditor value={tree('alpha')} onChange={onChange} />);
+    act(() => void editorOf().commands.setTextSelection(3));
+    act(() => root!.render(<DocumentEditor value={JSON.stringify(editorOf().getJSON())} onChange={onChange} />));
+    expect(editorOf().state.selection.from).toBe(3);
+  });
+
+  it('clears and says so when content cannot be set', () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    mount(<DocumentEditor value={JSON.stringify({ type: 'doc', content: [{ type: 'noSuchNode' }] })} onChange={() => undefined} />);
+    expect(error).toHaveBeenCalledWith(RECOVERY_FAILED);
+    expect(shown()).toBe('');
+  });
+
+  it('shows no formatting bar when read-only', () => {
+    mount(<DocumentEditor value={tree('alpha')} onChange={() => undefined} editable={false} />);
+    expect(document.querySelector('[role="toolbar"]')).toBeNull();
+    expect(editorOf().isEditable).toBe(false);
+  });
+});
+
+describe('the markdown editor', () => {
+  it('reads and writes markdown', () => {
+    const onChange = vi.fn();
+    mount(<MarkdownEditor value={'# Plan\n\n- one'} onChange={onChange} />);
+    expect(document.querySelector('h1')?.textContent).toBe('Plan');
+    expect(onChange).not.toHaveBeenCalled();
+    // Into the empty paragraph the editor keeps after the list.
+    act(() => void editorOf().commands.insertContentAt(editorOf().state.doc.content.size - 1, { type: 'text', text: 'done', marks: [{ type: 'bold' }] }));
+    expect(onChange.mock.lastCall![0]).toBe('# Plan\n\n- one\n\n**done**');
+  });
+
+  it('shows its placeholder when empty', () => {
+    mount(<MarkdownEditor value="" onChange={() => undefined} />);
+    expect(document.querySelector('[data-placeholder]')?.getAttribute('data-placeholder')).toBe('Write markdown...');
+  });
+});
