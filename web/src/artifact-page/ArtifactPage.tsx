@@ -468,7 +468,7 @@ function KindView({ kind, detail, tarvelId, base, appVersion, views, service, ap
 }) {
   switch (kind) {
     case 'document':
-      return <DocumentView document={detail.document!} />;
+      return <DocumentView document={detail.document!} service={service} tarvelId={tarvelId} />;
     case 'datatable': {
       const Table = views.datatable;
       return Table ? <Table datatableId={detail.datatable!.id} tarvelId={tarvelId} onDeleted={onDeleted} /> : <TableFallbackView table={detail.datatable!} />;
