@@ -30,7 +30,7 @@ const content = (page: Page) => page.locator('.ProseMirror');
 // Tags and leaf texts; the empty paragraph the editor keeps last is left out.
 const shape = (page: Page) =>
   content(page).evaluate((root) =>
-    [...root.querySelectorAll('h1, h2, h3, p, li, ul, ol, strong')].filter((e) => e.textContent !== '').map((e) => e.tagName.toLowerCase() + (e.children.length === 0 ? ':' + e.textContent : '')),
+    Array.from(root.querySelectorAll('h1, h2, h3, p, li, ul, ol, strong')).filter((e) => e.textContent !== '').map((e) => e.tagName.toLowerCase() + (e.children.length === 0 ? ':' + e.textContent : '')),
   );
 
 const paste = (page: Page, data: Record<string, string>) =>

@@ -24,7 +24,7 @@ const SAVE_FAILED = 'Couldn’t save your changes. What you typed is still here.
 
 type SaveState = 'saved' | 'waiting' | 'saving' | 'failed' | 'stale';
 
-export function DocumentView({ document, service, tarvelId }: { document: NonNullable<ArtifactDetail['document']>; service?: ArtifactService; tarvelId?: string }) {
+export function DocumentView({ document, service, tarvelId, accountId }: { document: NonNullable<ArtifactDetail['document']>; service?: ArtifactService; tarvelId?: string; accountId?: string }) {
   const canEdit = document.canEdit === true && service !== undefined;
   const [content, setContent] = useState(document.content ?? '');
   const [state, setState] = useState<SaveState>('saved');
@@ -102,7 +102,7 @@ export function DocumentView({ document, service, tarvelId }: { document: NonNul
       )}
       <div className="artifact-document-body">
         <Suspense fallback={<Spinner label="Loading the editor" />}>
-          <LazyDocumentEditor value={content} onChange={onChange} editable={canEdit} tarvelId={tarvelId} />
+          <LazyDocumentEditor value={content} onChange={onChange} editable={canEdit} tarvelId={tarvelId} accountId={accountId} />
         </Suspense>
       </div>
     </article>

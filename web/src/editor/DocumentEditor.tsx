@@ -11,7 +11,9 @@ import { ImageDialog, type ImageChoice } from './ImageDialog.tsx';
 import { ShownImage } from './ImageView.tsx';
 import { IMAGE_SIZE_MESSAGE, IMAGE_TYPE_MESSAGE, fileContentPath, imageFileRefusal, isAllowedLink } from './link-rules.ts';
 import { documentToMarkdown, markdownToDocument } from './markdown.ts';
+import { DocumentMention } from './schema.ts';
 import { useEditorServices } from './services.ts';
+import { SuggestionController, SuggestionList } from './suggestions.tsx';
 import { readStoredDocument } from './stored-content.ts';
 import { Toolbar } from './Toolbar.tsx';
 import './editor.css';
@@ -25,6 +27,8 @@ interface SurfaceProps {
   onChange: (value: string) => void;
   editable?: boolean;
   tarvelId?: string | null;
+  // Whose "@" and "#" suggestions the editor offers; none without it.
+  accountId?: string | null;
   placeholder?: string;
   read: (value: string) => JSONContent;
   write: (editor: Editor) => string;
@@ -76,7 +80,7 @@ function LinkDialog({ editor, open, onOpenChange }: { editor: Editor; open: bool
   );
 }
 
-function EditorSurface({ value, onChange, editable = true, tarvelId = null, placeholder, read, write, same, label }: SurfaceProps) {
+function EditorSurface({ value, onChange, editable = true, tarvelId = null, accountId = null, placeholder, read, write, same, label }: SurfaceProps) {
   const services = useEditorServices();
   const [find, setFind] = useState<FindMode | null>(null);
   const [linkOpen, setLinkOpen] = useState(false);
@@ -115,11 +119,13 @@ function EditorSurface({ value, onChange, editable = true, tarvelId = null, plac
     return true;
   }, []);
 
+  const suggestions = useMemo(() => new SuggestionController(), []);
   const extensions = useMemo(
     () =>
       editorExtensions({
         placeholder,
         image: ShownImage,
+        mention: DocumentMention.configure({ suggestions: suggestions.triggers() }),
         openFind: (mode) => setFind(mode),
         openLink: () => context.current.editable && setLinkOpen(true),
         dropImages: (files, pos) => uploadImages(files, pos),
@@ -158,6 +164,7 @@ function EditorSurface({ value, onChange, editable = true, tarvelId = null, plac
       {editable && <Toolbar editor={editor} onLink={() => setLinkOpen(true)} onImage={() => setImageOpen(true)} onFind={() => setFind('find')} />}
       {find && <FindBar editor={editor} mode={find} onClose={() => setFind(null)} />}
       <EditorContent editor={editor} />
+      {editable && accountId && <SuggestionList editor={editor} controller={suggestions} accountId={accountId} />}
       {editable && <LinkDialog editor={editor} open={linkOpen} onOpenChange={setLinkOpen} />}
       {editable && (
         <ImageDialog
@@ -185,6 +192,7 @@ export interface DocumentEditorProps {
   onChange: (value: string) => void;
   editable?: boolean;
   tarvelId?: string | null;
+  accountId?: string | null;
 }
 
 const readTree = (value: string) => readStoredDocument(value);
@@ -200,6 +208,7 @@ export interface MarkdownEditorProps {
   onChange: (markdown: string) => void;
   editable?: boolean;
   tarvelId?: string | null;
+  accountId?: string | null;
   placeholder?: string;
 }
 

@@ -18,6 +18,7 @@ export interface EditorHooks {
   // Uploads image files dropped or pasted at `pos`; answers whether it took them.
   dropImages(files: File[], pos: number): boolean;
   image?: typeof DocumentImage;
+  mention?: AnyExtension;
   extra?: AnyExtension[];
 }
 
@@ -74,7 +75,7 @@ function documentBehaviour(hooks: EditorHooks) {
 
 export function editorExtensions(hooks: EditorHooks): AnyExtension[] {
   return [
-    ...schemaExtensions(hooks.image),
+    ...schemaExtensions(hooks.image, hooks.mention),
     Placeholder.configure({ placeholder: hooks.placeholder ?? '' }),
     documentBehaviour(hooks),
     ...(hooks.extra ?? []),

@@ -1,6 +1,7 @@
 // What a document may hold: the nodes and marks of the editor without its
 // views, so that reading stored content and markdown works anywhere.
-import type { AnyExtension } from '@tiptap/core';
+import { mergeAttributes, Node, type AnyExtension } from '@tiptap/core';
+import Mention from '@tiptap/extension-mention';
 import StarterKit from '@tiptap/starter-kit';
 import { TaskItem, TaskList } from '@tiptap/extension-list';
 import { Table, TableCell, TableHeader, TableRow } from '@tiptap/extension-table';
@@ -10,6 +11,7 @@ import TextAlign from '@tiptap/extension-text-align';
 import Subscript from '@tiptap/extension-subscript';
 import Superscript from '@tiptap/extension-superscript';
 import Image from '@tiptap/extension-image';
+import { REFERENCE_NODES } from '../composer/index.ts';
 import { isAllowedImageUrl, isAllowedLink } from './link-rules.ts';
 
 const STORED_FILE = /^\/api\/files\/[^/?#\s]+\/content$/;
@@ -28,7 +30,39 @@ export const DocumentImage = Image.extend({
   },
 });
 
-export function schemaExtensions(image: typeof DocumentImage = DocumentImage): AnyExtension[] {
+const mentionAttribute = (name: string) => ({
+  default: null,
+  parseHTML: (element: HTMLElement) => element.getAttribute('data-' + name),
+  renderHTML: (attributes: Record<string, unknown>) => (attributes[name] == null ? {} : { ['data-' + name]: String(attributes[name]) }),
+});
+
+// People and tarvels named with "@".
+export const DocumentMention = Mention.extend({
+  addAttributes: () => ({ id: mentionAttribute('id'), label: mentionAttribute('label'), type: mentionAttribute('mention-type'), mentionSuggestionChar: { default: '@' } }),
+}).configure({
+  HTMLAttributes: { class: 'document-mention' },
+  renderText: ({ node }) => '@' + String(node.attrs.label ?? node.attrs.id ?? ''),
+  renderHTML: ({ node, options }) => ['span', mergeAttributes(options.HTMLAttributes, { 'data-type': 'mention', 'data-id': String(node.attrs.id ?? '') }), '@' + String(node.attrs.label ?? node.attrs.id ?? '')],
+});
+
+// Tarvels and artifacts named with "#", shown in place as a small card.
+function referenceNode(name: string, idAttr: string, titleAttr: string) {
+  const title = (attrs: Record<string, unknown>) => String(attrs[titleAttr] ?? attrs[idAttr] ?? '');
+  return Node.create({
+    name,
+    group: 'inline',
+    inline: true,
+    atom: true,
+    addAttributes: () => ({ [idAttr]: { default: null }, [titleAttr]: { default: null } }),
+    parseHTML: () => [{ tag: `span[data-reference="${name}"]`, getAttrs: (element) => ({ [idAttr]: (element as HTMLElement).getAttribute('data-id'), [titleAttr]: (element as HTMLElement).textContent?.replace(/^#/, '') ?? null }) }],
+    renderHTML: ({ node, HTMLAttributes }) => ['span', mergeAttributes(HTMLAttributes, { 'data-reference': name, 'data-id': String(node.attrs[idAttr] ?? ''), class: 'document-reference' }), '#' + title(node.attrs)],
+    renderText: ({ node }) => '#' + title(node.attrs),
+  });
+}
+
+export const REFERENCE_EXTENSIONS: AnyExtension[] = REFERENCE_NODES.map(([name, idAttr, titleAttr]) => referenceNode(name, idAttr, titleAttr));
+
+export function schemaExtensions(image: typeof DocumentImage = DocumentImage, mention: AnyExtension = DocumentMention): AnyExtension[] {
   return [
     StarterKit.configure({
       link: {
@@ -54,5 +88,7 @@ export function schemaExtensions(image: typeof DocumentImage = DocumentImage): A
     Subscript,
     Superscript,
     image.configure({ inline: false, allowBase64: false }),
+    mention,
+    ...REFERENCE_EXTENSIONS,
   ];
 }
