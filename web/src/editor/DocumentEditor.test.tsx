@@ -1,13 +1,16 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import type { Editor } from '@tiptap/core';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { loadHighlighter } from '../chat/content/index.ts';
 import { DocumentEditor, MarkdownEditor } from './DocumentEditor.tsx';
 import { RECOVERY_FAILED } from './content-sync.ts';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 let root: Root | null = null;
+// The editor waits for the shared highlighter; have it in.
+beforeAll(() => loadHighlighter());
 afterEach(() => {
   act(() => root?.unmount());
   root = null;
@@ -58,6 +61,14 @@ describe('the document editor', () => {
     mount(<DocumentEditor value={tree('alpha')} onChange={() => undefined} editable={false} />);
     expect(document.querySelector('[role="toolbar"]')).toBeNull();
     expect(editorOf().isEditable).toBe(false);
+  });
+});
+
+describe('code blocks', () => {
+  it('are coloured by their language', () => {
+    mount(<DocumentEditor value={JSON.stringify({ type: 'doc', content: [{ type: 'codeBlock', attrs: { language: 'js' }, content: [{ type: 'text', text: 'const a = 1;' }] }] })} onChange={() => undefined} />);
+    expect(document.querySelector('pre code')?.className).toContain('language-js');
+    expect(document.querySelector('pre code .hljs-keyword')?.textContent).toBe('const');
   });
 });
 

@@ -3,7 +3,8 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { Editor, JSONContent } from '@tiptap/core';
 import { EditorContent, useEditor } from '@tiptap/react';
-import { Button, Dialog, Input, toast } from '../kit/index.ts';
+import { Button, Dialog, Input, Spinner, toast } from '../kit/index.ts';
+import { loadHighlighter, loadedHighlighter } from '../chat/content/index.ts';
 import { holdsTree, setEditorContent } from './content-sync.ts';
 import { editorExtensions, type FindMode } from './editor-extensions.ts';
 import { FindBar } from './FindBar.tsx';
@@ -80,7 +81,18 @@ function LinkDialog({ editor, open, onOpenChange }: { editor: Editor; open: bool
   );
 }
 
-function EditorSurface({ value, onChange, editable = true, tarvelId = null, accountId = null, placeholder, read, write, same, label }: SurfaceProps) {
+// Code blocks are coloured once the shared highlighter is in; the editor
+// waits for it (or goes without it when it cannot load).
+function EditorSurface(props: SurfaceProps) {
+  const [highlighter, setHighlighter] = useState<{ lowlight: unknown } | null>(() => loadedHighlighter());
+  useEffect(() => {
+    if (highlighter) return;
+    void loadHighlighter().then(setHighlighter, () => setHighlighter({ lowlight: null }));
+  }, [highlighter]);
+  return highlighter ? <LoadedSurface {...props} lowlight={highlighter.lowlight} /> : <Spinner label="Loading the editor" />;
+}
+
+function LoadedSurface({ value, onChange, editable = true, tarvelId = null, accountId = null, placeholder, read, write, same, label, lowlight }: SurfaceProps & { lowlight: unknown }) {
   const services = useEditorServices();
   const [find, setFind] = useState<FindMode | null>(null);
   const [linkOpen, setLinkOpen] = useState(false);
@@ -124,6 +136,7 @@ function EditorSurface({ value, onChange, editable = true, tarvelId = null, acco
     () =>
       editorExtensions({
         placeholder,
+        lowlight,
         image: ShownImage,
         mention: DocumentMention.configure({ suggestions: suggestions.triggers() }),
         openFind: (mode) => setFind(mode),

@@ -19,6 +19,7 @@ export interface EditorHooks {
   dropImages(files: File[], pos: number): boolean;
   image?: typeof DocumentImage;
   mention?: AnyExtension;
+  lowlight?: unknown;
   extra?: AnyExtension[];
 }
 
@@ -75,7 +76,7 @@ function documentBehaviour(hooks: EditorHooks) {
 
 export function editorExtensions(hooks: EditorHooks): AnyExtension[] {
   return [
-    ...schemaExtensions(hooks.image, hooks.mention),
+    ...schemaExtensions(hooks.image, hooks.mention, hooks.lowlight ?? null),
     Placeholder.configure({ placeholder: hooks.placeholder ?? '' }),
     documentBehaviour(hooks),
     ...(hooks.extra ?? []),

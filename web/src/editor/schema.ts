@@ -2,6 +2,7 @@
 // views, so that reading stored content and markdown works anywhere.
 import { mergeAttributes, Node, type AnyExtension } from '@tiptap/core';
 import Mention from '@tiptap/extension-mention';
+import CodeBlockLowlight from '@tiptap/extension-code-block-lowlight';
 import StarterKit from '@tiptap/starter-kit';
 import { TaskItem, TaskList } from '@tiptap/extension-list';
 import { Table, TableCell, TableHeader, TableRow } from '@tiptap/extension-table';
@@ -62,9 +63,13 @@ function referenceNode(name: string, idAttr: string, titleAttr: string) {
 
 export const REFERENCE_EXTENSIONS: AnyExtension[] = REFERENCE_NODES.map(([name, idAttr, titleAttr]) => referenceNode(name, idAttr, titleAttr));
 
-export function schemaExtensions(image: typeof DocumentImage = DocumentImage, mention: AnyExtension = DocumentMention): AnyExtension[] {
+// With a highlighter, code blocks are coloured by their language; the node is
+// the same either way.
+export function schemaExtensions(image: typeof DocumentImage = DocumentImage, mention: AnyExtension = DocumentMention, lowlight: unknown = null): AnyExtension[] {
   return [
+    ...(lowlight ? [CodeBlockLowlight.configure({ lowlight: lowlight as never, languageClassPrefix: 'language-', defaultLanguage: null })] : []),
     StarterKit.configure({
+      codeBlock: lowlight ? false : {},
       link: {
         openOnClick: false,
         autolink: true,
