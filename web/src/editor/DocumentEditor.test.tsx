@@ -64,6 +64,22 @@ describe('the document editor', () => {
   });
 });
 
+describe('stored addresses', () => {
+  it('give a link no address unless it is allowed, and load no image that is not on the web or the service', () => {
+    const link = (href: string) => ({ type: 'text', text: href, marks: [{ type: 'link', attrs: { href } }] });
+    const image = (src: string) => ({ type: 'image', attrs: { src, alt: 'alt ' + src } });
+    mount(
+      <DocumentEditor
+        value={JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [link('javascript:alert(1)'), link('https://a.test/'), link('/harbor-lab/x')] }, image('javascript:alert(1)'), image('data:image/png;base64,AAAA')] })}
+        onChange={() => undefined}
+      />,
+    );
+    expect([...document.querySelectorAll('.ProseMirror a')].map((a) => a.getAttribute('href'))).toEqual(['', 'https://a.test/', '/harbor-lab/x']);
+    expect(document.querySelectorAll('.ProseMirror img')).toHaveLength(0);
+    expect([...document.querySelectorAll('.document-image-pending')].map((e) => e.textContent)).toEqual(['alt javascript:alert(1)', 'alt data:image/png;base64,AAAA']);
+  });
+});
+
 describe('code blocks', () => {
   it('are coloured by their language', () => {
     mount(<DocumentEditor value={JSON.stringify({ type: 'doc', content: [{ type: 'codeBlock', attrs: { language: 'js' }, content: [{ type: 'text', text: 'const a = 1;' }] }] })} onChange={() => undefined} />);
