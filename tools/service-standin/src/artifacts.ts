@@ -312,11 +312,12 @@ export class ArtifactsModel implements StandinModel {
         };
       case 'artifactGraphqlUpdateDocumentMutation':
         return {
-          updateDocument: ({ id, expectedRevision, title }: { id: string; expectedRevision: number; title: string | null }) => {
+          updateDocument: ({ id, expectedRevision, title, content }: { id: string; expectedRevision: number; title?: string | null; content?: string | null }) => {
             const entry = this.live(id, 'document');
             if (!entry) throw refuse('No document ' + id, 'NOT_FOUND');
             if (Number(entry.record.revision ?? 0) !== expectedRevision) throw refuse('This document changed elsewhere.', 'STALE_REVISION');
-            if (title !== null) entry.record.title = title;
+            if (title != null) entry.record.title = title;
+            if (content != null) entry.record.content = content;
             entry.record.revision = expectedRevision + 1;
             this.announce(id);
             return entry.record;

@@ -20,6 +20,7 @@ const RESTORE = 'mutation deletedArtifactRecoveryRestoreMutation($tarvelId: ID!,
 const DELETE_DOC = 'mutation artifactGraphqlDeleteDocumentMutation($id: ID!) { deleteTarvelDocument(id: $id) { id kind } }';
 const PUBLISH = 'mutation artifactGraphqlPublishSkillDraftMutation($skillId: ID!, $expectedRevision: Int!) { publishSkillDraft(skillId: $skillId, expectedRevision: $expectedRevision) { currentVersion { version } versions { version } } }';
 const MARK = 'mutation artifactGraphqlMarkArtifactChatReadMutation($chatId: ID!, $messageId: ID!) { markArtifactChatRead(chatId: $chatId, messageId: $messageId) { chatId unreadReplyCount } }';
+const UPDATE_DOC = 'mutation artifactGraphqlUpdateDocumentMutation($id: ID!, $expectedRevision: Int!, $title: String, $content: String) { updateDocument(id: $id, expectedRevision: $expectedRevision, title: $title, content: $content) { id title revision } }';
 const SEND = `mutation artifactGraphqlCreateTarvelMessageMutation($input: CreateArtifactChatMessageInput!) { createArtifactChatMessage(input: $input) { ${MESSAGE} } }`;
 
 const reply = (id: string, at: string) => ({ id, type: 'user_message', payload: { content: [] }, createdAt: at, parentMessageId: 'tmsg_root' });
@@ -125,4 +126,14 @@ test('refuses a seed record that does not fit its kind', async () => {
   assert.match(answer.error ?? '', /artifacts\[0\].*artifacts\[1\]/);
   // The earlier seed stays.
   assert.equal((await run(DETAIL, flags('document', 'doc_brief'))).data!.document.title, 'Launch brief');
+});
+
+test('a document saves its content and title against the revision it was read at', async () => {
+  await seeded();
+  const tree = JSON.stringify({ type: 'doc', content: [{ type: 'paragraph', content: [{ type: 'text', text: 'New words' }] }] });
+  assert.deepEqual((await run(UPDATE_DOC, { id: 'doc_brief', expectedRevision: 3, content: tree })).data, { updateDocument: { id: 'doc_brief', title: 'Launch brief', revision: 4 } });
+  const stale = await run(UPDATE_DOC, { id: 'doc_brief', expectedRevision: 3, content: 'lost' });
+  assert.equal((stale.errors?.[0]?.extensions as { code?: string } | undefined)?.code, 'STALE_REVISION');
+  assert.deepEqual((await run(UPDATE_DOC, { id: 'doc_brief', expectedRevision: 4, title: 'Brief' })).data, { updateDocument: { id: 'doc_brief', title: 'Brief', revision: 5 } });
+  assert.deepEqual((await run(DETAIL, flags('document', 'doc_brief'))).data!.document, { id: 'doc_brief', title: 'Brief', revision: 5, content: tree });
 });

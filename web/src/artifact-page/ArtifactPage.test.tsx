@@ -101,7 +101,9 @@ describe('a missing or deleted artifact', () => {
     await act(async () => button('Restore').click());
     expect(restore).toHaveBeenLastCalledWith('tarvel_launch', 'tre_1');
     expect(host.querySelector('h1')?.textContent).toBe('Old notes');
-    expect(text()).toContain('Back.');
+    // The document's editor loads on its own.
+    await act(async () => void (await import('../editor/index.ts')));
+    await vi.waitFor(() => expect(text()).toContain('Back.'));
   });
 });
 

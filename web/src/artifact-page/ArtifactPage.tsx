@@ -382,7 +382,7 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
 
   const main = (
     <main className="artifact-page__main">
-      <KindView kind={kind} detail={detail} tarvelId={owner.id} base={base} appVersion={appVersion} views={views} service={service} applyLocal={applyLocal} onDeleted={() => void refresh()} />
+      <KindView kind={kind} detail={detail} tarvelId={owner.id} accountId={accountId} base={base} appVersion={appVersion} views={views} service={service} applyLocal={applyLocal} onDeleted={() => void refresh()} />
     </main>
   );
 
@@ -454,10 +454,11 @@ function KnownArtifactPage({ id, workspace, accountId, userId, tarvel, kind, cha
   );
 }
 
-function KindView({ kind, detail, tarvelId, base, appVersion, views, service, applyLocal, onDeleted }: {
+function KindView({ kind, detail, tarvelId, accountId, base, appVersion, views, service, applyLocal, onDeleted }: {
   kind: ArtifactKind;
   detail: ArtifactDetail;
   tarvelId: string;
+  accountId: string;
   base: string;
   appVersion: string | null;
   views: ReturnType<typeof useArtifactViews>;
@@ -468,7 +469,7 @@ function KindView({ kind, detail, tarvelId, base, appVersion, views, service, ap
 }) {
   switch (kind) {
     case 'document':
-      return <DocumentView document={detail.document!} />;
+      return <DocumentView document={detail.document!} service={service} tarvelId={tarvelId} accountId={accountId} />;
     case 'datatable': {
       const Table = views.datatable;
       return Table ? <Table datatableId={detail.datatable!.id} tarvelId={tarvelId} onDeleted={onDeleted} /> : <TableFallbackView table={detail.datatable!} />;

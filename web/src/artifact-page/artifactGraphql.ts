@@ -330,8 +330,8 @@ export const artifactGraphqlUpdateEditorPolicyMutation = graphql`
 `;
 
 export const artifactGraphqlUpdateDocumentMutation = graphql`
-  mutation artifactGraphqlUpdateDocumentMutation($id: ID!, $expectedRevision: Int!, $title: String) {
-    updateDocument(id: $id, expectedRevision: $expectedRevision, title: $title) {
+  mutation artifactGraphqlUpdateDocumentMutation($id: ID!, $expectedRevision: Int!, $title: String, $content: String) {
+    updateDocument(id: $id, expectedRevision: $expectedRevision, title: $title, content: $content) {
       id
       title
       revision

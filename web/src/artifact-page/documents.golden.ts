@@ -32,7 +32,7 @@ export const ARTIFACT_PAGE_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(page.artifactGraphqlSetSkillStatusMutation), `($skillId: ID!, $status: String!, $expectedCurrentVersionId: ID) setSkillStatus(skillId, status, expectedCurrentVersionId) { ${SKILL} }`],
   [node(page.artifactGraphqlSetSkillSuggestModeMutation), `($skillId: ID!, $suggestMode: String!) setSkillSuggestMode(skillId, suggestMode) { ${SKILL} }`],
   [node(page.artifactGraphqlTriggerAiResearchMutation), `($id: ID!) triggerWebSearchResearch(id) { ${SEARCH} }`],
-  [node(page.artifactGraphqlUpdateDocumentMutation), `($id: ID!, $expectedRevision: Int!, $title: String) updateDocument(id, expectedRevision, title) { id title revision }`],
+  [node(page.artifactGraphqlUpdateDocumentMutation), `($id: ID!, $expectedRevision: Int!, $title: String, $content: String) updateDocument(id, expectedRevision, title, content) { id title revision }`],
   [node(page.artifactGraphqlUpdateEditorPolicyMutation), `($artifactId: ID!, $artifactType: String!, $mode: String!) updateArtifactEditorPolicy(artifactId, artifactType, mode) { mode }`],
   [node(page.artifactGraphqlUpdateSkillDraftMutation), `($skillId: ID!, $expectedRevision: Int!, $input: SkillDraftInput!) updateSkillDraft(skillId, expectedRevision, input) { ${SKILL} }`],
   [node(page.artifactGraphqlUpdateWebSearchMutation), `($id: ID!, $title: String, $query: String) updateWebSearch(id, title, query) { ${SEARCH} }`],

@@ -54,6 +54,8 @@ export interface ArtifactService {
   searchTarvels(query: string): Promise<{ id: string; name: string }[]>;
   updateEditorPolicy(id: string, kind: ArtifactKind, mode: string): Promise<string>;
   renameDocument(id: string, expectedRevision: number, title: string): Promise<void>;
+  // Answers the document's new revision.
+  saveDocumentContent(id: string, expectedRevision: number, content: string): Promise<number>;
   updateSkillDraft(skillId: string, expectedRevision: number, input: SkillDraftInput): Promise<SkillRecord>;
   publishSkillDraft(skillId: string, expectedRevision: number): Promise<SkillRecord>;
   setSkillCurrentVersion(skillId: string, version: number): Promise<SkillRecord>;
@@ -152,6 +154,10 @@ export function relayArtifactService(environment: Environment): ArtifactService 
     },
     async renameDocument(id, expectedRevision, title) {
       await commitMutationAsync<UpdateDocumentMutation>(environment, ops.artifactGraphqlUpdateDocumentMutation, { id, expectedRevision, title });
+    },
+    async saveDocumentContent(id, expectedRevision, content) {
+      const answer = await commitMutationAsync<UpdateDocumentMutation>(environment, ops.artifactGraphqlUpdateDocumentMutation, { id, expectedRevision, content });
+      return required(answer.updateDocument, 'document').revision ?? expectedRevision + 1;
     },
     async updateSkillDraft(skillId, expectedRevision, input) {
       return required((await commitMutationAsync<SkillDraftMutation>(environment, ops.artifactGraphqlUpdateSkillDraftMutation, { skillId, expectedRevision, input })).updateSkillDraft, 'skill');

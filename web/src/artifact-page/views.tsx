@@ -1,7 +1,7 @@
 // The middle of the page for each kind. A kind whose own view lands later
 // shows its content read-only here; a table's view comes from outside.
-import { createContext, useContext, useState, type ComponentType } from 'react';
-import { Badge, Button, Input, Select, TextArea, toast } from '../kit/index.ts';
+import { Suspense, createContext, lazy, useCallback, useContext, useEffect, useRef, useState, type ComponentType } from 'react';
+import { Alert, Badge, Button, Input, Select, Spinner, TextArea, toast } from '../kit/index.ts';
 import { MarkdownView } from '../chat/content/index.ts';
 import { TodoListEditor } from '../tasks/index.ts';
 import { webLink } from './actions.ts';
@@ -16,9 +16,73 @@ export const useArtifactViews = () => useContext(ArtifactViewsContext);
 
 const failure = (error: unknown, fallback: string) => (error instanceof Error && error.message ? error.message : fallback);
 
-export function DocumentView({ document }: { document: NonNullable<ArtifactDetail['document']> }) {
+// The editor stays out of the first frame: it loads when a document opens.
+const LazyDocumentEditor = lazy(() => import('../editor/index.ts'));
+const SAVE_PAUSE_MS = 800;
+const STALE_DOCUMENT = 'This document changed elsewhere. What you typed is still here and was not saved; copy it, then reload to see the other changes.';
+const SAVE_FAILED = 'Couldn’t save your changes. What you typed is still here.';
+
+type SaveState = 'saved' | 'waiting' | 'saving' | 'failed' | 'stale';
+
+export function DocumentView({ document, service, tarvelId, accountId }: { document: NonNullable<ArtifactDetail['document']>; service?: ArtifactService; tarvelId?: string; accountId?: string }) {
+  const canEdit = document.canEdit === true && service !== undefined;
+  const [content, setContent] = useState(document.content ?? '');
+  const [state, setState] = useState<SaveState>('saved');
+  const saving = useRef({ revision: document.revision ?? 0, latest: document.content ?? '', dirty: false, inFlight: false, timer: null as ReturnType<typeof setTimeout> | null, stale: false });
+
+  // A newer revision from elsewhere shows only while nothing typed here is unsaved.
+  useEffect(() => {
+    const s = saving.current;
+    if ((document.revision ?? 0) <= s.revision || s.dirty || s.inFlight || s.stale) return;
+    s.revision = document.revision ?? 0;
+    s.latest = document.content ?? '';
+    setContent(s.latest);
+  }, [document.revision, document.content]);
+
+  useEffect(() => () => void (saving.current.timer && clearTimeout(saving.current.timer)), []);
+
+  const save = useCallback(async () => {
+    const s = saving.current;
+    s.timer = null;
+    if (!service || s.inFlight || !s.dirty || s.stale) return;
+    s.inFlight = true;
+    s.dirty = false;
+    const sent = s.latest;
+    setState('saving');
+    try {
+      s.revision = await service.saveDocumentContent(document.id, s.revision, sent);
+      s.inFlight = false;
+      if (s.dirty) void save();
+      else setState('saved');
+    } catch (error) {
+      s.inFlight = false;
+      s.dirty = true;
+      if ((error as { code?: unknown } | null)?.code === 'STALE_REVISION') {
+        s.stale = true;
+        setState('stale');
+      } else {
+        setState('failed');
+        toast.error(SAVE_FAILED);
+      }
+    }
+  }, [service, document.id]);
+
+  const onChange = useCallback(
+    (next: string) => {
+      const s = saving.current;
+      s.latest = next;
+      s.dirty = true;
+      setContent(next);
+      if (s.stale) return;
+      setState((current) => (current === 'saving' ? current : 'waiting'));
+      if (s.timer) clearTimeout(s.timer);
+      s.timer = setTimeout(() => void save(), SAVE_PAUSE_MS);
+    },
+    [save],
+  );
+
   return (
-    <article className="artifact-view artifact-view--document" data-kind="document">
+    <article className="artifact-view artifact-view--document" data-kind="document" data-save-state={canEdit ? state : undefined}>
       {document.artifactSubtype && <Badge variant="secondary">{document.artifactSubtype.label}</Badge>}
       {document.tags && document.tags.length > 0 && (
         <ul className="artifact-tags" aria-label="Tags">
@@ -27,8 +91,19 @@ export function DocumentView({ document }: { document: NonNullable<ArtifactDetai
           ))}
         </ul>
       )}
+      {state === 'stale' && <Alert variant="destructive">{STALE_DOCUMENT}</Alert>}
+      {state === 'failed' && (
+        <Alert variant="destructive">
+          {SAVE_FAILED}{' '}
+          <Button variant="link" size="sm" onClick={() => void save()}>
+            Try again
+          </Button>
+        </Alert>
+      )}
       <div className="artifact-document-body">
-        <MarkdownView source={document.content ?? ''} />
+        <Suspense fallback={<Spinner label="Loading the editor" />}>
+          <LazyDocumentEditor value={content} onChange={onChange} editable={canEdit} tarvelId={tarvelId} accountId={accountId} />
+        </Suspense>
       </div>
     </article>
   );

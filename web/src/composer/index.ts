@@ -13,3 +13,7 @@ export { ComposerHost, useComposerSurface, type ComposerSurface } from './Compos
 export type { ComposerAiOptions } from './ComposerEditor.tsx';
 export type { ComposerMode } from './modes.ts';
 export { useComposerTyping } from './useComposerTyping.ts';
+// The "@" and "#" suggestion sources other editors offer too.
+export { mentionItems, rankMentions, type AutocompleteData, type MentionItem } from './mentions.ts';
+export { hashEntries, hashEmptyText, readHashQuery, type Entry as SuggestionEntry } from './triggers.ts';
+export { REFERENCE_NODES } from './content-map.ts';

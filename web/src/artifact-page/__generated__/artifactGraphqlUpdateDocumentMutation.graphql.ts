@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<c08fc3ab85d9cd66beb8654d01d8fdbb>>
+ * @generated SignedSource<<10e375a3a5e84d0635a0d553b5c8cab8>>
  * @lightSyntaxTransform
  */
 
@@ -9,6 +9,7 @@
 
 import { ConcreteRequest } from 'relay-runtime';
 export type artifactGraphqlUpdateDocumentMutation$variables = {
+  content?: string | null | undefined;
   expectedRevision: number;
   id: string;
   title?: string | null | undefined;
@@ -29,22 +30,32 @@ const node: ConcreteRequest = (function(){
 var v0 = {
   "defaultValue": null,
   "kind": "LocalArgument",
-  "name": "expectedRevision"
+  "name": "content"
 },
 v1 = {
   "defaultValue": null,
   "kind": "LocalArgument",
-  "name": "id"
+  "name": "expectedRevision"
 },
 v2 = {
   "defaultValue": null,
   "kind": "LocalArgument",
+  "name": "id"
+},
+v3 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
   "name": "title"
 },
-v3 = [
+v4 = [
   {
     "alias": null,
     "args": [
+      {
+        "kind": "Variable",
+        "name": "content",
+        "variableName": "content"
+      },
       {
         "kind": "Variable",
         "name": "expectedRevision",
@@ -96,37 +107,39 @@ return {
     "argumentDefinitions": [
       (v0/*:: as any*/),
       (v1/*:: as any*/),
-      (v2/*:: as any*/)
+      (v2/*:: as any*/),
+      (v3/*:: as any*/)
     ],
     "kind": "Fragment",
     "metadata": null,
     "name": "artifactGraphqlUpdateDocumentMutation",
-    "selections": (v3/*:: as any*/),
+    "selections": (v4/*:: as any*/),
     "type": "Mutation",
     "abstractKey": null
   },
   "kind": "Request",
   "operation": {
     "argumentDefinitions": [
+      (v2/*:: as any*/),
       (v1/*:: as any*/),
-      (v0/*:: as any*/),
-      (v2/*:: as any*/)
+      (v3/*:: as any*/),
+      (v0/*:: as any*/)
     ],
     "kind": "Operation",
     "name": "artifactGraphqlUpdateDocumentMutation",
-    "selections": (v3/*:: as any*/)
+    "selections": (v4/*:: as any*/)
   },
   "params": {
-    "cacheID": "03926e1d1153b0e4435cef7f1132899a",
+    "cacheID": "7ef3c0a2350e96c4e871e0eaa5e6ddbe",
     "id": null,
     "metadata": {},
     "name": "artifactGraphqlUpdateDocumentMutation",
     "operationKind": "mutation",
-    "text": "mutation artifactGraphqlUpdateDocumentMutation(\n  $id: ID!\n  $expectedRevision: Int!\n  $title: String\n) {\n  updateDocument(id: $id, expectedRevision: $expectedRevision, title: $title) {\n    id\n    title\n    revision\n  }\n}\n"
+    "text": "mutation artifactGraphqlUpdateDocumentMutation(\n  $id: ID!\n  $expectedRevision: Int!\n  $title: String\n  $content: String\n) {\n  updateDocument(id: $id, expectedRevision: $expectedRevision, title: $title, content: $content) {\n    id\n    title\n    revision\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "6dc10fc6b4642d0f2045461ad410118b";
+(node as any).hash = "9a18f536ee3572ed97c419d204d7884f";
 
 export default node;

@@ -1,0 +1,30 @@
+// Markdown in and out of the document tree.
+import type { JSONContent } from '@tiptap/core';
+import { MarkdownManager } from '@tiptap/markdown';
+import { marked } from 'marked';
+import { schemaExtensions } from './schema.ts';
+
+let manager: MarkdownManager | null = null;
+
+function markdownManager(): MarkdownManager {
+  manager ??= new MarkdownManager({ marked, extensions: schemaExtensions() });
+  return manager;
+}
+
+export const EMPTY_DOCUMENT: JSONContent = { type: 'doc', content: [{ type: 'paragraph' }] };
+
+// Text the reader cannot parse still opens, as plain paragraphs.
+export function markdownToDocument(markdown: string): JSONContent {
+  if (markdown.trim() === '') return EMPTY_DOCUMENT;
+  try {
+    const doc = markdownManager().parse(markdown);
+    if (doc && doc.type === 'doc' && Array.isArray(doc.content) && doc.content.length > 0) return doc;
+  } catch {
+    // fall through to plain paragraphs
+  }
+  return { type: 'doc', content: markdown.split(/\n{2,}/).map((part) => ({ type: 'paragraph', content: [{ type: 'text', text: part }] })) };
+}
+
+export function documentToMarkdown(doc: JSONContent): string {
+  return markdownManager().serialize(doc);
+}
