@@ -23,7 +23,7 @@ const view = (id: string, recordType: TarvelPage['recordType'], applied = true):
   purpose: null,
   recordType,
   isRecordView: true,
-  appliedRevision: applied ? { id: 'r_' + id, number: 1, createdAt: '2026-12-01T00:00:00Z', createdBySessionId: null, revertsRevisionId: null, definition: { modules: [{ id: 'f', type: 'text', markdown: 'Shown by ' + id }] } } : null,
+  appliedRevision: applied ? { id: 'r_' + id, number: 1, createdAt: '2026-12-01T00:00:00Z', createdBySessionId: null, revertsRevisionId: null, definition: { schemaVersion: 1, kind: 'record', for: recordType?.singular ?? 'Task', modules: [{ id: 'f', type: 'text', v: 1, markdown: 'Shown by ' + id }] } } : null,
   inBar: false,
   problems: [],
   updatedAt: null,

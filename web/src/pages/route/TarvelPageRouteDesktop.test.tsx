@@ -1,6 +1,8 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
+import { Environment, Network, RecordSource, Store, type RequestParameters } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../tarvel-page/index.ts';
 import { AiSessionEventsContext, type AiSessionEventSource } from './ai-events.ts';
@@ -17,13 +19,13 @@ afterEach(() => {
 
 const T = 'tarvel_1';
 const modules = [
-  { id: 'intro', type: 'text', markdown: 'Hello' },
-  { id: 'empty', type: 'text', markdown: ' ' },
-  { id: 'wait', type: 'attention', span: 6 },
-  { id: 'gone', type: 'list', title: 'Gone' },
-  { id: 'big', type: 'table', title: 'Big' },
-  { id: 'shut', type: 'list', title: 'Shut' },
-  { id: 'odd', type: 'list', title: 'Odd' },
+  { id: 'intro', type: 'text', v: 1, markdown: 'Hello' },
+  { id: 'empty', type: 'text', v: 1, markdown: ' ' },
+  { id: 'wait', type: 'attention', v: 1, span: 6 },
+  { id: 'gone', type: 'list', v: 1, title: 'Gone', source: 'Tasks' },
+  { id: 'big', type: 'table', v: 1, title: 'Big', source: 'Tasks' },
+  { id: 'shut', type: 'list', v: 1, title: 'Shut', source: 'Tasks' },
+  { id: 'odd', type: 'list', v: 1, title: 'Odd', source: 'Tasks' },
 ];
 const page = (over: Partial<TarvelPage> = {}): TarvelPage => ({
   id: 'tpg_1',
@@ -50,7 +52,7 @@ const draft = (over: Partial<PageDraft> = {}): PageDraft => ({
   status: 'open',
   kind: 'route',
   title: 'Hiring',
-  definition: { schemaVersion: 1, id: 'hiring', modules: [{ id: 'roles', type: 'text', markdown: 'Who' }] },
+  definition: { schemaVersion: 1, id: 'hiring', title: 'Hiring', modules: [{ id: 'roles', type: 'text', v: 1, markdown: 'Who' }] },
   findings: [],
   valid: true,
   requestedBy: null,
@@ -76,7 +78,7 @@ function service(over: Partial<PagesService> = {}): PagesService {
   return {
     loadPages: vi.fn(async () => pages()),
     loadData: vi.fn(async () => ({ modules: MODULE_DATA, record: null })),
-    loadModuleData: vi.fn(async () => ({ state: 'ready' })),
+    loadModuleData: vi.fn(async () => ({ state: 'ready', records: [] })),
     apply: vi.fn(async () => null),
     discard: vi.fn(async () => true),
     revert: vi.fn(async () => null),
@@ -85,6 +87,22 @@ function service(over: Partial<PagesService> = {}): PagesService {
     ...over,
   };
 }
+
+// The checker reads the tarvel through the interface's own queries: a
+// tarvel with no record types, Skills or Functions.
+const TARVEL_ANSWERS: Record<string, unknown> = {
+  tarvelBuildDataQuery: { tarvelBuildData: { tarvelId: T, bar: [], builtInPages: [], pages: [], recordTypes: [], admins: [], guideSources: null } },
+  tarvelTypeHomeOperationsQuery: { tarvelTypeHome: { artifacts: [] } },
+};
+const relayEnvironment = () =>
+  new Environment({
+    network: Network.create(async (request: RequestParameters) => {
+      const data = TARVEL_ANSWERS[request.name];
+      if (data === undefined) throw new Error('No answer for ' + request.name);
+      return { data } as never;
+    }),
+    store: new Store(new RecordSource()),
+  });
 
 function Where() {
   const location = useLocation();
@@ -99,19 +117,21 @@ async function mount(pagesService: PagesService, at: string, events?: AiSessionE
   document.body.appendChild(host);
   await act(async () =>
     createRoot(host).render(
-      <MemoryRouter initialEntries={[at]}>
-        <PagesServiceContext.Provider value={pagesService}>
-          <AiSessionEventsContext.Provider value={events ?? null}>
-            <TarvelRouteContext.Provider value={route}>
-              <Routes>
-                <Route path="/:workspace/tarvels/:tarvelSlug/pages/:pageSlug" element={<TarvelPageRouteDesktop />} />
-                <Route path="*" element={null} />
-              </Routes>
-              <Where />
-            </TarvelRouteContext.Provider>
-          </AiSessionEventsContext.Provider>
-        </PagesServiceContext.Provider>
-      </MemoryRouter>,
+      <RelayEnvironmentProvider environment={relayEnvironment()}>
+        <MemoryRouter initialEntries={[at]}>
+          <PagesServiceContext.Provider value={pagesService}>
+            <AiSessionEventsContext.Provider value={events ?? null}>
+              <TarvelRouteContext.Provider value={route}>
+                <Routes>
+                  <Route path="/:workspace/tarvels/:tarvelSlug/pages/:pageSlug" element={<TarvelPageRouteDesktop />} />
+                  <Route path="*" element={null} />
+                </Routes>
+                <Where />
+              </TarvelRouteContext.Provider>
+            </AiSessionEventsContext.Provider>
+          </PagesServiceContext.Provider>
+        </MemoryRouter>
+      </RelayEnvironmentProvider>,
     ),
   );
   await settle();
@@ -166,7 +186,7 @@ describe('the page route', () => {
   });
 
   it('keeps the page-wide filter under the page id and reads the page with it', async () => {
-    const withFilter = page({ appliedRevision: { ...page().appliedRevision!, definition: { modules: [modules[0]], filter: { field: 'Owner', label: 'Owner' } } } });
+    const withFilter = page({ appliedRevision: { ...page().appliedRevision!, definition: { schemaVersion: 1, modules: [modules[0]], filter: { field: 'Owner', label: 'Owner' } } } });
     const pagesService = service({ loadPages: vi.fn(async () => pages({ pages: [withFilter] })) });
     localStorage.setItem('tarvels.pageFilter.tpg_1', 'Mara');
     const { host } = await mount(pagesService, '/acme/tarvels/launch/pages/plan');
@@ -180,7 +200,7 @@ describe('the page route', () => {
       baseRevisionId: 'r1',
       valid: false,
       findings: [{ path: 'modules[0].markdown', code: 'SCHEMA', message: 'Too long.', severity: 'error' }],
-      definition: { modules: [{ id: 'intro', type: 'text', markdown: 'Hello again' }, modules[2]] },
+      definition: { schemaVersion: 1, modules: [{ ...modules[0], markdown: 'Hello again' }, modules[2]] },
     });
     const { frame, button, text } = await mount(service({ loadPages: vi.fn(async () => pages({ drafts: [edit] })) }), '/acme/tarvels/launch/pages/plan?draft=cpgd_1');
     expect(frame('intro')).toContain('Changed in this draft');
