@@ -3,7 +3,7 @@
 // the page's data read for its applied revision or the draft previewed.
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Alert, Button, Input } from '../../kit/index.ts';
-import { MODULE_CAPTIONS, ModuleActions, ModuleBody, readPageDefinition, usePageAi, type ModuleContext, type ModuleDefinition } from './parts.ts';
+import { MODULE_CAPTIONS, ModuleActions, ModuleBody, isPageRecord, readPageDefinition, usePageAi, type ModuleContext, type ModuleDefinition } from './parts.ts';
 import { frameState, pageFilterKey, spanOf, type FrameState } from './rules.ts';
 import { usePagesService } from './service.ts';
 import { PAGE_TEXTS } from './texts.ts';
@@ -74,6 +74,7 @@ export function PageView(props: PageViewProps) {
   }
   if (load.state === 'missing') return <Missing />;
 
+  const record = load.state === 'ready' && isPageRecord(load.data.record) ? load.data.record : null;
   const fill = definition.layout === 'fill';
   const modules = fill ? definition.modules.slice(0, 1) : definition.modules;
   return (
@@ -130,6 +131,7 @@ export function PageView(props: PageViewProps) {
                   <ModuleActions module={m} record={record} page={{ id: page?.id ?? '', title: props.title, revisionId: target.revisionId, applied: draftId === null }} onChanged={reload} />
                 ),
                 applied: draftId === null,
+                record,
               }}
             />
           );
