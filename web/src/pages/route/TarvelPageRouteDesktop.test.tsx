@@ -5,6 +5,7 @@ import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { Environment, Network, RecordSource, Store, type RequestParameters } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../tarvel-page/index.ts';
+import { PageActionsServiceContext, type PageActionsService } from '../actions/index.ts';
 import { AiSessionEventsContext, type AiSessionEventSource } from './ai-events.ts';
 import { PagesServiceContext, type PagesService } from './service.ts';
 import { TarvelPageRouteDesktop } from './TarvelPageRouteDesktop.tsx';
@@ -111,7 +112,7 @@ function Where() {
 
 const settle = () => act(async () => new Promise((resolve) => setTimeout(resolve, 0)));
 
-async function mount(pagesService: PagesService, at: string, events?: AiSessionEventSource) {
+async function mount(pagesService: PagesService, at: string, events?: AiSessionEventSource, actions: PageActionsService | null = null) {
   const route = { workspace: 'acme', tarvel: { id: T, routeName: 'launch' } } as unknown as TarvelRouteValue;
   const host = document.createElement('div');
   document.body.appendChild(host);
@@ -120,15 +121,17 @@ async function mount(pagesService: PagesService, at: string, events?: AiSessionE
       <RelayEnvironmentProvider environment={relayEnvironment()}>
         <MemoryRouter initialEntries={[at]}>
           <PagesServiceContext.Provider value={pagesService}>
-            <AiSessionEventsContext.Provider value={events ?? null}>
-              <TarvelRouteContext.Provider value={route}>
-                <Routes>
-                  <Route path="/:workspace/tarvels/:tarvelSlug/pages/:pageSlug" element={<TarvelPageRouteDesktop />} />
-                  <Route path="*" element={null} />
-                </Routes>
-                <Where />
-              </TarvelRouteContext.Provider>
-            </AiSessionEventsContext.Provider>
+            <PageActionsServiceContext.Provider value={actions}>
+              <AiSessionEventsContext.Provider value={events ?? null}>
+                <TarvelRouteContext.Provider value={route}>
+                  <Routes>
+                    <Route path="/:workspace/tarvels/:tarvelSlug/pages/:pageSlug" element={<TarvelPageRouteDesktop />} />
+                    <Route path="*" element={null} />
+                  </Routes>
+                  <Where />
+                </TarvelRouteContext.Provider>
+              </AiSessionEventsContext.Provider>
+            </PageActionsServiceContext.Provider>
           </PagesServiceContext.Provider>
         </MemoryRouter>
       </RelayEnvironmentProvider>,
@@ -183,6 +186,30 @@ describe('the page route', () => {
     await settle();
     expect(pagesService.loadModuleData).toHaveBeenCalledWith({ tarvelId: T, revisionId: 'r1', draftId: null, recordId: null, filter: null }, { moduleId: 'odd' });
     expect(frame('odd')).not.toContain('Couldn\'t load this');
+  });
+
+  it('keeps an action’s answer and its Undo in sight while the page is read again', async () => {
+    const task = { id: 'dtrow_1', title: 'Fix the login', revision: 3, values: { status: 'Todo' } };
+    const start = { id: 'start', kind: 'set', label: 'Start', set: { status: 'Doing' } };
+    const withAction = page({ appliedRevision: { ...page().appliedRevision!, definition: { schemaVersion: 1, modules: [{ id: 'todo', type: 'list', v: 1, source: 'Tasks', actions: [start] }] } } });
+    let release: () => void = () => undefined;
+    const pagesService = service({
+      loadPages: vi.fn(async () => pages({ pages: [withAction] })),
+      loadData: vi
+        .fn()
+        .mockResolvedValueOnce({ modules: { todo: { state: 'ready', records: [task] } }, record: null })
+        .mockImplementationOnce(() => new Promise((resolve) => (release = () => resolve({ modules: { todo: { state: 'ready', records: [{ ...task, revision: 4 }] } }, record: null })))),
+    });
+    const actions = { run: vi.fn(async () => ({ status: 'DONE', record: { id: 'dtrow_1', title: 'Fix the login' }, undoReceiptId: 'tpar_1', message: null })), undo: vi.fn(), refOptions: vi.fn(), startSkill: () => false, copy: vi.fn() };
+    const { button, frame } = await mount(pagesService, '/acme/tarvels/launch/pages/plan', undefined, actions as unknown as PageActionsService);
+    await act(async () => button('Start')!.click());
+    await settle();
+    expect(pagesService.loadData).toHaveBeenCalledTimes(2);
+    expect(frame('todo')).toContain('Fix the login');
+    expect(button('Undo')).not.toBeNull();
+    await act(async () => release());
+    await settle();
+    expect(button('Undo')).not.toBeNull();
   });
 
   it('keeps the page-wide filter under the page id and reads the page with it', async () => {
