@@ -20,6 +20,7 @@ import { BackgroundClient } from '../your-ai/runners/index.ts';
 import { signInTerminalCli } from '../desktop/index.ts';
 import { getApiUrl } from '../transport/endpoints.ts';
 import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../your-ai/runs/index.ts';
+import { AiSessionEventsContext, runsEventSource, type RunsLike } from '../pages/index.ts';
 import { TarvelRouteContext, useTarvelRoute } from './context.ts';
 import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
@@ -35,6 +36,9 @@ const SetupOnPurposeContext = createContext<{ tarvelId: string | null; set(tarve
 // The session open in the Your AI pane, by tarvel: it holds off the switch to set-up.
 type PaneSession = { tarvelId: string; sessionId: string } | null;
 const PaneSessionContext = createContext<{ session: PaneSession; set(session: PaneSession): void }>({ session: null, set: () => undefined });
+// The Your AI pane's runs while it shows: the tarvel's pages follow their
+// events, so a draft an AI session links to opens.
+const PaneRunsContext = createContext<(runs: RunsLike | null) => void>(() => undefined);
 
 function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const { ask } = useContext(StartRequestContext);
@@ -87,6 +91,11 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
     announcer: desktopAnnouncer(),
     deviceKey,
   }));
+  const setPaneRuns = useContext(PaneRunsContext);
+  useEffect(() => {
+    setPaneRuns(runs);
+    return () => setPaneRuns(null);
+  }, [runs, setPaneRuns]);
   const declines = useMemo(() => relayDeclineStore(environment), [environment]);
   const [background] = useState(() => (isDesktop() ? new BackgroundClient({ invoke: (cmd, args) => invoke(cmd, args), signIn: (id) => signInTerminalCli(id, { replace: true }) }) : null));
   useEffect(() => () => background?.dispose(), [background]);
@@ -211,11 +220,17 @@ export function TarvelPage() {
   const onPurpose = useMemo(() => ({ tarvelId: setupTarvel, set: setSetupTarvel }), [setupTarvel]);
   const [session, setSession] = useState<PaneSession>(null);
   const paneSession = useMemo(() => ({ session, set: setSession }), [session]);
+  const [paneRuns, setPaneRuns] = useState<RunsLike | null>(null);
+  const aiEvents = useMemo(() => (paneRuns ? runsEventSource(paneRuns) : null), [paneRuns]);
   return (
     <StartRequestContext.Provider value={starts}>
       <SetupOnPurposeContext.Provider value={onPurpose}>
         <PaneSessionContext.Provider value={paneSession}>
-          <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+          <PaneRunsContext.Provider value={setPaneRuns}>
+            <AiSessionEventsContext.Provider value={aiEvents}>
+              <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+            </AiSessionEventsContext.Provider>
+          </PaneRunsContext.Provider>
         </PaneSessionContext.Provider>
       </SetupOnPurposeContext.Provider>
     </StartRequestContext.Provider>

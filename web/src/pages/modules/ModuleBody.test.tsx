@@ -123,6 +123,37 @@ describe('each module type draws its answer', () => {
   });
 });
 
+describe('the page’s own record', () => {
+  const page = { record: tasks[1] };
+  it.each<[string, Partial<ModuleDefinition> & { type: string }, string, string[]]>([
+    ['fields show it', { type: 'fields', fields: ['status'] }, '.pm-fields > div', ['statusDone']],
+    ['a banner’s tokens read it', { type: 'banner', text: { $: 'record.owner' } }, '.pm-banner-words p', ['Bo']],
+  ])('%s when the module’s answer carries none', async (_name, module, selector, shown) => {
+    const { host } = await mount(module, undefined, page);
+    expect(texts(host, selector)).toEqual(shown);
+  });
+
+  it.each<[string, Partial<ModuleDefinition> & { type: string }]>([
+    ['a banner’s `action`', { type: 'banner', title: 'Hi', action: { id: 'close', kind: 'set', label: 'Close', set: { status: 'Done' } } }],
+    ['an actions module', { type: 'actions', actions: [{ id: 'close', kind: 'set', label: 'Close', set: { status: 'Done' } }] }],
+    ['fields with actions', { type: 'fields', actions: [{ id: 'close', kind: 'set', label: 'Close', set: { status: 'Done' } }] }],
+  ])('%s acts on it, beside the module actions', async (_name, module) => {
+    const { actions } = await mount(module, undefined, page);
+    expect(actions).toEqual([
+      { module: 'm1', record: null },
+      { module: 'm1', record: 'r2' },
+    ]);
+  });
+
+  it('hands a banner’s one `action` to the actions as one of its actions', async () => {
+    const seen: unknown[] = [];
+    await mount({ type: 'banner', action: { id: 'add', kind: 'create', label: 'Add' } }, undefined, {
+      renderActions: ({ module }) => (seen.push(module.actions), null),
+    });
+    expect(seen).toEqual([[{ id: 'add', kind: 'create', label: 'Add' }]]);
+  });
+});
+
 describe('an answer that does not fit', () => {
   const wrong = { state: 'ready', records: [{ id: 1 }], points: [{ x: 'a' }], metrics: 'x', lanes: [{ records: 'x' }], periods: [{ start: 1 }], rows: [], entries: [{ id: 'e' }], record: { id: 'r' }, thread: { id: 't' }, item: 7 };
   const types = ['list', 'cards', 'table', 'board', 'calendar', 'schedule', 'timeline', 'chart', 'numbers', 'periods', 'fields', 'attention', 'sessions', 'feed', 'discussion', 'item', 'banner', 'unknown-type'];

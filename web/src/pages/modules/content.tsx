@@ -5,7 +5,7 @@ import { useFileUrl } from '../../chat/attachments/index.ts';
 import { MarkdownView } from '../../chat/content/index.ts';
 import { Button, Input } from '../../kit/index.ts';
 import { readRecordData, type PageRecord } from './data.ts';
-import { Empty, LoadFailed, ModuleActionsBar, text, textList, type BodyProps } from './common.tsx';
+import { Empty, LoadFailed, hasActions, text, textList, type BodyProps } from './common.tsx';
 import { displayValue, fieldValue } from './values.ts';
 
 export const EMPTY_NOTE_TEXT = 'This note is empty.';
@@ -13,16 +13,34 @@ export const NO_RECORD_TEXT = "This shows a record's fields on its record page."
 export const NOT_APPLIED_TEXT = 'Actions run once this page is applied.';
 export const CAPTURE_MAX = 500;
 
+// A module that reads nothing of its own shows the page's record.
+const ownRecord = (data: unknown) => (data === undefined || data === null ? { state: 'ready' as const, record: null } : readRecordData(data));
+
+// The actions of a module about the page's own record: its record actions
+// on that record, beside its module actions.
+function PageRecordActions({ module, record, context }: { module: BodyProps['module']; record: PageRecord | null; context: BodyProps['context'] }) {
+  return (
+    <>
+      {context.renderActions({ module, record: null })}
+      {record && context.renderActions({ module, record })}
+    </>
+  );
+}
+
 export function FieldsBody({ module, data, context }: BodyProps) {
-  const read = readRecordData(data);
+  const read = ownRecord(data);
   if (!read) return <LoadFailed />;
-  const record = read.record;
+  const record = read.record ?? context.record ?? null;
   if (!record) return <Empty text={NO_RECORD_TEXT} />;
   const keys = textList(module.fields, 40);
   const shown = keys.length > 0 ? keys : Object.keys(record.values);
   return (
     <>
-      <ModuleActionsBar module={module} context={context} />
+      {hasActions(module) && (
+        <div className="pm-module-actions">
+          <PageRecordActions module={module} record={record} context={context} />
+        </div>
+      )}
       <dl className="pm-fields">
         {shown.map((key) => (
           <div key={key} data-field={key}>
@@ -61,13 +79,16 @@ const HEIGHTS: Record<string, string> = { short: '8rem', medium: '13rem', tall: 
 const FOCUS: Record<string, string> = { center: 'center', top: 'center top', bottom: 'center bottom', left: 'left center', right: 'right center' };
 
 export function BannerBody({ module, data, context }: BodyProps) {
-  // A banner needs no answer unless it reads the record.
-  const read = data === undefined || data === null ? { state: 'ready' as const, record: null } : readRecordData(data);
+  // A banner needs no answer of its own: its tokens read the page's record.
+  const read = ownRecord(data);
   const image = text(module.image);
   const url = useFileUrl(image);
   if (!read) return <LoadFailed />;
-  const title = bannerText(module.title, read.record, context.timeZone);
-  const body = bannerText(module.text, read.record, context.timeZone);
+  const record = read.record ?? context.record ?? null;
+  // Its one `action` runs like any of its `actions`.
+  const actions = [...(Array.isArray(module.actions) ? module.actions : []), ...(module.action !== undefined ? [module.action] : [])];
+  const title = bannerText(module.title, record, context.timeZone);
+  const body = bannerText(module.text, record, context.timeZone);
   const layout = module.layout === 'left' || module.layout === 'right' ? module.layout : 'behind';
   const height = HEIGHTS[typeof module.height === 'string' ? module.height : ''] ?? HEIGHTS.medium!;
   const focus = FOCUS[typeof module.focus === 'string' ? module.focus : ''] ?? 'center';
@@ -78,7 +99,11 @@ export function BannerBody({ module, data, context }: BodyProps) {
       <div className="pm-banner-words">
         {title && <h2>{title}</h2>}
         {body && <p>{body}</p>}
-        {module.action !== undefined && <div className="pm-module-actions">{context.renderActions({ module, record: null })}</div>}
+        {actions.length > 0 && (
+          <div className="pm-module-actions">
+            <PageRecordActions module={{ ...module, actions }} record={record} context={context} />
+          </div>
+        )}
       </div>
     </div>
   );
@@ -124,5 +149,9 @@ export function CaptureBody({ module, context }: BodyProps) {
 }
 
 export function ActionsBody({ module, context }: BodyProps) {
-  return <div className="pm-module-actions">{context.renderActions({ module, record: null })}</div>;
+  return (
+    <div className="pm-module-actions">
+      <PageRecordActions module={module} record={context.record ?? null} context={context} />
+    </div>
+  );
 }

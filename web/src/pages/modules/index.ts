@@ -3,3 +3,4 @@ export { ModuleBody } from './ModuleBody.tsx';
 export { MODULE_CAPTIONS } from './captions.ts';
 export type { ModuleContext, ModuleDefinition, ReadMoreArgs } from './types.ts';
 export type * from './data.ts';
+export { isPageRecord } from './data.ts';

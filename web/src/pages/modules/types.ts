@@ -24,6 +24,9 @@ export type ModuleContext = {
   renderActions(args: { module: ModuleDefinition; record: PageRecord | null }): ReactNode;
   // False while a draft is previewed: buttons off.
   applied: boolean;
+  // The page's own record (a record page only), for the modules that show
+  // it when their own answer does not carry it.
+  record?: PageRecord | null;
   // Sends the text of a capture module to where it goes (its `into` and
   // `group`); rejects with a message to show. Without it the field is off.
   onCapture?(args: { module: ModuleDefinition; text: string }): Promise<void>;

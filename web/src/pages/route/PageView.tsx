@@ -3,7 +3,7 @@
 // the page's data read for its applied revision or the draft previewed.
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Alert, Button, Input } from '../../kit/index.ts';
-import { MODULE_CAPTIONS, ModuleActions, ModuleBody, readPageDefinition, usePageAi, type ModuleContext, type ModuleDefinition } from './parts.ts';
+import { MODULE_CAPTIONS, ModuleActions, ModuleBody, isPageRecord, readPageDefinition, usePageAi, type ModuleContext, type ModuleDefinition } from './parts.ts';
 import { frameState, pageFilterKey, spanOf, type FrameState } from './rules.ts';
 import { usePagesService } from './service.ts';
 import { PAGE_TEXTS } from './texts.ts';
@@ -56,7 +56,7 @@ export function PageView(props: PageViewProps) {
   useEffect(() => setFilter(readFilter(filterKey)), [filterKey]);
   const activeFilter = definition?.filter && filter.trim() !== '' ? filter.trim() : null;
   const target = useMemo<DataTarget>(() => ({ tarvelId: tarvel.id, revisionId: draftId ? null : revisionId, draftId, recordId, filter: activeFilter }), [tarvel.id, revisionId, draftId, recordId, activeFilter]);
-  const { load, reload, more, setMore, moreOf } = usePageData(target, definition !== null);
+  const { load, reload, refresh, more, setMore, moreOf } = usePageData(target, definition !== null);
 
   if (!definition) {
     return (
@@ -74,6 +74,7 @@ export function PageView(props: PageViewProps) {
   }
   if (load.state === 'missing') return <Missing />;
 
+  const record = load.state === 'ready' && isPageRecord(load.data.record) ? load.data.record : null;
   const fill = definition.layout === 'fill';
   const modules = fill ? definition.modules.slice(0, 1) : definition.modules;
   return (
@@ -127,9 +128,10 @@ export function PageView(props: PageViewProps) {
                 now: props.now ?? (() => new Date()),
                 readMore: (args) => moreOf(module.id, args),
                 renderActions: ({ module: m, record }) => (
-                  <ModuleActions module={m} record={record} page={{ id: page?.id ?? '', title: props.title, revisionId: target.revisionId, applied: draftId === null }} onChanged={reload} />
+                  <ModuleActions module={m} record={record} page={{ id: page?.id ?? '', title: props.title, revisionId: target.revisionId, applied: draftId === null }} onChanged={refresh} />
                 ),
                 applied: draftId === null,
+                record,
               }}
             />
           );
@@ -166,8 +168,11 @@ function usePageData(target: DataTarget, enabled: boolean) {
     setLoad({ state: 'loading' });
     void run();
   }, [run]);
+  // After an action changed something: the modules stay while the page is
+  // read again, so an action's answer (and its "Undo") stays in sight.
+  const refresh = useCallback(() => void run(), [run]);
   const moreOf = useCallback((moduleId: string, args: Parameters<ModuleContext['readMore']>[0]) => service.loadModuleData(target, { moduleId, ...args }), [service, target]);
-  return { load, reload, more, setMore, moreOf };
+  return { load, reload, refresh, more, setMore, moreOf };
 }
 
 export function Missing({ body = PAGE_TEXTS.notHereBody, action }: { body?: string; action?: ReactNode }) {

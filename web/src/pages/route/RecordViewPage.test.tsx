@@ -23,7 +23,7 @@ const view = (id: string, recordType: TarvelPage['recordType'], applied = true):
   purpose: null,
   recordType,
   isRecordView: true,
-  appliedRevision: applied ? { id: 'r_' + id, number: 1, createdAt: '2026-12-01T00:00:00Z', createdBySessionId: null, revertsRevisionId: null, definition: { modules: [{ id: 'f', type: 'text', markdown: 'Shown by ' + id }] } } : null,
+  appliedRevision: applied ? { id: 'r_' + id, number: 1, createdAt: '2026-12-01T00:00:00Z', createdBySessionId: null, revertsRevisionId: null, definition: { schemaVersion: 1, kind: 'record', for: recordType?.singular ?? 'Task', modules: [{ id: 'f', type: 'text', v: 1, markdown: 'Shown by ' + id }] } } : null,
   inBar: false,
   problems: [],
   updatedAt: null,
@@ -32,13 +32,13 @@ const view = (id: string, recordType: TarvelPage['recordType'], applied = true):
 const TASK = { id: 'rt_task', key: 'task', singular: 'Task', plural: 'Tasks' };
 const OTHER = { id: 'rt_other', key: 'other', singular: 'Other', plural: 'Others' };
 
-async function mount(recordViews: TarvelPage[], recordType: { id: string; key: string } | null, fails = false) {
+async function mount(recordViews: TarvelPage[], recordType: { id: string; key: string } | null, fails = false, record: unknown = null) {
   const service = {
     loadPages: vi.fn(async () => {
       if (fails) throw new Error('down');
       return { tarvelId: 'tarvel_1', viewerCanEdit: false, viewerCanBuild: false, bar: { tarvelId: 'tarvel_1', version: 1, entries: [] }, pages: [], recordViews, drafts: [] };
     }),
-    loadData: vi.fn(async () => ({ modules: {}, record: null })),
+    loadData: vi.fn(async () => ({ modules: {}, record })),
   } as unknown as PagesService;
   const route = { workspace: 'acme', tarvel: { id: 'tarvel_1', routeName: 'launch' } } as unknown as TarvelRouteValue;
   const host = document.createElement('div');
@@ -73,4 +73,11 @@ it.each([
 
 it('shows the fallback when the pages cannot be read', async () => {
   expect((await mount([view('tpg_task', TASK)], TASK, true)).text).toBe('As today');
+});
+
+it('hands the record it reads to the modules that show it', async () => {
+  const withFields = view('tpg_task', TASK);
+  withFields.appliedRevision!.definition = { schemaVersion: 1, kind: 'record', for: 'Task', modules: [{ id: 'f', type: 'fields', v: 1, fields: ['status'] }] };
+  const { text } = await mount([withFields], TASK, false, { id: 'dtrow_1', title: 'Fix the login', revision: 2, values: { status: 'Open' } });
+  expect(text).toContain('statusOpen');
 });

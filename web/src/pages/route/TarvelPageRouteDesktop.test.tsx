@@ -1,8 +1,11 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
+import { Environment, Network, RecordSource, Store, type RequestParameters } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../tarvel-page/index.ts';
+import { PageActionsServiceContext, type PageActionsService } from '../actions/index.ts';
 import { AiSessionEventsContext, type AiSessionEventSource } from './ai-events.ts';
 import { PagesServiceContext, type PagesService } from './service.ts';
 import { TarvelPageRouteDesktop } from './TarvelPageRouteDesktop.tsx';
@@ -17,13 +20,13 @@ afterEach(() => {
 
 const T = 'tarvel_1';
 const modules = [
-  { id: 'intro', type: 'text', markdown: 'Hello' },
-  { id: 'empty', type: 'text', markdown: ' ' },
-  { id: 'wait', type: 'attention', span: 6 },
-  { id: 'gone', type: 'list', title: 'Gone' },
-  { id: 'big', type: 'table', title: 'Big' },
-  { id: 'shut', type: 'list', title: 'Shut' },
-  { id: 'odd', type: 'list', title: 'Odd' },
+  { id: 'intro', type: 'text', v: 1, markdown: 'Hello' },
+  { id: 'empty', type: 'text', v: 1, markdown: ' ' },
+  { id: 'wait', type: 'attention', v: 1, span: 6 },
+  { id: 'gone', type: 'list', v: 1, title: 'Gone', source: 'Tasks' },
+  { id: 'big', type: 'table', v: 1, title: 'Big', source: 'Tasks' },
+  { id: 'shut', type: 'list', v: 1, title: 'Shut', source: 'Tasks' },
+  { id: 'odd', type: 'list', v: 1, title: 'Odd', source: 'Tasks' },
 ];
 const page = (over: Partial<TarvelPage> = {}): TarvelPage => ({
   id: 'tpg_1',
@@ -50,7 +53,7 @@ const draft = (over: Partial<PageDraft> = {}): PageDraft => ({
   status: 'open',
   kind: 'route',
   title: 'Hiring',
-  definition: { schemaVersion: 1, id: 'hiring', modules: [{ id: 'roles', type: 'text', markdown: 'Who' }] },
+  definition: { schemaVersion: 1, id: 'hiring', title: 'Hiring', modules: [{ id: 'roles', type: 'text', v: 1, markdown: 'Who' }] },
   findings: [],
   valid: true,
   requestedBy: null,
@@ -76,7 +79,7 @@ function service(over: Partial<PagesService> = {}): PagesService {
   return {
     loadPages: vi.fn(async () => pages()),
     loadData: vi.fn(async () => ({ modules: MODULE_DATA, record: null })),
-    loadModuleData: vi.fn(async () => ({ state: 'ready' })),
+    loadModuleData: vi.fn(async () => ({ state: 'ready', records: [] })),
     apply: vi.fn(async () => null),
     discard: vi.fn(async () => true),
     revert: vi.fn(async () => null),
@@ -86,6 +89,22 @@ function service(over: Partial<PagesService> = {}): PagesService {
   };
 }
 
+// The checker reads the tarvel through the interface's own queries: a
+// tarvel with no record types, Skills or Functions.
+const TARVEL_ANSWERS: Record<string, unknown> = {
+  tarvelBuildDataQuery: { tarvelBuildData: { tarvelId: T, bar: [], builtInPages: [], pages: [], recordTypes: [], admins: [], guideSources: null } },
+  tarvelTypeHomeOperationsQuery: { tarvelTypeHome: { artifacts: [] } },
+};
+const relayEnvironment = () =>
+  new Environment({
+    network: Network.create(async (request: RequestParameters) => {
+      const data = TARVEL_ANSWERS[request.name];
+      if (data === undefined) throw new Error('No answer for ' + request.name);
+      return { data } as never;
+    }),
+    store: new Store(new RecordSource()),
+  });
+
 function Where() {
   const location = useLocation();
   return <p id="where">{location.pathname + location.search}</p>;
@@ -93,25 +112,29 @@ function Where() {
 
 const settle = () => act(async () => new Promise((resolve) => setTimeout(resolve, 0)));
 
-async function mount(pagesService: PagesService, at: string, events?: AiSessionEventSource) {
+async function mount(pagesService: PagesService, at: string, events?: AiSessionEventSource, actions: PageActionsService | null = null) {
   const route = { workspace: 'acme', tarvel: { id: T, routeName: 'launch' } } as unknown as TarvelRouteValue;
   const host = document.createElement('div');
   document.body.appendChild(host);
   await act(async () =>
     createRoot(host).render(
-      <MemoryRouter initialEntries={[at]}>
-        <PagesServiceContext.Provider value={pagesService}>
-          <AiSessionEventsContext.Provider value={events ?? null}>
-            <TarvelRouteContext.Provider value={route}>
-              <Routes>
-                <Route path="/:workspace/tarvels/:tarvelSlug/pages/:pageSlug" element={<TarvelPageRouteDesktop />} />
-                <Route path="*" element={null} />
-              </Routes>
-              <Where />
-            </TarvelRouteContext.Provider>
-          </AiSessionEventsContext.Provider>
-        </PagesServiceContext.Provider>
-      </MemoryRouter>,
+      <RelayEnvironmentProvider environment={relayEnvironment()}>
+        <MemoryRouter initialEntries={[at]}>
+          <PagesServiceContext.Provider value={pagesService}>
+            <PageActionsServiceContext.Provider value={actions}>
+              <AiSessionEventsContext.Provider value={events ?? null}>
+                <TarvelRouteContext.Provider value={route}>
+                  <Routes>
+                    <Route path="/:workspace/tarvels/:tarvelSlug/pages/:pageSlug" element={<TarvelPageRouteDesktop />} />
+                    <Route path="*" element={null} />
+                  </Routes>
+                  <Where />
+                </TarvelRouteContext.Provider>
+              </AiSessionEventsContext.Provider>
+            </PageActionsServiceContext.Provider>
+          </PagesServiceContext.Provider>
+        </MemoryRouter>
+      </RelayEnvironmentProvider>,
     ),
   );
   await settle();
@@ -165,8 +188,32 @@ describe('the page route', () => {
     expect(frame('odd')).not.toContain('Couldn\'t load this');
   });
 
+  it('keeps an action’s answer and its Undo in sight while the page is read again', async () => {
+    const task = { id: 'dtrow_1', title: 'Fix the login', revision: 3, values: { status: 'Todo' } };
+    const start = { id: 'start', kind: 'set', label: 'Start', set: { status: 'Doing' } };
+    const withAction = page({ appliedRevision: { ...page().appliedRevision!, definition: { schemaVersion: 1, modules: [{ id: 'todo', type: 'list', v: 1, source: 'Tasks', actions: [start] }] } } });
+    let release: () => void = () => undefined;
+    const pagesService = service({
+      loadPages: vi.fn(async () => pages({ pages: [withAction] })),
+      loadData: vi
+        .fn()
+        .mockResolvedValueOnce({ modules: { todo: { state: 'ready', records: [task] } }, record: null })
+        .mockImplementationOnce(() => new Promise((resolve) => (release = () => resolve({ modules: { todo: { state: 'ready', records: [{ ...task, revision: 4 }] } }, record: null })))),
+    });
+    const actions = { run: vi.fn(async () => ({ status: 'DONE', record: { id: 'dtrow_1', title: 'Fix the login' }, undoReceiptId: 'tpar_1', message: null })), undo: vi.fn(), refOptions: vi.fn(), startSkill: () => false, copy: vi.fn() };
+    const { button, frame } = await mount(pagesService, '/acme/tarvels/launch/pages/plan', undefined, actions as unknown as PageActionsService);
+    await act(async () => button('Start')!.click());
+    await settle();
+    expect(pagesService.loadData).toHaveBeenCalledTimes(2);
+    expect(frame('todo')).toContain('Fix the login');
+    expect(button('Undo')).not.toBeNull();
+    await act(async () => release());
+    await settle();
+    expect(button('Undo')).not.toBeNull();
+  });
+
   it('keeps the page-wide filter under the page id and reads the page with it', async () => {
-    const withFilter = page({ appliedRevision: { ...page().appliedRevision!, definition: { modules: [modules[0]], filter: { field: 'Owner', label: 'Owner' } } } });
+    const withFilter = page({ appliedRevision: { ...page().appliedRevision!, definition: { schemaVersion: 1, modules: [modules[0]], filter: { field: 'Owner', label: 'Owner' } } } });
     const pagesService = service({ loadPages: vi.fn(async () => pages({ pages: [withFilter] })) });
     localStorage.setItem('tarvels.pageFilter.tpg_1', 'Mara');
     const { host } = await mount(pagesService, '/acme/tarvels/launch/pages/plan');
@@ -180,7 +227,7 @@ describe('the page route', () => {
       baseRevisionId: 'r1',
       valid: false,
       findings: [{ path: 'modules[0].markdown', code: 'SCHEMA', message: 'Too long.', severity: 'error' }],
-      definition: { modules: [{ id: 'intro', type: 'text', markdown: 'Hello again' }, modules[2]] },
+      definition: { schemaVersion: 1, modules: [{ ...modules[0], markdown: 'Hello again' }, modules[2]] },
     });
     const { frame, button, text } = await mount(service({ loadPages: vi.fn(async () => pages({ drafts: [edit] })) }), '/acme/tarvels/launch/pages/plan?draft=cpgd_1');
     expect(frame('intro')).toContain('Changed in this draft');

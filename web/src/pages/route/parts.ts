@@ -1,5 +1,5 @@
 // What the route takes from the other parts of the pages engine.
-export { ModuleBody, MODULE_CAPTIONS, type ModuleContext, type ModuleDefinition, type ModuleData, type PageRecord } from '../modules/index.ts';
+export { ModuleBody, MODULE_CAPTIONS, isPageRecord, type ModuleContext, type ModuleDefinition, type ModuleData, type PageRecord } from '../modules/index.ts';
 export { ModuleActions } from '../actions/index.ts';
 export { usePageAi } from '../ai/index.ts';
 export { readPageDefinition } from '../definition/index.ts';
