@@ -26,3 +26,4 @@ export {
   type DesktopSessionHooks,
   type DesktopSubscriptionHooks,
 } from './desktop.ts';
+export * from './idempotency-keys.ts';

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { canonicalJson, SaveKeys } from './save-keys.ts';
+import { canonicalJson, IdempotencyKeys } from './idempotency-keys.ts';
 
 function counter() {
   let n = 0;
@@ -19,7 +19,7 @@ describe('the key of a save', () => {
     ['once settled, the same values are a new save', [{ send: request({ c: 'A' }) }, { settle: request({ c: 'A' }) }, { send: request({ c: 'A' }) }], ['cpf-uuid-1', 'cpf-uuid-2']],
     ['settling one request keeps the others', [{ send: request({ c: 'A' }) }, { send: request({ c: 'B' }) }, { settle: request({ c: 'B' }) }, { send: request({ c: 'A' }) }], ['cpf-uuid-1', 'cpf-uuid-2', 'cpf-uuid-1']],
   ])('%s', (_, steps, expected) => {
-    const keys = new SaveKeys(counter());
+    const keys = new IdempotencyKeys('cpf-', counter());
     const sent: string[] = [];
     for (const step of steps) {
       if ('send' in step) sent.push(keys.keyFor(step.send));
@@ -29,7 +29,7 @@ describe('the key of a save', () => {
   });
 
   it('keeps fifty keys and forgets the oldest first', () => {
-    const keys = new SaveKeys(counter());
+    const keys = new IdempotencyKeys('cpf-', counter());
     for (let i = 0; i < 51; i++) keys.keyFor(request({ n: i }));
     expect(keys.size).toBe(50);
     // The first request was dropped; the second is still known.
@@ -38,7 +38,7 @@ describe('the key of a save', () => {
   });
 
   it('makes its keys from random UUIDs', () => {
-    expect(new SaveKeys().keyFor(request({}))).toMatch(/^cpf-[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
+    expect(new IdempotencyKeys('cpf-').keyFor(request({}))).toMatch(/^cpf-[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
   });
 });
 
