@@ -78,6 +78,15 @@ describe('saving a document', () => {
     expect(host.textContent).not.toContain('Couldn’t save');
   });
 
+  it('saves what was typed within the pause when the page closes', async () => {
+    const save = vi.fn().mockResolvedValue(5);
+    await show(doc(), { saveDocumentContent: save });
+    type('x');
+    act(() => root!.unmount());
+    root = null;
+    expect(save.mock.calls.map(([id, revision]) => [id, revision])).toEqual([['doc_1', 4]]);
+  });
+
   it('shows a document others may not edit read-only', async () => {
     await show(doc({ canEdit: false }), {});
     expect(editor().isEditable).toBe(false);

@@ -39,8 +39,6 @@ export function DocumentView({ document, service, tarvelId, accountId }: { docum
     setContent(s.latest);
   }, [document.revision, document.content]);
 
-  useEffect(() => () => void (saving.current.timer && clearTimeout(saving.current.timer)), []);
-
   const save = useCallback(async () => {
     const s = saving.current;
     s.timer = null;
@@ -66,6 +64,19 @@ export function DocumentView({ document, service, tarvelId, accountId }: { docum
       }
     }
   }, [service, document.id]);
+
+  // Leaving the page within the pause still saves what was typed.
+  const latestSave = useRef(save);
+  latestSave.current = save;
+  useEffect(
+    () => () => {
+      const s = saving.current;
+      if (!s.timer) return;
+      clearTimeout(s.timer);
+      void latestSave.current();
+    },
+    [],
+  );
 
   const onChange = useCallback(
     (next: string) => {
