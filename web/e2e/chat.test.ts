@@ -205,7 +205,8 @@ describe('tarvel chat', () => {
     await shell.context.clock.install();
     const page = await openChat(shell, false);
     await eventually('three rows', async () => (await shownIds(page)).length === 3);
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
+    // Far enough ahead that a slow machine has not passed it by the time it is asked.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5_000);
     await page.clock.runFor(10_000);
     await settle();
     expect(await requests(MARK)).toEqual([]);

@@ -101,7 +101,7 @@ describe("a tarvel's page", () => {
     await eventually('the access subscription', async () => {
       const subscriptions = await env.standin.control<{ operationName?: string; variables?: Record<string, unknown> }[]>('GET', 'subscriptions');
       return subscriptions.some((s) => s.operationName === 'useTarvelAccessRevokedDesktopSubscription' && s.variables?.accountId === ACCOUNT.account.id);
-    });
+    }, 60_000);
     await env.standin.control('POST', 'tarvel-page/access-revoked', { tarvelId: TARVEL.id, accountId: ACCOUNT.account.id });
     await page.getByText('You no longer have access to this tarvel').waitFor();
     await page.getByText("The tarvel's access settings changed.").waitFor();

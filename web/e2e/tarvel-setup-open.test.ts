@@ -73,7 +73,7 @@ describe('opening set-up', () => {
     await back.waitFor({ timeout: 30_000 });
     // The request leaves the address; the session it opened stays open.
     await expect.poll(() => route(page)).toBe('/acme/tarvels/launch');
-    expect(await back.isVisible()).toBe(true);
+    await back.waitFor();
     // The session view keeps moving while it waits for the run, so the press is dispatched.
     await back.dispatchEvent('click');
     await expect.poll(() => route(page), { timeout: 15_000 }).toBe('/acme/tarvels/launch?build=setup');
