@@ -116,17 +116,26 @@ describe('the repository gate', () => {
     expect(foldersOf(shell).scenario.roots.map((r) => r.rootDir)).toEqual(['/home/tester/Tarvels/launch-site']);
 
     const before = (await requests('useAgentPaneQuery')).length;
-    const loads = async (n: number) => eventually(`${n} refreshes`, async () => (await requests('useAgentPaneQuery')).length === before + n);
+    // The next refresh is timed from the answer, so the clock moves on only
+    // once the page has the answer, not when the stand-in saw the request.
+    const answered = () => page.waitForResponse((r) => r.request().postDataJSON()?.operationName === 'useAgentPaneQuery').then((r) => r.finished());
+    const loads = async (n: number, answer: Promise<unknown>) => {
+      await eventually(`${n} refreshes`, async () => (await requests('useAgentPaneQuery')).length === before + n);
+      await answer;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    };
+    let answer = answered();
     await page.clock.runFor(50);
-    await loads(1);
+    await loads(1, answer);
     for (let n = 2; n <= 6; n++) {
       await page.clock.runFor(1_499);
       await new Promise((resolve) => setTimeout(resolve, 100));
       expect((await requests('useAgentPaneQuery')).length).toBe(before + n - 1);
       // The computer reports the new folder just before the last look.
       if (n === 6) await shared.standin.control('POST', 'agent-pane/seed', { computers: [thisComputer([siteFolder(keyOf('/home/tester/Tarvels/launch-site'))])] });
+      answer = answered();
       await page.clock.runFor(1);
-      await loads(n);
+      await loads(n, answer);
     }
     await page.locator('[data-slot="pane-notice"]', { hasText: 'Linked ~/Tarvels/launch-site' }).waitFor({ timeout: 10_000 });
     await page.clock.runFor(5_000);
