@@ -1,10 +1,11 @@
 // The texts a page hands to the viewer's AI: the build command with its
-// context line, and the sentence that points the AI at one module.
+// context line, and the sentence that points the AI at one module. Module ids
+// follow the definition's own rule.
+import { NAME_PATTERN } from '../definition/index.ts';
 
 export const BUILD_COMMAND = '/tarvels-build';
 const SLUG = /^[A-Za-z0-9][A-Za-z0-9_-]{0,99}$/;
 const PAGE_ID = /^tpg_[A-Za-z0-9_-]+$/;
-const MODULE_ID = /^[a-z][a-z0-9_-]{0,39}$/;
 const TITLE_MAX = 80;
 
 export type BuildTarget = { tarvelSlug: string; mode: 'edit'; pageId: string; moduleId?: string } | { tarvelSlug: string; mode: 'new' };
@@ -16,7 +17,7 @@ export function buildContextLine(target: BuildTarget): ContextLine {
   if (!SLUG.test(target.tarvelSlug)) return { ok: false, error: 'Invalid Tarvel slug' };
   if (target.mode === 'new') return { ok: true, text: `Context: tarvel=${target.tarvelSlug}; mode=new; part=page.` };
   if (!PAGE_ID.test(target.pageId)) return { ok: false, error: 'Invalid page id' };
-  if (target.moduleId !== undefined && !MODULE_ID.test(target.moduleId)) return { ok: false, error: 'Invalid module id' };
+  if (target.moduleId !== undefined && !NAME_PATTERN.test(target.moduleId)) return { ok: false, error: 'Invalid module id' };
   return { ok: true, text: `Context: tarvel=${target.tarvelSlug}; mode=edit; target=${target.pageId}${target.moduleId !== undefined ? `; module=${target.moduleId}` : ''}.` };
 }
 

@@ -83,3 +83,31 @@ test('reads the record types, Skills and Functions of the tarvel, with the pages
     { id: 'rtype_deal', key: 'deal', singular: 'Deal', tableId: 'dt_deals', fields: [{ key: 'name', required: true }, { key: 'stage', roles: ['status'], options: [{ label: 'New' }, { label: 'Won' }] }] },
   ]);
 });
+
+test('reads nothing while there is no tarvel to check', async () => {
+  const asked: string[] = [];
+  const environment = new Environment({
+    network: Network.create(async (request: RequestParameters) => {
+      asked.push(request.name);
+      return { data: {} } as never;
+    }),
+    store: new Store(new RecordSource()),
+  });
+  let seen: CheckerTarvel | null | undefined;
+  function Probe() {
+    seen = useCheckerTarvel(null, []);
+    return null;
+  }
+  const host = document.createElement('div');
+  document.body.appendChild(host);
+  await act(async () =>
+    createRoot(host).render(
+      <RelayEnvironmentProvider environment={environment}>
+        <Probe />
+      </RelayEnvironmentProvider>,
+    ),
+  );
+  await act(async () => new Promise((resolve) => setTimeout(resolve, 0)));
+  expect(asked).toEqual([]);
+  expect(seen).toBeNull();
+});

@@ -43,15 +43,17 @@ async function readTarvel(environment: Environment, tarvelId: string): Promise<K
 
 // What the checker needs of a tarvel, read once per tarvel with the reads the
 // build pane, the tables and the artifact pages already make; null until it
-// is read, or when it could not be.
+// is read, or when it could not be. A null tarvel id reads nothing: there is
+// nothing to check yet.
 export function useCheckerTarvel(
-  tarvelId: string,
+  tarvelId: string | null,
   pages: { id: string; slug: string | null; isRecordView: boolean; recordTypeKey: string | null }[],
 ): CheckerTarvel | null {
   const environment = useRelayEnvironment();
   const [known, setKnown] = useState<{ tarvelId: string; value: Known } | null>(null);
 
   useEffect(() => {
+    if (tarvelId === null) return;
     let live = true;
     readTarvel(environment, tarvelId).then(
       (value) => live && setKnown({ tarvelId, value }),
@@ -64,7 +66,7 @@ export function useCheckerTarvel(
 
   const pagesKey = JSON.stringify(pagesOf(pages));
   return useMemo(() => {
-    if (!known || known.tarvelId !== tarvelId) return null;
+    if (tarvelId === null || !known || known.tarvelId !== tarvelId) return null;
     return { ...known.value, pages: JSON.parse(pagesKey) as CheckerTarvel['pages'] };
   }, [known, tarvelId, pagesKey]);
 }

@@ -16,7 +16,8 @@ export function useDraftCheck(tarvelId: string, pages: TarvelPages | null, draft
     () => (pages ? [...pages.pages, ...pages.recordViews].map((p) => ({ id: p.id, slug: p.slug, isRecordView: p.isRecordView, recordTypeKey: p.recordType?.key ?? null })) : []),
     [pages],
   );
-  const tarvel = useCheckerTarvel(tarvelId, known);
+  // The tarvel is read for a draft only: an applied page has nothing to check.
+  const tarvel = useCheckerTarvel(draft ? tarvelId : null, known);
   return useMemo(() => {
     if (!draft) return NONE;
     if (!tarvel) return { findings: [], applyBlocked: true };
