@@ -1,0 +1,2 @@
+export * from './bridge/index.ts';
+export { AppFrame, type AppFrameProps } from './view/AppFrame.tsx';
