@@ -27,6 +27,12 @@ async function open(): Promise<{ shell: FakeShell; page: Page }> {
   const page = await shell.open('main', '/index.html?api=' + encodeURIComponent(shared.standin.graphqlUrl));
   await page.waitForFunction(() => document.title === 'ready');
   await shell.until(() => shell.callsOf('plugin:event|listen').some((c) => c.args.event === 'menu-command'), 'the menu listener');
+  // A menu command sent before the tarvel's data has loaded finds nothing to
+  // do, so wait until the menu state offers the New entries.
+  await shell.until(
+    () => shell.callsOf('set_workspace_menu_state').some((c) => (c.args.state as { enabled: Record<string, boolean> }).enabled['new-item'] === true),
+    'the New entries in the menu state',
+  );
   return { shell, page };
 }
 
