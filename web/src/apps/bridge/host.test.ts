@@ -46,10 +46,10 @@ describe('hello and ready', () => {
   });
 
   it.each([
-    ['protocol 2 only', [2]],
-    ['the versions in another order', [1, 2]],
+    ['protocol 2 only', [2], {}],
+    ['the versions in another order', [1, 2], {}],
     ['an extra key', [2, 1], { protocolVersion: 2 }],
-  ])('ignores a hello with %s', (_, protocolVersions, extra = {}) => {
+  ])('ignores a hello with %s', (_, protocolVersions, extra: Record<string, unknown>) => {
     const bench = setup();
     bench.send({ type: 'tarvels:bridge.hello', protocolVersions, ...extra });
     expect(bench.posted).toEqual([]);
