@@ -363,6 +363,14 @@ describe('commands', () => {
     expect(bench.transport.command).toHaveBeenCalledTimes(2);
   });
 
+  it('answers a result whose optional fields the transport left undefined', async () => {
+    const bench = ready();
+    bench.transport.command.mockResolvedValueOnce({ ok: true, result: { invocationId: 'inv_2', name: 'workstream.update', data: { a: undefined, b: 1 } } as unknown as CommandResult });
+    const id = bench.command('workstream.update');
+    await vi.runAllTimersAsync();
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: true, result: { invocationId: 'inv_2', committedAt: null, replayed: false, data: { b: 1 } } });
+  });
+
   it('passes a missing host session through as the service names it', async () => {
     const bench = ready();
     bench.transport.command.mockResolvedValueOnce({ ok: false, error: { code: 'APP_BRIDGE_HOST_SESSION_INVALID', message: 'The trusted app host session is unavailable or expired' } });
@@ -380,6 +388,69 @@ describe('commands', () => {
     expect(attest).toHaveBeenCalledOnce();
     expect(bench.transport.command).not.toHaveBeenCalled();
     expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code: 'INTERACTION_ATTESTATION_INVALID' } });
+  });
+});
+
+describe('assets', () => {
+  const files = (...grants: Parameters<typeof cap>[]) => contextOf([...BASE_CAPABILITIES, ...grants.map((g) => cap(...g))]);
+  const openAsset = (bench: Bench, params: Record<string, unknown>) => {
+    const id = bench.nextId();
+    bench.send(bench.message('bridge.request', { id, operation: 'assets.open', params }));
+    return id;
+  };
+  const upload = (bench: Bench, params: Record<string, unknown>, interaction = bench.interaction()) => {
+    const id = bench.nextId();
+    bench.send(bench.message('bridge.request', { id, operation: 'assets.pickAndUpload', params, interaction }));
+    return id;
+  };
+
+  it.each([
+    ['the only file grant', files(['files.metadata', 'query']), {}, 'files.metadata'],
+    ['the grant the App names', files(['files.metadata', 'query'], ['tarvel.files.read', 'query', { key: 'files-b' }]), { capabilityKey: 'files-b' }, 'files-b'],
+  ])('assets.open runs under %s', async (_, context, extra, key) => {
+    const bench = ready({ context });
+    const openAssetFn = vi.fn(async () => ({ ok: true as const, result: { url: 'blob:x' } }));
+    Object.assign(bench.transport, { openAsset: openAssetFn });
+    const id = openAsset(bench, { assetId: 'file_1', ...extra });
+    await vi.runAllTimersAsync();
+    expect(openAssetFn).toHaveBeenCalledWith(expect.objectContaining({ assetId: 'file_1', capabilityKey: key }));
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: true, result: { url: 'blob:x' } });
+  });
+
+  it.each([
+    ['no file grant', contextOf(), {}, 'CAPABILITY_NOT_GRANTED'],
+    ['two file grants and no key', files(['files.metadata', 'query'], ['tarvel.files.read', 'query']), {}, 'CAPABILITY_AMBIGUOUS'],
+    ['a key it was not granted', files(['files.metadata', 'query']), { capabilityKey: 'other' }, 'CAPABILITY_NOT_GRANTED'],
+    ['a view that cannot open assets', files(['files.metadata', 'query']), {}, 'INVALID_OPERATION'],
+  ])('assets.open refuses %s', async (label, context, extra, code) => {
+    const bench = ready({ context });
+    if (!label.startsWith('a view')) Object.assign(bench.transport, { openAsset: vi.fn() });
+    const id = openAsset(bench, { assetId: 'file_1', ...extra });
+    await vi.runAllTimersAsync();
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code } });
+  });
+
+  const scopedUpload = files(['files.upload', 'command', { scope: { tarvelId: 'tarvel_abcd' } }]);
+
+  it.each([
+    ['one file into the approved tarvel', scopedUpload, { tarvelId: 'tarvel_abcd' }, 0, null],
+    ['no scoped upload grant', files(['files.upload', 'command']), {}, 0, 'CAPABILITY_NOT_GRANTED'],
+    ['several files for one interaction', scopedUpload, { multiple: true }, 0, 'CAPABILITY_LIMIT_EXCEEDED'],
+    ['another tarvel than approved', scopedUpload, { tarvelId: 'tarvel_zzzz' }, 0, 'CAPABILITY_SCOPE_DENIED'],
+    ['a stale interaction', scopedUpload, {}, 6_000, 'USER_INTERACTION_REQUIRED'],
+  ])('assets.pickAndUpload with %s', async (_, context, params, ageMs, code) => {
+    const bench = ready({ context });
+    const pick = vi.fn(async () => ({ ok: true as const, result: { files: [{ id: 'file_new1' }] } }));
+    Object.assign(bench.transport, { pickAndUpload: pick });
+    const id = upload(bench, params, bench.interaction(ageMs));
+    await vi.runAllTimersAsync();
+    if (code === null) {
+      expect(pick).toHaveBeenCalledWith(expect.objectContaining({ params }));
+      expect(bench.lastAnswer(id)).toMatchObject({ ok: true });
+    } else {
+      expect(pick).not.toHaveBeenCalled();
+      expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code } });
+    }
   });
 });
 
@@ -633,6 +704,16 @@ describe('links, navigation and the page', () => {
     else expect(bench.environment.openPath).not.toHaveBeenCalled();
   });
 
+  it('opens no link while the frame does not hold focus', async () => {
+    const bench = ready();
+    bench.transport.query.mockResolvedValueOnce({ ok: true, result: queryResult(1, linked('/tarvels/a')) });
+    bench.query('tarvel.items.read');
+    await vi.runAllTimersAsync();
+    bench.state.focus = false;
+    bench.send(bench.message('navigation.open', { linkId: 'doc:plan-1' }));
+    expect(bench.environment.openPath).not.toHaveBeenCalled();
+  });
+
   it('opens no link id the App made up', () => {
     const bench = ready();
     bench.send(bench.message('navigation.open', { linkId: 'doc:never-given' }));
@@ -717,6 +798,17 @@ describe('runtime errors', () => {
     bench.command(name);
     await vi.advanceTimersByTimeAsync(0);
     expect(bench.host.runtimeErrors()).toMatchObject([{ kind, capabilityName: name, code: 'ROW_CONFLICT' }]);
+  });
+
+  it('keeps frame tokens out of what is recorded and sent', async () => {
+    const bench = ready();
+    const jwt = 'eyJhbGciOiJIUzI1NiJ9.eyJleHAiOjE3MDAwMDAwMDB9.c2lnbmF0dXJl';
+    const source = `http://localhost:47001/apps/app_1/v1/?token=${jwt}&frameFit=content`;
+    bench.send(bench.message('bridge.runtime-error', { kind: 'uncaught_error', message: `failed at ${jwt}`, source, stack: `at ${source}:3:9` }));
+    bench.host.dispose();
+    const sent = JSON.stringify(bench.transport.reportRuntimeErrors.mock.calls);
+    expect(sent).not.toContain(jwt);
+    expect(bench.host.runtimeErrors()[0]).toMatchObject({ source: 'http://localhost:47001/apps/app_1/v1/?token=[redacted]&frameFit=content' });
   });
 
   it('keeps at most 25 per load and sends what is pending on dispose', async () => {

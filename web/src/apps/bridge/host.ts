@@ -9,7 +9,7 @@ import { BRIDGE_LIMITS, clampHeartbeat, clampRequestTimeout, measureJson } from 
 import { isAllowedLinkPath, ResourceLinks } from './links.ts';
 import { answerTypeOf, parseFrameMessage, PROTOCOL_VERSION, TYPES, type BridgeRequestMessage, type FrameMessage } from './messages.ts';
 import { RuntimeErrorLog } from './runtime-errors.ts';
-import { TransportFailure, type Answer, type BridgeClock, type BridgeError, type BridgeHost, type BridgeHostOptions, type Capability, type Interaction, type Json, type QueryResult, type RuntimeErrorRecord } from './types.ts';
+import { TransportFailure, type Answer, type BridgeClock, type BridgeError, type BridgeHost, type BridgeHostOptions, type Capability, type CommandResult, type Interaction, type Json, type QueryResult, type RuntimeErrorRecord } from './types.ts';
 import { endsWatch, resultJson, Watch, type WatchFrame } from './watches.ts';
 
 const SYSTEM_CLOCK: BridgeClock = {
@@ -184,7 +184,7 @@ class Host implements BridgeHost {
   private answer(type: string, id: string, outcome: Outcome): Outcome {
     if (outcome.ok) {
       const message = { type, protocolVersion: PROTOCOL_VERSION, bridgeSessionId: this.bridgeSessionId, id, ok: true, result: outcome.result };
-      const size = measureJson(message, BRIDGE_LIMITS.maxResponseBytes);
+      const size = measureJson(message, BRIDGE_LIMITS.maxResponseBytes, { skipUndefined: true });
       if (size.kind === 'ok') {
         this.links.collect(outcome.result);
         this.post(type, { id, ok: true, result: outcome.result });
@@ -198,7 +198,7 @@ class Host implements BridgeHost {
 
   private postFrame(type: string, id: string, frame: WatchFrame): boolean {
     const message = { type, protocolVersion: PROTOCOL_VERSION, bridgeSessionId: this.bridgeSessionId, id, frame: frame as unknown as Json };
-    if (measureJson(message, BRIDGE_LIMITS.maxResponseBytes).kind !== 'ok') {
+    if (measureJson(message, BRIDGE_LIMITS.maxResponseBytes, { skipUndefined: true }).kind !== 'ok') {
       this.post(type, { id, frame: { kind: 'error', error: ERRORS.frameTooLarge as unknown as Json, recoverable: false } });
       return false;
     }
@@ -343,6 +343,9 @@ class Host implements BridgeHost {
         return;
       }
       case TYPES.navigationOpen: {
+        // No interaction rides along, but a script alone must not move the
+        // page: the person has to be in the App's frame.
+        if (!env.frameHasFocus()) return this.record('capability_refused', ERRORS.staleInteraction, 'navigation.open');
         const path = this.links.pathOf(message.linkId);
         if (path !== null && isAllowedLinkPath(path)) return env.openPath(path);
         return this.record('capability_refused', { code: 'RESOURCE_LINK_UNKNOWN', message: 'The app asked to open a link it was not given' }, 'navigation.open');
@@ -434,7 +437,7 @@ class Host implements BridgeHost {
     for (;;) {
       const approvalId = confirmationApprovalId;
       const answer = await this.transportCall(() => transport.command({ name, input, idempotencyKey, interaction, confirmationApprovalId: approvalId, signal }), signal);
-      if (answer.ok) return { ok: true, result: answer.result as unknown as Json };
+      if (answer.ok) return { ok: true, result: commandJson(answer.result) };
       const challenge = confirmationChallenge(answer.error);
       if (!challenge || grant.risk !== 'confirm' || approvalId !== null) return answer;
       if (oncePerMount && this.confirmedOnce.has(key)) return refuse(ERRORS.confirmationExhausted);
@@ -569,6 +572,16 @@ class Host implements BridgeHost {
       },
     };
   }
+}
+
+function commandJson(result: CommandResult): Json {
+  return {
+    invocationId: result.invocationId,
+    name: result.name,
+    data: result.data ?? null,
+    committedAt: result.committedAt ?? null,
+    replayed: result.replayed === true,
+  };
 }
 
 function confirmationChallenge(error: BridgeError): { confirmationChallengeId: string; reviewLabel: string } | null {
