@@ -568,6 +568,16 @@ describe('data.watch', () => {
     expect(watchFrames(bench, more)).toMatchObject([{ kind: 'snapshot' }]);
   });
 
+  it('gives up on a read that never ends, and the watch reads again', async () => {
+    const bench = ready();
+    bench.transport.query.mockReturnValueOnce(new Promise(() => undefined));
+    const id = bench.subscribe('data.watch', 'datatable.rows.read');
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(watchFrames(bench, id)).toMatchObject([{ kind: 'error', error: { code: 'REQUEST_TIMEOUT' }, recoverable: true }]);
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(watchFrames(bench, id)).toMatchObject([{ kind: 'error' }, { kind: 'snapshot' }]);
+  });
+
   it('a cancelled watch stops reading', async () => {
     const bench = ready();
     const id = bench.subscribe('data.watch', 'datatable.rows.read');
@@ -607,12 +617,17 @@ describe('events', () => {
     expect(stop).toHaveBeenCalled();
   });
 
-  it('ends revoked on an authorisation error', () => {
+  it.each([
+    ['an authorisation error', { code: 'PUBLICATION_DENIED', message: 'No' }, { kind: 'revoked', error: { code: 'PUBLICATION_DENIED', message: 'No' } }],
+    ['an authorisation error as a refused answer', { ok: false, error: { code: 'CAPABILITY_REVOKED', message: 'No' } }, { kind: 'revoked', error: { code: 'CAPABILITY_REVOKED', message: 'No' } }],
+    ['another service error', { code: 'EVENTS_FAILED', message: 'Failed' }, { kind: 'error', error: { code: 'EVENTS_FAILED', message: 'Failed' }, recoverable: false }],
+    ['a plain Error', new Error('socket closed'), { kind: 'complete', reason: 'transport_error' }],
+  ])('ends on %s', (_, failure, frame) => {
     const bench = ready();
     const { sinks } = withSink(bench);
     const id = bench.subscribe('events', 'tarvel.messages.read');
-    sinks[0]!.error({ code: 'PUBLICATION_DENIED', message: 'No' });
-    expect(bench.lastAnswer(id).frame).toEqual({ kind: 'revoked', error: { code: 'PUBLICATION_DENIED', message: 'No' } });
+    sinks[0]!.error(failure as never);
+    expect(bench.answersTo(id).map((m) => m.frame)).toEqual([frame]);
   });
 
   it.each([

@@ -297,6 +297,28 @@ class Host implements BridgeHost {
     );
   }
 
+  // A watch's read has no request of its own to time out, yet a read that
+  // never ends would hold the watch's one slot for good.
+  private async timedQuery(name: string, params: Json, signal: AbortSignal): Promise<Answer<QueryResult>> {
+    const controller = new AbortController();
+    const forward = () => controller.abort();
+    signal.addEventListener('abort', forward, { once: true });
+    let timedOut = false;
+    const timer = this.clock.setTimeout(() => {
+      timedOut = true;
+      controller.abort();
+    }, this.timeoutMs);
+    try {
+      return await raceAbort(this.query(name, params, controller.signal), controller.signal);
+    } catch (failure) {
+      if (timedOut && !signal.aborted) return { ok: false, error: ERRORS.timedOut };
+      throw failure;
+    } finally {
+      this.clock.clearTimeout(timer);
+      signal.removeEventListener('abort', forward);
+    }
+  }
+
   // The person's interaction behind a command, an upload or a navigation.
   private async interactionCheck(interaction: Interaction, signal: AbortSignal): Promise<Outcome | null> {
     const refusal = this.ledger.check(interaction, this.clock.now(), this.options.environment.frameHasFocus());
@@ -504,7 +526,7 @@ class Host implements BridgeHost {
       clock: this.clock,
       heartbeatMs: this.heartbeatMs,
       visible: () => env.visible(),
-      query: (signal) => this.query(grant.name, params, signal),
+      query: (signal) => this.timedQuery(grant.name, params, signal),
       emit: (frame) => this.postFrame(TYPES.watchFrame, id, frame),
       ended: (error) => {
         stopLane?.();
@@ -549,10 +571,8 @@ class Host implements BridgeHost {
                 if (!this.postFrame(TYPES.eventsFrame, id, frame)) close(null, null);
               },
               error: (failure) => {
-                if (failure instanceof TransportFailure || !(failure && typeof failure === 'object' && 'code' in failure)) {
-                  return close({ kind: 'complete', reason: 'transport_error' }, null);
-                }
-                const error = cleanError(failure);
+                const error = serviceErrorOf(failure);
+                if (error === null) return close({ kind: 'complete', reason: 'transport_error' }, null);
                 if (endsWatch(error.code)) return close({ kind: 'revoked', error }, error);
                 close({ kind: 'error', error, recoverable: false }, error);
               },
@@ -572,6 +592,34 @@ class Host implements BridgeHost {
       },
     };
   }
+}
+
+// A transport may not heed its signal; the host stops waiting all the same.
+function raceAbort<T>(work: Promise<T>, signal: AbortSignal): Promise<T> {
+  return new Promise<T>((resolve, reject) => {
+    const stop = () => reject(new Aborted('aborted'));
+    if (signal.aborted) return stop();
+    signal.addEventListener('abort', stop, { once: true });
+    work.then(
+      (value) => {
+        signal.removeEventListener('abort', stop);
+        resolve(value);
+      },
+      (failure: unknown) => {
+        signal.removeEventListener('abort', stop);
+        reject(failure);
+      },
+    );
+  });
+}
+
+// The service's own refusal, given as an error or as a refused answer;
+// null for a failure of the connection.
+function serviceErrorOf(failure: unknown): BridgeError | null {
+  if (failure instanceof TransportFailure || !failure || typeof failure !== 'object') return null;
+  const refused = failure as { ok?: unknown; error?: unknown; code?: unknown };
+  if (refused.ok === false) return cleanError(refused.error);
+  return typeof refused.code === 'string' ? cleanError(failure) : null;
 }
 
 function commandJson(result: CommandResult): Json {
