@@ -786,6 +786,41 @@ describe('links, navigation and the page', () => {
   });
 });
 
+describe('avatars', () => {
+  it('loads each person once while the App asks again', async () => {
+    const bench = ready();
+    const drawn = deferred<string | null>();
+    bench.environment.resolveAvatar.mockReturnValueOnce(drawn.promise);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    drawn.resolve('data:image/png;base64,AAAA');
+    await vi.advanceTimersByTimeAsync(0);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.environment.resolveAvatar).toHaveBeenCalledOnce();
+    expect(bench.posted.filter((m) => m.type === 'tarvels:ui.avatar.result').map((m) => m.url)).toEqual(Array(3).fill('data:image/png;base64,AAAA'));
+  });
+
+  it('tries a person again after a failed load', async () => {
+    const bench = ready();
+    bench.environment.resolveAvatar.mockResolvedValueOnce(null);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    await vi.advanceTimersByTimeAsync(0);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.environment.resolveAvatar).toHaveBeenCalledTimes(2);
+  });
+
+  it('answers null beyond 100 loads at once', async () => {
+    const bench = ready();
+    bench.environment.resolveAvatar.mockReturnValue(new Promise(() => undefined));
+    for (let i = 0; i < 101; i++) bench.send(bench.message('ui.avatar', { entityId: `user_abcd${i}` }));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.environment.resolveAvatar).toHaveBeenCalledTimes(100);
+    expect(bench.posted.filter((m) => m.type === 'tarvels:ui.avatar.result')).toMatchObject([{ entityId: 'user_abcd100', url: null }]);
+  });
+});
+
 describe('runtime errors', () => {
   it('records what the frame reports and refused calls, and sends them in one batch', async () => {
     const bench = ready();

@@ -28,6 +28,8 @@ export function newBridgeSessionId(): string {
 // one the service or the network failed.
 type Outcome = { ok: true; result: Json } | { ok: false; error: BridgeError; refused?: boolean; quiet?: boolean };
 
+const AVATAR_CACHE_SIZE = 200;
+
 const refuse = (error: BridgeError): Outcome => ({ ok: false, error, refused: true });
 
 // Failures that say nothing about the App itself.
@@ -62,6 +64,8 @@ class Host implements BridgeHost {
   private readonly confirmedOnce = new Set<string>();
   private readonly helloListeners = new Set<() => void>();
   private readonly stopWake: () => void;
+  private readonly avatars = new Map<string, Promise<string | null>>();
+  private avatarsLoading = 0;
   private confirmations: Promise<unknown> = Promise.resolve();
   private appearance: Json | null;
   private isHealthy = false;
@@ -359,9 +363,7 @@ class Host implements BridgeHost {
         return env.openEntity(message.entityId);
       case TYPES.avatar: {
         const { entityId } = message;
-        void resolveAvatarWithin(() => env.resolveAvatar(entityId), this.clock).then((url) => {
-          this.post(TYPES.avatarResult, { entityId, url: isAvatarDataUrl(url) ? url : null });
-        });
+        void this.avatar(entityId).then((url) => this.post(TYPES.avatarResult, { entityId, url }));
         return;
       }
       case TYPES.navigationOpen: {
@@ -389,6 +391,25 @@ class Host implements BridgeHost {
       case TYPES.contentHeight:
         return env.contentHeight(message.height);
     }
+  }
+
+  // One load per person at a time, and no more loads at once than the
+  // request table allows: an App cannot turn avatars into a flood.
+  private avatar(entityId: string): Promise<string | null> {
+    const known = this.avatars.get(entityId);
+    if (known) return known;
+    if (this.avatarsLoading >= BRIDGE_LIMITS.maxPendingRequests) return Promise.resolve(null);
+    this.avatarsLoading++;
+    const loading = resolveAvatarWithin(() => this.options.environment.resolveAvatar(entityId), this.clock).then((url) => {
+      this.avatarsLoading--;
+      const drawn = isAvatarDataUrl(url) ? url : null;
+      // Only a drawn avatar is kept; a failure may pass.
+      if (drawn === null) this.avatars.delete(entityId);
+      else if (this.avatars.size > AVATAR_CACHE_SIZE) this.avatars.delete(this.avatars.keys().next().value!);
+      return drawn;
+    });
+    this.avatars.set(entityId, loading);
+    return loading;
   }
 
   private async navigateExternal(raw: string, interaction: Interaction): Promise<void> {
