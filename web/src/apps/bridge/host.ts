@@ -147,7 +147,7 @@ class Host implements BridgeHost {
 
   private contextAllowed(): boolean {
     const { context } = this.options;
-    return context.manifestVersion < 2 || grantsOf(context.capabilities, 'runtime.context', ['query']).length > 0;
+    return context.manifestVersion < 2 || grantsOf(this.capabilities(), 'runtime.context', ['query']).length > 0;
   }
 
   private end(): void {
@@ -274,7 +274,7 @@ class Host implements BridgeHost {
   }
 
   private capabilities(): readonly Capability[] {
-    return this.options.context.capabilities;
+    return Array.isArray(this.options.context.capabilities) ? this.options.context.capabilities : [];
   }
 
   private async transportCall<T>(call: () => Promise<Answer<T>>, signal: AbortSignal): Promise<{ ok: true; result: T } | { ok: false; error: BridgeError }> {
