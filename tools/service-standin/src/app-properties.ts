@@ -34,7 +34,7 @@ export interface AppPropertiesSeed {
 
 export const STALE_APP = 'This App changed since you opened it. Reload to see the latest.';
 export const APP_GONE = 'This App isn’t here any more.';
-export const WORKSPACE_ONLY = 'Can’t be shared outside the workspace.';
+export const WORKSPACE_ONLY = "Can't be shared outside the workspace.";
 
 export const STYLE_PRESETS = ['NONE', 'TARVELS_V1', 'TARVELS_V2', 'TARVELS_V3', 'TARVELS_V4', 'TARVELS_V5', 'TARVELS_V6'];
 const AUDIENCES = ['TARVEL', 'WORKSPACE', 'SPECIFIC_PEOPLE', 'PUBLIC'];

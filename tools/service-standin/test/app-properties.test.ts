@@ -178,7 +178,7 @@ describe('who can open it', () => {
   ] as const) {
     test(`${name} is refused for a workspace-only App`, async () => {
       await seed();
-      assert.deepEqual(refusal((await run(document, { appId: 'app_locked', expectedRevision: 1, ...args })).errors), ['Can’t be shared outside the workspace.', 'FAILED_PRECONDITION']);
+      assert.deepEqual(refusal((await run(document, { appId: 'app_locked', expectedRevision: 1, ...args })).errors), ["Can't be shared outside the workspace.", 'FAILED_PRECONDITION']);
       assert.equal((await read('app_locked')).properties.revision, 1);
     });
   }
