@@ -9,9 +9,9 @@ const VERB_LABELS: Readonly<Record<Verb, string>> = { reads: 'Reads', adds: 'Add
 
 export interface AccessConnection {
   itemType: string;
-  itemId: string | null;
-  kind: string | null;
-  details: string | null;
+  itemId?: string | null;
+  kind?: string | null;
+  details?: string | null;
   verbs: readonly string[];
   outside: boolean;
   live: boolean;
@@ -21,9 +21,9 @@ export interface AccessConnection {
 
 export interface AccessSummary {
   connections: readonly AccessConnection[];
-  creates: readonly { what: string; where: string | null }[];
+  creates: readonly { what: string; where?: string | null }[];
   sendsOutside: boolean;
-  workspaceOnlyReason: string | null;
+  workspaceOnlyReason?: string | null;
 }
 
 export const NOT_CONNECTED = "Isn't connected to anything, so it can't read or change anything in Tarvels.";
@@ -79,7 +79,7 @@ export function connectionMarks(connection: AccessConnection): string[] {
 
 export interface ExternalAccess {
   enabled: boolean;
-  shareUrl: string | null;
+  shareUrl?: string | null;
   generalAccess: string;
   recipients: readonly { id: string; email: string; status: string }[];
 }
@@ -91,27 +91,27 @@ const AUDIENCE_LABELS: Readonly<Record<string, string>> = {
   TARVEL: 'People in this Tarvel',
 };
 
-export function isPublicLink(access: ExternalAccess | null): boolean {
-  return access !== null && access.enabled && access.generalAccess === 'PUBLIC';
+export function isPublicLink(access: ExternalAccess | null | undefined): boolean {
+  return !!access && access.enabled && access.generalAccess === 'PUBLIC';
 }
 
 // Who can open the App, and whether it may be shared further.
-export function whoCanOpen(audience: string | null, access: ExternalAccess | null, workspaceOnlyReason: string | null): { label: string; canShare: boolean; note: string | null } {
+export function whoCanOpen(audience: string | null | undefined, access: ExternalAccess | null | undefined, workspaceOnlyReason: string | null | undefined): { label: string; canShare: boolean; note: string | null } {
   const label = isPublicLink(access) ? AUDIENCE_LABELS.PUBLIC! : (AUDIENCE_LABELS[audience ?? ''] ?? AUDIENCE_LABELS.TARVEL!);
-  const workspaceOnly = workspaceOnlyReason !== null && workspaceOnlyReason.trim() !== '';
+  const workspaceOnly = typeof workspaceOnlyReason === 'string' && workspaceOnlyReason.trim() !== '';
   return { label, canShare: !workspaceOnly, note: workspaceOnly ? WORKSPACE_ONLY : null };
 }
 
-export function sharingLabel(access: ExternalAccess | null): 'Public' | 'Restricted' {
+export function sharingLabel(access: ExternalAccess | null | undefined): 'Public' | 'Restricted' {
   return isPublicLink(access) ? 'Public' : 'Restricted';
 }
 
 const DIGEST_SHOWN = 12;
 
 // "Manifest v3 · Authority 1a2b3c4d5e6f": enough of the digest to compare two.
-export function technicalLine(manifestVersion: number | null, authorityDigest: string | null): string {
+export function technicalLine(manifestVersion: number | null | undefined, authorityDigest: string | null | undefined): string {
   const parts: string[] = [];
-  if (manifestVersion !== null) parts.push('Manifest v' + manifestVersion);
+  if (typeof manifestVersion === 'number') parts.push('Manifest v' + manifestVersion);
   if (authorityDigest) parts.push('Authority ' + (authorityDigest.length > DIGEST_SHOWN ? authorityDigest.slice(0, DIGEST_SHOWN) + '…' : authorityDigest));
   return parts.join(' · ');
 }
@@ -133,7 +133,7 @@ export const LATEST_PRESET: StylePreset = 'TARVELS_V6';
 
 // The version of Tarvels styles a preset wears; null for none (or a preset
 // this page does not know, which it treats as none).
-export function presetVersion(preset: string | null): number | null {
+export function presetVersion(preset: string | null | undefined): number | null {
   const match = /^TARVELS_V([1-6])$/.exec(preset ?? '');
   return match ? Number(match[1]) : null;
 }
@@ -147,7 +147,7 @@ export interface PresetChange {
 
 // The confirmation a change of preset needs (every change publishes a new
 // version of the App); null when nothing would change.
-export function presetChange(current: string | null, next: StylePreset, appTitle: string): PresetChange | null {
+export function presetChange(current: string | null | undefined, next: StylePreset, appTitle: string): PresetChange | null {
   const from = presetVersion(current);
   const to = presetVersion(next);
   if (from === to) return null;
@@ -172,8 +172,8 @@ export interface WorkflowEffect {
 export interface WorkflowRun {
   id: string;
   status: string;
-  startedAt: string | null;
-  error: string | null;
+  startedAt?: string | null;
+  error?: string | null;
   effects: readonly WorkflowEffect[];
 }
 
