@@ -4,6 +4,7 @@
 // and publishes, a change refused because the App moved on meanwhile,
 // workflow outcomes and repairs, and the home's filter, search, sort and
 // sections.
+import { readFileSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
@@ -81,6 +82,8 @@ async function open(query: string): Promise<Page> {
 
 type Logged = { operation: string; [key: string]: unknown };
 const changes = async () => (await shared.standin.control<{ requests: Logged[] }>('GET', 'app-properties/state')).requests;
+const MANIFEST = JSON.parse(readFileSync(new URL('../src/graphql/operations.json', import.meta.url), 'utf8')) as { operations: { name: string; text: string }[] };
+const catalogued = (name: string) => MANIFEST.operations.find((o) => o.name === name)!.text;
 const section = (page: Page, name: string) => page.getByRole('region', { name, exact: true });
 
 describe('the properties page', () => {
@@ -127,15 +130,13 @@ describe('the properties page', () => {
     const page = await open('&app=app_board');
     await page.getByRole('switch', { name: 'Use Tarvels styles' }).waitFor();
     // Someone else publishes a style in the meantime.
-    await fetch(shared.standin.url + '/graphql', {
+    const operationName = 'artifactGraphqlSetAppStylePresetMutation';
+    const elsewhere = await fetch(shared.standin.url + '/graphql', {
       method: 'POST',
       headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify({
-        operationName: 'artifactGraphqlSetAppStylePresetMutation',
-        query: 'mutation artifactGraphqlSetAppStylePresetMutation($appId: ID!, $expectedRevision: Int!, $preset: String!) { setAppStylePreset(appId: $appId, expectedRevision: $expectedRevision, preset: $preset) { id } }',
-        variables: { appId: 'app_board', expectedRevision: 4, preset: 'TARVELS_V2' },
-      }),
+      body: JSON.stringify({ operationName, query: catalogued(operationName), variables: { appId: 'app_board', expectedRevision: 4, preset: 'TARVELS_V2' } }),
     });
+    expect(((await elsewhere.json()) as { errors?: unknown }).errors).toBeUndefined();
     await section(page, 'Sharing').getByRole('button', { name: 'Manage sharing' }).click();
     await page.getByRole('switch', { name: 'Share outside the workspace' }).click();
     await page.getByText('This App changed since you opened it. Reload to see the latest.').waitFor();
