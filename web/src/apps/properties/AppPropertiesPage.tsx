@@ -269,7 +269,7 @@ function Loaded({ data, reload, run }: { data: AppPropertiesData; reload: () => 
           </Button>
         }
       >
-        <p>{sharingLabel(p.externalAccess)}</p>
+        <p>{sharingLabel(p.externalAccess, p.publication?.audience)}</p>
         {p.externalAccess?.enabled && p.externalAccess.shareUrl ? <p className="app-properties-muted">{p.externalAccess.shareUrl}</p> : null}
         {recipients.length > 0 ? (
           <ul className="app-properties-recipients">

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { atAGlance, presetChange, runOffers, technicalLine, verbsSentence, whoCanOpen, type AccessConnection, type ExternalAccess } from './rules.ts';
+import { atAGlance, presetChange, runOffers, sharingLabel, technicalLine, verbsSentence, whoCanOpen, type AccessConnection, type ExternalAccess } from './rules.ts';
 
 const connection = (details: string | null, verbs: string[], extra: Partial<AccessConnection> = {}): AccessConnection => ({
   itemType: 'datatable',
@@ -77,6 +77,16 @@ it.each([
   [null, null, ''],
 ])('technical details of manifest %s, digest %s: "%s"', (version, digest, line) => {
   expect(technicalLine(version, digest)).toBe(line);
+});
+
+it.each([
+  [null, 'TARVEL', 'Restricted'],
+  [{ enabled: true, generalAccess: 'RESTRICTED', recipients: [] }, 'TARVEL', 'Restricted'],
+  [{ enabled: false, generalAccess: 'PUBLIC', recipients: [] }, 'TARVEL', 'Restricted'],
+  [{ enabled: true, generalAccess: 'PUBLIC', recipients: [] }, 'TARVEL', 'Public'],
+  [null, 'PUBLIC', 'Public'],
+])('sharing with outside access %j and audience %s is "%s"', (access, audience, label) => {
+  expect(sharingLabel(access, audience)).toBe(label);
 });
 
 describe('changing the style preset', () => {

@@ -102,8 +102,8 @@ export function whoCanOpen(audience: string | null | undefined, access: External
   return { label, canShare: !workspaceOnly, note: workspaceOnly ? WORKSPACE_ONLY : null };
 }
 
-export function sharingLabel(access: ExternalAccess | null | undefined): 'Public' | 'Restricted' {
-  return isPublicLink(access) ? 'Public' : 'Restricted';
+export function sharingLabel(access: ExternalAccess | null | undefined, audience?: string | null): 'Public' | 'Restricted' {
+  return isPublicLink(access) || audience === 'PUBLIC' ? 'Public' : 'Restricted';
 }
 
 const DIGEST_SHOWN = 12;
