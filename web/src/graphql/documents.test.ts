@@ -41,6 +41,7 @@ import { DATA_TABLE_DOCUMENTS } from '../data-tables/documents.golden.ts';
 import { NEW_ARTIFACT_DOCUMENTS } from '../new-artifact/documents.golden.ts';
 import { ARTIFACT_PAGE_DOCUMENTS } from '../artifact-page/documents.golden.ts';
 import { PAGE_ACTION_DOCUMENTS } from '../pages/actions/documents.golden.ts';
+import { APP_PROPERTIES_DOCUMENTS } from '../apps/properties/documents.golden.ts';
 import { PAGES_DOCUMENTS } from '../pages/route/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
@@ -175,6 +176,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...ARTIFACT_PAGE_DOCUMENTS,
   ...PAGE_ACTION_DOCUMENTS,
   ...PAGES_DOCUMENTS,
+  ...APP_PROPERTIES_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -214,4 +214,12 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revertTarvelPage',
   'removeTarvelPage',
   'setTarvelPageBar',
+  // App properties: details, sharing, outside access, style presets, workflows
+  'updateAppMetadata',
+  'updateAppSharing',
+  'setAppExternalAccess',
+  'approveAppExternalAccess',
+  'setAppStylePreset',
+  'resumeAppWorkflowRun',
+  'reconcileAppWorkflowEffect',
 ]);

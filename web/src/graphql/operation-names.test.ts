@@ -17,25 +17,26 @@ const FAMILY_SIZES: readonly [string, number][] = [
   ['useAvatar', 3], ['useDatatable', 11], ['useEntity', 34], ['User', 4], ['useSkill', 3], ['useTarvel', 45], ['useThread', 3],
   ['useViewer', 22], ['useWorkspace', 7], ['work', 2], ['workspace (other)', 3], ['workspaceConnection', 6],
   ['workspaceNavigator', 6], ['workspaceSidebar', 5], ['workstream', 17],
+  ['artifactGraphql (other)', 1], ['appsHome', 1],
 ];
 
 describe('the operation names table', () => {
   const names = OPERATION_FAMILIES.flatMap((f) => f.names);
 
-  it('holds 755 distinct names in 79 families', () => {
-    expect(OPERATION_FAMILIES).toHaveLength(79);
-    expect(names).toHaveLength(755);
-    expect(new Set(names).size).toBe(755);
+  it('holds 757 distinct names in 81 families', () => {
+    expect(OPERATION_FAMILIES).toHaveLength(81);
+    expect(names).toHaveLength(757);
+    expect(new Set(names).size).toBe(757);
   });
 
   it('has every family at its size', () => {
     expect(OPERATION_FAMILIES.map((f) => [f.family, f.names.length])).toEqual(FAMILY_SIZES);
   });
 
-  it('counts 242 queries, 466 mutations and 47 subscriptions', () => {
+  it('counts 244 queries, 466 mutations and 47 subscriptions', () => {
     const counts = { query: 0, mutation: 0, subscription: 0 };
     for (const name of names) counts[catalogueKindOf(name)!] += 1;
-    expect(counts).toEqual({ query: 242, mutation: 466, subscription: 47 });
+    expect(counts).toEqual({ query: 244, mutation: 466, subscription: 47 });
   });
 
   it('files each name under the family its prefix names', () => {

@@ -1162,6 +1162,18 @@ export const OPERATION_FAMILIES: readonly OperationFamily[] = [
       'workstreamIndexWorkstreamUpdatedSubscription',
     ],
   },
+  {
+    family: 'artifactGraphql (other)',
+    names: [
+      'artifactGraphqlAppPropertiesQuery',
+    ],
+  },
+  {
+    family: 'appsHome',
+    names: [
+      'appsHomeQuery',
+    ],
+  },
 ];
 
 const SUFFIXES: readonly [string, OperationKind][] = [

@@ -12,6 +12,7 @@ const TodoListsPage = lazy(() => import('../tasks/index.ts').then((m) => ({ defa
 const LibraryHome = lazy(() => import('./library/LibraryHome.tsx').then((m) => ({ default: m.LibraryHome })));
 const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
 const DataHome = lazy(() => import('../data-tables/index.ts').then((m) => ({ default: m.DataHome })));
+const AppsHome = lazy(() => import('../apps/home/index.ts').then((m) => ({ default: m.AppsHome })));
 const TarvelFilesView = lazy(() => import('../files/index.ts').then((m) => ({ default: m.TarvelFilesView })));
 
 // Counts the files uploaded into this tarvel while the board is shown, so
@@ -48,6 +49,8 @@ export function TarvelTypeHomeRoute() {
       return <LibraryHome />;
     case 'skill':
       return <SkillsHome />;
+    case 'app':
+      return <AppsHome tarvelId={route.tarvel.id} workspace={route.workspace} tarvelLink={tarvelPath(route.workspace, route.tarvel.routeName)} />;
     case 'data':
       return <DataHome tarvelId={route.tarvel.id} filesView={<TarvelFilesView tarvelId={route.tarvel.id} />} />;
     default:

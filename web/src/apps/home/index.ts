@@ -1,0 +1,2 @@
+// The Apps & Themes home: a tarvel's type home `app`.
+export { AppsHome, type AppsHomeProps } from './AppsHome.tsx';
