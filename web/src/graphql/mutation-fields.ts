@@ -214,4 +214,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revertTarvelPage',
   'removeTarvelPage',
   'setTarvelPageBar',
+  // AI actions: the person's decision
+  'executeAiAction',
 ]);
