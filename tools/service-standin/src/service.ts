@@ -50,6 +50,7 @@ import { FilesModel } from './files.ts';
 import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
+import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -282,6 +283,8 @@ export class Standin {
   readonly pageActions = new PageActionsModel((receiptId) => (this.tarvelRecords.rootFor('tarvelPageActionsUndoMutation')!.undoTarvelPageAction as (args: { receiptId: string }) => unknown)({ receiptId }));
   // A tarvel's pages: revisions, drafts, the versioned bar and module data.
   readonly pages = new PagesModel();
+  // AI actions waiting for a person's decision, and their signal.
+  readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -318,6 +321,7 @@ export class Standin {
     this.newArtifacts,
     this.artifacts,
     this.pages,
+    this.aiActions,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
