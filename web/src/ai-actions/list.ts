@@ -180,6 +180,7 @@ export class AiActionsList {
   private newestRefresh = 0;
   private refreshing: { startedAt: number; promise: Promise<void>; again: boolean } | null = null;
   private loadingMore: Promise<void> | null = null;
+  private loadingMoreToken: object | null = null;
 
   constructor(options: AiActionsListOptions) {
     this.services = options.services;
@@ -213,6 +214,7 @@ export class AiActionsList {
     this.cursor = null;
     this.refreshing = null;
     this.loadingMore = null;
+    this.loadingMoreToken = null;
     this.update({ ...emptySnapshot(), version: this.snapshot.version + 1 });
     return this.refresh();
   }
@@ -267,7 +269,9 @@ export class AiActionsList {
     const seq = ++this.requestSeq;
     const after = this.cursor;
     this.update({ isLoadingMore: true });
-    const promise = (async () => {
+    const token = {};
+    this.loadingMoreToken = token;
+    const promise: Promise<void> = (async () => {
       try {
         const answer = await services.list({ ...this.filter, first: PAGE_SIZE, after });
         if (seq < this.newestRefresh) return;
@@ -277,11 +281,14 @@ export class AiActionsList {
       } catch (error) {
         if (seq >= this.newestRefresh) this.update({ error: listError(error) });
       } finally {
-        if (this.loadingMore === promise) this.loadingMore = null;
-        this.update({ isLoadingMore: false });
+        if (this.loadingMoreToken === token) {
+          this.loadingMore = null;
+          this.loadingMoreToken = null;
+          this.update({ isLoadingMore: false });
+        }
       }
     })();
-    this.loadingMore = promise;
+    if (this.loadingMoreToken === token) this.loadingMore = promise;
     return promise;
   }
 
@@ -307,9 +314,7 @@ export class AiActionsList {
     const entry = this.snapshot.actions.find((a) => a.id === id);
     const detail = this.snapshot.details.get(id);
     if (detail?.review && detailIsCurrent(detail, detail.review, this.snapshot.version, entry)) return detail.review;
-    const resolved = this.snapshot.resolved.get(id);
-    if (resolved && (!entry || resolved.revision >= entry.revision)) return resolved;
-    return null;
+    return entry ? null : (this.snapshot.resolved.get(id) ?? null);
   }
 
   async loadAction(id: string, source: ReviewSource): Promise<AppPublicationReview | null> {
@@ -342,8 +347,9 @@ export class AiActionsList {
     const entry = this.snapshot.actions.find((a) => a.id === review.id);
     if (entry && entry.revision > review.revision) return;
     const resolved = new Map(this.snapshot.resolved);
-    resolved.set(review.id, review);
     const matches = matchesFilter(review, this.filter);
+    if (matches) resolved.delete(review.id);
+    else resolved.set(review.id, review);
     const actions = matches ? mergeActions(this.snapshot.actions, [review]) : this.snapshot.actions.filter((a) => a.id !== review.id);
     const wasPending = entry?.status === 'PENDING' && review.status !== 'PENDING';
     const totalCount = lowerCount && wasPending && this.filter.status === 'PENDING' ? Math.max(0, this.snapshot.totalCount - 1) : this.snapshot.totalCount;
