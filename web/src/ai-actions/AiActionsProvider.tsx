@@ -108,9 +108,16 @@ export function AiActionsProvider({ userId, workspace, tarvelPath = noTarvel, cu
     for (const reload of reloaders.current.get(action.targetId) ?? []) reload();
   };
 
+  // set while rendering, so that a card mounted with the provider can load
+  // its review in its first effect
+  list.setServices(connected ? services : null);
+  const listedFor = useRef<string | null>(null);
   useEffect(() => {
-    list.setServices(connected ? services : null);
-    if (connected) void list.setFilter(PENDING_FILTER);
+    if (!connected || !userId) return;
+    // another user's window starts from an empty list
+    if (listedFor.current !== null && listedFor.current !== userId) void list.setFilter(PENDING_FILTER);
+    else void list.refresh();
+    listedFor.current = userId;
   }, [list, services, connected, userId]);
 
   useEffect(() => {

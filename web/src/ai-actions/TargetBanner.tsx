@@ -34,6 +34,13 @@ export function AiActionsTargetBanner({ targetKind, targetId }: AiActionsTargetB
   const pending = ai ? ai.getActionsForTarget(targetKind, targetId) : [];
   const addressed = ai?.selectedAction ?? null;
   const addressedAction = addressed && ai ? ai.getAction(addressed.id) : null;
+  // a link may name an action the pending list does not hold (resolved,
+  // or further down): read it to learn whether it is this target's
+  const unknownAddressed = addressed !== null && addressedAction === null && !ai?.getDetail(addressed.id) ? addressed : null;
+  const loadAction = ai?.loadAction;
+  useEffect(() => {
+    if (unknownAddressed && loadAction) void loadAction(unknownAddressed.id, unknownAddressed.source);
+  }, [unknownAddressed?.id, unknownAddressed?.source, loadAction]);
   const addressedHere = addressedAction !== null && addressedAction.targetKind === targetKind && addressedAction.targetId === targetId;
   const selected = ai
     ? bannerSelection({ pending, addressedId: addressed?.id ?? null, previousId: previous, decidedHere: (id) => ai.resolvedHere(id), addressedHere })

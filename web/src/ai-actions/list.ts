@@ -14,6 +14,7 @@ import {
   type AppPublicationReview,
   type ReviewSource,
 } from './validate.ts';
+import { REVIEW_UNAVAILABLE } from './review.ts';
 
 export const PAGE_SIZE = 25;
 export const REFRESH_JOIN_MS = 100;
@@ -330,7 +331,7 @@ export class AiActionsList {
       if (review) this.absorb(review, false);
       return review;
     } catch (error) {
-      this.setDetail(id, { review: null, error: messageOf(error, NO_LONGER_AVAILABLE), loading: false, listVersion: version });
+      this.setDetail(id, { review: null, error: messageOf(error, REVIEW_UNAVAILABLE), loading: false, listVersion: version });
       return null;
     }
   }
