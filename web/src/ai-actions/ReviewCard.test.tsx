@@ -1,8 +1,8 @@
-import { act } from 'react';
+import { act, useEffect } from 'react';
 import { createRoot } from 'react-dom/client';
 import { MemoryRouter } from 'react-router';
 import { afterEach, describe, expect, it } from 'vitest';
-import { AiActionsProvider } from './AiActionsProvider.tsx';
+import { AiActionsProvider, useAiActions } from './AiActionsProvider.tsx';
 import { actionRecord, reviewRecord } from './fixtures.testkit.ts';
 import type { ExecuteAnswer } from './list.ts';
 import { ReviewCard } from './ReviewCard.tsx';
@@ -27,7 +27,13 @@ const settle = () => act(async () => {
   for (let i = 0; i < 5; i += 1) await new Promise((resolve) => setTimeout(resolve, 0));
 });
 
-async function mount(connection: AiActionsConnection) {
+function AppPage({ appId, onReload }: { appId: string; onReload: () => void }) {
+  const { watchAppPage } = useAiActions();
+  useEffect(() => watchAppPage(appId, onReload), [watchAppPage, appId, onReload]);
+  return null;
+}
+
+async function mount(connection: AiActionsConnection, onAppReload: () => void = () => {}) {
   const root = document.createElement('div');
   document.body.append(root);
   await act(async () => {
@@ -36,6 +42,7 @@ async function mount(connection: AiActionsConnection) {
         <AiActionsServicesContext.Provider value={connection}>
           <AiActionsProvider userId="usr_ada" workspace="acme">
             <ReviewCard actionId="aia_1" source="TARGET" />
+            <AppPage appId="app_1" onReload={onAppReload} />
           </AiActionsProvider>
         </AiActionsServicesContext.Provider>
       </MemoryRouter>,
@@ -60,6 +67,17 @@ describe('ReviewCard', () => {
     expect(root.textContent).toContain('Publication declined');
     expect(button('Approve and publish')).toBeUndefined();
     expect(document.activeElement).toBe(root.querySelector('[data-slot="ai-review"]'));
+  });
+
+  it.each([
+    ['APPROVE', 'Approve and publish', 'COMPLETED', 1],
+    ['DECLINE', 'Decline', 'DECLINED', 0],
+  ])('after %s reloads the open page of that App only on approval', async (_, label, status, reloads) => {
+    let reloaded = 0;
+    const { button } = await mount(services(async () => ({ action: reviewRecord({ status, revision: 2 }), errors: [] })), () => (reloaded += 1));
+    await act(async () => button(label)!.click());
+    await settle();
+    expect(reloaded).toBe(reloads);
   });
 
   it('keeps the service’s refusal beside the buttons, enabled again', async () => {
