@@ -15,6 +15,7 @@ import { datatablesSeedProblems } from './datatables.ts';
 import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
+import { aiActionsSeedProblems } from './ai-actions.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 
@@ -75,6 +76,8 @@ export interface Seed {
   pages?: unknown;
   // App properties and Apps homes: `{apps: [{id, tarvelId, title, properties}], homes: [{tarvelId, items, entries}]}`.
   appProperties?: unknown;
+  // AI actions with their reviews: `{actions: [{…action, …review, approveResult}], userId}`.
+  aiActions?: unknown;
 }
 
 export class SeedError extends Error {
@@ -112,6 +115,7 @@ const SECTIONS = new Set([
   'pageActions',
   'pages',
   'appProperties',
+  'aiActions',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -185,6 +189,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...filesSeedProblems(checker, seed.files));
   schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
   schemaProblems.push(...pageActionsSeedProblems(checker, seed.pageActions));
+  schemaProblems.push(...aiActionsSeedProblems(checker, seed.aiActions));
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   schemaProblems.push(...appPropertiesSeedProblems(checker, seed.appProperties));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
@@ -379,5 +384,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
   const appPropertyProblems = standin.appProperties.seed(seed.appProperties as Parameters<Standin['appProperties']['seed']>[0]);
   if (appPropertyProblems.length > 0) throw new SeedError(file, appPropertyProblems, 'was refused');
+  const aiActionProblems = standin.aiActions.seed(seed.aiActions as Parameters<Standin['aiActions']['seed']>[0]);
+  if (aiActionProblems.length > 0) throw new SeedError(file, aiActionProblems, 'was refused');
   return seed;
 }

@@ -51,6 +51,7 @@ import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
+import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -285,6 +286,8 @@ export class Standin {
   readonly pages = new PagesModel();
   // App properties and the Apps & Themes home; public App links on this origin.
   readonly appProperties = new AppPropertiesModel(() => 'http://localhost:' + this.port);
+  // AI actions waiting for a person's decision, and their signal.
+  readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -322,6 +325,7 @@ export class Standin {
     this.artifacts,
     this.pages,
     this.appProperties,
+    this.aiActions,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

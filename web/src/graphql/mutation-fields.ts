@@ -222,4 +222,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'setAppStylePreset',
   'resumeAppWorkflowRun',
   'reconcileAppWorkflowEffect',
+  // AI actions: the person's decision
+  'executeAiAction',
 ]);

@@ -24,6 +24,7 @@ import { AiSessionEventsContext, runsEventSource, type RunsLike } from '../pages
 import { TarvelRouteContext, useTarvelRoute } from './context.ts';
 import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
+import { AiActionsTargetBanner } from '../ai-actions/index.ts';
 import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 
 // A run the build pane asks for starts in the Your AI pane, which knows the
@@ -199,13 +200,20 @@ function SetupOpener({ building }: { building: boolean }) {
 }
 
 // The pane's layout stays through the page's life whichever pane it holds,
-// so the commands are registered beside it once.
+// so the commands are registered beside it once. The tarvel's pending AI
+// actions sit above its content.
 function PaneLayoutWithCommands(props: TarvelPaneLayoutProps) {
+  const content = (
+    <>
+      <AiActionsTargetBanner targetKind="TARVEL" targetId={props.tarvelId} />
+      {props.content}
+    </>
+  );
   return (
     <>
       <TarvelCommands building={props.mode === 'build'} />
       <SetupOpener building={props.mode === 'build'} />
-      <TarvelPaneLayout {...props} />
+      <TarvelPaneLayout {...props} content={content} />
     </>
   );
 }

@@ -1,6 +1,6 @@
 // The page frame of every route under "/:workspace": the top bar, the
 // sidebar and the contexts every page inside reads.
-import { createContext, useContext, useMemo, type ComponentType, type ReactNode } from 'react';
+import { createContext, useCallback, useContext, useMemo, type ComponentType, type ReactNode } from 'react';
 import { Navigate, Outlet, useParams } from 'react-router';
 import { PanelLeft } from 'lucide-react';
 import type { WorkspaceSyncSnapshot, WorkspaceSyncStore } from '../../data/workspace-sync/index.ts';
@@ -15,6 +15,7 @@ import { NeedsYouProvider, useNeedsYouCount } from './needs-you.tsx';
 import { desktopFrameSources, FrameSourcesContext, type FrameSources } from './sources.tsx';
 import { TarvelChromeProvider, TarvelNavigationOutlet } from './tarvel-chrome.tsx';
 import { NeedsYouBell } from '../../needs-you/index.ts';
+import { AiActionsProvider } from '../../ai-actions/index.ts';
 import { TarvelNamePlaceholder, TopBar } from './TopBar.tsx';
 import './frame.css';
 
@@ -127,6 +128,18 @@ function FrameBody({ slots, value, data, showMore, showLess }: {
   );
 }
 
+// The window's AI actions, with the tarvel pages the frame knows to open them on.
+function FrameAiActions({ workspace, userId, groups, children }: { workspace: string; userId: string | null; groups: readonly TarvelGroup[]; children: ReactNode }) {
+  const chrome = useTarvelChrome();
+  const tarvelPath = useCallback((tarvelId: string) => groups.find((g) => g.tarvel.tarvelId === tarvelId)?.tarvel.href ?? null, [groups]);
+  const current = chrome.tarvel ? '/' + workspace + '/tarvels/' + encodeURIComponent(chrome.tarvel.name) : null;
+  return (
+    <AiActionsProvider userId={userId} workspace={workspace} tarvelPath={tarvelPath} currentTarvelPath={current}>
+      {children}
+    </AiActionsProvider>
+  );
+}
+
 function PassThrough({ children }: { children: ReactNode }) {
   return <>{children}</>;
 }
@@ -171,7 +184,9 @@ function FrameInside({ sources, workspace, slots, accountMenu }: {
       <FrameDataContext.Provider value={data}>
         <NeedsYouProvider identity={identity} workspace={workspace} groups={groups}>
           <TarvelChromeProvider workspace={workspace}>
-            <FrameBody slots={slots} value={value} data={data} showMore={showMoreThreads} showLess={showLessThreads} />
+            <FrameAiActions workspace={workspace} userId={identity?.userId ?? null} groups={groups}>
+              <FrameBody slots={slots} value={value} data={data} showMore={showMoreThreads} showLess={showLessThreads} />
+            </FrameAiActions>
           </TarvelChromeProvider>
           <FirstTarvelsHost workspace={workspace} userId={identity?.userId ?? null} snapshot={snapshot} groups={groups} />
         </NeedsYouProvider>
