@@ -18,9 +18,8 @@ export interface AppAppearance {
 
 // The "--tarvels-host-…" variables of a theme definition (any shape: values
 // are checked and fall back to the default theme's).
-export function hostVariables(_definition: unknown, _mode: 'light' | 'dark'): Record<string, string> {
-  return {};
-}
+export { hostVariables, applyHostVariables, HOST_PREFIX } from './variables.ts';
+export { defaultTheme, readDefinition, HEX_MESSAGE, type ThemeDefinition, type PaletteMode } from './definition.ts';
 
 export function AppAppearanceSection(_props: { appId: string; appearance: AppAppearance | null; onChanged?(): void }) {
   return null;
