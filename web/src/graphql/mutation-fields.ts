@@ -214,4 +214,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revertTarvelPage',
   'removeTarvelPage',
   'setTarvelPageBar',
+  // themes
+  'createTheme',
+  'updateThemeDraft',
+  'saveTheme',
+  'restoreTheme',
+  'archiveTheme',
+  'deleteTheme',
+  'duplicateAppTheme',
+  'setAppTheme',
+  'setWorkspaceDefaultTheme',
+  'startThemeGeneration',
+  'cancelThemeGeneration',
+  'createThemeChatMessage',
 ]);
