@@ -15,6 +15,7 @@ import { datatablesSeedProblems } from './datatables.ts';
 import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
+import { themesSeedProblems } from './themes.ts';
 import { pagesSeedProblems } from './pages.ts';
 
 export interface SeedAccount {
@@ -72,6 +73,8 @@ export interface Seed {
   pageActions?: unknown;
   // A tarvel's pages: `{tarvels: [{tarvelId, bar, pages (with revisions), drafts, moduleData, records}]}`.
   pages?: unknown;
+  // Themes and Apps' appearances: `{themes: [{id, name, definition, versions, …}], apps: [{appId, themeId, followState, …}], generationPolls}`.
+  themes?: unknown;
 }
 
 export class SeedError extends Error {
@@ -108,6 +111,7 @@ const SECTIONS = new Set([
   'artifacts',
   'pageActions',
   'pages',
+  'themes',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -182,6 +186,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
   schemaProblems.push(...pageActionsSeedProblems(checker, seed.pageActions));
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
+  schemaProblems.push(...themesSeedProblems(checker, seed.themes));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -372,5 +377,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pageActionProblems.length > 0) throw new SeedError(file, pageActionProblems, 'was refused');
   const pageProblems = seed.pages === undefined ? [] : standin.pages.seed(seed.pages);
   if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
+  standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);
   return seed;
 }

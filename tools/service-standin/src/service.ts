@@ -51,6 +51,7 @@ import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { PagesModel } from './pages.ts';
+import { ThemesModel } from './themes.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -282,6 +283,8 @@ export class Standin {
   readonly pageActions = new PageActionsModel((receiptId) => (this.tarvelRecords.rootFor('tarvelPageActionsUndoMutation')!.undoTarvelPageAction as (args: { receiptId: string }) => unknown)({ receiptId }));
   // A tarvel's pages: revisions, drafts, the versioned bar and module data.
   readonly pages = new PagesModel();
+  // Themes: drafts, versions, archive, Apps' assignments and generation.
+  readonly themes = new ThemesModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -318,6 +321,7 @@ export class Standin {
     this.newArtifacts,
     this.artifacts,
     this.pages,
+    this.themes,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
