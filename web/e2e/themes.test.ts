@@ -6,6 +6,7 @@
 // duplicated from its frozen version.
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import updateDraft from '../src/themes/__generated__/themeOperationsUpdateDraftMutation.graphql.ts';
 import { FakeShell } from './fake-shell.ts';
 import { standinTestPage } from './test-page.ts';
 
@@ -111,20 +112,43 @@ describe('the theme editor', () => {
 
     // another window changes the theme
     const theme = (await state()).themes.find((t) => t.id === 'theme_failing')!;
-    await fetch(shared.standin.graphqlUrl, {
+    const moved = await fetch(shared.standin.graphqlUrl, {
       method: 'POST',
       headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify({
         operationName: 'themeOperationsUpdateDraftMutation',
-        query: 'mutation themeOperationsUpdateDraftMutation($input: ThemeUpdateDraftInput!) { updateThemeDraft(input: $input) { ok } }',
+        query: updateDraft.params.text,
         variables: { input: { themeId: 'theme_failing', definition: {}, expectedWorkingRevision: theme.workingRevision } },
       }),
     });
+    expect(((await moved.json()) as { data: { updateThemeDraft: { ok: boolean } } }).data.updateThemeDraft.ok).toBe(true);
     await accent.fill('#556677');
     await page.getByRole('button', { name: 'Save draft' }).click();
     await page.getByRole('alert').getByText('This theme changed since you opened it. Your draft was kept; reload to see the latest version.').waitFor();
     expect(await accent.inputValue()).toBe('#556677');
     expect((await state()).themes.find((t) => t.id === 'theme_failing')!.definition).toEqual({});
+  });
+});
+
+describe('generation', () => {
+  it('polls a generation until it finishes and offers its theme', async () => {
+    await shared.standin.control('POST', 'themes/seed', { generationPolls: 2, generatedDefinition: { light: { accent: '#AA2244' } } });
+    const page = await open('&theme=theme_failing');
+    await page.getByRole('textbox', { name: 'Describe the theme' }).fill('Warm and bold');
+    await page.getByRole('button', { name: 'Generate', exact: true }).click();
+    await page.getByRole('button', { name: 'Use generated theme' }).click({ timeout: 20_000 });
+    expect(await page.getByRole('textbox', { name: 'Primary buttons' }).inputValue()).toBe('#AA2244');
+  });
+
+  it('cancels a running generation', async () => {
+    await shared.standin.control('POST', 'themes/seed', { generationPolls: 1000 });
+    const page = await open('&theme=theme_failing');
+    await page.getByRole('textbox', { name: 'Describe the theme' }).fill('Calm');
+    await page.getByRole('button', { name: 'Generate', exact: true }).click();
+    await page.getByText('Generating…').waitFor();
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    await page.getByText('Generation cancelled.').waitFor();
+    expect((await shared.standin.control<{ generations: { status: string }[] }>('GET', 'themes/state')).generations.map((g) => g.status)).toEqual(['cancelled']);
   });
 });
 

@@ -38,10 +38,12 @@ import {
   startEditing,
   typeColour,
   undoRepair,
+  takeGenerated,
   type ColourField,
   type EditorState,
 } from './editor.ts';
 import { useThemeService, type ThemeAnswer, type ThemeService, type ThemeSummary } from './service.ts';
+import { GeneratePanel } from './GeneratePanel.tsx';
 import { ThemePreview } from './ThemePreview.tsx';
 import './themes.css';
 
@@ -49,7 +51,7 @@ const PALETTE_NAMES: Record<PaletteMode, string> = { light: 'Light palette', dar
 const COMPANY = 'company';
 const SAME_AS_BODY = 'body';
 
-const fieldId = (field: ColourField) => 'theme-colour-' + field.replace(/\./g, '-');
+const focusField = (field: ColourField) => document.querySelector<HTMLInputElement>(`input[data-colour-field="${field}"]`)?.focus();
 
 // The field a contrast issue asks to edit: the colour that moves in a repair.
 export function issueField(issue: ContrastIssue): ColourField {
@@ -66,7 +68,7 @@ function ColourInput({ field, label, state, onType }: { field: ColourField; labe
       {(ids) => (
         <span className="theme-colour">
           <span className="theme-swatch" aria-hidden="true" style={{ backgroundColor: colourOf(state.definition, field) }} />
-          <Input {...ids} id={fieldId(field)} value={fieldText(state, field)} spellCheck={false} autoComplete="off" onChange={(e) => onType(field, e.target.value)} />
+          <Input {...ids} data-colour-field={field} value={fieldText(state, field)} spellCheck={false} autoComplete="off" onChange={(e) => onType(field, e.target.value)} />
         </span>
       )}
     </FormField>
@@ -157,7 +159,7 @@ export function ContrastIssues({ issues, canUndo, onFix, onUndo }: { issues: Con
               <ul>
                 {list.map((issue) => (
                   <li key={`${issue.role}/${issue.against}`}>
-                    <button type="button" className="theme-issue" onClick={() => document.getElementById(fieldId(issueField(issue)))?.focus()}>
+                    <button type="button" className="theme-issue" onClick={() => focusField(issueField(issue))}>
                       {issue.label}
                     </button>
                   </li>
@@ -357,6 +359,7 @@ export function ThemeEditor({ theme: initial, service, onReload }: { theme: Them
           </Section>
         </div>
         <aside className="theme-editor-aside">
+          <GeneratePanel themeId={theme.id} service={service} disabled={readOnly} onUse={(definition) => setState((s) => takeGenerated(s, definition))} />
           <ContrastIssues issues={issues} canUndo={state.beforeRepair !== null} onFix={() => setState(fixContrast)} onUndo={() => setState(undoRepair)} />
           <ThemePreview definition={state.definition} mode={mode} />
         </aside>

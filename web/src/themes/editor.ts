@@ -127,3 +127,8 @@ export function undoRepair(state: EditorState): EditorState {
 export function markSaved(state: EditorState): EditorState {
   return { ...state, dirty: false };
 }
+
+// A generated definition replaces the draft, as one edit.
+export function takeGenerated(state: EditorState, definition: unknown): EditorState {
+  return edited(state, readDefinition(definition), {});
+}

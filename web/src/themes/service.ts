@@ -17,6 +17,9 @@ import type { themeOperationsRestoreMutation as RestoreMutation } from './__gene
 import type { themeOperationsArchiveMutation as ArchiveMutation } from './__generated__/themeOperationsArchiveMutation.graphql.ts';
 import type { themeOperationsSetAppThemeMutation as SetAppThemeMutation } from './__generated__/themeOperationsSetAppThemeMutation.graphql.ts';
 import type { themeOperationsDuplicateAppThemeMutation as DuplicateMutation } from './__generated__/themeOperationsDuplicateAppThemeMutation.graphql.ts';
+import type { themeOperationsStartGenerationMutation as StartGenerationMutation } from './__generated__/themeOperationsStartGenerationMutation.graphql.ts';
+import type { themeOperationsGenerationQuery as GenerationQuery } from './__generated__/themeOperationsGenerationQuery.graphql.ts';
+import type { themeOperationsCancelGenerationMutation as CancelGenerationMutation } from './__generated__/themeOperationsCancelGenerationMutation.graphql.ts';
 import type { AppAppearance } from './appearance-types.ts';
 
 export interface ThemeVersionSummary {
@@ -50,6 +53,17 @@ export interface ThemeError {
 export type ThemeAnswer = { ok: true; theme: ThemeSummary } | { ok: false; error: ThemeError; theme: ThemeSummary | null };
 export type AppearanceAnswer = { ok: true; appearance: AppAppearance } | { ok: false; error: ThemeError };
 
+export interface ThemeGeneration {
+  id: string;
+  themeId: string;
+  status: 'running' | 'completed' | 'cancelled' | 'failed' | string;
+  prompt: string | null;
+  definition: unknown;
+  message: string | null;
+}
+
+export type GenerationAnswer = { ok: true; generation: ThemeGeneration } | { ok: false; error: ThemeError };
+
 export interface ThemeService {
   readable(): Promise<ThemeSummary[]>;
   // null: no such theme for this viewer
@@ -61,6 +75,10 @@ export interface ThemeService {
   appearance(appId: string): Promise<AppAppearance>;
   setAppTheme(input: { appId: string; themeId: string | null; themeVersionId?: string | null; expectedAssignmentRevision?: number | null }): Promise<AppearanceAnswer>;
   duplicateAppTheme(input: { appId: string; requestId: string }): Promise<AppearanceAnswer>;
+  startGeneration(input: { themeId: string; prompt: string; requestId: string }): Promise<GenerationAnswer>;
+  // null: the generation is gone
+  generation(id: string): Promise<ThemeGeneration | null>;
+  cancelGeneration(id: string): Promise<GenerationAnswer>;
 }
 
 const plain = <T>(value: unknown): T => JSON.parse(JSON.stringify(value ?? null)) as T;
@@ -78,6 +96,12 @@ function appearanceAnswer(payload: unknown): AppearanceAnswer {
   return { ok: false, error: answer?.error ?? FAILED };
 }
 
+function generationAnswer(payload: unknown): GenerationAnswer {
+  const answer = plain<{ ok: boolean; generation: ThemeGeneration | null; error: ThemeError | null } | null>(payload);
+  if (answer?.ok && answer.generation) return { ok: true, generation: answer.generation };
+  return { ok: false, error: answer?.error ?? FAILED };
+}
+
 export function relayThemeService(environment: Environment): ThemeService {
   return {
     readable: async () => plain<ThemeSummary[]>((await fetchQueryAsync<ReadableQuery>(environment, ops.themeOperationsReadableQuery, {})).readableThemes),
@@ -89,6 +113,9 @@ export function relayThemeService(environment: Environment): ThemeService {
     appearance: async (appId) => plain<AppAppearance>((await fetchQueryAsync<AppearanceQuery>(environment, appThemeAppearanceQuery, { appId })).appThemeAppearance),
     setAppTheme: async (input) => appearanceAnswer((await commitMutationAsync<SetAppThemeMutation>(environment, ops.themeOperationsSetAppThemeMutation, { input })).setAppTheme),
     duplicateAppTheme: async (input) => appearanceAnswer((await commitMutationAsync<DuplicateMutation>(environment, ops.themeOperationsDuplicateAppThemeMutation, { input })).duplicateAppTheme),
+    startGeneration: async (input) => generationAnswer((await commitMutationAsync<StartGenerationMutation>(environment, ops.themeOperationsStartGenerationMutation, { input })).startThemeGeneration),
+    generation: async (id) => plain<ThemeGeneration | null>((await fetchQueryAsync<GenerationQuery>(environment, ops.themeOperationsGenerationQuery, { id })).themeGeneration),
+    cancelGeneration: async (id) => generationAnswer((await commitMutationAsync<CancelGenerationMutation>(environment, ops.themeOperationsCancelGenerationMutation, { id })).cancelThemeGeneration),
   };
 }
 
@@ -105,6 +132,9 @@ const NO_SERVICE: ThemeService = {
   appearance: unavailable,
   setAppTheme: unavailable,
   duplicateAppTheme: unavailable,
+  startGeneration: unavailable,
+  generation: unavailable,
+  cancelGeneration: unavailable,
 };
 
 export function useThemeService(): ThemeService {
