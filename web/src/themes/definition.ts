@@ -253,7 +253,6 @@ function readPalette(value: unknown, fallback: Palette): Palette {
 // control characters and runaway lengths are dropped before that.
 export function cleanFamilyName(value: unknown): string {
   if (typeof value !== 'string') return '';
-  // eslint-disable-next-line no-control-regex
   return value.replace(/[\u0000-\u001f\u007f]/g, '').trim().slice(0, 100);
 }
 
