@@ -16,6 +16,7 @@ import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
 import { aiActionsSeedProblems } from './ai-actions.ts';
+import { themesSeedProblems } from './themes.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 
@@ -78,6 +79,8 @@ export interface Seed {
   appProperties?: unknown;
   // AI actions with their reviews: `{actions: [{…action, …review, approveResult}], userId}`.
   aiActions?: unknown;
+  // Themes and Apps' appearances: `{themes: [{id, name, definition, versions, …}], apps: [{appId, themeId, followState, …}], generationPolls}`.
+  themes?: unknown;
 }
 
 export class SeedError extends Error {
@@ -116,6 +119,7 @@ const SECTIONS = new Set([
   'pages',
   'appProperties',
   'aiActions',
+  'themes',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -192,6 +196,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...aiActionsSeedProblems(checker, seed.aiActions));
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   schemaProblems.push(...appPropertiesSeedProblems(checker, seed.appProperties));
+  schemaProblems.push(...themesSeedProblems(checker, seed.themes));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -386,5 +391,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (appPropertyProblems.length > 0) throw new SeedError(file, appPropertyProblems, 'was refused');
   const aiActionProblems = standin.aiActions.seed(seed.aiActions as Parameters<Standin['aiActions']['seed']>[0]);
   if (aiActionProblems.length > 0) throw new SeedError(file, aiActionProblems, 'was refused');
+  standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);
   return seed;
 }

@@ -53,6 +53,7 @@ import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
+import { ThemesModel } from './themes.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -288,6 +289,8 @@ export class Standin {
   readonly appProperties = new AppPropertiesModel(() => 'http://localhost:' + this.port);
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Themes: drafts, versions, archive, Apps' assignments and generation.
+  readonly themes = new ThemesModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -326,6 +329,7 @@ export class Standin {
     this.pages,
     this.appProperties,
     this.aiActions,
+    this.themes,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -224,4 +224,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'reconcileAppWorkflowEffect',
   // AI actions: the person's decision
   'executeAiAction',
+  // themes
+  'createTheme',
+  'updateThemeDraft',
+  'saveTheme',
+  'restoreTheme',
+  'archiveTheme',
+  'deleteTheme',
+  'duplicateAppTheme',
+  'setAppTheme',
+  'setWorkspaceDefaultTheme',
+  'startThemeGeneration',
+  'cancelThemeGeneration',
+  'createThemeChatMessage',
 ]);

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '4af34b3bb4a6f692';
+export const SCHEMA_HASH = '870dc6ab68c1238c';

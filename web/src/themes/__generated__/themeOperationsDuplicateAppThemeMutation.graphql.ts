@@ -1,0 +1,299 @@
+/**
+ * @generated SignedSource<<182cb83f4bc8d24091c90c1a6d3c29b2>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type AppThemeDuplicateInput = {
+  appId: string;
+  requestId: string;
+};
+export type themeOperationsDuplicateAppThemeMutation$variables = {
+  input: AppThemeDuplicateInput;
+};
+export type themeOperationsDuplicateAppThemeMutation$data = {
+  readonly duplicateAppTheme: {
+    readonly appearance: {
+      readonly appId: string;
+      readonly blockedReason: string | null | undefined;
+      readonly canManageTheme: boolean;
+      readonly preset: string | null | undefined;
+      readonly theme: {
+        readonly appId: string;
+        readonly assignmentRevision: number | null | undefined;
+        readonly canEditSource: boolean;
+        readonly definition: unknown | null | undefined;
+        readonly followState: string;
+        readonly themeId: string | null | undefined;
+        readonly themeName: string | null | undefined;
+        readonly themeVersion: number | null | undefined;
+        readonly themeVersionId: string | null | undefined;
+      } | null | undefined;
+    } | null | undefined;
+    readonly error: {
+      readonly code: string;
+      readonly message: string;
+    } | null | undefined;
+    readonly ok: boolean;
+    readonly theme: {
+      readonly archived: boolean;
+      readonly currentVersionId: string | null | undefined;
+      readonly id: string;
+      readonly name: string;
+      readonly workingRevision: number;
+    } | null | undefined;
+  };
+};
+export type themeOperationsDuplicateAppThemeMutation = {
+  response: themeOperationsDuplicateAppThemeMutation$data;
+  variables: themeOperationsDuplicateAppThemeMutation$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = [
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "input"
+  }
+],
+v1 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "appId",
+  "storageKey": null
+},
+v2 = [
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "input",
+        "variableName": "input"
+      }
+    ],
+    "concreteType": "AppThemePayload",
+    "kind": "LinkedField",
+    "name": "duplicateAppTheme",
+    "plural": false,
+    "selections": [
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "ok",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "AppThemeAppearance",
+        "kind": "LinkedField",
+        "name": "appearance",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "preset",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "canManageTheme",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "blockedReason",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "AppThemeAssignment",
+            "kind": "LinkedField",
+            "name": "theme",
+            "plural": false,
+            "selections": [
+              (v1/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "themeId",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "themeVersionId",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "themeVersion",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "themeName",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "assignmentRevision",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "followState",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "definition",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "canEditSource",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "Theme",
+        "kind": "LinkedField",
+        "name": "theme",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "id",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "name",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "currentVersionId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "workingRevision",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "archived",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "ThemeError",
+        "kind": "LinkedField",
+        "name": "error",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "code",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "message",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "themeOperationsDuplicateAppThemeMutation",
+    "selections": (v2/*:: as any*/),
+    "type": "Mutation",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Operation",
+    "name": "themeOperationsDuplicateAppThemeMutation",
+    "selections": (v2/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "29a3bfe8dde09772ac9cf46be21f21ff",
+    "id": null,
+    "metadata": {},
+    "name": "themeOperationsDuplicateAppThemeMutation",
+    "operationKind": "mutation",
+    "text": "mutation themeOperationsDuplicateAppThemeMutation(\n  $input: AppThemeDuplicateInput!\n) {\n  duplicateAppTheme(input: $input) {\n    ok\n    appearance {\n      appId\n      preset\n      canManageTheme\n      blockedReason\n      theme {\n        appId\n        themeId\n        themeVersionId\n        themeVersion\n        themeName\n        assignmentRevision\n        followState\n        definition\n        canEditSource\n      }\n    }\n    theme {\n      id\n      name\n      currentVersionId\n      workingRevision\n      archived\n    }\n    error {\n      code\n      message\n    }\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "a09822cf7175a4dbaa96b4cb9fd2d347";
+
+export default node;
