@@ -6,6 +6,7 @@ export const appBridgeLifecycleContextQuery = graphql`
   query appBridgeLifecycleContextQuery($appId: ID!, $publicationId: ID) {
     app(id: $appId) {
       id
+      title
       versionKey
       sandboxUrl
       themeAppearance

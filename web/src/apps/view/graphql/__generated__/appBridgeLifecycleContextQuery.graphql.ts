@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<5b21bd917b5a4bb43b166deb44363657>>
+ * @generated SignedSource<<d1b56a7b2add7d02b9e559802cd3d8a5>>
  * @lightSyntaxTransform
  */
 
@@ -18,6 +18,7 @@ export type appBridgeLifecycleContextQuery$data = {
     readonly manifestVersion: number | null | undefined;
     readonly sandboxUrl: string | null | undefined;
     readonly themeAppearance: unknown | null | undefined;
+    readonly title: string | null | undefined;
     readonly versionKey: string | null | undefined;
   } | null | undefined;
   readonly appBridgeContext: {
@@ -72,6 +73,13 @@ v1 = [
         "args": null,
         "kind": "ScalarField",
         "name": "id",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "title",
         "storageKey": null
       },
       {
@@ -217,16 +225,16 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "60f2c91ba3b50a28fa787532971e7732",
+    "cacheID": "98cf9229b53fbf31e50a4d72274d5ec6",
     "id": null,
     "metadata": {},
     "name": "appBridgeLifecycleContextQuery",
     "operationKind": "query",
-    "text": "query appBridgeLifecycleContextQuery(\n  $appId: ID!\n  $publicationId: ID\n) {\n  app(id: $appId) {\n    id\n    versionKey\n    sandboxUrl\n    themeAppearance\n    manifestVersion\n  }\n  appBridgeContext(appId: $appId, publicationId: $publicationId) {\n    ok\n    context\n    hostSession {\n      credential\n      expiresAt\n    }\n    error {\n      code\n      message\n      details\n    }\n  }\n}\n"
+    "text": "query appBridgeLifecycleContextQuery(\n  $appId: ID!\n  $publicationId: ID\n) {\n  app(id: $appId) {\n    id\n    title\n    versionKey\n    sandboxUrl\n    themeAppearance\n    manifestVersion\n  }\n  appBridgeContext(appId: $appId, publicationId: $publicationId) {\n    ok\n    context\n    hostSession {\n      credential\n      expiresAt\n    }\n    error {\n      code\n      message\n      details\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "77e70f05ad218dc023e9703c0dac19c4";
+(node as any).hash = "b57379c06e523008b5163c5e2075e4fd";
 
 export default node;
