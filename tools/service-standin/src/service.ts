@@ -53,6 +53,7 @@ import { PageActionsModel } from './page-actions.ts';
 import { PagesModel } from './pages.ts';
 import { AppBridgeModel } from './app-bridge.ts';
 import { UserContentOrigin } from './user-content.ts';
+import { AvatarsModel } from './avatars.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -295,6 +296,8 @@ export class Standin {
   });
   // The user-content origin: a listener of its own serving the Apps' frames.
   readonly userContent = new UserContentOrigin((appId) => this.appBridge.app(appId));
+  // People's avatar images behind the bearer token.
+  readonly avatars = new AvatarsModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -315,6 +318,7 @@ export class Standin {
     // ahead of the needs-you model: both dismiss an App's errors, this one passes it on
     this.appBridge,
     this.userContent,
+    this.avatars,
     this.needsYou,
     this.tarvelBuild,
     this.tarvelSetupWizard,
