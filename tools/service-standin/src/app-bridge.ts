@@ -17,7 +17,8 @@
 // name, answers: [{data, revision, table, pageInfo, error: {code, message,
 // details}, bytes, delayMs, hold, times}]}: the next answers of that name,
 // ahead of the seeded data), `POST apps/release` (lets the held answers go;
-// answers how many), `POST apps/event` ({appId, name, event, revision,
+// answers how many), `POST apps/frame-url` ({appId}: a fresh frame address,
+// {url}), `POST apps/event` ({appId, name, event, revision,
 // error}), `GET apps/state`.
 import { randomBytes } from 'node:crypto';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
@@ -30,7 +31,10 @@ type Push = (operationName: string, data: unknown, accept?: (variables: Record<s
 export const EVENT_SUBSCRIPTION = 'appBridgeEventsAppBridgeEventSubscription';
 export const UPLOAD_PREFIX = '/api/app-bridge-uploads/';
 export const HOST_SESSION_MS = 3_600_000;
-export const BEHAVIOURS = ['normal', 'silent', 'table'] as const;
+// normal: hello, then driven by the test; silent: never says hello; table:
+// shows the rows of `datatable.rows.read`; probe: looks for the shell's
+// interfaces as soon as it loads and reports what it found.
+export const BEHAVIOURS = ['normal', 'silent', 'table', 'probe'] as const;
 export type Behaviour = (typeof BEHAVIOURS)[number];
 
 const KINDS = ['query', 'watch', 'command', 'event', 'asset'];
@@ -629,6 +633,11 @@ export class AppBridgeModel implements StandinModel {
         const queueKey = text(body.appId) + '\u0000' + name;
         this.answers.set(queueKey, [...(this.answers.get(queueKey) ?? []), ...clone(answers)]);
         return { ok: true, value: { queued: this.answers.get(queueKey)!.length } };
+      }
+      case 'POST apps/frame-url': {
+        const app = this.apps.get(text(body.appId));
+        if (!app) return { ok: false, error: 'appId must name a seeded App' };
+        return { ok: true, value: { url: this.deps.frameUrl?.(app) ?? null } };
       }
       case 'POST apps/release': {
         const released = this.held.splice(0);

@@ -243,4 +243,5 @@
   window.testApp = testApp;
 
   if (config.behaviour !== 'silent') post({ type: 'tarvels:bridge.hello', protocolVersions: [2, 1] });
+  if (config.behaviour === 'probe') testApp.probeShell();
 })();

@@ -381,7 +381,7 @@ describe('seeding', () => {
     const cases: [Record<string, unknown>, RegExp][] = [
       [{ id: 'board' }, /apps\[0\]\.id: expected an App id/],
       [{ manifestVersion: 0 }, /manifestVersion: expected a positive integer/],
-      [{ behaviour: 'chatty' }, /behaviour: expected one of normal, silent, table/],
+      [{ behaviour: 'chatty' }, /behaviour: expected one of normal, silent, table, probe/],
       [{ tokenTtlSeconds: 1.5 }, /tokenTtlSeconds/],
       [{ capabilities: [cap('Bad Name', 'query')] }, /capabilities\[0\]\.name/],
       [{ capabilities: [cap('a.b', 'read')] }, /capabilities\[0\]\.kind/],

@@ -52,6 +52,10 @@ describe('App pages', () => {
     const runtime = await fetch(origin + '/runtime.js');
     assert.match(runtime.headers.get('content-type')!, /^text\/javascript/);
     assert.match(await runtime.text(), /tarvels:bridge\.hello/);
+    // tests that run no App view ask the control route for an address
+    const viaControl = (await control<{ url: string }>('POST', 'apps/frame-url', { appId: 'app_board1' })).value!.url;
+    assert.equal((await fetch(viaControl)).status, 200);
+    assert.equal((await control('POST', 'apps/frame-url', { appId: 'app_missing' })).ok, false);
   });
 
   test('a title with markup stays text, and cannot close the config element', async () => {
