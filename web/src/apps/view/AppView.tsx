@@ -11,7 +11,7 @@ import type { BridgeContext, BridgeError, Json, RuntimeErrorRecord } from '../br
 import { AppFrame } from './AppFrame.tsx';
 import { AppRuntimeErrorsPanel } from './AppRuntimeErrorsPanel.tsx';
 import { createRelayBridgeTransport, fetchLifecycleContext, type HostSession, type LifecycleAnswer } from './transport.ts';
-import { contextOf, isRevocationCode, NEW_VERSION_TEXTS, REVOKED_TEXT, UNAVAILABLE_TEXT } from './rules.ts';
+import { contextOf, isAccessWithdrawn, NEW_VERSION_TEXTS, REVOKED_TEXT, UNAVAILABLE_TEXT } from './rules.ts';
 
 export interface AppViewProps {
   appId: string;
@@ -82,7 +82,7 @@ export function AppView({ appId, tarvelId, latestVersionKey = null, fit = 'fill'
       const { loaded, error } = await read();
       if (!alive.current) return;
       if (loaded) setView({ state: 'ready', app: loaded });
-      else if (error && isRevocationCode(error.code)) setView({ state: 'revoked' });
+      else if (error && isAccessWithdrawn(error.code)) setView({ state: 'revoked' });
       else setView({ state: 'failed', message: error?.message ?? UNAVAILABLE_TEXT });
     } catch {
       if (alive.current) setView({ state: 'failed', message: UNAVAILABLE_TEXT });

@@ -54,8 +54,8 @@ export const NEW_VERSION_TEXTS = {
 export const REVOKED_TEXT = 'App access has been revoked.';
 export const UNAVAILABLE_TEXT = 'This app is unavailable right now. Try again.';
 
-// Codes after which no bridge work of the App may go on.
-export function isRevocationCode(code: string): boolean {
+// Codes of a context read that mean the viewer may no longer open the App.
+export function isAccessWithdrawn(code: string): boolean {
   return (
     code.endsWith('_DENIED') ||
     code === 'CAPABILITY_REVOKED' ||
@@ -83,7 +83,8 @@ function capabilityOf(value: unknown): BridgeContext['capabilities'][number] | n
     kind: value.kind as BridgeContext['capabilities'][number]['kind'],
     scope: isObject(value.scope) ? (value.scope as Record<string, Json>) : null,
     constraints: isObject(value.constraints) ? (value.constraints as Record<string, Json>) : null,
-    risk: RISKS.has(value.risk as string) ? (value.risk as BridgeContext['capabilities'][number]['risk']) : 'passive',
+    // A risk the view does not know asks the person first.
+    risk: RISKS.has(value.risk as string) ? (value.risk as BridgeContext['capabilities'][number]['risk']) : 'confirm',
     confirmationPolicy: value.confirmationPolicy === 'once_per_mount' ? 'once_per_mount' : null,
     live,
     invalidationLane: lane,
