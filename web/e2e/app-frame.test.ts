@@ -239,6 +239,45 @@ describe('lifecycle', () => {
     await appFrame(page);
   }, 90_000);
 
+  it('shows the App revoked when the service withdraws it, and ends its bridge', async () => {
+    await shared.standin.control('POST', 'apps/seed', { apps: [app('app_gone')] });
+    await shared.standin.control('POST', 'apps/answers', { name: 'datatable.rows.read', answers: [{ error: { code: 'APP_ACCESS_REVOKED', message: 'Access was withdrawn' } }] });
+    const page = await open(sharedPath('app_gone'));
+    const frame = await appFrame(page);
+    await inApp(frame, `() => { testApp().query('datatable.rows.read', {}); }`);
+    await page.getByText('App access has been revoked.').waitFor();
+    expect(await page.locator('iframe').count()).toBe(0);
+  });
+
+  it('lists what went wrong on the artifact page with a fix prompt, and dismisses it', async () => {
+    await shared.standin.control('POST', 'apps/seed', { apps: [app('app_faulty')] });
+    const page = await open('/harbor-lab/tarvels/launch-plan/artifacts/app_faulty');
+    const frame = await appFrame(page);
+    await inApp(frame, `() => testApp().runtimeError('uncaught_error', 'board is not defined')`);
+    const panel = page.getByRole('region', { name: 'Runtime errors' });
+    await panel.getByText('1 error', { exact: true }).waitFor({ timeout: 30_000 });
+    expect(await panel.textContent()).toContain('Uncaught error');
+    expect(await panel.textContent()).toContain('board is not defined');
+    expect(await panel.locator('pre').textContent()).toContain('tarvels artifact app errors --id app_faulty --json');
+    await panel.getByRole('button', { name: 'Dismiss' }).click();
+    await expect.poll(() => panel.count()).toBe(0);
+  });
+
+  it('sizes a page module by the height its App reports, within 160..1,200 px', async () => {
+    await shared.standin.control('POST', 'apps/seed', { apps: [app('app_sized')] });
+    const page = await open('/module/app_sized');
+    const frame = await appFrame(page);
+    const iframe = page.locator('iframe');
+    expect(new URL((await iframe.getAttribute('src'))!).searchParams.get('frameFit')).toBe('content');
+    const height = () => iframe.evaluate((e) => Math.round(e.getBoundingClientRect().height));
+    await inApp(frame, '() => testApp().setHeight(480)');
+    await expect.poll(height).toBe(480);
+    await inApp(frame, '() => testApp().setHeight(5000)');
+    await expect.poll(height).toBe(1200);
+    await inApp(frame, '() => testApp().setHeight(20)');
+    await expect.poll(height).toBe(160);
+  });
+
   it('offers a newer version on the artifact page and reloads into it', async () => {
     await shared.standin.control('POST', 'apps/seed', { apps: [app('app_versions')] });
     const page = await open('/harbor-lab/tarvels/launch-plan/artifacts/app_versions');

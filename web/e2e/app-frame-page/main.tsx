@@ -1,6 +1,7 @@
 // A page for the browser tests only: Apps opened against the stand-in named
 // by `?api=` (subscriptions at `?ws=`): an App's artifact page, its shared
-// address under a tarvel, and two Apps side by side (`/pair/:a/:b`).
+// address under a tarvel, two Apps side by side (`/pair/:a/:b`) and a page
+// module (`/module/:appId`).
 // `window.__go(path)` navigates; `#route` shows where the window is; a
 // button outside the Apps takes focus away from them.
 import { createRoot } from 'react-dom/client';
@@ -10,7 +11,7 @@ import { BrowserRouter, Route, Routes, useLocation, useNavigate, useParams } fro
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
 import { TarvelArtifactDetailRoute } from '../../src/artifact-page/index.ts';
-import { AppView, TarvelSharedAppRoute } from '../../src/apps/index.ts';
+import { AppPageModule, AppView, TarvelSharedAppRoute } from '../../src/apps/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
@@ -76,6 +77,12 @@ function Pair() {
   );
 }
 
+// A page module sized by its App's content.
+function Module() {
+  const { appId = '' } = useParams();
+  return <AppPageModule appId={appId} tarvelId="tarvel_launch" workspace="harbor-lab" tarvelSlug="launch-plan" load="eager" />;
+}
+
 createRoot(document.getElementById('root')!).render(
   <RelayEnvironmentProvider environment={environment}>
     <TooltipProvider>
@@ -103,6 +110,7 @@ createRoot(document.getElementById('root')!).render(
               }
             />
             <Route path="/pair/:a/:b" element={<Pair />} />
+            <Route path="/module/:appId" element={<Module />} />
             <Route path="*" element={<p>Blank</p>} />
           </Routes>
         </div>

@@ -47,9 +47,9 @@ export function AppRuntimeErrorsPanel({ appId, refreshKey = 0 }: { appId: string
     }
   }, [environment, appId]);
 
-  // Reports reach the service a moment after the App sent them.
+  // Reports reach the service in batches, a second after the App sent them.
   useEffect(() => {
-    const timer = window.setTimeout(() => void refresh(), refreshKey === 0 ? 0 : 1_000);
+    const timer = window.setTimeout(() => void refresh(), refreshKey === 0 ? 0 : 2_000);
     return () => window.clearTimeout(timer);
   }, [refresh, refreshKey]);
 
