@@ -106,8 +106,13 @@ describe('what the frame is handed', () => {
     const page = await open(sharedPath('app_limits'));
     const frame = await appFrame(page);
     await inApp(frame, `() => { window.__answers = []; for (let i = 0; i < 101; i++) testApp().query('datatable.rows.read', {}).then((a) => window.__answers.push(a)); }`);
-    await expect.poll(async () => inApp<Answer[]>(frame, '() => window.__answers'), { timeout: 30_000 }).toEqual([expect.objectContaining({ ok: false, error: expect.objectContaining({ code: 'BRIDGE_BUSY', message: 'Too many bridge requests' }) })]);
-    await expect.poll(async () => (await inApp<Answer[]>(frame, '() => window.__answers')).filter((a) => a.ok).length, { timeout: 60_000 }).toBe(100);
+    const answers = () => inApp<(Answer & { id: string })[]>(frame, '() => window.__answers');
+    await expect.poll(async () => (await answers()).length, { timeout: 60_000 }).toBe(101);
+    const refused = (await answers()).filter((a) => !a.ok);
+    // The refusal came first, while the others were still on their way.
+    expect((await answers())[0]).toMatchObject({ ok: false, error: { code: 'BRIDGE_BUSY', message: 'Too many bridge requests' } });
+    expect(refused).toHaveLength(1);
+    expect(refused[0].id).toMatch(/^tarvels_query_101_/);
     expect((await appsState()).queries).toHaveLength(100);
 
     await shared.standin.control('POST', 'apps/answers', { name: 'datatable.rows.read', answers: [{ bytes: Math.round(2.1 * 1024 * 1024), revision: 'big' }] });
