@@ -21,6 +21,7 @@
 // {url}), `POST apps/event` ({appId, name, event, revision,
 // error}), `GET apps/state`.
 import { randomBytes } from 'node:crypto';
+import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import { isRecord } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
@@ -533,7 +534,7 @@ export class AppBridgeModel implements StandinModel {
 
   private report(args: { appId: string; publicationId?: string | null; errors: unknown }): boolean {
     if (!Array.isArray(args.errors) || !args.errors.every((e) => isRecord(e) && text(e.kind) !== '' && typeof e.message === 'string')) {
-      throw new Error('errors must be a list of {kind, message}');
+      throw new GraphQLError('errors must be a list of {kind, message}', { extensions: { code: 'BAD_INPUT' } });
     }
     const groups = this.groups.get(args.appId) ?? [];
     for (const error of args.errors as Json[]) {

@@ -207,7 +207,19 @@
       if (handler) {
         work.push(
           attempt('messageHandler', function () {
-            return handler.postMessage(call);
+            // The shell answers its envelope as text: {"ok":false,"error":…} is a refusal.
+            return Promise.resolve(handler.postMessage(call)).then(function (answer) {
+              var envelope = answer;
+              if (typeof answer === 'string') {
+                try {
+                  envelope = JSON.parse(answer);
+                } catch (e) {
+                  envelope = answer;
+                }
+              }
+              if (envelope && envelope.ok === false) throw new Error(typeof envelope.error === 'string' ? envelope.error : JSON.stringify(envelope.error));
+              return envelope;
+            });
           }),
         );
       }

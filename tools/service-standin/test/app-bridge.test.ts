@@ -371,7 +371,7 @@ describe('runtime errors', () => {
   test('refuses a report that is not a list of errors with kind and message', async () => {
     for (const errors of [{ kind: 'x', message: 'y' }, [{ message: 'no kind' }], [{ kind: 'x' }]]) {
       const answer = await run(REPORT, { appId: APP, errors });
-      assert.ok(answer.errors && answer.errors.length > 0, JSON.stringify(errors));
+      assert.equal(answer.errors?.[0]?.extensions && (answer.errors[0].extensions as { code: string }).code, 'BAD_INPUT', JSON.stringify(errors));
     }
   });
 });

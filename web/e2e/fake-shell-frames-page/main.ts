@@ -3,9 +3,9 @@
 // answers the App's hello with a ready message, so the App's runtime runs
 // as it would beside a host; every sub-frame only marks that it loaded.
 const params = new URLSearchParams(location.search);
-const top = window === window.top;
+const isTopFrame = window === window.top;
 
-if (!top) {
+if (!isTopFrame) {
   document.title = 'child';
 } else {
   const messages: unknown[] = [];
