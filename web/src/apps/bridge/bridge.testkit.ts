@@ -2,7 +2,7 @@
 // the test's fake timers (the host's default clock reads them).
 import { vi } from 'vitest';
 import { createBridgeHost } from './host.ts';
-import type { Answer, BridgeContext, BridgeHostEnvironment, BridgeHostOptions, BridgeTransport, Capability, CommandResult, Json, QueryResult } from './types.ts';
+import type { Answer, RuntimeErrorRecord, BridgeContext, BridgeHostEnvironment, BridgeHostOptions, BridgeTransport, Capability, CommandResult, Json, QueryResult } from './types.ts';
 
 export const FRAME_ORIGIN = 'http://localhost:47001';
 
@@ -64,11 +64,11 @@ export function setup(options: { context?: BridgeContext; appearance?: Json | nu
   const posted: Posted[] = [];
   const port = { window: frameWindow, origin: FRAME_ORIGIN, post: (message: Json) => void posted.push(message as Posted) };
   const transport = {
-    query: vi.fn(async (): Promise<Answer<QueryResult>> => ({ ok: true, result: queryResult(1) })),
+    query: vi.fn(async (_args: { name: string; params: Json; signal: AbortSignal }): Promise<Answer<QueryResult>> => ({ ok: true, result: queryResult(1) })),
     command: vi.fn(async (args: { name: string }): Promise<Answer<CommandResult>> => ({ ok: true, result: commandResult(args.name) })),
     approveConfirmation: vi.fn(async (): Promise<Answer<{ approvalId: string }>> => ({ ok: true, result: { approvalId: 'approval_1' } })),
     subscribeEvents: vi.fn((() => () => undefined) as BridgeTransport['subscribeEvents']),
-    reportRuntimeErrors: vi.fn(async () => undefined),
+    reportRuntimeErrors: vi.fn(async (_errors: RuntimeErrorRecord[]) => undefined),
   } satisfies BridgeTransport & Record<string, unknown>;
   const wakes: Array<(why: 'focus' | 'visible' | 'online') => void> = [];
   const lanes: Array<{ lane: string; tarvelId: string | null; listener: () => void; stopped: boolean }> = [];

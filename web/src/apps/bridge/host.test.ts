@@ -46,10 +46,10 @@ describe('hello and ready', () => {
   });
 
   it.each([
-    ['protocol 2 only', [2]],
-    ['the versions in another order', [1, 2]],
+    ['protocol 2 only', [2], {}],
+    ['the versions in another order', [1, 2], {}],
     ['an extra key', [2, 1], { protocolVersion: 2 }],
-  ])('ignores a hello with %s', (_, protocolVersions, extra = {}) => {
+  ])('ignores a hello with %s', (_, protocolVersions, extra: Record<string, unknown>) => {
     const bench = setup();
     bench.send({ type: 'tarvels:bridge.hello', protocolVersions, ...extra });
     expect(bench.posted).toEqual([]);
@@ -363,6 +363,14 @@ describe('commands', () => {
     expect(bench.transport.command).toHaveBeenCalledTimes(2);
   });
 
+  it('answers a result whose optional fields the transport left undefined', async () => {
+    const bench = ready();
+    bench.transport.command.mockResolvedValueOnce({ ok: true, result: { invocationId: 'inv_2', name: 'workstream.update', data: { a: undefined, b: 1 } } as unknown as CommandResult });
+    const id = bench.command('workstream.update');
+    await vi.runAllTimersAsync();
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: true, result: { invocationId: 'inv_2', committedAt: null, replayed: false, data: { b: 1 } } });
+  });
+
   it('passes a missing host session through as the service names it', async () => {
     const bench = ready();
     bench.transport.command.mockResolvedValueOnce({ ok: false, error: { code: 'APP_BRIDGE_HOST_SESSION_INVALID', message: 'The trusted app host session is unavailable or expired' } });
@@ -380,6 +388,69 @@ describe('commands', () => {
     expect(attest).toHaveBeenCalledOnce();
     expect(bench.transport.command).not.toHaveBeenCalled();
     expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code: 'INTERACTION_ATTESTATION_INVALID' } });
+  });
+});
+
+describe('assets', () => {
+  const files = (...grants: Parameters<typeof cap>[]) => contextOf([...BASE_CAPABILITIES, ...grants.map((g) => cap(...g))]);
+  const openAsset = (bench: Bench, params: Record<string, unknown>) => {
+    const id = bench.nextId();
+    bench.send(bench.message('bridge.request', { id, operation: 'assets.open', params }));
+    return id;
+  };
+  const upload = (bench: Bench, params: Record<string, unknown>, interaction = bench.interaction()) => {
+    const id = bench.nextId();
+    bench.send(bench.message('bridge.request', { id, operation: 'assets.pickAndUpload', params, interaction }));
+    return id;
+  };
+
+  it.each([
+    ['the only file grant', files(['files.metadata', 'query']), {}, 'files.metadata'],
+    ['the grant the App names', files(['files.metadata', 'query'], ['tarvel.files.read', 'query', { key: 'files-b' }]), { capabilityKey: 'files-b' }, 'files-b'],
+  ])('assets.open runs under %s', async (_, context, extra, key) => {
+    const bench = ready({ context });
+    const openAssetFn = vi.fn(async () => ({ ok: true as const, result: { url: 'blob:x' } }));
+    Object.assign(bench.transport, { openAsset: openAssetFn });
+    const id = openAsset(bench, { assetId: 'file_1', ...extra });
+    await vi.runAllTimersAsync();
+    expect(openAssetFn).toHaveBeenCalledWith(expect.objectContaining({ assetId: 'file_1', capabilityKey: key }));
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: true, result: { url: 'blob:x' } });
+  });
+
+  it.each([
+    ['no file grant', contextOf(), {}, 'CAPABILITY_NOT_GRANTED'],
+    ['two file grants and no key', files(['files.metadata', 'query'], ['tarvel.files.read', 'query']), {}, 'CAPABILITY_AMBIGUOUS'],
+    ['a key it was not granted', files(['files.metadata', 'query']), { capabilityKey: 'other' }, 'CAPABILITY_NOT_GRANTED'],
+    ['a view that cannot open assets', files(['files.metadata', 'query']), {}, 'INVALID_OPERATION'],
+  ])('assets.open refuses %s', async (label, context, extra, code) => {
+    const bench = ready({ context });
+    if (!label.startsWith('a view')) Object.assign(bench.transport, { openAsset: vi.fn() });
+    const id = openAsset(bench, { assetId: 'file_1', ...extra });
+    await vi.runAllTimersAsync();
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code } });
+  });
+
+  const scopedUpload = files(['files.upload', 'command', { scope: { tarvelId: 'tarvel_abcd' } }]);
+
+  it.each([
+    ['one file into the approved tarvel', scopedUpload, { tarvelId: 'tarvel_abcd' }, 0, null],
+    ['no scoped upload grant', files(['files.upload', 'command']), {}, 0, 'CAPABILITY_NOT_GRANTED'],
+    ['several files for one interaction', scopedUpload, { multiple: true }, 0, 'CAPABILITY_LIMIT_EXCEEDED'],
+    ['another tarvel than approved', scopedUpload, { tarvelId: 'tarvel_zzzz' }, 0, 'CAPABILITY_SCOPE_DENIED'],
+    ['a stale interaction', scopedUpload, {}, 6_000, 'USER_INTERACTION_REQUIRED'],
+  ])('assets.pickAndUpload with %s', async (_, context, params, ageMs, code) => {
+    const bench = ready({ context });
+    const pick = vi.fn(async () => ({ ok: true as const, result: { files: [{ id: 'file_new1' }] } }));
+    Object.assign(bench.transport, { pickAndUpload: pick });
+    const id = upload(bench, params, bench.interaction(ageMs));
+    await vi.runAllTimersAsync();
+    if (code === null) {
+      expect(pick).toHaveBeenCalledWith(expect.objectContaining({ params }));
+      expect(bench.lastAnswer(id)).toMatchObject({ ok: true });
+    } else {
+      expect(pick).not.toHaveBeenCalled();
+      expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code } });
+    }
   });
 });
 
@@ -497,6 +568,16 @@ describe('data.watch', () => {
     expect(watchFrames(bench, more)).toMatchObject([{ kind: 'snapshot' }]);
   });
 
+  it('gives up on a read that never ends, and the watch reads again', async () => {
+    const bench = ready();
+    bench.transport.query.mockReturnValueOnce(new Promise(() => undefined));
+    const id = bench.subscribe('data.watch', 'datatable.rows.read');
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(watchFrames(bench, id)).toMatchObject([{ kind: 'error', error: { code: 'REQUEST_TIMEOUT' }, recoverable: true }]);
+    await vi.advanceTimersByTimeAsync(30_000);
+    expect(watchFrames(bench, id)).toMatchObject([{ kind: 'error' }, { kind: 'snapshot' }]);
+  });
+
   it('a cancelled watch stops reading', async () => {
     const bench = ready();
     const id = bench.subscribe('data.watch', 'datatable.rows.read');
@@ -536,12 +617,17 @@ describe('events', () => {
     expect(stop).toHaveBeenCalled();
   });
 
-  it('ends revoked on an authorisation error', () => {
+  it.each([
+    ['an authorisation error', { code: 'PUBLICATION_DENIED', message: 'No' }, { kind: 'revoked', error: { code: 'PUBLICATION_DENIED', message: 'No' } }],
+    ['an authorisation error as a refused answer', { ok: false, error: { code: 'CAPABILITY_REVOKED', message: 'No' } }, { kind: 'revoked', error: { code: 'CAPABILITY_REVOKED', message: 'No' } }],
+    ['another service error', { code: 'EVENTS_FAILED', message: 'Failed' }, { kind: 'error', error: { code: 'EVENTS_FAILED', message: 'Failed' }, recoverable: false }],
+    ['a plain Error', new Error('socket closed'), { kind: 'complete', reason: 'transport_error' }],
+  ])('ends on %s', (_, failure, frame) => {
     const bench = ready();
     const { sinks } = withSink(bench);
     const id = bench.subscribe('events', 'tarvel.messages.read');
-    sinks[0]!.error({ code: 'PUBLICATION_DENIED', message: 'No' });
-    expect(bench.lastAnswer(id).frame).toEqual({ kind: 'revoked', error: { code: 'PUBLICATION_DENIED', message: 'No' } });
+    sinks[0]!.error(failure as never);
+    expect(bench.answersTo(id).map((m) => m.frame)).toEqual([frame]);
   });
 
   it.each([
@@ -633,6 +719,16 @@ describe('links, navigation and the page', () => {
     else expect(bench.environment.openPath).not.toHaveBeenCalled();
   });
 
+  it('opens no link while the frame does not hold focus', async () => {
+    const bench = ready();
+    bench.transport.query.mockResolvedValueOnce({ ok: true, result: queryResult(1, linked('/tarvels/a')) });
+    bench.query('tarvel.items.read');
+    await vi.runAllTimersAsync();
+    bench.state.focus = false;
+    bench.send(bench.message('navigation.open', { linkId: 'doc:plan-1' }));
+    expect(bench.environment.openPath).not.toHaveBeenCalled();
+  });
+
   it('opens no link id the App made up', () => {
     const bench = ready();
     bench.send(bench.message('navigation.open', { linkId: 'doc:never-given' }));
@@ -690,6 +786,41 @@ describe('links, navigation and the page', () => {
   });
 });
 
+describe('avatars', () => {
+  it('loads each person once while the App asks again', async () => {
+    const bench = ready();
+    const drawn = deferred<string | null>();
+    bench.environment.resolveAvatar.mockReturnValueOnce(drawn.promise);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    drawn.resolve('data:image/png;base64,AAAA');
+    await vi.advanceTimersByTimeAsync(0);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.environment.resolveAvatar).toHaveBeenCalledOnce();
+    expect(bench.posted.filter((m) => m.type === 'tarvels:ui.avatar.result').map((m) => m.url)).toEqual(Array(3).fill('data:image/png;base64,AAAA'));
+  });
+
+  it('tries a person again after a failed load', async () => {
+    const bench = ready();
+    bench.environment.resolveAvatar.mockResolvedValueOnce(null);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    await vi.advanceTimersByTimeAsync(0);
+    bench.send(bench.message('ui.avatar', { entityId: 'user_abcd' }));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.environment.resolveAvatar).toHaveBeenCalledTimes(2);
+  });
+
+  it('answers null beyond 100 loads at once', async () => {
+    const bench = ready();
+    bench.environment.resolveAvatar.mockReturnValue(new Promise(() => undefined));
+    for (let i = 0; i < 101; i++) bench.send(bench.message('ui.avatar', { entityId: `user_abcd${i}` }));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.environment.resolveAvatar).toHaveBeenCalledTimes(100);
+    expect(bench.posted.filter((m) => m.type === 'tarvels:ui.avatar.result')).toMatchObject([{ entityId: 'user_abcd100', url: null }]);
+  });
+});
+
 describe('runtime errors', () => {
   it('records what the frame reports and refused calls, and sends them in one batch', async () => {
     const bench = ready();
@@ -717,6 +848,17 @@ describe('runtime errors', () => {
     bench.command(name);
     await vi.advanceTimersByTimeAsync(0);
     expect(bench.host.runtimeErrors()).toMatchObject([{ kind, capabilityName: name, code: 'ROW_CONFLICT' }]);
+  });
+
+  it('keeps frame tokens out of what is recorded and sent', async () => {
+    const bench = ready();
+    const jwt = 'eyJhbGciOiJIUzI1NiJ9.eyJleHAiOjE3MDAwMDAwMDB9.c2lnbmF0dXJl';
+    const source = `http://localhost:47001/apps/app_1/v1/?token=${jwt}&frameFit=content`;
+    bench.send(bench.message('bridge.runtime-error', { kind: 'uncaught_error', message: `failed at ${jwt}`, source, stack: `at ${source}:3:9` }));
+    bench.host.dispose();
+    const sent = JSON.stringify(bench.transport.reportRuntimeErrors.mock.calls);
+    expect(sent).not.toContain(jwt);
+    expect(bench.host.runtimeErrors()[0]).toMatchObject({ source: 'http://localhost:47001/apps/app_1/v1/?token=[redacted]&frameFit=content' });
   });
 
   it('keeps at most 25 per load and sends what is pending on dispose', async () => {

@@ -9,7 +9,7 @@ import { BRIDGE_LIMITS, clampHeartbeat, clampRequestTimeout, measureJson } from 
 import { isAllowedLinkPath, ResourceLinks } from './links.ts';
 import { answerTypeOf, parseFrameMessage, PROTOCOL_VERSION, TYPES, type BridgeRequestMessage, type FrameMessage } from './messages.ts';
 import { RuntimeErrorLog } from './runtime-errors.ts';
-import { TransportFailure, type Answer, type BridgeClock, type BridgeError, type BridgeHost, type BridgeHostOptions, type Capability, type Interaction, type Json, type QueryResult, type RuntimeErrorRecord } from './types.ts';
+import { TransportFailure, type Answer, type BridgeClock, type BridgeError, type BridgeHost, type BridgeHostOptions, type Capability, type CommandResult, type Interaction, type Json, type QueryResult, type RuntimeErrorRecord } from './types.ts';
 import { endsWatch, resultJson, Watch, type WatchFrame } from './watches.ts';
 
 const SYSTEM_CLOCK: BridgeClock = {
@@ -27,6 +27,8 @@ export function newBridgeSessionId(): string {
 // An answer the host itself refused (recorded as "Refused"), as opposed to
 // one the service or the network failed.
 type Outcome = { ok: true; result: Json } | { ok: false; error: BridgeError; refused?: boolean; quiet?: boolean };
+
+const AVATAR_CACHE_SIZE = 200;
 
 const refuse = (error: BridgeError): Outcome => ({ ok: false, error, refused: true });
 
@@ -62,6 +64,8 @@ class Host implements BridgeHost {
   private readonly confirmedOnce = new Set<string>();
   private readonly helloListeners = new Set<() => void>();
   private readonly stopWake: () => void;
+  private readonly avatars = new Map<string, Promise<string | null>>();
+  private avatarsLoading = 0;
   private confirmations: Promise<unknown> = Promise.resolve();
   private appearance: Json | null;
   private isHealthy = false;
@@ -143,7 +147,7 @@ class Host implements BridgeHost {
 
   private contextAllowed(): boolean {
     const { context } = this.options;
-    return context.manifestVersion < 2 || grantsOf(context.capabilities, 'runtime.context', ['query']).length > 0;
+    return context.manifestVersion < 2 || grantsOf(this.capabilities(), 'runtime.context', ['query']).length > 0;
   }
 
   private end(): void {
@@ -184,7 +188,7 @@ class Host implements BridgeHost {
   private answer(type: string, id: string, outcome: Outcome): Outcome {
     if (outcome.ok) {
       const message = { type, protocolVersion: PROTOCOL_VERSION, bridgeSessionId: this.bridgeSessionId, id, ok: true, result: outcome.result };
-      const size = measureJson(message, BRIDGE_LIMITS.maxResponseBytes);
+      const size = measureJson(message, BRIDGE_LIMITS.maxResponseBytes, { skipUndefined: true });
       if (size.kind === 'ok') {
         this.links.collect(outcome.result);
         this.post(type, { id, ok: true, result: outcome.result });
@@ -198,7 +202,7 @@ class Host implements BridgeHost {
 
   private postFrame(type: string, id: string, frame: WatchFrame): boolean {
     const message = { type, protocolVersion: PROTOCOL_VERSION, bridgeSessionId: this.bridgeSessionId, id, frame: frame as unknown as Json };
-    if (measureJson(message, BRIDGE_LIMITS.maxResponseBytes).kind !== 'ok') {
+    if (measureJson(message, BRIDGE_LIMITS.maxResponseBytes, { skipUndefined: true }).kind !== 'ok') {
       this.post(type, { id, frame: { kind: 'error', error: ERRORS.frameTooLarge as unknown as Json, recoverable: false } });
       return false;
     }
@@ -270,7 +274,7 @@ class Host implements BridgeHost {
   }
 
   private capabilities(): readonly Capability[] {
-    return this.options.context.capabilities;
+    return Array.isArray(this.options.context.capabilities) ? this.options.context.capabilities : [];
   }
 
   private async transportCall<T>(call: () => Promise<Answer<T>>, signal: AbortSignal): Promise<{ ok: true; result: T } | { ok: false; error: BridgeError }> {
@@ -295,6 +299,28 @@ class Host implements BridgeHost {
       this.random,
       signal,
     );
+  }
+
+  // A watch's read has no request of its own to time out, yet a read that
+  // never ends would hold the watch's one slot for good.
+  private async timedQuery(name: string, params: Json, signal: AbortSignal): Promise<Answer<QueryResult>> {
+    const controller = new AbortController();
+    const forward = () => controller.abort();
+    signal.addEventListener('abort', forward, { once: true });
+    let timedOut = false;
+    const timer = this.clock.setTimeout(() => {
+      timedOut = true;
+      controller.abort();
+    }, this.timeoutMs);
+    try {
+      return await raceAbort(this.query(name, params, controller.signal), controller.signal);
+    } catch (failure) {
+      if (timedOut && !signal.aborted) return { ok: false, error: ERRORS.timedOut };
+      throw failure;
+    } finally {
+      this.clock.clearTimeout(timer);
+      signal.removeEventListener('abort', forward);
+    }
   }
 
   // The person's interaction behind a command, an upload or a navigation.
@@ -337,12 +363,13 @@ class Host implements BridgeHost {
         return env.openEntity(message.entityId);
       case TYPES.avatar: {
         const { entityId } = message;
-        void resolveAvatarWithin(() => env.resolveAvatar(entityId), this.clock).then((url) => {
-          this.post(TYPES.avatarResult, { entityId, url: isAvatarDataUrl(url) ? url : null });
-        });
+        void this.avatar(entityId).then((url) => this.post(TYPES.avatarResult, { entityId, url }));
         return;
       }
       case TYPES.navigationOpen: {
+        // No interaction rides along, but a script alone must not move the
+        // page: the person has to be in the App's frame.
+        if (!env.frameHasFocus()) return this.record('capability_refused', ERRORS.staleInteraction, 'navigation.open');
         const path = this.links.pathOf(message.linkId);
         if (path !== null && isAllowedLinkPath(path)) return env.openPath(path);
         return this.record('capability_refused', { code: 'RESOURCE_LINK_UNKNOWN', message: 'The app asked to open a link it was not given' }, 'navigation.open');
@@ -364,6 +391,25 @@ class Host implements BridgeHost {
       case TYPES.contentHeight:
         return env.contentHeight(message.height);
     }
+  }
+
+  // One load per person at a time, and no more loads at once than the
+  // request table allows: an App cannot turn avatars into a flood.
+  private avatar(entityId: string): Promise<string | null> {
+    const known = this.avatars.get(entityId);
+    if (known) return known;
+    if (this.avatarsLoading >= BRIDGE_LIMITS.maxPendingRequests) return Promise.resolve(null);
+    this.avatarsLoading++;
+    const loading = resolveAvatarWithin(() => this.options.environment.resolveAvatar(entityId), this.clock).then((url) => {
+      this.avatarsLoading--;
+      const drawn = isAvatarDataUrl(url) ? url : null;
+      // Only a drawn avatar is kept; a failure may pass.
+      if (drawn === null) this.avatars.delete(entityId);
+      else if (this.avatars.size > AVATAR_CACHE_SIZE) this.avatars.delete(this.avatars.keys().next().value!);
+      return drawn;
+    });
+    this.avatars.set(entityId, loading);
+    return loading;
   }
 
   private async navigateExternal(raw: string, interaction: Interaction): Promise<void> {
@@ -434,7 +480,7 @@ class Host implements BridgeHost {
     for (;;) {
       const approvalId = confirmationApprovalId;
       const answer = await this.transportCall(() => transport.command({ name, input, idempotencyKey, interaction, confirmationApprovalId: approvalId, signal }), signal);
-      if (answer.ok) return { ok: true, result: answer.result as unknown as Json };
+      if (answer.ok) return { ok: true, result: commandJson(answer.result) };
       const challenge = confirmationChallenge(answer.error);
       if (!challenge || grant.risk !== 'confirm' || approvalId !== null) return answer;
       if (oncePerMount && this.confirmedOnce.has(key)) return refuse(ERRORS.confirmationExhausted);
@@ -501,7 +547,7 @@ class Host implements BridgeHost {
       clock: this.clock,
       heartbeatMs: this.heartbeatMs,
       visible: () => env.visible(),
-      query: (signal) => this.query(grant.name, params, signal),
+      query: (signal) => this.timedQuery(grant.name, params, signal),
       emit: (frame) => this.postFrame(TYPES.watchFrame, id, frame),
       ended: (error) => {
         stopLane?.();
@@ -546,10 +592,8 @@ class Host implements BridgeHost {
                 if (!this.postFrame(TYPES.eventsFrame, id, frame)) close(null, null);
               },
               error: (failure) => {
-                if (failure instanceof TransportFailure || !(failure && typeof failure === 'object' && 'code' in failure)) {
-                  return close({ kind: 'complete', reason: 'transport_error' }, null);
-                }
-                const error = cleanError(failure);
+                const error = serviceErrorOf(failure);
+                if (error === null) return close({ kind: 'complete', reason: 'transport_error' }, null);
                 if (endsWatch(error.code)) return close({ kind: 'revoked', error }, error);
                 close({ kind: 'error', error, recoverable: false }, error);
               },
@@ -569,6 +613,44 @@ class Host implements BridgeHost {
       },
     };
   }
+}
+
+// A transport may not heed its signal; the host stops waiting all the same.
+function raceAbort<T>(work: Promise<T>, signal: AbortSignal): Promise<T> {
+  return new Promise<T>((resolve, reject) => {
+    const stop = () => reject(new Aborted('aborted'));
+    if (signal.aborted) return stop();
+    signal.addEventListener('abort', stop, { once: true });
+    work.then(
+      (value) => {
+        signal.removeEventListener('abort', stop);
+        resolve(value);
+      },
+      (failure: unknown) => {
+        signal.removeEventListener('abort', stop);
+        reject(failure);
+      },
+    );
+  });
+}
+
+// The service's own refusal, given as an error or as a refused answer;
+// null for a failure of the connection.
+function serviceErrorOf(failure: unknown): BridgeError | null {
+  if (failure instanceof TransportFailure || !failure || typeof failure !== 'object') return null;
+  const refused = failure as { ok?: unknown; error?: unknown; code?: unknown };
+  if (refused.ok === false) return cleanError(refused.error);
+  return typeof refused.code === 'string' ? cleanError(failure) : null;
+}
+
+function commandJson(result: CommandResult): Json {
+  return {
+    invocationId: result.invocationId,
+    name: result.name,
+    data: result.data ?? null,
+    committedAt: result.committedAt ?? null,
+    replayed: result.replayed === true,
+  };
 }
 
 function confirmationChallenge(error: BridgeError): { confirmationChallengeId: string; reviewLabel: string } | null {

@@ -66,7 +66,9 @@ const EXIT = Symbol('exit');
 // passes `max`, and anything that is not plain JSON (a cycle, a non-finite
 // number, a date, a map, undefined) makes the value unmeasurable. The walk
 // keeps its own stack, so deep nesting cannot exhaust the call stack.
-export function measureJson(value: unknown, max: number): Measure {
+// The service's answers may leave a field undefined, which their JSON text
+// would simply omit: `skipUndefined` measures them that way.
+export function measureJson(value: unknown, max: number, { skipUndefined = false } = {}): Measure {
   let bytes = 0;
   const open = new Set<object>();
   const stack: unknown[] = [value];
@@ -97,7 +99,7 @@ export function measureJson(value: unknown, max: number): Measure {
       }
     } else if (isPlainObject(item)) {
       if (open.has(item)) return { kind: 'invalid' };
-      const keys = Object.keys(item);
+      const keys = skipUndefined ? Object.keys(item).filter((key) => item[key] !== undefined) : Object.keys(item);
       bytes += 2 + Math.max(0, keys.length - 1);
       open.add(item);
       stack.push(item, EXIT);

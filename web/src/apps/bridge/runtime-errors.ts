@@ -14,6 +14,25 @@ export const RUNTIME_ERROR_LABELS: Record<RuntimeErrorKind, string> = {
 export const MAX_RUNTIME_ERRORS_PER_LOAD = 25;
 export const RUNTIME_ERROR_BATCH_MS = 1_000;
 
+// The frame's own address carries its access token, and an App's error
+// texts and stacks quote addresses freely; no token may travel on to the
+// service's error list or the App's page.
+const TOKEN_PARAMETER = /([?&](?:token|meetingBootstrap|access_token)=)[^&#\s"')]*/gi;
+const JWT_SHAPED = /\beyJ[A-Za-z0-9_-]{4,}\.[A-Za-z0-9_-]{4,}\.[A-Za-z0-9_-]*/g;
+
+export function redactText(text: string): string {
+  return text.replace(TOKEN_PARAMETER, '$1[redacted]').replace(JWT_SHAPED, '[redacted]');
+}
+
+function redactRecord(record: RuntimeErrorRecord): RuntimeErrorRecord {
+  const copy = { ...record, message: redactText(record.message) };
+  for (const key of ['source', 'stack', 'blockedUri'] as const) {
+    const value = copy[key];
+    if (typeof value === 'string') copy[key] = redactText(value);
+  }
+  return copy;
+}
+
 export class RuntimeErrorLog {
   private records: RuntimeErrorRecord[] = [];
   private batch: RuntimeErrorRecord[] = [];
@@ -27,6 +46,7 @@ export class RuntimeErrorLog {
 
   add(record: RuntimeErrorRecord): void {
     if (this.records.length >= MAX_RUNTIME_ERRORS_PER_LOAD) return;
+    record = redactRecord(record);
     this.records = [...this.records, record];
     this.batch.push(record);
     this.changed(this.records);
