@@ -19,6 +19,7 @@ import { aiActionsSeedProblems } from './ai-actions.ts';
 import { themesSeedProblems } from './themes.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
+import { appsSeedProblems } from './app-bridge.ts';
 
 export interface SeedAccount {
   email: string;
@@ -81,6 +82,8 @@ export interface Seed {
   aiActions?: unknown;
   // Themes and Apps' appearances: `{themes: [{id, name, definition, versions, …}], apps: [{appId, themeId, followState, …}], generationPolls}`.
   themes?: unknown;
+  // Apps with their bridge: `{apps: [{id, tarvelId, title, versionKey, publicationId, manifestVersion, capabilities, behaviour, data}]}`.
+  apps?: unknown;
 }
 
 export class SeedError extends Error {
@@ -120,6 +123,7 @@ const SECTIONS = new Set([
   'appProperties',
   'aiActions',
   'themes',
+  'apps',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -197,6 +201,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   schemaProblems.push(...appPropertiesSeedProblems(checker, seed.appProperties));
   schemaProblems.push(...themesSeedProblems(checker, seed.themes));
+  schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -392,5 +397,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const aiActionProblems = standin.aiActions.seed(seed.aiActions as Parameters<Standin['aiActions']['seed']>[0]);
   if (aiActionProblems.length > 0) throw new SeedError(file, aiActionProblems, 'was refused');
   standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);
+  const appProblems = standin.appBridge.seedBaseline(seed.apps);
+  if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   return seed;
 }

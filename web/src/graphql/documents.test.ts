@@ -45,6 +45,7 @@ import { APP_PROPERTIES_DOCUMENTS } from '../apps/properties/documents.golden.ts
 import { PAGES_DOCUMENTS } from '../pages/route/documents.golden.ts';
 import { AI_ACTION_DOCUMENTS } from '../ai-actions/documents.golden.ts';
 import { THEME_DOCUMENTS } from '../themes/documents.golden.ts';
+import { APP_VIEW_DOCUMENTS } from '../apps/view/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -181,6 +182,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...APP_PROPERTIES_DOCUMENTS,
   ...AI_ACTION_DOCUMENTS,
   ...THEME_DOCUMENTS,
+  ...APP_VIEW_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -237,4 +237,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'startThemeGeneration',
   'cancelThemeGeneration',
   'createThemeChatMessage',
+  // the App bridge: commands, their confirmation, uploads, runtime error reports
+  'appBridgeCommand',
+  'appBridgeCommandApproveConfirmation',
+  'appBridgeFilesCreateUploadSession',
+  'appBridgeFilesConfirmUpload',
+  'reportAppRuntimeErrors',
 ]);
