@@ -1,2 +1,3 @@
 export * from './bridge/index.ts';
 export { AppFrame, type AppFrameProps } from './view/AppFrame.tsx';
+export { PublicAppRoute } from './guest/index.ts';
