@@ -16,6 +16,7 @@ import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
 import { pagesSeedProblems } from './pages.ts';
+import { appGuestSeedProblems } from './app-guest.ts';
 
 export interface SeedAccount {
   email: string;
@@ -72,6 +73,8 @@ export interface Seed {
   pageActions?: unknown;
   // A tarvel's pages: `{tarvels: [{tarvelId, bar, pages (with revisions), drafts, moduleData, records}]}`.
   pages?: unknown;
+  // Public Apps of the guest bridge: `{apps: [{id, title, publicationId, access, people, publicationKey, capabilities, queries, …}]}`.
+  appGuest?: unknown;
 }
 
 export class SeedError extends Error {
@@ -108,6 +111,7 @@ const SECTIONS = new Set([
   'artifacts',
   'pageActions',
   'pages',
+  'appGuest',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -182,6 +186,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
   schemaProblems.push(...pageActionsSeedProblems(checker, seed.pageActions));
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
+  if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -372,5 +377,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pageActionProblems.length > 0) throw new SeedError(file, pageActionProblems, 'was refused');
   const pageProblems = seed.pages === undefined ? [] : standin.pages.seed(seed.pages);
   if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
+  const appGuestProblems = seed.appGuest === undefined ? [] : standin.appGuest.seed(seed.appGuest);
+  if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
   return seed;
 }

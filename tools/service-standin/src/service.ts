@@ -51,6 +51,7 @@ import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { PagesModel } from './pages.ts';
+import { AppGuestModel } from './app-guest.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -282,6 +283,8 @@ export class Standin {
   readonly pageActions = new PageActionsModel((receiptId) => (this.tarvelRecords.rootFor('tarvelPageActionsUndoMutation')!.undoTarvelPageAction as (args: { receiptId: string }) => unknown)({ receiptId }));
   // A tarvel's pages: revisions, drafts, the versioned bar and module data.
   readonly pages = new PagesModel();
+  // Public Apps over the REST guest bridge (guests, sessions, audiences).
+  readonly appGuest = new AppGuestModel((appId, publicationId) => 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/');
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -318,6 +321,7 @@ export class Standin {
     this.newArtifacts,
     this.artifacts,
     this.pages,
+    this.appGuest,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -484,6 +488,7 @@ export class Standin {
 
   private async handle(req: IncomingMessage, res: ServerResponse): Promise<void> {
     const url = new URL(req.url ?? '/', 'http://localhost');
+    if (this.appGuest.handles(url.pathname)) return this.appGuestCall(req, res, url.pathname);
     if (req.method === 'OPTIONS') {
       res.writeHead(204, corsHeaders(req));
       res.end();
@@ -685,6 +690,18 @@ export class Standin {
     const body: Record<string, unknown> = { data: result.data ?? null };
     if (errors.length > 0) body.errors = errors.map((e) => ({ message: e.message, path: e.path, extensions: e.extensions }));
     return { status: 200, body };
+  }
+
+  // The guest bridge is called with credentials, so its answers (and the
+  // preflight) allow them; its log is the model's, with credentials masked.
+  private async appGuestCall(req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
+    const headers = { ...corsHeaders(req), 'Access-Control-Allow-Credentials': 'true' };
+    if (req.method === 'OPTIONS') return void res.writeHead(204, headers).end();
+    if (req.method !== 'POST') return void res.writeHead(405, headers).end();
+    const answer = this.appGuest.call(path, req.headers, await readBody(req));
+    const text = JSON.stringify(answer.body);
+    res.writeHead(answer.status, { ...headers, 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(text), 'Cache-Control': 'no-store' });
+    res.end(text);
   }
 
   private async restCall(req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
