@@ -100,6 +100,9 @@ export function PublicAppView({ appId, publicationKey = null, apiBase, fetch: fe
   const { boot } = state;
   return (
     <div className="public-app">
+      <header className="public-app-header">
+        <h1>{boot.app.title}</h1>
+      </header>
       <AppFrame
         appId={boot.app.id}
         title={boot.app.title}
