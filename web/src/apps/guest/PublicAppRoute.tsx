@@ -120,14 +120,17 @@ export function PublicAppView({ appId, publicationKey = null, apiBase, fetch: fe
 }
 
 // The route element: the App id from the path, the publication key from
-// `?key=`, and sign-in through the login screen, which brings the viewer back.
-export function PublicAppRoute({ apiBase }: { apiBase?: string } = {}) {
+// `?key=`, and sign-in through the login screen, which brings the viewer
+// back here. Switching account needs the signed-in session ended first,
+// which the caller that holds the session passes in; without it the login
+// screen is opened the same way.
+export function PublicAppRoute({ apiBase, onSwitchAccount }: { apiBase?: string; onSwitchAccount?(returnTo: string): void } = {}) {
   const { appId = '' } = useParams();
   const [search] = useSearchParams();
   const location = useLocation();
   const navigate = useNavigate();
-  const signIn = useCallback(() => {
-    navigate('/login', { state: { redirectTo: location.pathname + location.search } });
-  }, [navigate, location.pathname, location.search]);
-  return <PublicAppView appId={appId} publicationKey={search.get('key')} apiBase={apiBase} onSignIn={signIn} onSwitchAccount={signIn} />;
+  const returnTo = location.pathname + location.search;
+  const signIn = useCallback(() => navigate('/login?redirect=' + encodeURIComponent(returnTo)), [navigate, returnTo]);
+  const switchAccount = useCallback(() => (onSwitchAccount ? onSwitchAccount(returnTo) : signIn()), [onSwitchAccount, returnTo, signIn]);
+  return <PublicAppView appId={appId} publicationKey={search.get('key')} apiBase={apiBase} onSignIn={signIn} onSwitchAccount={switchAccount} />;
 }
