@@ -108,7 +108,7 @@ describe('requests', () => {
 
 describe('bootstrap', () => {
   const without = (path: string[]) => {
-    const copy = structuredClone(BOOT) as Record<string, Record<string, unknown>>;
+    const copy = structuredClone(BOOT) as unknown as Record<string, unknown>;
     let at: Record<string, unknown> = copy;
     for (const key of path.slice(0, -1)) at = at[key] as Record<string, unknown>;
     delete at[path[path.length - 1]];

@@ -2,10 +2,11 @@
 // goes over the REST guest bridge. Live events need a socket a guest does
 // not have, so an events subscription ends at once as a transport error;
 // watches poll queries (the guest view's heartbeat is 10 s).
+import { GUEST_HEARTBEAT_MS } from '../bridge/index.ts';
 import type { BridgeTransport, CommandResult, QueryResult } from '../bridge/types.ts';
 import type { GuestClient } from './guest-client.ts';
 
-export const GUEST_HEARTBEAT_MS = 10_000;
+export { GUEST_HEARTBEAT_MS };
 
 export function guestBridgeTransport(client: GuestClient): BridgeTransport {
   return {
