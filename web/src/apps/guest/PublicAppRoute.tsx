@@ -52,8 +52,8 @@ export function PublicAppView({ appId, publicationKey = null, apiBase, fetch: fe
       onSessionEnded: (error) => setState({ kind: 'refused', error }),
       onStoreFailure: (error) => console.warn('[Apps] Could not keep the public app guest credential: ' + (error instanceof Error ? error.name : 'unknown error')),
     });
-    // `attempt` makes "Try again" start from a fresh client.
-  }, [valid, appId, apiBase, fetchImpl, store, loginToken, publicationKey, attempt]);
+    // One client across "Try again", so its credential writes stay in order.
+  }, [valid, appId, apiBase, fetchImpl, store, loginToken, publicationKey]);
 
   useEffect(() => {
     if (!client) {
@@ -71,7 +71,7 @@ export function PublicAppView({ appId, publicationKey = null, apiBase, fetch: fe
       },
     );
     return () => controller.abort();
-  }, [client]);
+  }, [client, attempt]);
 
   const transport = useMemo(() => (client ? guestBridgeTransport(client) : null), [client]);
   const refreshFrameUrl = useCallback(async () => {

@@ -148,13 +148,34 @@ describe('bootstrap', () => {
     await expect(c.bootstrap()).rejects.toMatchObject({ code, status });
   });
 
-  it('forgets a remembered credential the service no longer takes', async () => {
-    const s = service({ bootstrap: [{ status: 401, body: { ok: false, error: { code: 'GUEST_SESSION_INVALID', message: 'Unknown guest' } } }] });
+  it('forgets a remembered credential the service no longer takes and comes in anew', async () => {
+    const s = service({ bootstrap: [{ status: 401, body: { ok: false, error: { code: 'GUEST_SESSION_INVALID', message: 'Unknown guest' } } }, { status: 200, body: BOOT }] });
     const m = memoryStore('gc_old');
     const c = createGuestClient({ appId: 'app_1', apiBase: 'https://api.test', fetch: s.fetch, store: m.store });
-    await expect(c.bootstrap()).rejects.toMatchObject({ code: 'GUEST_SESSION_INVALID', status: 401 });
+    await c.bootstrap();
+    expect(s.sent.map((r) => r.headers.authorization)).toEqual(['TarvelsAppGuest gc_old', undefined]);
     await c.settled();
-    expect(m.value()).toBeNull();
+    expect(m.log).toEqual(['delete', 'write gc_1']);
+  });
+
+  it('reads the store only after a drop on its way has landed', async () => {
+    let value: string | null = null;
+    let land = () => undefined as void;
+    const store: GuestCredentialStore = {
+      read: async () => value,
+      write: async (_id, v) => void (value = v),
+      // The drop is held until the test lets it land.
+      delete: () => new Promise<void>((resolve) => (land = () => ((value = null), resolve()))),
+    };
+    const s = service({ bootstrap: [{ status: 200, body: BOOT }], query: [{ status: 401, body: {} }] });
+    const c = createGuestClient({ appId: 'app_1', apiBase: 'https://api.test', fetch: s.fetch, store });
+    await c.bootstrap();
+    await c.call('query', { name: 'q', params: {} });
+    const again = c.bootstrap();
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    land();
+    await again;
+    expect(s.sent[2].headers.authorization).toBeUndefined();
   });
 
   it('stores the session’s guest credential', async () => {

@@ -252,17 +252,21 @@ export function createGuestClient(options: GuestClientOptions): GuestClient {
     generation += 1;
     current = null;
     loginToken = (await options.loginToken?.()) ?? null;
-    const remembered = loginToken ? null : await store.read(appId);
+    // A drop still on its way must land before the store is read again.
+    await queue;
+    let remembered = loginToken ? null : await store.read(appId);
     if (stored === undefined) stored = remembered;
-    const { status, body } = await post('bootstrap', {}, headers(false, remembered), signal);
-    if (status === 401) {
-      // The remembered credential is no longer taken: forget it.
+    let { status, body } = await post('bootstrap', {}, headers(false, remembered), signal);
+    if (status === 401 && remembered !== null) {
+      // The remembered credential is no longer taken: forget it and come
+      // in as a new guest.
       enqueue(null);
-      const error = bridgeError(isRecord(body) ? body.error : undefined, GUEST_CODES.unauthorized, GUEST_TEXT.sessionEnded);
-      throw new GuestBridgeError(error.code, error.message, status, error.details);
+      remembered = null;
+      ({ status, body } = await post('bootstrap', {}, headers(false, null), signal));
     }
     if (status < 200 || status >= 300 || (isRecord(body) && body.ok === false)) {
-      const error = bridgeError(isRecord(body) ? body.error : undefined, 'HTTP_' + status, 'HTTP ' + status);
+      const fallback = status === 401 ? { code: GUEST_CODES.unauthorized, message: GUEST_TEXT.sessionEnded } : { code: 'HTTP_' + status, message: 'HTTP ' + status };
+      const error = bridgeError(isRecord(body) ? body.error : undefined, fallback.code, fallback.message);
       throw new GuestBridgeError(error.code, error.message, status, error.details);
     }
     const answer = readBootstrap(body);
