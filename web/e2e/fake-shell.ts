@@ -204,6 +204,9 @@ function userCodeOf(code: unknown): string {
 export class FakeShell {
   readonly logs: LogRecord[] = [];
   readonly calls: Call[] = [];
+  // Calls that came from a window's sub-frame, refused: their command and the
+  // frame's address.
+  readonly refusedFrameCalls: { command: string; frameUrl: string }[] = [];
   readonly sessions: SessionEntry[] = [];
   // Store files of the data folder: file name → key → value.
   readonly stores = new Map<string, Map<string, unknown>>();
@@ -236,7 +239,13 @@ export class FakeShell {
   static async start(browser: Browser, origin: string, init: string[] = []): Promise<FakeShell> {
     const context = await browser.newContext();
     const shell = new FakeShell(context, origin);
-    await context.exposeBinding('__fakeShellPost', async ({ page }, command: string, args: Record<string, unknown>) => {
+    // Playwright hands the binding to every frame; the shell answers only a
+    // window's top frame, as the native shell refuses calls without its token.
+    await context.exposeBinding('__fakeShellPost', async ({ page, frame }, command: string, args: Record<string, unknown>) => {
+      if (frame !== page.mainFrame()) {
+        shell.refusedFrameCalls.push({ command: String(command), frameUrl: frame.url() });
+        return { ok: false, error: NOT_TOP_FRAME };
+      }
       const label = shell.labelOf(page);
       return label === undefined ? { ok: false, error: 'no such window' } : shell.handle(label, command, args);
     });
@@ -271,7 +280,8 @@ export class FakeShell {
     const transport = `window.__TARVELS_IPC__ = { label: ${JSON.stringify(label)}, post: function (cmd, args) {
       return window.__fakeShellPost(cmd, args).then(function (a) { return a.ok ? a.value : Promise.reject(a.error); });
     } };`;
-    await page.addInitScript({ content: `${transport}\n${BRIDGE}` });
+    // Only a window's top frame gets the interface; sub-frames (Apps, embeds) find none.
+    await page.addInitScript({ content: `if (window === window.top) {\n${transport}\n${BRIDGE}\n}` });
     page.on('close', () => {
       if (this.pages.get(label) !== page) return;
       this.pages.delete(label);
@@ -688,3 +698,4 @@ export class FakeShell {
 }
 
 const BRIDGE = bridgeScript();
+const NOT_TOP_FRAME = "the bridge takes calls only from the window's top frame";

@@ -107,6 +107,9 @@ export class ArtifactsModel implements StandinModel {
   private entries = new Map<string, Entry>();
   private sent: Json[] = [];
   private marks: { chatId: string; messageId: string }[] = [];
+  // Artifacts another model keeps (Apps with their bridge): they outlive
+  // this model's resets, their owner takes them away.
+  private adopted = new Map<string, Entry>();
   private nextId = 1;
 
   constructor(private push: Push = () => 0) {
@@ -146,8 +149,19 @@ export class ArtifactsModel implements StandinModel {
     return [];
   }
 
+  // An App record kept by the bridge's model; `versionKey` announces its new
+  // version to the open pages, a null record takes it away.
+  adopt(tarvelId: string, id: string, record: Json | null, versionKey: string | null = null): void {
+    if (record === null) {
+      this.adopted.delete(id);
+      return;
+    }
+    this.adopted.set(id, { kind: 'app', tarvelId, record, location: {}, chat: null, deleted: null });
+    if (versionKey !== null) this.announce(id, versionKey);
+  }
+
   private live(id: string, kind?: string): Entry | null {
-    const entry = this.entries.get(id);
+    const entry = this.entries.get(id) ?? this.adopted.get(id);
     return entry && !entry.deleted && (kind === undefined || entry.kind === kind) ? entry : null;
   }
 
@@ -157,7 +171,7 @@ export class ArtifactsModel implements StandinModel {
 
   // Tells the open pages the artifact changed.
   announce(id: string, versionKey: string | null = null): number {
-    const entry = this.entries.get(id);
+    const entry = this.entries.get(id) ?? this.adopted.get(id);
     if (!entry) return 0;
     if (entry.kind === 'document') return this.push(DOCUMENT_UPDATED, { documentUpdated: { documentId: id, revision: entry.record.revision ?? null } }, (v) => v?.documentId === id);
     return this.push(ARTIFACT_UPDATED, { artifactUpdated: { artifactId: id, artifactType: entry.kind, versionKey } }, (v) => v?.artifactId === id);

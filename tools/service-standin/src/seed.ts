@@ -17,6 +17,7 @@ import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
+import { appsSeedProblems } from './app-bridge.ts';
 
 export interface SeedAccount {
   email: string;
@@ -75,6 +76,8 @@ export interface Seed {
   pages?: unknown;
   // Public Apps of the guest bridge: `{apps: [{id, title, publicationId, access, people, publicationKey, capabilities, queries, …}]}`.
   appGuest?: unknown;
+  // Apps with their bridge: `{apps: [{id, tarvelId, title, versionKey, publicationId, manifestVersion, capabilities, behaviour, data}]}`.
+  apps?: unknown;
 }
 
 export class SeedError extends Error {
@@ -112,6 +115,7 @@ const SECTIONS = new Set([
   'pageActions',
   'pages',
   'appGuest',
+  'apps',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -187,6 +191,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...pageActionsSeedProblems(checker, seed.pageActions));
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
+  schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -379,5 +384,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
   const appGuestProblems = seed.appGuest === undefined ? [] : standin.appGuest.seed(seed.appGuest);
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
+  const appProblems = standin.appBridge.seedBaseline(seed.apps);
+  if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   return seed;
 }

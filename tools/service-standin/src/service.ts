@@ -52,6 +52,9 @@ import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { PagesModel } from './pages.ts';
 import { AppGuestModel } from './app-guest.ts';
+import { AppBridgeModel } from './app-bridge.ts';
+import { UserContentOrigin } from './user-content.ts';
+import { AvatarsModel } from './avatars.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -285,6 +288,19 @@ export class Standin {
   readonly pages = new PagesModel();
   // Public Apps over the REST guest bridge (guests, sessions, audiences).
   readonly appGuest = new AppGuestModel((appId, publicationId) => 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/');
+  // Apps and their bridge: contexts, queries, commands and confirmations,
+  // events, uploads, runtime errors; each App's artifact record and frame.
+  readonly appBridge: AppBridgeModel = new AppBridgeModel({
+    push: (operationName, data, accept) => this.push(operationName, data, accept),
+    frameUrl: (app) => this.userContent.frameUrl(app),
+    publish: (tarvelId, id, record, versionKey) => this.artifacts.adopt(tarvelId, id, record, versionKey),
+    serviceOrigin: () => 'http://localhost:' + this.port,
+    dismissElsewhere: (appId) => (this.needsYou.rootFor('appRuntimeErrorsDismissMutation')!.dismissAppRuntimeErrors as (args: { appId: string }) => unknown)({ appId }),
+  });
+  // The user-content origin: a listener of its own serving the Apps' frames.
+  readonly userContent = new UserContentOrigin((appId) => this.appBridge.app(appId));
+  // People's avatar images behind the bearer token.
+  readonly avatars = new AvatarsModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -302,6 +318,10 @@ export class Standin {
     this.tarvelReactions,
     new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
     this.composer,
+    // ahead of the needs-you model: both dismiss an App's errors, this one passes it on
+    this.appBridge,
+    this.userContent,
+    this.avatars,
     this.needsYou,
     this.tarvelBuild,
     this.tarvelSetupWizard,
@@ -424,6 +444,7 @@ export class Standin {
     } catch {
       // A machine without IPv6 loopback still answers on 127.0.0.1.
     }
+    await this.userContent.listen();
     if (this.options.idleMs && this.options.idleMs > 0) {
       const idleMs = this.options.idleMs;
       this.idleTimer = setInterval(() => {
@@ -469,6 +490,7 @@ export class Standin {
     for (const sub of this.subscriptions.values()) sub.end();
     for (const socket of this.sockets) socket.terminate();
     this.wss.close();
+    await this.userContent.close();
     await Promise.all(
       this.servers.splice(0).map(
         (s) =>

@@ -1,3 +1,6 @@
 export * from './bridge/index.ts';
 export { AppFrame, type AppFrameProps } from './view/AppFrame.tsx';
 export { PublicAppRoute } from './guest/index.ts';
+export { AppView, type AppViewProps } from './view/AppView.tsx';
+export { TarvelSharedAppRoute, AppPageModule, type AppPageModuleProps } from './view/mounts.tsx';
+export { AppRuntimeErrorsPanel } from './view/AppRuntimeErrorsPanel.tsx';

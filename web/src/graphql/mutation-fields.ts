@@ -214,4 +214,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'revertTarvelPage',
   'removeTarvelPage',
   'setTarvelPageBar',
+  // the App bridge: commands, their confirmation, uploads, runtime error reports
+  'appBridgeCommand',
+  'appBridgeCommandApproveConfirmation',
+  'appBridgeFilesCreateUploadSession',
+  'appBridgeFilesConfirmUpload',
+  'reportAppRuntimeErrors',
 ]);
