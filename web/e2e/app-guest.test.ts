@@ -3,7 +3,7 @@
 // session names another publication is refused as malformed, the audience
 // refusals show their way in, and the guest credential is kept in the
 // shell's vault, never in the page's storage.
-import type { Page } from 'playwright-core';
+import type { Frame, Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
 import { standinTestPage } from './test-page.ts';
@@ -109,4 +109,21 @@ it('shows a link without its key that it has no access', async () => {
   await seed({ publicationKey: 'pk_1' });
   const page = await open(await shellFor(), '/app/app_tips');
   await page.getByRole('button', { name: 'Switch account' }).waitFor();
+});
+
+it('runs the App in its frame over the guest bridge', async () => {
+  await shared.standin.control('POST', 'apps/seed', {
+    apps: [{ id: APP.id, tarvelId: 'tarvel_launch', title: APP.title, versionKey: 'pub_1', publicationId: 'pub_1', manifestVersion: 2, capabilities: APP.capabilities }],
+  });
+  await seed({ queries: { 'datatable.rows.read': [{ id: 'tip_1', cents: 500 }] } });
+  const page = await open(await shellFor(), '/app/app_tips');
+  const handle = await page.waitForSelector('iframe', { state: 'attached', timeout: 30_000 });
+  let frame: Frame | null = null;
+  await expect
+    .poll(async () => (frame = await handle.contentFrame()) !== null && (await frame.evaluate(() => typeof (window as unknown as { testApp?: unknown }).testApp === 'object').catch(() => false)), { timeout: 30_000 })
+    .toBe(true);
+  const answer = await frame!.evaluate(`window.testApp.ready().then(() => window.testApp.query('datatable.rows.read', {}))`);
+  expect(answer).toMatchObject({ ok: true, result: { data: [{ id: 'tip_1', cents: 500 }] } });
+  const query = (await calls()).find((c) => c.kind === 'query');
+  expect(query).toMatchObject({ status: 200, headers: { authorization: 'guest', guestCredential: 'known', bridgeAuthorization: 'current', publication: 'pub_1' } });
 });

@@ -287,7 +287,11 @@ export class Standin {
   // A tarvel's pages: revisions, drafts, the versioned bar and module data.
   readonly pages = new PagesModel();
   // Public Apps over the REST guest bridge (guests, sessions, audiences).
-  readonly appGuest = new AppGuestModel((appId, publicationId) => 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/');
+  // An App also seeded as a test App runs from the user-content origin.
+  readonly appGuest = new AppGuestModel((appId, publicationId) => {
+    const app = this.appBridge.app(appId);
+    return (app && this.userContent.frameUrl(app)) ?? 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/';
+  });
   // Apps and their bridge: contexts, queries, commands and confirmations,
   // events, uploads, runtime errors; each App's artifact record and frame.
   readonly appBridge: AppBridgeModel = new AppBridgeModel({

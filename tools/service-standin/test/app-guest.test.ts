@@ -218,3 +218,12 @@ test('a seed with problems is refused', async () => {
   assert.equal(answer.ok, false);
   assert.match(answer.error!, /apps\[0\].*apps\[1\] needs a publicationId.*apps\[2\]\.access/);
 });
+
+test('an App also seeded as a test App runs from the user-content origin', async () => {
+  const seeded = await control('POST', 'apps/seed', { apps: [{ id: APP.id, tarvelId: 'tarvel_launch', title: APP.title, versionKey: 'pub_1', publicationId: 'pub_1', manifestVersion: 2, capabilities: CAPABILITIES }] });
+  assert.ok(seeded.ok, seeded.error);
+  await seed([APP]);
+  const origin = (await control<{ origin: string }>('GET', 'user-content/origin')).value!.origin;
+  const { body } = await post(APP.id, 'bootstrap');
+  assert.ok(body.runtime.frameUrl.startsWith(origin + '/apps/app_tips/pub_1/?token='), body.runtime.frameUrl);
+});
