@@ -111,11 +111,11 @@ it('shows a link without its key that it has no access', async () => {
   await page.getByRole('button', { name: 'Switch account' }).waitFor();
 });
 
-it('runs the App in its frame over the guest bridge', async () => {
+it('runs the App in its frame over the guest bridge, through a stale authorisation', async () => {
   await shared.standin.control('POST', 'apps/seed', {
     apps: [{ id: APP.id, tarvelId: 'tarvel_launch', title: APP.title, versionKey: 'pub_1', publicationId: 'pub_1', manifestVersion: 2, capabilities: APP.capabilities }],
   });
-  await seed({ queries: { 'datatable.rows.read': [{ id: 'tip_1', cents: 500 }] } });
+  await seed({ staleOnce: true, queries: { 'datatable.rows.read': { data: [{ id: 'tip_1', cents: 500 }], revision: 1 } } });
   const page = await open(await shellFor(), '/app/app_tips');
   const handle = await page.waitForSelector('iframe', { state: 'attached', timeout: 30_000 });
   let frame: Frame | null = null;
@@ -124,6 +124,11 @@ it('runs the App in its frame over the guest bridge', async () => {
     .toBe(true);
   const answer = await frame!.evaluate(`window.testApp.ready().then(() => window.testApp.query('datatable.rows.read', {}))`);
   expect(answer).toMatchObject({ ok: true, result: { data: [{ id: 'tip_1', cents: 500 }] } });
-  const query = (await calls()).find((c) => c.kind === 'query');
-  expect(query).toMatchObject({ status: 200, headers: { authorization: 'guest', guestCredential: 'known', bridgeAuthorization: 'current', publication: 'pub_1' } });
+  expect((await calls()).map((c) => [c.kind, c.status, c.code, c.headers.bridgeAuthorization])).toEqual([
+    ['bootstrap', 200, null, null],
+    ['query', 409, 'BRIDGE_AUTHORIZATION_STALE', 'current'],
+    ['refresh', 200, null, 'stale'],
+    ['query', 200, null, 'current'],
+  ]);
+  expect((await calls()).at(-1)!.headers).toMatchObject({ authorization: 'guest', guestCredential: 'known', publication: 'pub_1' });
 });

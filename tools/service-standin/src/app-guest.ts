@@ -12,7 +12,7 @@
 //
 // Control routes: `POST app-guest/seed` ({apps: [{id, title, publicationId,
 // access ("anyone" | "people"), people (bearer tokens), publicationKey,
-// capabilities, queries (data by query name), appearance, frameUrl,
+// capabilities, queries ({data, revision, table} by query name), appearance, frameUrl,
 // bootstrapPublicationId, staleOnce, attestRefusals}]}), `POST
 // app-guest/publish` ({appId, publicationId}), `POST app-guest/forget`
 // ({appId}: every guest credential and session of the App is unknown from
@@ -35,7 +35,8 @@ export interface GuestAppSeed {
   people?: string[];
   publicationKey?: string;
   capabilities?: Json[];
-  queries?: Record<string, unknown>;
+  // What a query of the name answers: {data, revision, table}.
+  queries?: Record<string, { data?: unknown; revision?: unknown; table?: unknown }>;
   appearance?: unknown;
   frameUrl?: string;
   bootstrapPublicationId?: string;
@@ -326,10 +327,10 @@ export class AppGuestModel implements StandinModel {
   private query(app: GuestApp, body: Json): Reply {
     if (!this.granted(app, body.name, ['query', 'watch'])) return refusal(200, 'CAPABILITY_NOT_GRANTED', 'The app is not granted ' + String(body.name));
     const name = String(body.name);
-    return {
-      status: 200,
-      body: { ok: true, result: { name, params: body.params ?? null, data: app.queries[name] ?? null, asOf: new Date().toISOString(), revision: JSON.stringify(app.queries[name] ?? null).length } },
-    };
+    const seeded = isRecord(app.queries[name]) ? (app.queries[name] as Json) : {};
+    const result: Json = { name, params: body.params ?? null, data: seeded.data ?? null, asOf: new Date().toISOString(), revision: seeded.revision ?? 1 };
+    if (seeded.table !== undefined) result.table = seeded.table;
+    return { status: 200, body: { ok: true, result } };
   }
 
   private attest(app: GuestApp, body: Json): Reply {

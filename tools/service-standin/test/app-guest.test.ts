@@ -32,7 +32,7 @@ const CAPABILITIES = [
   { key: 'rows', name: 'datatable.rows.read', kind: 'query', risk: 'passive' },
   { key: 'tip', name: 'tips.add', kind: 'command', risk: 'interactive' },
 ];
-const APP = { id: 'app_tips', title: 'Tip jar', publicationId: 'pub_1', capabilities: CAPABILITIES, queries: { 'datatable.rows.read': [{ id: 'r1' }] } };
+const APP = { id: 'app_tips', title: 'Tip jar', publicationId: 'pub_1', capabilities: CAPABILITIES, queries: { 'datatable.rows.read': { data: [{ id: 'r1' }], revision: 'rev_1' } } };
 
 async function seed(apps: Record<string, unknown>[]) {
   const answer = await control('POST', 'app-guest/seed', { apps });
@@ -122,6 +122,7 @@ describe('later calls', () => {
     const session = await openSession();
     const rows = await post(APP.id, 'query', sessionHeaders(session), { name: 'datatable.rows.read', params: { limit: 5 } });
     assert.deepEqual(rows.body.result.data, [{ id: 'r1' }]);
+    assert.equal(rows.body.result.revision, 'rev_1');
     const refused = await post(APP.id, 'query', sessionHeaders(session), { name: 'tarvel.messages.read', params: {} });
     assert.equal(refused.body.error.code, 'CAPABILITY_NOT_GRANTED');
   });
