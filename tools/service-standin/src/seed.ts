@@ -19,6 +19,7 @@ import { aiActionsSeedProblems } from './ai-actions.ts';
 import { themesSeedProblems } from './themes.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
+import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 
 export interface SeedAccount {
@@ -82,6 +83,8 @@ export interface Seed {
   aiActions?: unknown;
   // Themes and Apps' appearances: `{themes: [{id, name, definition, versions, …}], apps: [{appId, themeId, followState, …}], generationPolls}`.
   themes?: unknown;
+  // Public Apps of the guest bridge: `{apps: [{id, title, publicationId, access, people, publicationKey, capabilities, queries, …}]}`.
+  appGuest?: unknown;
   // Apps with their bridge: `{apps: [{id, tarvelId, title, versionKey, publicationId, manifestVersion, capabilities, behaviour, data}]}`.
   apps?: unknown;
 }
@@ -123,6 +126,7 @@ const SECTIONS = new Set([
   'appProperties',
   'aiActions',
   'themes',
+  'appGuest',
   'apps',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
@@ -201,6 +205,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   schemaProblems.push(...appPropertiesSeedProblems(checker, seed.appProperties));
   schemaProblems.push(...themesSeedProblems(checker, seed.themes));
+  if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
@@ -397,6 +402,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const aiActionProblems = standin.aiActions.seed(seed.aiActions as Parameters<Standin['aiActions']['seed']>[0]);
   if (aiActionProblems.length > 0) throw new SeedError(file, aiActionProblems, 'was refused');
   standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);
+  const appGuestProblems = seed.appGuest === undefined ? [] : standin.appGuest.seed(seed.appGuest);
+  if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   return seed;

@@ -54,6 +54,7 @@ import { AppPropertiesModel } from './app-properties.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
+import { AppGuestModel } from './app-guest.ts';
 import { AppBridgeModel } from './app-bridge.ts';
 import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
@@ -294,6 +295,12 @@ export class Standin {
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
   readonly themes = new ThemesModel();
+  // Public Apps over the REST guest bridge (guests, sessions, audiences).
+  // An App also seeded as a test App runs from the user-content origin.
+  readonly appGuest = new AppGuestModel((appId, publicationId) => {
+    const app = this.appBridge.app(appId);
+    return (app && this.userContent.frameUrl(app)) ?? 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/';
+  });
   // Apps and their bridge: contexts, queries, commands and confirmations,
   // events, uploads, runtime errors; each App's artifact record and frame.
   readonly appBridge: AppBridgeModel = new AppBridgeModel({
@@ -350,6 +357,7 @@ export class Standin {
     this.appProperties,
     this.aiActions,
     this.themes,
+    this.appGuest,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -518,6 +526,7 @@ export class Standin {
 
   private async handle(req: IncomingMessage, res: ServerResponse): Promise<void> {
     const url = new URL(req.url ?? '/', 'http://localhost');
+    if (this.appGuest.handles(url.pathname)) return this.appGuestCall(req, res, url.pathname);
     if (req.method === 'OPTIONS') {
       res.writeHead(204, corsHeaders(req));
       res.end();
@@ -719,6 +728,18 @@ export class Standin {
     const body: Record<string, unknown> = { data: result.data ?? null };
     if (errors.length > 0) body.errors = errors.map((e) => ({ message: e.message, path: e.path, extensions: e.extensions }));
     return { status: 200, body };
+  }
+
+  // The guest bridge is called with credentials, so its answers (and the
+  // preflight) allow them; its log is the model's, with credentials masked.
+  private async appGuestCall(req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
+    const headers = { ...corsHeaders(req), 'Access-Control-Allow-Credentials': 'true' };
+    if (req.method === 'OPTIONS') return void res.writeHead(204, headers).end();
+    if (req.method !== 'POST') return void res.writeHead(405, headers).end();
+    const answer = this.appGuest.call(path, req.headers, await readBody(req));
+    const text = JSON.stringify(answer.body);
+    res.writeHead(answer.status, { ...headers, 'Content-Type': 'application/json', 'Content-Length': Buffer.byteLength(text), 'Cache-Control': 'no-store' });
+    res.end(text);
   }
 
   private async restCall(req: IncomingMessage, res: ServerResponse, path: string): Promise<void> {
