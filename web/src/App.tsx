@@ -1,5 +1,5 @@
-import { lazy, useMemo } from 'react';
-import { BrowserRouter, useLocation } from 'react-router';
+import { lazy, useCallback, useMemo } from 'react';
+import { BrowserRouter, useLocation, useNavigate } from 'react-router';
 import { TarvelWarmCacheProvider } from './data/index.ts';
 import { DesktopIntegration, desktopWindowOperations } from './desktop/index.ts';
 import { NavigationProvider, pendingNavigation, routeInternalPath } from './navigation/index.ts';
@@ -49,6 +49,9 @@ const ARTIFACT_VIEWS = {
 const NewArtifactRoute = lazy(() => import('./new-artifact/index.ts').then((m) => ({ default: m.NewArtifactRoute })));
 // An App's shared address loads with the first App opened there.
 const TarvelSharedAppRoute = lazy(() => import('./apps/index.ts').then((m) => ({ default: m.TarvelSharedAppRoute })));
+// A public App and a theme's editor load when first opened.
+const PublicAppRoute = lazy(() => import('./apps/index.ts').then((m) => ({ default: m.PublicAppRoute })));
+const ThemeEditorRoute = lazy(() => import('./themes/index.ts').then((m) => ({ default: m.ThemeEditorRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -74,7 +77,23 @@ const SCREENS: RouteScreens = {
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,
+  publicApp: <PublicAppScreen />,
+  themeEditor: <ThemeEditorRoute />,
 };
+
+// "Switch account" on a public App the signed-in account may not open: sign
+// out here, then sign in again and come back to the App.
+function PublicAppScreen() {
+  const { logout } = useDesktopAuth();
+  const navigate = useNavigate();
+  const switchAccount = useCallback(
+    (returnTo: string) => {
+      void logout().finally(() => navigate('/login?redirect=' + encodeURIComponent(returnTo)));
+    },
+    [logout, navigate],
+  );
+  return <PublicAppRoute onSwitchAccount={switchAccount} />;
+}
 
 function useRouteSession(): RouteSession {
   const auth = useDesktopAuth();

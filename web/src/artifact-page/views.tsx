@@ -4,6 +4,7 @@ import { Suspense, createContext, lazy, useCallback, useContext, useEffect, useR
 import { Alert, Badge, Button, Input, Select, Spinner, TextArea, toast } from '../kit/index.ts';
 import { MarkdownView } from '../chat/content/index.ts';
 import { TodoListEditor } from '../tasks/index.ts';
+import { AiActionsTargetBanner, useOptionalAiActions } from '../ai-actions/index.ts';
 import { webLink } from './actions.ts';
 import type { ArtifactDetail, ArtifactService, SkillRecord, WebSearchRecord } from './services.ts';
 
@@ -143,14 +144,27 @@ export function TodoListView({ listId, taskHref }: { listId: string; taskHref: (
   );
 }
 
-// The App view loads with the first App opened.
+// The App view and its properties load with the first App opened.
 const LazyAppView = lazy(() => import('../apps/index.ts').then((m) => ({ default: m.AppView })));
+const LazyAppProperties = lazy(() => import('../apps/index.ts').then((m) => ({ default: m.AppPropertiesPage })));
 
 export function AppView({ appId, tarvelId, versionKey, base }: { appId: string; tarvelId: string; versionKey: string | null; base: string }) {
+  const [showProperties, setShowProperties] = useState(false);
+  // An approved publication of this App reloads it with its new version.
+  const [reloads, setReloads] = useState(0);
+  const watchAppPage = useOptionalAiActions()?.watchAppPage;
+  useEffect(() => watchAppPage?.(appId, () => setReloads((n) => n + 1)), [watchAppPage, appId]);
   return (
     <section className="artifact-view artifact-view--app" data-kind="app" data-version-key={versionKey ?? undefined}>
+      <AiActionsTargetBanner targetKind="APP" targetId={appId} />
+      <div className="artifact-view-actions">
+        <Button variant="outline" size="sm" aria-pressed={showProperties} onClick={() => setShowProperties((shown) => !shown)}>
+          Properties
+        </Button>
+      </div>
       <Suspense fallback={<Spinner label="Loading the app" />}>
-        <LazyAppView appId={appId} tarvelId={tarvelId} latestVersionKey={versionKey} showErrors entityPath={(entityId) => `${base}/artifacts/${encodeURIComponent(entityId)}`} />
+        {showProperties ? <LazyAppProperties key={reloads} appId={appId} /> : null}
+        <LazyAppView key={reloads} appId={appId} tarvelId={tarvelId} latestVersionKey={versionKey} showErrors entityPath={(entityId) => `${base}/artifacts/${encodeURIComponent(entityId)}`} />
       </Suspense>
     </section>
   );

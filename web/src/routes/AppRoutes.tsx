@@ -54,6 +54,10 @@ export interface RouteScreens {
   // artifact page ("artifacts/new"); without them their stand-ins show.
   artifact?: ReactNode;
   newArtifact?: ReactNode;
+  // A public App opened as a guest ("/app/:appId"), outside the sign-in.
+  publicApp?: ReactNode;
+  // A theme's editor ("themes/:themeId"), where theme artifacts open.
+  themeEditor?: ReactNode;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -210,7 +214,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
         <Route path="/connect-ai" element={<ConnectAi session={session} />} />
         <Route path="/join/:token" element={stand('Workspace invitation')} />
         <Route path="/app" element={<Navigate to="/" replace />} />
-        <Route path="/app/:appId" element={stand('Public app')} />
+        <Route path="/app/:appId" element={screens.publicApp ?? stand('Public app')} />
         <Route element={<SignedInGuard session={session} screens={screens} />}>
           <Route path="/:workspace/meeting/:meetingId">
             <Route index element={stand('Meeting lobby')} />
@@ -240,6 +244,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="artifacts" element={<Redirect to={(ws) => '/' + ws} />} />
             <Route path="artifacts/new" element={screens.newArtifact ?? stand('New artifact')} />
             <Route path="artifacts/:id" element={screens.artifact ?? stand('Artifact')} />
+            <Route path="themes/:themeId" element={screens.themeEditor ?? stand('Theme')} />
             <Route path="plans/:id" element={<Redirect to={(ws, p, l) => planTarget(ws, p.id ?? '', l.search, l.hash)} />} />
             <Route path="team-setup" element={stand('Create a team')} />
             <Route path="account-portal/*" element={legacy} />
