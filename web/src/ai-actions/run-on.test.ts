@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { buildRunners, type Runner } from '../your-ai/runners/index.ts';
 import { runOnEntries, runOnLabel } from './run-on.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { fakeClock } from './clock.testkit.ts';
 import { createDaySummaryRequester, monthGrid, pollDelayMs, readDay, SUMMARY_FAILED, SUMMARY_SLOW, todayIn, weekStrip, writeDay, type DaySummaryAnswer, type SummaryState } from './day.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { fakeClock } from './clock.testkit.ts';
 import { createRefetchScheduler, LIST_REFETCH_DEBOUNCE_MS } from './refetch.ts';

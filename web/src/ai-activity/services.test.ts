@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { MutationFailure } from '../transport/index.ts';
 import { FAILED_MOVE, mutationMessage } from './services.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { connectedNames, folderCheck, guideDetail, guideKindOf, guidePrompt, guideSourceList, type GuideKind } from './build-guide.ts';
 import type { GuideSources } from './types.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { Editor } from '@tiptap/core';
 import { afterEach, describe, expect, it } from 'vitest';
 import { schemaExtensions } from './schema.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ReactionGroup } from '../chat/content/index.ts';
 import { reactionImageUrl, loadableImageUrl } from './images.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { COLLAPSED_LISTS_KEY, movedList, readCollapsed, writeCollapsed } from './collapsed.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { CommitQueue } from './commit-queue.ts';
 import { checkDraft, draftAfterSave, draftOf, newReference, parsePropertyValue, staleConflict, type PropertyDraft, type ReferenceDraft } from './draft.ts';

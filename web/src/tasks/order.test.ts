@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { task } from './fixtures.testkit.ts';
 import { filterAllowsChanges, filterItems, filterOptions, groupItems, MAX_TIMER_DELAY, resortDelay, sortItems } from './order.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { task } from './fixtures.testkit.ts';
 import { applyPatches, conflictText, moveToSection, neighbourMove, OneAtATime, projectionHolds, projectMove, togglePatch, withPatch } from './patches.ts';

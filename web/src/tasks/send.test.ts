@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { aiStateLine, toolName } from './ai.ts';
 import { task } from './fixtures.testkit.ts';

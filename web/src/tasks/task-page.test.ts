@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { task } from './fixtures.testkit.ts';
 import { metadataRows, ownerLabel, toggledTags, webLink } from './task-page.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { contrastRatio } from './colour.ts';
 import { checkContrast, formatRatio, repairColour, repairContrast, statusTint } from './contrast.ts';

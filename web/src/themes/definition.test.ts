@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { defaultTheme, hexProblem, readDefinition, readFont, readHex, HEX_MESSAGE } from './definition.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { checkContrast } from './contrast.ts';
 import { HEX_MESSAGE } from './definition.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { TransportFailure } from '../bridge/types.ts';
 import { accessScreen, failureOf } from './guest-access.ts';

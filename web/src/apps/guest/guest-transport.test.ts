@@ -1,3 +1,4 @@
+// @vitest-environment node
 // The engine over the guest bridge: what the frame asks becomes REST calls
 // with the session, commands are attested first, and a publication that
 // moved on ends a watch as revoked.

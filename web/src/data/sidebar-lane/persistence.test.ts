@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { boundKnownVersions, createSidebarLanePersistence, KNOWN_VERSIONS_BUDGET_BYTES } from './persistence.ts';
 import { createSidebarLaneStore } from './store.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { actionRequest, answerView, formTitle, runConfirmation, visibleActions, type ActionAnswer } from './rules.ts';
 import { ActionKeys } from './keys.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { buildContextLine, buildPrompt, collapseTitle, pointingSentence, pointRoute, readHint, type BuildTarget } from './context-line.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { routePage, tarvel } from './checker.testkit.ts';
 import { checkPageDefinition } from './check.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { tarvel } from './checker.testkit.ts';
 import { describeField, resolveField } from './fields.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { periodStart, periodStarts } from './periods.ts';
 

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { TZDate } from '@date-fns/tz';
 import { format } from 'date-fns';
 import { describe, expect, it } from 'vitest';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PageRecord } from './data.ts';
 import { bucketOf, daySpan, displayValue, groupRecords, NO_VALUE, rangeDays, toneOf } from './values.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { applyRequest, applyState, changedModuleIds, draftLinksIn, draftLinksToOpen, draftOutOfDate, findPage, frameState, pageFilterKey, spanOf } from './rules.ts';
 import type { TarvelPage } from './types.ts';

@@ -1,3 +1,4 @@
+// @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { PaneFolder } from '../runs/types.ts';
 import { decideFolder, folderMenuLabel, rememberFolder, rememberedFolder, repositoryOfferLabel, type FolderDecision, type FolderDecisionInput } from './folder-decision.ts';
