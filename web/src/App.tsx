@@ -47,6 +47,8 @@ const ARTIFACT_VIEWS = {
 };
 // A new artifact is made when its address is first opened.
 const NewArtifactRoute = lazy(() => import('./new-artifact/index.ts').then((m) => ({ default: m.NewArtifactRoute })));
+// An App's shared address loads with the first App opened there.
+const TarvelSharedAppRoute = lazy(() => import('./apps/index.ts').then((m) => ({ default: m.TarvelSharedAppRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -68,6 +70,7 @@ const SCREENS: RouteScreens = {
     'files/:fileId': <TarvelFileDetailRoute />,
     'artifacts/:id': <TarvelArtifactDetailRoute views={ARTIFACT_VIEWS} />,
     'pages/:pageSlug': <TarvelPageRouteDesktop />,
+    'shared/apps/:appId': <TarvelSharedAppRoute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,

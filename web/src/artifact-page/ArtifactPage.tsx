@@ -483,7 +483,7 @@ function KindView({ kind, detail, tarvelId, accountId, base, appVersion, views, 
     case 'todo_list':
       return <TodoListView listId={detail.todoList!.id} taskHref={(itemId) => `${base}/tasks/${encodeURIComponent(itemId)}`} />;
     case 'app':
-      return <AppView versionKey={appVersion} />;
+      return <AppView appId={detail.app!.id} tarvelId={tarvelId} versionKey={appVersion} base={base} />;
     case 'function':
       return <FunctionView fn={detail.function!} />;
     default:

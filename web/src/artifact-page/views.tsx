@@ -143,10 +143,15 @@ export function TodoListView({ listId, taskHref }: { listId: string; taskHref: (
   );
 }
 
-export function AppView({ versionKey }: { versionKey: string | null }) {
+// The App view loads with the first App opened.
+const LazyAppView = lazy(() => import('../apps/index.ts').then((m) => ({ default: m.AppView })));
+
+export function AppView({ appId, tarvelId, versionKey, base }: { appId: string; tarvelId: string; versionKey: string | null; base: string }) {
   return (
-    <section className="artifact-view" data-kind="app" data-version-key={versionKey ?? undefined}>
-      <p>Apps can't be opened here yet.</p>
+    <section className="artifact-view artifact-view--app" data-kind="app" data-version-key={versionKey ?? undefined}>
+      <Suspense fallback={<Spinner label="Loading the app" />}>
+        <LazyAppView appId={appId} tarvelId={tarvelId} latestVersionKey={versionKey} showErrors entityPath={(entityId) => `${base}/artifacts/${encodeURIComponent(entityId)}`} />
+      </Suspense>
     </section>
   );
 }

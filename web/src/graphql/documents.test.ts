@@ -42,6 +42,7 @@ import { NEW_ARTIFACT_DOCUMENTS } from '../new-artifact/documents.golden.ts';
 import { ARTIFACT_PAGE_DOCUMENTS } from '../artifact-page/documents.golden.ts';
 import { PAGE_ACTION_DOCUMENTS } from '../pages/actions/documents.golden.ts';
 import { PAGES_DOCUMENTS } from '../pages/route/documents.golden.ts';
+import { APP_VIEW_DOCUMENTS } from '../apps/view/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -175,6 +176,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...ARTIFACT_PAGE_DOCUMENTS,
   ...PAGE_ACTION_DOCUMENTS,
   ...PAGES_DOCUMENTS,
+  ...APP_VIEW_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -183,6 +183,9 @@ export interface BridgeHostOptions {
   random?: () => number;
   // Watches poll every 30 s while visible; the guest view uses 10 s.
   heartbeatMs?: number;
+  // How long one request may run before the frame is told it timed out
+  // (30 s unless set; at most 120 s).
+  requestTimeoutMs?: number;
 }
 
 export interface BridgeHost {

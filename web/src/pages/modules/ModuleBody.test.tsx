@@ -6,6 +6,8 @@ import { ModuleBody, type ModuleContext, type ModuleDefinition } from './index.t
 
 // The Memory board reads the tarvel itself; here only its place is checked.
 vi.mock('../../memory/index.ts', () => ({ MemoryBoard: ({ tarvelId, tarvelPath }: { tarvelId: string; tarvelPath: string }) => <div data-board={tarvelId}>{tarvelPath}</div> }));
+// So does the App module: here only what it is handed.
+vi.mock('../../apps/index.ts', () => ({ AppPageModule: ({ appId, tarvelId, height }: { appId: string | null; tarvelId: string; height?: unknown }) => <div data-app-module={appId ?? ''}>{`${appId} in ${tarvelId} at ${String(height)}`}</div> }));
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -92,7 +94,7 @@ describe('each module type draws its answer', () => {
     ['feed', { type: 'feed' }, ready({ entries: [{ id: 'f1', actor: 'Ada', text: 'closed a task', at: '2026-12-16T09:00:00Z' }] }), '.pm-row', ['Ada closed a task16 Dec 2026, 09:00']],
     ['discussion', { type: 'discussion', item: 'art_1' }, ready({ thread: { id: 'art_1', title: 'Venue', replies: [{ id: 'x', author: 'Bo', text: 'Booked!', at: '2026-12-16' }] } }), '.pm-row', ['Bo 16 Dec 2026Booked!']],
     ['item', { type: 'item', item: 'art_9' }, ready({ item: { id: 'art_9', title: 'Budget sheet', kind: 'Table' } }), '.pm-link-card', ['Budget sheetTable']],
-    ['app', { type: 'app', app: 'app_1' }, undefined, '.pm-app', ["Apps can't be opened here yet."]],
+    ['app', { type: 'app', app: 'app_1', height: 'fill' }, undefined, '[data-app-module]', ['app_1 in tarvel_launch at fill']],
     ['text', { type: 'text', markdown: '**Read** this' }, undefined, '.pm-text', ['Read this']],
     ['work', { type: 'work' }, undefined, '[data-board]', ['/harbor-lab/tarvels/launch-plan']],
   ])('%s', async (_name, module, data, selector, shown) => {

@@ -1,13 +1,13 @@
 // The modules that show other parts of the tarvel: its Memory board, an
 // artifact, a discussion, an App, and the lists of what waits, runs and
 // happened.
+import { Suspense, lazy } from 'react';
 import { MemoryBoard } from '../../memory/index.ts';
 import { readDiscussion, readEntries, readItem } from './data.ts';
 import { Empty, LoadFailed, Linked, NOTHING_TEXT, text, type BodyProps } from './common.tsx';
 import type { ModuleContext, ModuleDefinition } from './types.ts';
 import { displayValue } from './values.ts';
 
-export const APP_TEXT = "Apps can't be opened here yet.";
 export const NO_REPLIES_TEXT = 'No replies yet.';
 
 // At most `limit` entries, should the service answer more.
@@ -75,10 +75,16 @@ export function DiscussionBody({ module, data, context }: BodyProps) {
   );
 }
 
-export function AppBody({ module }: BodyProps) {
+// The App view loads with the first App module shown.
+const LazyAppModule = lazy(() => import('../../apps/index.ts').then((m) => ({ default: m.AppPageModule })));
+
+export function AppBody({ module, context }: BodyProps) {
+  const appId = text(module.app);
   return (
-    <div className="pm-link-card pm-app" data-app-id={text(module.app) ?? undefined}>
-      <p>{APP_TEXT}</p>
+    <div className="pm-app" data-app-id={appId ?? undefined}>
+      <Suspense fallback={null}>
+        <LazyAppModule appId={appId} tarvelId={context.tarvelId} workspace={context.workspace} tarvelSlug={context.tarvelSlug} height={module.height} frame={module.frame} load={module.load} />
+      </Suspense>
     </div>
   );
 }
