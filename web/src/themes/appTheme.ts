@@ -5,21 +5,7 @@ import { graphql } from 'relay-runtime';
 export const appThemeAppearanceQuery = graphql`
   query appThemeAppearanceQuery($appId: ID!) {
     appThemeAppearance(appId: $appId) {
-      appId
-      preset
-      canManageTheme
-      blockedReason
-      theme {
-        appId
-        themeId
-        themeVersionId
-        themeVersion
-        themeName
-        assignmentRevision
-        followState
-        definition
-        canEditSource
-      }
+      ...themeOperationsAppearanceFields @relay(mask: false)
     }
   }
 `;

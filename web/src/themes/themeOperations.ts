@@ -2,31 +2,59 @@
 // delete, App assignment, the workspace default and generation.
 import { graphql } from 'relay-runtime';
 
+// What every answer carrying a whole theme selects.
+export const themeOperationsThemeFields = graphql`
+  fragment themeOperationsThemeFields on Theme {
+    id
+    name
+    description
+    definition
+    workingRevision
+    archived
+    currentVersionId
+    currentVersion {
+      id
+      version
+      definition
+      createdAt
+    }
+    versions {
+      id
+      version
+      note
+      createdAt
+    }
+    isWorkspaceDefault
+    canEdit
+    updatedAt
+  }
+`;
+
+// An App's appearance as the theme operations answer it.
+export const themeOperationsAppearanceFields = graphql`
+  fragment themeOperationsAppearanceFields on AppThemeAppearance {
+    appId
+    preset
+    canManageTheme
+    blockedReason
+    theme {
+      appId
+      themeId
+      themeVersionId
+      themeVersion
+      themeName
+      assignmentRevision
+      followState
+      definition
+      canEditSource
+    }
+  }
+`;
+
 export const themeOperationsReadableQuery = graphql`
   query themeOperationsReadableQuery($includeArchived: Boolean) {
     readableThemes(includeArchived: $includeArchived) {
-      id
-      name
-      description
-      definition
-      workingRevision
-      archived
-      currentVersionId
-      currentVersion {
-        id
-        version
-        definition
-        createdAt
-      }
-      versions {
-        id
-        version
-        note
-        createdAt
-      }
-      isWorkspaceDefault
-      canEdit
-      updatedAt
+      ...themeOperationsThemeFields @relay(mask: false)
     }
   }
 `;
@@ -34,28 +62,7 @@ export const themeOperationsReadableQuery = graphql`
 export const themeOperationsDetailQuery = graphql`
   query themeOperationsDetailQuery($id: ID!) {
     theme(id: $id) {
-      id
-      name
-      description
-      definition
-      workingRevision
-      archived
-      currentVersionId
-      currentVersion {
-        id
-        version
-        definition
-        createdAt
-      }
-      versions {
-        id
-        version
-        note
-        createdAt
-      }
-      isWorkspaceDefault
-      canEdit
-      updatedAt
+      ...themeOperationsThemeFields @relay(mask: false)
     }
   }
 `;
@@ -65,28 +72,7 @@ export const themeOperationsCreateMutation = graphql`
     createTheme(input: $input) {
       ok
       theme {
-        id
-        name
-        description
-        definition
-        workingRevision
-        archived
-        currentVersionId
-        currentVersion {
-          id
-          version
-          definition
-          createdAt
-        }
-        versions {
-          id
-          version
-          note
-          createdAt
-        }
-        isWorkspaceDefault
-        canEdit
-        updatedAt
+        ...themeOperationsThemeFields @relay(mask: false)
       }
       error {
         code
@@ -101,28 +87,7 @@ export const themeOperationsUpdateDraftMutation = graphql`
     updateThemeDraft(input: $input) {
       ok
       theme {
-        id
-        name
-        description
-        definition
-        workingRevision
-        archived
-        currentVersionId
-        currentVersion {
-          id
-          version
-          definition
-          createdAt
-        }
-        versions {
-          id
-          version
-          note
-          createdAt
-        }
-        isWorkspaceDefault
-        canEdit
-        updatedAt
+        ...themeOperationsThemeFields @relay(mask: false)
       }
       error {
         code
@@ -137,28 +102,7 @@ export const themeOperationsSaveMutation = graphql`
     saveTheme(input: $input) {
       ok
       theme {
-        id
-        name
-        description
-        definition
-        workingRevision
-        archived
-        currentVersionId
-        currentVersion {
-          id
-          version
-          definition
-          createdAt
-        }
-        versions {
-          id
-          version
-          note
-          createdAt
-        }
-        isWorkspaceDefault
-        canEdit
-        updatedAt
+        ...themeOperationsThemeFields @relay(mask: false)
       }
       error {
         code
@@ -173,28 +117,7 @@ export const themeOperationsRestoreMutation = graphql`
     restoreTheme(input: $input) {
       ok
       theme {
-        id
-        name
-        description
-        definition
-        workingRevision
-        archived
-        currentVersionId
-        currentVersion {
-          id
-          version
-          definition
-          createdAt
-        }
-        versions {
-          id
-          version
-          note
-          createdAt
-        }
-        isWorkspaceDefault
-        canEdit
-        updatedAt
+        ...themeOperationsThemeFields @relay(mask: false)
       }
       error {
         code
@@ -209,28 +132,7 @@ export const themeOperationsArchiveMutation = graphql`
     archiveTheme(input: $input) {
       ok
       theme {
-        id
-        name
-        description
-        definition
-        workingRevision
-        archived
-        currentVersionId
-        currentVersion {
-          id
-          version
-          definition
-          createdAt
-        }
-        versions {
-          id
-          version
-          note
-          createdAt
-        }
-        isWorkspaceDefault
-        canEdit
-        updatedAt
+        ...themeOperationsThemeFields @relay(mask: false)
       }
       error {
         code
@@ -258,21 +160,7 @@ export const themeOperationsDuplicateAppThemeMutation = graphql`
     duplicateAppTheme(input: $input) {
       ok
       appearance {
-        appId
-        preset
-        canManageTheme
-        blockedReason
-        theme {
-          appId
-          themeId
-          themeVersionId
-          themeVersion
-          themeName
-          assignmentRevision
-          followState
-          definition
-          canEditSource
-        }
+        ...themeOperationsAppearanceFields @relay(mask: false)
       }
       theme {
         id
@@ -294,21 +182,7 @@ export const themeOperationsSetAppThemeMutation = graphql`
     setAppTheme(input: $input) {
       ok
       appearance {
-        appId
-        preset
-        canManageTheme
-        blockedReason
-        theme {
-          appId
-          themeId
-          themeVersionId
-          themeVersion
-          themeName
-          assignmentRevision
-          followState
-          definition
-          canEditSource
-        }
+        ...themeOperationsAppearanceFields @relay(mask: false)
       }
       theme {
         id

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<1075c669d725865e22a0c43ee2e48eb4>>
+ * @generated SignedSource<<12eda7af521195a6667e3ddfb9db7cf6>>
  * @lightSyntaxTransform
  */
 
@@ -187,6 +187,6 @@ return {
 };
 })();
 
-(node as any).hash = "d146a007e00505fa8b3438ffd1d2afc4";
+(node as any).hash = "fc8eee94be7b9b671bfe9359bc692652";
 
 export default node;

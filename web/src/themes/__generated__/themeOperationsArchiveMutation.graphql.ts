@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<f71a1b528d8b17d5926d5b784aa4a165>>
+ * @generated SignedSource<<bdbc4f95eddebe880e648a801a7381f7>>
  * @lightSyntaxTransform
  */
 
@@ -274,6 +274,6 @@ return {
 };
 })();
 
-(node as any).hash = "18defdedfe98497a75af2f07815f4d05";
+(node as any).hash = "9b4f3b25047838ca93e72ebd0c05f421";
 
 export default node;

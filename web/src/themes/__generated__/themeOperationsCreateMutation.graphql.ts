@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<caa6f54a06afdbcee885c7f6d48279cf>>
+ * @generated SignedSource<<5cfdcdaeff3ab55ca8f4036b39d7c619>>
  * @lightSyntaxTransform
  */
 
@@ -274,6 +274,6 @@ return {
 };
 })();
 
-(node as any).hash = "e4b3e00c06f218dd37f26605678362f2";
+(node as any).hash = "482c0b2f164eab23c79f97c137f3f8a1";
 
 export default node;

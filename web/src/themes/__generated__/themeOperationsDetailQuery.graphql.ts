@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<120d03eb9c4210a31d3db13944bc4901>>
+ * @generated SignedSource<<9edaed040d9aea22e1926e57c3130eca>>
  * @lightSyntaxTransform
  */
 
@@ -219,6 +219,6 @@ return {
 };
 })();
 
-(node as any).hash = "004532b5c138331a773575952ccea8f7";
+(node as any).hash = "dd86cc5fcb688897326b38caa7d46281";
 
 export default node;

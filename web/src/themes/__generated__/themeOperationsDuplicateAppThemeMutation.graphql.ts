@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<182cb83f4bc8d24091c90c1a6d3c29b2>>
+ * @generated SignedSource<<0f3b04292568acfbd04a2264320f5b71>>
  * @lightSyntaxTransform
  */
 
@@ -294,6 +294,6 @@ return {
 };
 })();
 
-(node as any).hash = "a09822cf7175a4dbaa96b4cb9fd2d347";
+(node as any).hash = "8f01a255c8bf8c400aaec9bb3592e36c";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<007814cb2ca9a9c6eb2a0caa72bcf54d>>
+ * @generated SignedSource<<e682541d03b526c4df44b729760508a2>>
  * @lightSyntaxTransform
  */
 
@@ -219,6 +219,6 @@ return {
 };
 })();
 
-(node as any).hash = "96caeb4ddc9532c0e7f79d7071b6a39b";
+(node as any).hash = "d606c6180a850558966ed36ac4d959b7";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ded437e1856445dbe65ca566dd22dc24>>
+ * @generated SignedSource<<dd6edd8e5822cd19f190d74eaeed45ae>>
  * @lightSyntaxTransform
  */
 
@@ -276,6 +276,6 @@ return {
 };
 })();
 
-(node as any).hash = "fca39a56ef26aeaa6ef77ef11b16b979";
+(node as any).hash = "a8b5eca404a6226877c472568c4c63ae";
 
 export default node;

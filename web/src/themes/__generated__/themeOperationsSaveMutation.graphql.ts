@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<f1d02995a80427ceca49afa4f43b9c72>>
+ * @generated SignedSource<<5e62ae5068786b79cb03ab300b60fa5e>>
  * @lightSyntaxTransform
  */
 
@@ -275,6 +275,6 @@ return {
 };
 })();
 
-(node as any).hash = "18d37b3275aebfc003c139b35c2e1a02";
+(node as any).hash = "ff37dc9aa913a106251f5de50d6f774e";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<5353d260178ae0d73ced62dc8818840e>>
+ * @generated SignedSource<<18ba6818cc71a79d3e3a083b95edb3ab>>
  * @lightSyntaxTransform
  */
 
@@ -296,6 +296,6 @@ return {
 };
 })();
 
-(node as any).hash = "07ea413b406c8eefe5574f9bc26f22d2";
+(node as any).hash = "5d7a0889184e49fb2e35cad42bb1efe3";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<24c218f77b6beaf1907c4e0533d3d6c7>>
+ * @generated SignedSource<<7c68ab59c577e473f43199af9cb52505>>
  * @lightSyntaxTransform
  */
 
@@ -275,6 +275,6 @@ return {
 };
 })();
 
-(node as any).hash = "9cc7a8e86f8e3a314395fbcd814eccdd";
+(node as any).hash = "933b74bd373540a513d37d54d71d63f0";
 
 export default node;
