@@ -121,6 +121,7 @@ function YourAiPaneBody({ openSessionId }: AiPaneProps) {
       onboarding={<SetupIntentOnboarding tarvelId={route.tarvel.id} />}
       onOpenSessionChange={(sessionId) => paneSession.set(sessionId ? { tarvelId: route.tarvel.id, sessionId } : null)}
       onOpenRepair={() => navigate(tarvelPath(route.workspace, route.tarvel.routeName) + '/connections/github')}
+      onManageRunners={() => navigate('/' + route.workspace + '/settings/ai-runs')}
     />
   );
 }

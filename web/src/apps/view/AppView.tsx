@@ -10,6 +10,7 @@ import { hostVariables } from '../../themes/index.ts';
 import type { BridgeContext, BridgeError, Json, RuntimeErrorRecord } from '../bridge/index.ts';
 import { AppFrame } from './AppFrame.tsx';
 import { AppRuntimeErrorsPanel } from './AppRuntimeErrorsPanel.tsx';
+import { useLaneInvalidation } from './invalidation.ts';
 import { createRelayBridgeTransport, fetchLifecycleContext, type HostSession, type LifecycleAnswer } from './transport.ts';
 import { contextOf, isAccessWithdrawn, NEW_VERSION_TEXTS, REVOKED_TEXT, UNAVAILABLE_TEXT } from './rules.ts';
 
@@ -136,6 +137,7 @@ export function AppView({ appId, tarvelId, latestVersionKey = null, fit = 'fill'
 
   const appearance = useMemo<Json | null>(() => (app ? { mode: scheme, variables: hostVariables(app.themeAppearance, scheme) } : null), [app, scheme]);
 
+  const onInvalidation = useLaneInvalidation();
   const onRevoked = useCallback(() => setView({ state: 'revoked' }), []);
   const onRuntimeErrors = useCallback((errors: readonly RuntimeErrorRecord[]) => setErrorsSeen(errors.length), []);
   const onOpenEntity = useCallback(
@@ -192,6 +194,7 @@ export function AppView({ appId, tarvelId, latestVersionKey = null, fit = 'fill'
         onRevoked={onRevoked}
         onOpenEntity={onOpenEntity}
         onRuntimeErrors={onRuntimeErrors}
+        onInvalidation={onInvalidation}
       />
       {showErrors && <AppRuntimeErrorsPanel appId={appId} refreshKey={errorsSeen} />}
     </section>

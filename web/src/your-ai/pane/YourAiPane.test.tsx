@@ -90,6 +90,13 @@ describe('the Your AI pane', () => {
     expect(host.querySelector('[aria-label="Set up"]')?.textContent).toContain('Not installed');
   });
 
+  it('names where a start runs in its "Run on" picker, with a warning while that runner is not ready', async () => {
+    await mount({ computers: [computer('MISSING')] });
+    const picker = host.querySelector('.ai-run-on');
+    expect(picker?.textContent).toBe('Claude Code on ada’s mac: Not installed');
+    expect(picker?.getAttribute('data-warning')).toBe('true');
+  });
+
   it('takes a start asked for elsewhere on the page once the runner is known, as its own start would', async () => {
     await mount({ computers: [computer('MISSING')] }, { startRequest: { id: 1, goal: '/tarvels-build', slug: 'tarvels-build' } });
     expect(host.querySelector('[aria-label="Set up"]')?.textContent).toContain('Not installed');

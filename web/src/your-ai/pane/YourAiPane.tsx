@@ -5,13 +5,14 @@
 // this wires them to the runs controller, the coding-folders controller and
 // the desktop.
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
+import { RunOnPicker } from '../../ai-actions/index.ts';
 import type { CodingFoldersController, CodingFoldersState } from '../../coding-folders/index.ts';
 import { displayPath } from '../../coding-folders/screens/index.ts';
-import { Button, DropdownMenu, Select, TextArea, toast, type MenuEntry } from '../../kit/index.ts';
+import { Button, DropdownMenu, TextArea, toast, type MenuEntry } from '../../kit/index.ts';
 import { buildSkillInTarvelPrompt } from '../../skills/index.ts';
 import type { TarvelCodeSource } from '../../tarvel-page/context.ts';
 import { CodexAppConnect, RunDialog } from '../handoff/index.ts';
-import { BackgroundRunner, buildRunners, checkAgain, defaultRunner, preferredRunnerId, rememberPreferredRunner, RunnerSetup, runnerText, SetupClient, systemClock, thisDeviceOf, TOOL_LABELS, useSetupClient, type BackgroundClient, type Clock, type Invoke, type Runner } from '../runners/index.ts';
+import { BackgroundRunner, buildRunners, checkAgain, defaultRunner, preferredRunnerId, rememberPreferredRunner, RunnerSetup, SetupClient, systemClock, thisDeviceOf, TOOL_LABELS, useSetupClient, type BackgroundClient, type Clock, type Invoke, type Runner } from '../runners/index.ts';
 import {
   afterSetup,
   AgentRunsSessions,
@@ -60,6 +61,8 @@ export interface YourAiPaneProps {
   startRequest?: { id: number; goal: string; slug: string | null } | null;
   // Opens the tarvel's GitHub connections, where broken folders are repaired.
   onOpenRepair?(): void;
+  // "Manage where it runs…": the member's own list of runners.
+  onManageRunners?(): void;
   // This computer's background runner, in the desktop only.
   background?: BackgroundClient | null;
   // Where the Codex desktop app is connected to: the workspace and the service.
@@ -337,11 +340,12 @@ export function YourAiPane(props: YourAiPaneProps) {
 
   const runnerPicker = (
     <div className="your-ai-runner">
-      <Select
-        label="Where it runs"
-        value={runner?.id}
-        onValueChange={(id) => setChosenId(id)}
-        options={runners.map((r) => ({ value: r.id, label: `${TOOL_LABELS[r.tool]} · ${r.computer} · ${runnerText(r).label}` }))}
+      <RunOnPicker
+        runners={runners}
+        rememberedId={runner?.id ?? null}
+        defaultId={defaultRunner(runners, preferred)?.id ?? null}
+        onPick={(picked) => setChosenId(picked.id)}
+        onManage={() => props.onManageRunners?.()}
       />
       {runner && !runner.external && props.userId && runner.id !== preferred ? (
         <Button variant="ghost" size="sm" onClick={() => rememberPreferredRunner(storage, props.userId!, runner.id)}>
