@@ -7,13 +7,11 @@
 //
 // Runs inside with_keyring_display.sh, against a stand-in started with the
 // demo's seed and one more App that probes.
-import { spawn } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, say, sleep, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, leaveMainWindowAt, prepareDesktopTest, say, signInWithKeys, sleep, waitFor } from './harness.mjs';
+import { DEMO_SEED, startDemoStandin } from './page_buttons.mjs';
 
-const SESSION_FILE = join(process.env.XDG_DATA_HOME, 'app.tarvels.desktop', 'tarvels-window-session.json');
 const PROBE_APP = {
   id: 'app_shell_probe',
   tarvelId: 'tarvel_launch',
@@ -30,40 +28,20 @@ const PROBE_APP = {
 // The shell's refusal of a call without its token (gtk_backend.cpp).
 const NOT_TOP_FRAME = "the bridge takes calls only from the window's top frame";
 
-// The main window comes back where it was left, so the next start opens it
-// on this route.
-function leaveMainWindowAt(route, workspace) {
-  let file = {};
-  try {
-    file = JSON.parse(readFileSync(SESSION_FILE, 'utf8'));
-  } catch {
-    mkdirSync(dirname(SESSION_FILE), { recursive: true });
-  }
-  const others = (file.windows ?? []).filter((e) => e.label !== 'main');
-  file.windows = [{ label: 'main', role: 'workspace', route, workspace, title: null }, ...others];
-  writeFileSync(SESSION_FILE, JSON.stringify(file, null, 2));
-}
-
 const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
 const port = await prepareDesktopTest(values.origin, ['xdotool']);
 const app = new Application(values.app);
 const controls = Object.assign(new Standin(), { port });
 let standin;
-let standinOutput = '';
 let step = 'starting the stand-in with the demo seed';
 
 let status = 0;
 try {
-  const seed = JSON.parse(readFileSync(join(values.standin, 'fixtures', 'demo.json'), 'utf8'));
-  standin = spawn(process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '300000', '--seed', join(values.standin, 'fixtures', 'demo.json')], {
-    cwd: values.standin,
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
-  standin.stdout.on('data', (c) => (standinOutput += c));
-  standin.stderr.on('data', (c) => (standinOutput += c));
+  const seed = JSON.parse(readFileSync(DEMO_SEED, 'utf8'));
+  standin = startDemoStandin(values.standin, port);
   await waitFor('the stand-in to listen', () => {
-    if (standin.exitCode !== null) throw new Failure(`the stand-in ended: ${standinOutput}`);
-    return standinOutput.includes(`"port":${port}`);
+    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
+    return standin.output.includes(`"port":${port}`);
   });
   await controls.control('POST', 'apps/seed', { apps: [PROBE_APP] });
   const { origin: userContent } = await controls.control('GET', 'user-content/origin');
@@ -74,15 +52,7 @@ try {
   app.start();
   await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
   const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
-  await keyboard.focus(window);
-  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
-  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
-  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
-  await keyboard.type(person.email);
-  await keyboard.key('Return');
-  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
-  await keyboard.type(person.password);
-  await keyboard.key('Return');
+  await signInWithKeys(app, window, person.email, person.password);
   await app.waitForConsole(`[Auth] Signed in to workspace ${person.workspace}`, { timeoutMs: 90000 });
   say(step);
 
@@ -128,12 +98,12 @@ try {
   console.error(`---- user content ----\n${JSON.stringify(await controls.control('GET', 'user-content/state').catch(() => null))}`);
   console.error('---- webview.log ----');
   console.error(app.logText());
-  console.error(`---- stand-in output ----\n${standinOutput}`);
+  console.error(`---- stand-in output ----\n${standin?.output ?? ''}`);
 } finally {
   if (app.current?.running()) await app.stop().catch(() => {});
-  if (standin && standin.exitCode === null) {
-    standin.kill('SIGTERM');
-    await Promise.race([new Promise((resolve) => standin.on('exit', resolve)), sleep(10000)]);
+  if (standin && !standin.exited) {
+    standin.child.kill('SIGTERM');
+    await Promise.race([new Promise((resolve) => standin.child.on('exit', resolve)), sleep(10000)]);
   }
 }
 process.exit(status);

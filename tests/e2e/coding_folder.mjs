@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileChooser } from './file_chooser.mjs';
 import { DEMO_SEED, press, registerLaunchSite, startDemoStandin } from './page_buttons.mjs';
-import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
+import { Application, Failure, check, prepareDesktopTest, run, say, signInWithKeys, waitFor } from './harness.mjs';
 
 const PICKER_TITLE = 'Choose a coding folder';
 
@@ -65,15 +65,7 @@ try {
   app.start();
   await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
   const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
-  await keyboard.focus(window);
-  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
-  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
-  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
-  await keyboard.type(person.email);
-  await keyboard.key('Return');
-  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
-  await keyboard.type(person.password);
-  await keyboard.key('Return');
+  await signInWithKeys(app, window, person.email, person.password);
   await app.waitForScreens('the demo workspace', ['Launch plan'], { timeoutMs: 60000 });
   say(step);
 

@@ -14,7 +14,7 @@ import { existsSync, readFileSync, readdirSync, readlinkSync, lstatSync, realpat
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
-import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
+import { Application, Failure, check, keyboard, prepareDesktopTest, run, say, signInWithKeys, sleep, waitFor } from './harness.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 const SEED = join(HERE, '../../tools/service-standin/fixtures/demo.json');
@@ -148,15 +148,7 @@ try {
   step = 'the printed account signs in';
   await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
   const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
-  await keyboard.focus(window);
-  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
-  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
-  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
-  await keyboard.type(printed.email);
-  await keyboard.key('Return');
-  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
-  await keyboard.type(printed.password);
-  await keyboard.key('Return');
+  await signInWithKeys(app, window, printed.email, printed.password);
   // The workspace frame's sidebar lists the demo's tarvels.
   await app.waitForScreens('the demo workspace', ['Launch plan', 'Customer research', 'Infrastructure'], { timeoutMs: 60000 });
   // The landing opens the first tarvel: its chat and activity feed hold the demo's data.

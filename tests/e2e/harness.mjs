@@ -3,7 +3,7 @@
 // Every wait polls with a time limit, so a slow machine only makes a run
 // longer, and a fault ends it with what each side saw.
 import { spawn, execFile } from 'node:child_process';
-import { existsSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -360,4 +360,36 @@ export async function dumpKeychain(service) {
     allowFailure: true,
   });
   return stdout + stderr;
+}
+
+// Signs in on the sign-in screen of `window` with the keyboard, as a person
+// does: the e-mail step, then the password. Answers the log mark taken just
+// before the password went, to await "[Auth] Signed in …" from.
+export async function signInWithKeys(app, window, email, password) {
+  await keyboard.focus(window);
+  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
+  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
+  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
+  await keyboard.type(email);
+  await keyboard.key('Return');
+  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
+  const mark = app.logMark();
+  await keyboard.type(password);
+  await keyboard.key('Return');
+  return mark;
+}
+
+// The main window comes back where it was left, so the application's next
+// start opens it on this route.
+export function leaveMainWindowAt(route, workspace) {
+  const sessionFile = join(process.env.XDG_DATA_HOME, 'app.tarvels.desktop', 'tarvels-window-session.json');
+  let file = {};
+  try {
+    file = JSON.parse(readFileSync(sessionFile, 'utf8'));
+  } catch {
+    mkdirSync(dirname(sessionFile), { recursive: true });
+  }
+  const others = (file.windows ?? []).filter((e) => e.label !== 'main');
+  file.windows = [{ label: 'main', role: 'workspace', route, workspace, title: null }, ...others];
+  writeFileSync(sessionFile, JSON.stringify(file, null, 2));
 }

@@ -9,7 +9,7 @@
 // the port the interface was built for.
 import { spawn } from 'node:child_process';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, say, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, say, signInWithKeys, waitFor } from './harness.mjs';
 
 const EMAIL = 'ada@example.com';
 const PASSWORD = 'analytical-engine-1843';
@@ -97,16 +97,7 @@ async function signIn() {
     const found = await app.windows();
     return found.length > 0 ? found : undefined;
   });
-  await keyboard.focus(windows[0]);
-  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
-  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
-  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
-  await keyboard.type(EMAIL);
-  await keyboard.key('Return');
-  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
-  const mark = app.logMark();
-  await keyboard.type(PASSWORD);
-  await keyboard.key('Return');
+  const mark = await signInWithKeys(app, windows[0], EMAIL, PASSWORD);
   await app.waitForConsole(`[Auth] Signed in to workspace ${WORKSPACE}`, { mark });
 }
 

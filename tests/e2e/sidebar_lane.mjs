@@ -10,7 +10,7 @@
 // interface was built for.
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, prepareDesktopTest, run, say, signInWithKeys, waitFor } from './harness.mjs';
 
 const SERVICE = 'app.tarvels.desktop';
 const EMAIL = 'ada@example.com';
@@ -59,16 +59,7 @@ async function mainWindow() {
 }
 
 async function signIn() {
-  await keyboard.focus(await mainWindow());
-  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
-  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
-  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
-  await keyboard.type(EMAIL);
-  await keyboard.key('Return');
-  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
-  const mark = app.logMark();
-  await keyboard.type(PASSWORD);
-  await keyboard.key('Return');
+  const mark = await signInWithKeys(app, await mainWindow(), EMAIL, PASSWORD);
   await app.waitForConsole(`[Auth] Signed in to workspace ${WORKSPACE}`, { mark });
 }
 

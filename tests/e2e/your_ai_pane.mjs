@@ -13,12 +13,11 @@ import { spawn } from 'node:child_process';
 import { chmodSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, check, keyboard, prepareDesktopTest, run, say, sleep, waitFor } from './harness.mjs';
+import { Application, Failure, Standin, check, keyboard, leaveMainWindowAt, prepareDesktopTest, run, say, signInWithKeys, sleep, waitFor } from './harness.mjs';
 import { press, registerLaunchSite } from './page_buttons.mjs';
 
 const GOAL = 'Tidy the launch checklist';
 const TASK = { id: 'tdi_launch_redirects', title: 'Set up redirects from the old blog' };
-const SESSION_FILE = join(process.env.XDG_DATA_HOME, 'app.tarvels.desktop', 'tarvels-window-session.json');
 
 // An xdg-open first on the PATH that only notes what it was asked to open.
 const opened = join(process.env.XDG_STATE_HOME, 'xdg-open-calls.txt');
@@ -35,20 +34,6 @@ function openedTargets() {
   } catch {
     return [];
   }
-}
-
-// The main window comes back where it was left, so the next start opens it
-// on this route.
-function leaveMainWindowAt(route, workspace) {
-  let file = {};
-  try {
-    file = JSON.parse(readFileSync(SESSION_FILE, 'utf8'));
-  } catch {
-    mkdirSync(dirname(SESSION_FILE), { recursive: true });
-  }
-  const others = (file.windows ?? []).filter((e) => e.label !== 'main');
-  file.windows = [{ label: 'main', role: 'workspace', route, workspace, title: null }, ...others];
-  writeFileSync(SESSION_FILE, JSON.stringify(file, null, 2));
 }
 
 const { values } = parseArgs({ options: { app: { type: 'string' }, standin: { type: 'string' }, origin: { type: 'string' } } });
@@ -120,15 +105,7 @@ try {
   app.start();
   await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
   const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
-  await keyboard.focus(window);
-  const [screen] = await app.waitForScreens('the sign-in screen', ['Sign in', 'Create account']);
-  if (screen.texts.includes('Create your account')) await keyboard.key('Tab', 'Return');
-  await app.waitForScreens('the e-mail step of "Sign in"', ['Sign in to Tarvels', 'Continue with email']);
-  await keyboard.type(person.email);
-  await keyboard.key('Return');
-  await app.waitForScreens('the password step', ['Sign in to Tarvels', 'Password']);
-  await keyboard.type(person.password);
-  await keyboard.key('Return');
+  await signInWithKeys(app, window, person.email, person.password);
   say(step);
 
   step = 'the pane names this computer and offers its folder';
