@@ -203,6 +203,8 @@ function userCodeOf(code: unknown): string {
 
 export class FakeShell {
   readonly logs: LogRecord[] = [];
+  // Addresses handed to the desktop's browser, in order.
+  readonly openedUrls: string[] = [];
   readonly calls: Call[] = [];
   // Calls that came from a window's sub-frame, refused: their command and the
   // frame's address.
@@ -692,6 +694,13 @@ export class FakeShell {
         return null;
       },
       'plugin:app|version': () => '2.19.0',
+      // The desktop would open these in the browser; a test reads them from `openedUrls`.
+      'plugin:opener|open_url': ({ args }) => {
+        checkArgs('open_url', [['url', 'text']], args);
+        if (args.with !== undefined && args.with !== null) throw new Rejection(`Not allowed to open url ${String(args.url)} with ${String(args.with)}`);
+        this.openedUrls.push(args.url as string);
+        return null;
+      },
       ...desktopOf(this).facilities(),
     };
   }

@@ -52,6 +52,24 @@ const TarvelSharedAppRoute = lazy(() => import('./apps/index.ts').then((m) => ({
 // A public App and a theme's editor load when first opened.
 const PublicAppRoute = lazy(() => import('./apps/index.ts').then((m) => ({ default: m.PublicAppRoute })));
 const ThemeEditorRoute = lazy(() => import('./themes/index.ts').then((m) => ({ default: m.ThemeEditorRoute })));
+// Connections, bots, the calendar, event and meeting pages and the agent
+// guidance load when first opened.
+const connections = () => import('./connections/index.ts');
+const TarvelIntegrationDetailRoute = lazy(() => connections().then((m) => ({ default: m.TarvelIntegrationDetailRoute })));
+const TarvelLegacySettingsRoute = lazy(() => connections().then((m) => ({ default: m.TarvelLegacySettingsRoute })));
+const SlackConnectionResultRoute = lazy(() => connections().then((m) => ({ default: m.SlackConnectionResultRoute })));
+const GoogleConnectionResultRoute = lazy(() => connections().then((m) => ({ default: m.GoogleConnectionResultRoute })));
+const SlackWorkspaceSetupRoute = lazy(() => connections().then((m) => ({ default: m.SlackWorkspaceSetupRoute })));
+const TarvelNewBotRoute = lazy(() => import('./bots/index.ts').then((m) => ({ default: m.TarvelNewBotRoute })));
+const TarvelBotDetailRoute = lazy(() => import('./bots/index.ts').then((m) => ({ default: m.TarvelBotDetailRoute })));
+const WorkspaceCalendarRoute = lazy(() => import('./calendar/index.ts').then((m) => ({ default: m.WorkspaceCalendarRoute })));
+const NewCalendarEventRoute = lazy(() => import('./calendar/index.ts').then((m) => ({ default: m.NewCalendarEventRoute })));
+const CalendarEventDetailRoute = lazy(() => import('./calendar-event/index.ts').then((m) => ({ default: m.CalendarEventDetailRoute })));
+const WorkspaceCalendarEventRoute = lazy(() => import('./calendar-event/index.ts').then((m) => ({ default: m.WorkspaceCalendarEventRoute })));
+const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingPageRoute })));
+const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
+const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
+const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -74,6 +92,25 @@ const SCREENS: RouteScreens = {
     'artifacts/:id': <TarvelArtifactDetailRoute views={ARTIFACT_VIEWS} />,
     'pages/:pageSlug': <TarvelPageRouteDesktop />,
     'shared/apps/:appId': <TarvelSharedAppRoute />,
+    'types/integration/:integrationId': <TarvelIntegrationDetailRoute />,
+    'settings/:section?': <TarvelLegacySettingsRoute />,
+    'triggers/new': <TarvelNewBotRoute />,
+    'triggers/:triggerId': <TarvelBotDetailRoute />,
+    'events/new': <NewCalendarEventRoute />,
+    'events/:eventId': <CalendarEventDetailRoute />,
+  },
+  workspacePages: {
+    calendar: <WorkspaceCalendarRoute />,
+    'calendar/new': <NewCalendarEventRoute />,
+    'calendar/:eventId': <WorkspaceCalendarEventRoute />,
+    'slack/connection-result': <SlackConnectionResultRoute />,
+    'google/connection-result': <GoogleConnectionResultRoute />,
+    'slack/workspace': <SlackWorkspaceSetupRoute />,
+  },
+  meeting: { page: <MeetingPageRoute />, lobby: <MeetingLobbyRoute />, joined: <MeetingJoinedRoute /> },
+  settingsPages: {
+    agents: <AgentGuidanceRoute />,
+    'agents/:provider': <AgentGuidanceRoute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,

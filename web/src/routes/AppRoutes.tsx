@@ -58,6 +58,15 @@ export interface RouteScreens {
   publicApp?: ReactNode;
   // A theme's editor ("themes/:themeId"), where theme artifacts open.
   themeEditor?: ReactNode;
+  // Screens of the workspace's own paths ("calendar", "calendar/:eventId",
+  // "slack/workspace", …) by their path; a path without one shows its stand-in.
+  workspacePages?: Readonly<Record<string, ReactNode>>;
+  // The meeting window's routes: `page` around them, `lobby` at the
+  // meeting's address, `joined` once in.
+  meeting?: Readonly<Partial<Record<'page' | 'lobby' | 'joined', ReactNode>>>;
+  // The member's and the workspace's settings pages by their path under
+  // "settings" ("agents", "workspace/slack", …).
+  settingsPages?: Readonly<Record<string, ReactNode>>;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -202,6 +211,7 @@ const SUPERUSER_TOOLS: readonly string[] = [
 const legacy = <Redirect to={(ws) => legacySettingsTarget(ws)} />;
 
 export function AppRoutes({ session, screens }: { session: RouteSession; screens: RouteScreens }) {
+  const page = (path: string, name: string) => screens.workspacePages?.[path] ?? stand(name);
   return (
     <Suspense fallback={<BusyPlaceholder />}>
       <Routes>
@@ -216,9 +226,9 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
         <Route path="/app" element={<Navigate to="/" replace />} />
         <Route path="/app/:appId" element={screens.publicApp ?? stand('Public app')} />
         <Route element={<SignedInGuard session={session} screens={screens} />}>
-          <Route path="/:workspace/meeting/:meetingId">
-            <Route index element={stand('Meeting lobby')} />
-            <Route path="joined" element={stand('Meeting')} />
+          <Route path="/:workspace/meeting/:meetingId" element={screens.meeting?.page ?? <Outlet />}>
+            <Route index element={screens.meeting?.lobby ?? stand('Meeting lobby')} />
+            <Route path="joined" element={screens.meeting?.joined ?? stand('Meeting')} />
           </Route>
           <Route path="/:workspace" element={<WorkspaceFrame sessionWorkspace={session.workspace} {...screens.frame} />}>
             <Route index element={<WorkspaceIndex fallback={screens.signedInHome} />} />
@@ -237,9 +247,9 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
               ))}
               <Route path="ai-activity" element={<Redirect to={(ws, p, l) => aiActivityTarget(ws, p.tarvelSlug ?? '', l.search, l.hash)} />} />
             </Route>
-            <Route path="calendar" element={stand('Calendar')} />
-            <Route path="calendar/new" element={stand('New calendar event')} />
-            <Route path="calendar/:eventId" element={stand('Calendar event')} />
+            <Route path="calendar" element={page('calendar', 'Calendar')} />
+            <Route path="calendar/new" element={page('calendar/new', 'New calendar event')} />
+            <Route path="calendar/:eventId" element={page('calendar/:eventId', 'Calendar event')} />
             <Route path="knowledge" element={<Redirect to={(ws) => '/' + ws} />} />
             <Route path="artifacts" element={<Redirect to={(ws) => '/' + ws} />} />
             <Route path="artifacts/new" element={screens.newArtifact ?? stand('New artifact')} />
@@ -251,10 +261,10 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="users" element={<Redirect to={(ws) => usersIndexTarget(ws)} />} />
             <Route path="users/:userId" element={<Redirect to={(ws, p) => userTarget(ws, p.userId ?? '')} />} />
             <Route path="onboarding" element={<Redirect to={(ws) => onboardingTarget(ws)} />} />
-            <Route path="slack/user" element={stand('Slack access')} />
-            <Route path="slack/connection-result" element={stand('Slack connection result')} />
-            <Route path="google/connection-result" element={stand('Google connection result')} />
-            <Route path="slack/workspace" element={stand('Slack workspace connection')} />
+            <Route path="slack/user" element={page('slack/user', 'Slack access')} />
+            <Route path="slack/connection-result" element={page('slack/connection-result', 'Slack connection result')} />
+            <Route path="google/connection-result" element={page('google/connection-result', 'Google connection result')} />
+            <Route path="slack/workspace" element={page('slack/workspace', 'Slack workspace connection')} />
             <Route path="superadmin" element={<SuperuserGate isSuperuser={session.isSuperuser} workspace={session.workspace ?? ''} />}>
               <Route index element={<SuperuserHub />} />
               {SUPERUSER_TOOLS.map((path) => (
@@ -265,7 +275,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="settings" element={<Outlet />}>
               <Route index element={<Redirect to={(ws) => '/' + ws + '/settings/profile'} />} />
               {OWN_SETTINGS.map(([path, name]) => (
-                <Route key={path} path={path} element={stand(name)} />
+                <Route key={path} path={path} element={screens.settingsPages?.[path] ?? stand(name)} />
               ))}
               {['chatgpt', 'claude', 'mcp'].map((provider) => (
                 <Route key={provider} path={'connected-accounts/' + provider} element={legacy} />
@@ -273,7 +283,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
               <Route path="workspace" element={<Outlet />}>
                 <Route index element={stand('Workspace settings')} />
                 {WORKSPACE_SETTINGS.map((path) => (
-                  <Route key={path} path={path} element={stand('Workspace settings: ' + path)} />
+                  <Route key={path} path={path} element={screens.settingsPages?.['workspace/' + path] ?? stand('Workspace settings: ' + path)} />
                 ))}
               </Route>
               <Route path="*" element={legacy} />

@@ -13,6 +13,7 @@ const LibraryHome = lazy(() => import('./library/LibraryHome.tsx').then((m) => (
 const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
 const DataHome = lazy(() => import('../data-tables/index.ts').then((m) => ({ default: m.DataHome })));
 const AppsHome = lazy(() => import('../apps/home/index.ts').then((m) => ({ default: m.AppsHome })));
+const CalendarTypeHome = lazy(() => import('../calendar/index.ts').then((m) => ({ default: m.CalendarTypeHome })));
 const TarvelFilesView = lazy(() => import('../files/index.ts').then((m) => ({ default: m.TarvelFilesView })));
 
 // Counts the files uploaded into this tarvel while the board is shown, so
@@ -51,6 +52,8 @@ export function TarvelTypeHomeRoute() {
       return <SkillsHome />;
     case 'app':
       return <AppsHome tarvelId={route.tarvel.id} workspace={route.workspace} tarvelLink={tarvelPath(route.workspace, route.tarvel.routeName)} />;
+    case 'calendar_event':
+      return <CalendarTypeHome />;
     case 'data':
       return <DataHome tarvelId={route.tarvel.id} filesView={<TarvelFilesView tarvelId={route.tarvel.id} />} />;
     default:

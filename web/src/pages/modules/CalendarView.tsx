@@ -2,8 +2,8 @@
 // their clock time in the viewer's zone (the calendar itself runs in UTC, so
 // no zone library is needed); moving to another range reads its records.
 import FullCalendar from '@fullcalendar/react';
-import dayGridPlugin from '@fullcalendar/daygrid';
-import timeGridPlugin from '@fullcalendar/timegrid';
+import dayGridPlugin from '@fullcalendar/react/daygrid';
+import timeGridPlugin from '@fullcalendar/react/timegrid';
 import { TZDate } from '@date-fns/tz';
 import { addDays, format } from 'date-fns';
 import { useMemo, useRef, type ReactNode } from 'react';

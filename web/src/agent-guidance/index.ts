@@ -1,0 +1,1 @@
+export { AgentGuidanceRoute } from './stand-ins.tsx';

@@ -1,0 +1,1 @@
+export { TarvelNewBotRoute, TarvelBotDetailRoute } from './stand-ins.tsx';

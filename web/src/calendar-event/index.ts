@@ -1,0 +1,1 @@
+export { CalendarEventDetailRoute, WorkspaceCalendarEventRoute } from './stand-ins.tsx';

@@ -1,0 +1,1 @@
+export { WorkspaceCalendarRoute, CalendarTypeHome, NewCalendarEventRoute } from './stand-ins.tsx';

@@ -1,0 +1,1 @@
+export { TarvelIntegrationDetailRoute, TarvelLegacySettingsRoute, SlackConnectionResultRoute, GoogleConnectionResultRoute, SlackWorkspaceSetupRoute } from './stand-ins.tsx';

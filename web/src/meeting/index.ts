@@ -1,0 +1,1 @@
+export { MeetingPageRoute, MeetingLobbyRoute, MeetingJoinedRoute } from './stand-ins.tsx';
