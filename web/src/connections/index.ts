@@ -1,1 +1,3 @@
-export { TarvelIntegrationDetailRoute, TarvelLegacySettingsRoute, SlackConnectionResultRoute, GoogleConnectionResultRoute, SlackWorkspaceSetupRoute } from './stand-ins.tsx';
+export { TarvelIntegrationDetailRoute, TarvelLegacySettingsRoute } from './stand-ins.tsx';
+export { SlackConnectionResultRoute, SlackWorkspaceSetupRoute } from './slack/index.ts';
+export { GoogleConnectionResultRoute } from './google/index.ts';

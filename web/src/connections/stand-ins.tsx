@@ -8,15 +8,3 @@ export function TarvelIntegrationDetailRoute() {
 export function TarvelLegacySettingsRoute() {
   return <RouteStandIn name="TarvelLegacySettingsRoute" />;
 }
-
-export function SlackConnectionResultRoute() {
-  return <RouteStandIn name="SlackConnectionResultRoute" />;
-}
-
-export function GoogleConnectionResultRoute() {
-  return <RouteStandIn name="GoogleConnectionResultRoute" />;
-}
-
-export function SlackWorkspaceSetupRoute() {
-  return <RouteStandIn name="SlackWorkspaceSetupRoute" />;
-}

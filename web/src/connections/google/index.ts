@@ -1,2 +1,2 @@
-// Stand-in until this kind's screens land.
-export { TarvelGoogleConnections } from './stand-in.tsx';
+// Stand-ins until this kind's screens land.
+export { TarvelGoogleConnections, GoogleConnectionResultRoute } from './stand-in.tsx';

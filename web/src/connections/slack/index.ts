@@ -1,2 +1,2 @@
-// Stand-in until this kind's screens land.
-export { TarvelSlackConnections } from './stand-in.tsx';
+// Stand-ins until this kind's screens land.
+export { TarvelSlackConnections, SlackConnectionResultRoute, SlackWorkspaceSetupRoute } from './stand-in.tsx';
