@@ -243,4 +243,17 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'appBridgeFilesCreateUploadSession',
   'appBridgeFilesConfirmUpload',
   'reportAppRuntimeErrors',
+  // connections: adapter secrets, email addresses, webhooks
+  'createAdapterVaultSession',
+  'revokeAdapterSecret',
+  'createTarvelEmailAddress',
+  'updateTarvelEmailAddress',
+  'renameTarvelEmailAddress',
+  'setTarvelEmailAddressPaused',
+  'retireTarvelEmailAddress',
+  'createTarvelWebhook',
+  'rotateTarvelWebhookSecret',
+  'pauseTarvelWebhook',
+  'resumeTarvelWebhook',
+  'deleteTarvelWebhook',
 ]);
