@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { isSharedObjectId, kindOfDetail, legacySettingsTarget, newIntegrationOf } from './kinds.ts';
+import { integrationOptions, missingOptionText } from './new-options.ts';
 
 const T = '/alpha/tarvels/x';
 
@@ -60,5 +61,23 @@ describe('integration ids', () => {
     ['xtsh_9', false],
   ])('%s is a shared object: %s', (id, shared) => {
     expect(isSharedObjectId(id)).toBe(shared);
+  });
+});
+
+describe('what "New" offers', () => {
+  it.each<[string | null, string | null]>([
+    [null, null],
+    ['', null],
+    ['slack', null],
+    ['webhooks', null],
+    ['data-adapters', null],
+    ['agents', 'No integration option for agents'],
+    ['fax', 'No integration option for fax'],
+  ])('?newIntegration=%s says %j', (requested, text) => {
+    expect(missingOptionText(requested)).toBe(text);
+  });
+
+  it('names the mail domain in the email option', () => {
+    expect(integrationOptions('mail.tarvels.app')[0].title).toBe('Create an @mail.tarvels.app address');
   });
 });

@@ -1,8 +1,10 @@
 // @vitest-environment node
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { isValidLocalPart, normalLocalPart } from './email-local-part.ts';
 import { acceptedErrorCode } from './error-code.ts';
+import { openServiceAddress } from './opener.ts';
 import { askAdminsText } from './view-only.ts';
+import { destinationsOf, slotStateLine } from './secret-states.ts';
 import { curlCommand, listenersLine, rejectionLine } from './webhook-text.ts';
 
 describe('who to ask', () => {
@@ -87,5 +89,47 @@ describe('a webhook row', () => {
         "  -H 'Content-Type: application/json' \\\n" +
         "  -d '{\"hello\":\"from curl\"}'",
     );
+  });
+});
+
+describe('an adapter secret row', () => {
+  it.each<[string, string, string | null, string | null]>([
+    ['value', 'set', null, null],
+    ['value', 'unbound', null, 'Needs a value before the adapter can run.'],
+    ['oauth', 'unbound', null, 'Needs a sign-in before the adapter can run.'],
+    ['oauth', 'expired', null, 'The sign-in expired or was revoked. Reconnect to resume.'],
+    ['value', 'unhealthy', ' 401 from api ', 'The last check failed (401 from api).'],
+    ['value', 'unhealthy', '  ', 'The last check failed.'],
+    ['value', 'paused', null, 'Paused when a publish changed where it is sent. Check where it goes now, then allow it on the new version or set a new value.'],
+    ['query_param', 'revoked', null, "Revoked. The adapter can't use it until it has a new value."],
+    ['value', 'something_new', null, null],
+  ])('a %s slot that is %s (%j) says %j', (kind, state, lastError, line) => {
+    expect(slotStateLine({ kind, state, lastError, destinations: [] })).toBe(line);
+  });
+
+  it.each<[string, string[], string[], string | null]>([
+    ['value', [], [], 'No call sends it anywhere yet.'],
+    ['value', ['api.crm.example'], ['api.crm.example'], null],
+    ['hmac_key', ['api.crm.example'], [], 'Only signs messages inside Tarvels. It is never sent anywhere.'],
+  ])('a %s slot sent to %j lists %j', (kind, destinations, places, note) => {
+    expect(destinationsOf({ kind, state: 'set', destinations })).toEqual({ places, note });
+  });
+});
+
+describe('a service address to open', () => {
+  it.each<[unknown, string | null]>([
+    ['https://slack.com/oauth/v2/authorize?x=1', 'https://slack.com/oauth/v2/authorize?x=1'],
+    ['http://localhost:4100/auth/slack/connect', 'http://localhost:4100/auth/slack/connect'],
+    ['javascript:alert(1)', null],
+    ['file:///etc/passwd', null],
+    ['tarvels://connect-ai', null],
+    ['/auth/slack/connect', null],
+    ['', null],
+    [null, null],
+    [7, null],
+  ])('%j opens as %j', async (value, opened) => {
+    const open = vi.fn(() => Promise.resolve());
+    expect(await openServiceAddress(value, open)).toBe(opened !== null);
+    expect(open.mock.calls).toEqual(opened === null ? [] : [[opened]]);
   });
 });

@@ -1,7 +1,7 @@
 // The tarvel page as the application shows it: the layout route with the
 // tarvel pane's own layout, the build pane and its settings, sharing and
 // folder sections, and the "Your AI" pane.
-import { createContext, useContext, useEffect, useMemo, useState } from 'react';
+import { createContext, lazy, Suspense, useContext, useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
 import { TarvelBuildPane, healthScopesOf, relayBuildPaneService, type SkillRunRequest } from '../build-pane/index.ts';
@@ -9,7 +9,6 @@ import { pageBarLinks } from '../item-types/index.ts';
 import { newArtifactLink, useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
 import { announceTarvelUpload, UploadDialog } from '../upload/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
-import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
 import { holdsOffSetup, openSetupOnPurpose, setupLinkOf, setupStorage, TarvelSetup, useSetupDue } from '../tarvel-setup/index.ts';
 import { SetupIntentOnboarding } from '../setup-intent/index.ts';
@@ -26,6 +25,9 @@ import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { AiActionsTargetBanner } from '../ai-actions/index.ts';
 import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
+
+// The connections load with the first look at them.
+const TarvelConnections = lazy(() => import('../connections/index.ts').then((m) => ({ default: m.TarvelConnections })));
 
 // A run the build pane asks for starts in the Your AI pane, which knows the
 // runner and the folder; the build view closes so that pane shows it.
@@ -46,7 +48,6 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const onPurpose = useContext(SetupOnPurposeContext);
   const route = useTarvelRoute();
   const needsYou = useNeedsYou();
-  const controller = useCodingFolders();
   const problems = needsYou?.healthProblemsOf(route.tarvel.id);
   const healthScopes = useMemo(() => healthScopesOf(problems ?? []), [problems]);
   return (
@@ -62,7 +63,11 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
         sharing: <TarvelSharingSection />,
         general: <TarvelGeneralSettings />,
         recovery: <TarvelRecoverySettings />,
-        connections: <TarvelFolderList controller={controller} />,
+        connections: (
+          <Suspense fallback={null}>
+            <TarvelConnections detail={location.detail} onOpenDetail={(detail) => onLocationChange({ tab: 'build', sub: 'automation', detail })} />
+          </Suspense>
+        ),
         setup: (
           <TarvelSetup
             openedOnPurpose={onPurpose.tarvelId === route.tarvel.id}
