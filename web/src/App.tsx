@@ -60,6 +60,11 @@ const TarvelLegacySettingsRoute = lazy(() => connections().then((m) => ({ defaul
 const SlackConnectionResultRoute = lazy(() => connections().then((m) => ({ default: m.SlackConnectionResultRoute })));
 const GoogleConnectionResultRoute = lazy(() => connections().then((m) => ({ default: m.GoogleConnectionResultRoute })));
 const SlackWorkspaceSetupRoute = lazy(() => connections().then((m) => ({ default: m.SlackWorkspaceSetupRoute })));
+const WorkspaceSlackSettingsSubroute = lazy(() => connections().then((m) => ({ default: m.WorkspaceSlackSettingsSubroute })));
+const WorkspaceSlackSetupSettingsSubroute = lazy(() => connections().then((m) => ({ default: m.WorkspaceSlackSetupSettingsSubroute })));
+const WorkspaceDiscordSettingsSubroute = lazy(() => connections().then((m) => ({ default: m.WorkspaceDiscordSettingsSubroute })));
+const WorkspaceGitHubSettingsSubroute = lazy(() => connections().then((m) => ({ default: m.WorkspaceGitHubSettingsSubroute })));
+const WorkspaceGoogleSettingsSubroute = lazy(() => connections().then((m) => ({ default: m.WorkspaceGoogleSettingsSubroute })));
 const TarvelNewBotRoute = lazy(() => import('./bots/index.ts').then((m) => ({ default: m.TarvelNewBotRoute })));
 const TarvelBotDetailRoute = lazy(() => import('./bots/index.ts').then((m) => ({ default: m.TarvelBotDetailRoute })));
 const WorkspaceCalendarRoute = lazy(() => import('./calendar/index.ts').then((m) => ({ default: m.WorkspaceCalendarRoute })));
@@ -111,6 +116,11 @@ const SCREENS: RouteScreens = {
   settingsPages: {
     agents: <AgentGuidanceRoute />,
     'agents/:provider': <AgentGuidanceRoute />,
+    'workspace/slack': <WorkspaceSlackSettingsSubroute />,
+    'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
+    'workspace/discord': <WorkspaceDiscordSettingsSubroute />,
+    'workspace/github': <WorkspaceGitHubSettingsSubroute />,
+    'workspace/google': <WorkspaceGoogleSettingsSubroute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,

@@ -17,6 +17,7 @@ import { artifactsSeedProblems } from './artifacts.ts';
 import { pageActionsSeedProblems } from './page-actions.ts';
 import { aiActionsSeedProblems } from './ai-actions.ts';
 import { themesSeedProblems } from './themes.ts';
+import { connectionsSeedProblems } from './connections.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
@@ -87,6 +88,8 @@ export interface Seed {
   appGuest?: unknown;
   // Apps with their bridge: `{apps: [{id, tarvelId, title, versionKey, publicationId, manifestVersion, capabilities, behaviour, data}]}`.
   apps?: unknown;
+  // A tarvel's connections: `{sharedObjects, emailAddresses, mailDomain, webhooks, adapters, secrets, sessions}`, each record with its `tarvelId`.
+  connections?: unknown;
 }
 
 export class SeedError extends Error {
@@ -128,6 +131,7 @@ const SECTIONS = new Set([
   'themes',
   'appGuest',
   'apps',
+  'connections',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -207,6 +211,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...themesSeedProblems(checker, seed.themes));
   if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
+  schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -406,5 +411,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
+  standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
   return seed;
 }

@@ -58,6 +58,8 @@ import { AppGuestModel } from './app-guest.ts';
 import { AppBridgeModel } from './app-bridge.ts';
 import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
+import { ConnectionsModel } from './connections.ts';
+import { isRecord } from './records.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -217,7 +219,7 @@ function signInOnly(document: DocumentNode, operationName: string | undefined): 
 export class Standin {
   readonly schema: GraphQLSchema;
   private fixtures = new Map<string, Fixture>();
-  private rest = new Map<string, { status: number; body?: unknown }>();
+  private rest = new Map<string, { status: number; body?: unknown; headers?: Record<string, string> }>();
   private failures: Failure[] = [];
   readonly signIn = new SignInMode();
   // The chat and activity lanes' rows, answered and pushed by their module.
@@ -314,6 +316,8 @@ export class Standin {
   readonly userContent = new UserContentOrigin((appId) => this.appBridge.app(appId));
   // People's avatar images behind the bearer token.
   readonly avatars = new AvatarsModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
+  // A tarvel's connections: shared objects, email, webhooks, adapter secrets and their write sessions.
+  readonly tarvelConnections = new ConnectionsModel(() => 'http://localhost:' + this.port, () => this.tarvelChat.currentViewer());
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -335,6 +339,7 @@ export class Standin {
     this.appBridge,
     this.userContent,
     this.avatars,
+    this.tarvelConnections,
     this.needsYou,
     this.tarvelBuild,
     this.tarvelSetupWizard,
@@ -765,16 +770,21 @@ export class Standin {
       res.end(file.body);
       return;
     }
-    const seeded =
-      this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed) ?? this.pushDesktop.answer(method, path, parsed, req.headers.authorization);
+    const seeded: { status: number; body?: unknown; headers?: Record<string, string> } | undefined =
+      this.rest.get(method + ' ' + path) ??
+      outboundLinkAnswer(method, path, parsed) ??
+      this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
+      this.tarvelConnections.answer(method, path, parsed, req.headers.authorization);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
+    // Seeded headers (a redirect's Location, say) go out as given.
+    const extra: Record<string, string> = seeded?.headers ?? {};
     if (!seeded || seeded.body === undefined) {
-      res.writeHead(entry.status, corsHeaders(req));
+      res.writeHead(entry.status, { ...corsHeaders(req), ...extra });
       res.end();
       return;
     }
-    this.json(req, res, entry.status, seeded.body);
+    this.json(req, res, entry.status, seeded.body, extra);
   }
 
   push(operationName: string, data: unknown, accept: (variables: Record<string, unknown> | undefined) => boolean = () => true): number {
@@ -822,7 +832,8 @@ export class Standin {
       }
       case 'POST rest': {
         if (typeof body.method !== 'string' || typeof body.path !== 'string') return bad('method and path must be texts');
-        this.rest.set(body.method.toUpperCase() + ' ' + body.path, { status: typeof body.status === 'number' ? body.status : 200, body: body.body });
+        const headers = isRecord(body.headers) ? Object.fromEntries(Object.entries(body.headers).filter((e): e is [string, string] => typeof e[1] === 'string')) : undefined;
+        this.rest.set(body.method.toUpperCase() + ' ' + body.path, { status: typeof body.status === 'number' ? body.status : 200, body: body.body, headers });
         return ok();
       }
       case 'POST failures': {
