@@ -2,9 +2,7 @@
 // adapters and their secrets on the default page, and each kind's own
 // screen. Members who cannot configure see what is connected and whom to ask.
 import { useEffect, useMemo, useState, type ReactNode } from 'react';
-import { useRelayEnvironment } from 'react-relay';
 import { useLocation, useNavigate } from 'react-router';
-import { relayBuildPaneService } from '../build-pane/service.ts';
 import { Button, Dialog, Spinner } from '../kit/index.ts';
 import { useTarvelRoute } from '../tarvel-page/context.ts';
 import { tarvelPath, withBuildLocation } from '../tarvel-page/build-location.ts';
@@ -104,20 +102,18 @@ export function TarvelConnections({ detail, onOpenDetail }: TarvelConnectionsPro
 }
 
 function ViewOnly({ tarvelId }: { tarvelId: string }) {
-  const environment = useRelayEnvironment();
+  const service = useConnectionsService();
   const [admins, setAdmins] = useState<string[] | null>(null);
   useEffect(() => {
     let live = true;
-    relayBuildPaneService(environment)
-      .loadBuildData(tarvelId)
-      .then(
-        (data) => live && setAdmins(data.admins.map((a) => a.displayName)),
-        () => live && setAdmins([]),
-      );
+    service.adminNames(tarvelId).then(
+      (names) => live && setAdmins(names),
+      () => live && setAdmins([]),
+    );
     return () => {
       live = false;
     };
-  }, [environment, tarvelId]);
+  }, [service, tarvelId]);
   return (
     <div className="tarvel-connections-view-only" role="note">
       <strong>{VIEW_ONLY}</strong> {admins === null ? null : <span>{askAdminsText(admins)}</span>}

@@ -6,6 +6,7 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
+import { relayBuildPaneService } from '../build-pane/service.ts';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { fetchQueryAsync } from '../transport/query.ts';
 import { adapterArtifactCreateVaultSessionMutation, adapterArtifactRevokeSecretMutation } from './graphql/adapterArtifact.ts';
@@ -81,6 +82,8 @@ export interface ConnectionsService {
   secrets(tarvelId: string): Promise<readonly SecretSlot[]>;
   openVaultSession(adapterId: string, slotName: string, expectedDraftRevision: number | null): Promise<VaultSession>;
   revokeSecret(adapterId: string, slotName: string): Promise<SecretSlot>;
+  // The names of the tarvel's admins, for whom to ask.
+  adminNames(tarvelId: string): Promise<string[]>;
 }
 
 const plain = <T,>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
@@ -129,6 +132,7 @@ export function relayConnectionsService(environment: Environment): ConnectionsSe
     },
     revokeSecret: async (adapterId, slotName) =>
       plain((await commitMutationAsync<RevokeSecretMutation>(environment, adapterArtifactRevokeSecretMutation, { adapterId, slotName, reason: 'revoked_by_tarvel_admin' })).revokeAdapterSecret),
+    adminNames: async (tarvelId) => (await relayBuildPaneService(environment).loadBuildData(tarvelId)).admins.map((a) => a.displayName),
   };
 }
 
