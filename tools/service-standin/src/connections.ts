@@ -8,6 +8,8 @@
 // must refuse. Deliveries reach a webhook at its delivery path with the
 // secret as bearer, or through the control route.
 //
+// Every change is pushed to `tarvelIntegrationChangedSubscription` of its tarvel.
+//
 // Control routes: `POST connections/seed` ({sharedObjects, emailAddresses,
 // mailDomain, viewerCanCreateEmail, webhooks, adapters, secrets, sessions}),
 // `POST connections/deliver` ({webhookId, secret?}: a delivery, rejected when
@@ -40,6 +42,29 @@ const OPERATIONS: Readonly<Record<string, string>> = {
   adapterArtifactCreateVaultSessionMutation: 'createAdapterVaultSession',
   adapterArtifactRevokeSecretMutation: 'revokeAdapterSecret',
 };
+
+// The mutations, by the kind of connection they change.
+const CHANGE_KINDS: Readonly<Record<string, string>> = {
+  createTarvelEmailAddress: 'email',
+  updateTarvelEmailAddress: 'email',
+  renameTarvelEmailAddress: 'email',
+  setTarvelEmailAddressPaused: 'email',
+  retireTarvelEmailAddress: 'email',
+  createTarvelWebhook: 'webhook',
+  rotateTarvelWebhookSecret: 'webhook',
+  pauseTarvelWebhook: 'webhook',
+  resumeTarvelWebhook: 'webhook',
+  deleteTarvelWebhook: 'webhook',
+  revokeAdapterSecret: 'adapter_secret',
+};
+
+function tarvelIdOf(answer: unknown, args: Json): string {
+  if (isRecord(answer)) {
+    if (typeof answer.tarvelId === 'string') return answer.tarvelId;
+    if (isRecord(answer.webhook) && typeof answer.webhook.tarvelId === 'string') return answer.webhook.tarvelId;
+  }
+  return text(args.tarvelId);
+}
 
 export const SESSION_PATH = '/api/vault/sessions/';
 export const DELIVERY_PATH = '/api/webhooks/in/';
@@ -134,8 +159,14 @@ export class ConnectionsModel implements StandinModel {
   constructor(
     private readonly origin: () => string,
     private readonly viewer: () => Json,
+    private readonly push: (operationName: string, data: unknown, accept: (variables: Record<string, unknown> | undefined) => boolean) => number = () => 0,
     private readonly clock: () => number = Date.now,
   ) {}
+
+  // Every change tells the tarvel's connections pages to read again.
+  private changed(tarvelId: string, kind: string): void {
+    this.push('tarvelIntegrationChangedSubscription', { tarvelIntegrationChanged: { tarvelId, kind, changedAt: this.now() } }, (v) => v?.tarvelId === tarvelId);
+  }
 
   reset(): void {
     this.shared = [];
@@ -217,7 +248,14 @@ export class ConnectionsModel implements StandinModel {
   rootFor(operationName: string | undefined): Json | undefined {
     const field = operationName ? OPERATIONS[operationName] : undefined;
     if (!field) return undefined;
-    return { [field]: (args: Json) => this.call(field, args) };
+    return {
+      [field]: (args: Json) => {
+        const answer = this.call(field, args);
+        const kind = CHANGE_KINDS[field];
+        if (kind) this.changed(tarvelIdOf(answer, args), kind);
+        return answer;
+      },
+    };
   }
 
   private webhookView(webhook: Webhook): Json {
@@ -378,6 +416,7 @@ export class ConnectionsModel implements StandinModel {
       slot.setByName = text(this.viewer().displayName) || null;
       slot.setAt = this.now();
       this.writes.push({ adapterId: session.adapterId, slotName: session.slotName, value });
+      this.changed(text(slot.tarvelId), 'adapter_secret');
       return { status: 204 };
     }
     if (method === 'POST' && path.startsWith(DELIVERY_PATH)) {
@@ -394,6 +433,7 @@ export class ConnectionsModel implements StandinModel {
     const accepted = webhook.status === 'active' && (secret === undefined || secret === this.secretsOf.get(webhookId));
     if (accepted) webhook.lastDeliveryAt = this.now();
     else webhook.lastRejectedAt = this.now();
+    this.changed(webhook.tarvelId, 'webhook');
     return accepted;
   }
 

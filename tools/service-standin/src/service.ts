@@ -317,7 +317,11 @@ export class Standin {
   // People's avatar images behind the bearer token.
   readonly avatars = new AvatarsModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   // A tarvel's connections: shared objects, email, webhooks, adapter secrets and their write sessions.
-  readonly tarvelConnections = new ConnectionsModel(() => 'http://localhost:' + this.port, () => this.tarvelChat.currentViewer());
+  readonly tarvelConnections = new ConnectionsModel(
+    () => 'http://localhost:' + this.port,
+    () => this.tarvelChat.currentViewer(),
+    (operationName, data, accept) => this.push(operationName, data, accept),
+  );
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,

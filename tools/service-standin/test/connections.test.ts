@@ -4,6 +4,8 @@
 // answers with their headers, and the seed's check.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
+import { createClient } from 'graphql-ws';
+import WebSocket from 'ws';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { connectionsSeedProblems } from '../src/connections.ts';
 import { Standin } from '../src/service.ts';
@@ -149,6 +151,31 @@ describe('write sessions', () => {
     assert.equal((await post(new URL(second.url).pathname, { value: 'v' }, 'c2')).status, 401);
     const third = (await ask(DOC.session, { adapterId: 'adapter_crm', slotName: 'api_key' })).createAdapterVaultSession;
     assert.match(third.url, /\/api\/vault\/sessions\/vs_\d+$/);
+  });
+});
+
+describe('changes', () => {
+  test("are pushed to the watchers of the changed tarvel only", async () => {
+    await control('POST', 'connections/seed', SEED);
+    const client = createClient({ url: url('/graphql/ws').replace('http', 'ws'), webSocketImpl: WebSocket, retryAttempts: 0 });
+    const CHANGED = 'subscription tarvelIntegrationChangedSubscription($tarvelId: ID!) { tarvelIntegrationChanged(tarvelId: $tarvelId) { tarvelId kind } }';
+    const got: Record<string, unknown[]> = { [T]: [], tarvel_other: [] };
+    const offs = Object.keys(got).map((tarvelId) =>
+      client.subscribe({ operationName: 'tarvelIntegrationChangedSubscription', query: CHANGED, variables: { tarvelId } }, { next: (r) => got[tarvelId]!.push(r.data), error: () => {}, complete: () => {} }),
+    );
+    for (let i = 0; i < 100 && ((await control<unknown[]>('GET', 'subscriptions')).value?.length ?? 0) < 2; i += 1) await new Promise((r) => setTimeout(r, 20));
+    const made = (await ask(DOC.create, { tarvelId: T, name: 'CI' })).createTarvelWebhook;
+    await control('POST', 'connections/deliver', { webhookId: made.webhook.id });
+    const session = (await ask(DOC.session, { adapterId: 'adapter_crm', slotName: 'api_key' })).createAdapterVaultSession;
+    await post(new URL(session.url).pathname, { value: 'v' }, session.credential);
+    for (let i = 0; i < 100 && got[T]!.length < 3; i += 1) await new Promise((r) => setTimeout(r, 20));
+    assert.deepEqual(
+      got[T]!.map((d) => (d as { tarvelIntegrationChanged: { kind: string } }).tarvelIntegrationChanged.kind),
+      ['webhook', 'webhook', 'adapter_secret'],
+    );
+    assert.deepEqual(got.tarvel_other, []);
+    offs.forEach((off) => off());
+    await client.dispose();
   });
 });
 

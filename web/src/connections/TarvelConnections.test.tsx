@@ -83,6 +83,7 @@ function fakeService(over: Partial<ConnectionsService> = {}): ConnectionsService
     openVaultSession: vi.fn(),
     revokeSecret: vi.fn(),
     adminNames: vi.fn(async () => ['Ana', 'Bo']),
+    watch: vi.fn(() => () => undefined),
     ...over,
   } as ConnectionsService;
 }
@@ -184,6 +185,28 @@ describe('the overview', () => {
     await flush();
     expect(text()).toContain('Nothing is connected yet.');
     logged.mockRestore();
+  });
+
+  it('reads again when the service says something changed, until it is left', async () => {
+    let changed = () => {};
+    const stop = vi.fn();
+    const emailIntegrations = vi
+      .fn()
+      .mockResolvedValueOnce({ mailDomain: 'm', viewerCanCreate: true, addresses: [] })
+      .mockResolvedValue({ mailDomain: 'm', viewerCanCreate: true, addresses: [{ id: 'tea_1', status: 'active' }] });
+    const watch = vi.fn((_tarvelId: string, onChange: () => void) => {
+      changed = onChange;
+      return stop;
+    });
+    await mount(fakeService({ emailIntegrations, watch }));
+    expect(watch).toHaveBeenCalledWith('tarvel_launch', expect.any(Function));
+    expect(lines()[0]).toBe('No Tarvel addresses yet');
+    await act(async () => changed());
+    await flush();
+    expect(lines()[0]).toBe('1 receiving');
+    act(() => root?.unmount());
+    root = null;
+    expect(stop).toHaveBeenCalled();
   });
 
   it('says when ?newIntegration= names nothing to add', async () => {

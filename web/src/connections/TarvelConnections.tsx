@@ -168,6 +168,8 @@ function Overview({ tarvelId, canManage, onOpenKind }: { tarvelId: string; canMa
     ]);
     return { shared, email, adapters, secrets, webhooks };
   });
+  const { reload } = data;
+  useEffect(() => service.watch(tarvelId, reload), [service, tarvelId, reload]);
   useEffect(() => {
     if (data.state.status === 'failed') console.error('Tarvel settings connections failed to load on desktop (' + data.state.error + ')');
   }, [data.state]);

@@ -5,6 +5,7 @@ import * as adapter from './graphql/adapterArtifact.ts';
 import * as email from './graphql/nativeEmailOperations.ts';
 import * as secrets from './graphql/tarvelAdapterSecretsOperations.ts';
 import * as adapters from './graphql/tarvelAdaptersOperations.ts';
+import * as integration from './graphql/tarvelIntegration.ts';
 import * as shared from './graphql/tarvelSharedObjectsOperations.ts';
 import * as webhooks from './graphql/tarvelWebhooks.ts';
 
@@ -32,4 +33,5 @@ export const CONNECTIONS_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(webhooks.tarvelWebhooksQuery), `($tarvelId: ID!) tarvelWebhooks(tarvelId) { ${W} }`],
   [node(webhooks.tarvelWebhooksResumeMutation), `($webhookId: ID!) resumeTarvelWebhook(webhookId) { ${W} }`],
   [node(webhooks.tarvelWebhooksRotateMutation), `($webhookId: ID!) rotateTarvelWebhookSecret(webhookId) { secret webhook { ${W} } }`],
+  [node(integration.tarvelIntegrationChangedSubscription), `($tarvelId: ID!) tarvelIntegrationChanged(tarvelId) { tarvelId kind changedAt }`],
 ];

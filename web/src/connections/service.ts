@@ -5,7 +5,7 @@
 // cache never saves.
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
-import type { Environment } from 'relay-runtime';
+import { requestSubscription, type Environment } from 'relay-runtime';
 import { relayBuildPaneService } from '../build-pane/service.ts';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { fetchQueryAsync } from '../transport/query.ts';
@@ -20,6 +20,7 @@ import {
 } from './graphql/nativeEmailOperations.ts';
 import { tarvelAdapterSecretsOperationsQuery } from './graphql/tarvelAdapterSecretsOperations.ts';
 import { tarvelAdaptersOperationsQuery } from './graphql/tarvelAdaptersOperations.ts';
+import { tarvelIntegrationChangedSubscription } from './graphql/tarvelIntegration.ts';
 import { tarvelSharedObjectsOperationsQuery } from './graphql/tarvelSharedObjectsOperations.ts';
 import {
   tarvelWebhooksCreateMutation,
@@ -84,6 +85,8 @@ export interface ConnectionsService {
   revokeSecret(adapterId: string, slotName: string): Promise<SecretSlot>;
   // The names of the tarvel's admins, for whom to ask.
   adminNames(tarvelId: string): Promise<string[]>;
+  // Calls `onChange` whenever the service says the tarvel's connections changed.
+  watch(tarvelId: string, onChange: () => void): () => void;
 }
 
 const plain = <T,>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
@@ -132,6 +135,10 @@ export function relayConnectionsService(environment: Environment): ConnectionsSe
     },
     revokeSecret: async (adapterId, slotName) =>
       plain((await commitMutationAsync<RevokeSecretMutation>(environment, adapterArtifactRevokeSecretMutation, { adapterId, slotName, reason: 'revoked_by_tarvel_admin' })).revokeAdapterSecret),
+    watch: (tarvelId, onChange) => {
+      const subscription = requestSubscription(environment, { subscription: tarvelIntegrationChangedSubscription, variables: { tarvelId }, onNext: () => onChange(), onError: () => {} });
+      return () => subscription.dispose();
+    },
     adminNames: async (tarvelId) => (await relayBuildPaneService(environment).loadBuildData(tarvelId)).admins.map((a) => a.displayName),
   };
 }
