@@ -91,15 +91,22 @@ describe('webhooks', () => {
     expect(curl).toContain("-H 'Content-Type: application/json'");
     expect(curl).toContain('-d \'{"hello":"from curl"}\'');
 
+    // A delivery from the sending system turns the wait into its arrival.
+    await env.standin.control('POST', 'connections/deliver', { webhookId: new URL(url).pathname.split('/').pop() });
+    await page.clock.runFor(5_000);
+    await dialog.getByText('A delivery arrived').waitFor();
+
+    const listReads = async () => (await requests()).filter((r) => r.operationName === 'tarvelWebhooksQuery').length;
+    const readsBefore = await listReads();
     await dialog.getByRole('button', { name: 'Done' }).click();
     await dialog.waitFor({ state: 'detached' });
     const row = connections.locator('[data-webhook-id]').filter({ hasText: 'Zapier: new lead' });
     await expect.poll(() => row.locator('[data-slot="webhook-hint"]').textContent()).toBe('secret …' + secret.slice(-4));
-    await row.getByText('No deliveries yet').waitFor();
+    await row.getByText(/^Last delivery /).waitFor();
     expect(await page.content()).not.toContain(secret);
 
     // The record cache saved once the list was read again holds no secret.
-    await expect.poll(async () => (await requests()).filter((r) => r.operationName === 'tarvelWebhooksQuery').length).toBe(2);
+    await expect.poll(listReads).toBe(readsBefore + 1);
     const closed = await page.evaluate(() => Date.now());
     let snapshot: unknown;
     for (let tries = 0; tries < 20 && !snapshot; tries += 1) {
