@@ -5,6 +5,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { Toaster } from '../kit/index.ts';
 import { TarvelRouteContext, type TarvelRouteValue } from '../tarvel-page/context.ts';
 import { ConnectionsServiceContext, type ConnectionsService, type Webhook } from './service.ts';
 import { TarvelConnections } from './TarvelConnections.tsx';
@@ -111,6 +112,7 @@ async function mount(service: ConnectionsService, { isAdmin = true, detail = 'fu
           <TarvelRouteContext.Provider value={route(isAdmin)}>
             <TarvelConnections detail={detail} onOpenDetail={(d) => opened.push(d)} />
           </TarvelRouteContext.Provider>
+          <Toaster />
         </ConnectionsServiceContext.Provider>
       </MemoryRouter>,
     ),
@@ -239,6 +241,91 @@ describe('a new webhook', () => {
     await flush();
     expect(text()).toContain("Couldn't create the webhook");
     expect(document.querySelector('[role="dialog"]')).not.toBeNull();
+  });
+});
+
+describe('rotating a secret', () => {
+  it('shows the new secret once; a failure says so and shows none', async () => {
+    const rotateWebhook = vi
+      .fn()
+      .mockResolvedValueOnce({ webhook: webhook({ secretHint: 'w9w9', rotatedAt: '2026-12-02T00:00:00.000Z' }), secret: 'whsec_rotated_w9w9' })
+      .mockRejectedValueOnce(new Error('x'));
+    const service = fakeService({ webhooks: vi.fn(async () => [webhook()]), rotateWebhook });
+    await mount(service, { detail: 'functions.webhooks' });
+    await click('Rotate secret');
+    await flush();
+    expect(text()).toContain('The new secret, shown once');
+    expect(document.querySelector('[data-slot="webhook-secret"]')?.textContent).toBe('whsec_rotated_w9w9');
+    await click('Done');
+    await flush();
+    expect(document.body.innerHTML).not.toContain('whsec_rotated_w9w9');
+    await click('Rotate secret');
+    await flush();
+    expect(document.querySelector('[role="dialog"]')).toBeNull();
+    await vi.waitFor(() => expect(text()).toContain("Couldn't rotate the secret"));
+  });
+});
+
+describe('adapter secrets', () => {
+  const slot = (over: Record<string, unknown>) => ({
+    id: 'adapter_crm:' + over.slotName,
+    adapterId: 'adapter_crm',
+    adapterTitle: 'CRM',
+    kind: 'value',
+    state: 'set',
+    lastError: null,
+    setByName: 'Ada',
+    setAt: null,
+    destinations: [],
+    approvedVersion: null,
+    pendingVersion: null,
+    signInCommand: null,
+    ...over,
+  });
+  const rowOf = (name: string) => document.querySelector(`[data-slot-name="${name}"]`) as HTMLElement;
+
+  it('say where each is sent, how to sign in, and revoke', async () => {
+    const revokeSecret = vi.fn(async () => slot({ slotName: 'api_key', state: 'revoked', destinations: ['api.crm.example'] }));
+    const service = fakeService({
+      secrets: vi.fn(async () => [
+        slot({ slotName: 'api_key', destinations: ['api.crm.example'] }),
+        slot({ slotName: 'signing', kind: 'hmac_key', destinations: ['api.crm.example'] }),
+        slot({ slotName: 'login', kind: 'oauth', state: 'unbound', signInCommand: 'tarvels artifact adapter connect --id adapter_crm --slot login' }),
+      ]) as unknown as ConnectionsService['secrets'],
+      revokeSecret: revokeSecret as unknown as ConnectionsService['revokeSecret'],
+    });
+    await mount(service);
+    expect(rowOf('api_key').textContent).toContain('Set by Ada');
+    expect(rowOf('api_key').textContent).toContain('api.crm.example');
+    expect(rowOf('signing').textContent).toContain('Only signs messages inside Tarvels. It is never sent anywhere.');
+    expect(rowOf('signing').textContent).not.toContain('api.crm.example');
+    expect(rowOf('login').textContent).toContain('Needs a sign-in before the adapter can run.');
+    expect(rowOf('login').textContent).toContain('tarvels artifact adapter connect --id adapter_crm --slot login');
+    // A sign-in is made on the computer, never typed here.
+    expect(rowOf('login').querySelector('button')).toBeNull();
+    await act(async () => [...rowOf('api_key').querySelectorAll('button')].find((b) => b.textContent === 'Revoke')!.click());
+    await flush();
+    expect(revokeSecret).toHaveBeenCalledWith('adapter_crm', 'api_key');
+    expect(rowOf('api_key').textContent).toContain('api_key revoked');
+    expect(rowOf('api_key').textContent).toContain("Revoked. The adapter can't use it until it has a new value.");
+  });
+
+  it('write a value through a session the service opens, against the adapter\'s draft revision', async () => {
+    const openVaultSession = vi.fn(async () => ({ url: 'https://elsewhere.example/w', credential: 'c', expiresAt: '2099-01-01T00:00:00.000Z' }));
+    const service = fakeService({
+      adapters: vi.fn(async () => [{ id: 'adapter_crm', title: 'CRM', disabled: false, ownerName: 'Ada', publishedVersion: 1, draftRevision: 7 }]),
+      secrets: vi.fn(async () => [slot({ slotName: 'api_key', state: 'unbound', setByName: null })]) as unknown as ConnectionsService['secrets'],
+      openVaultSession,
+    });
+    await mount(service);
+    await act(async () => [...rowOf('api_key').querySelectorAll('button')].find((b) => b.textContent === 'Set value')!.click());
+    const field = rowOf('api_key').querySelector('input[type="password"]') as HTMLInputElement;
+    type(field, 's3cr3t');
+    await act(async () => [...rowOf('api_key').querySelectorAll('button')].find((b) => b.textContent === 'Save value')!.click());
+    await flush();
+    expect(openVaultSession).toHaveBeenCalledWith('adapter_crm', 'api_key', 7);
+    expect(rowOf('api_key').textContent).toContain('The vault session is invalid or expired');
+    expect(field.value).toBe('');
   });
 });
 
