@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { isSharedObjectId, kindOfDetail, legacySettingsTarget, newIntegrationOf } from './kinds.ts';
+import { integrationTarget, kindOfDetail, legacySettingsTarget, newIntegrationOf } from './kinds.ts';
 import { integrationOptions, missingOptionText } from './new-options.ts';
 
 const T = '/alpha/tarvels/x';
@@ -54,13 +54,16 @@ describe('?newIntegration=', () => {
   });
 });
 
-describe('integration ids', () => {
-  it.each<[string, boolean]>([
-    ['tsh_9', true],
-    ['adapter_1', false],
-    ['xtsh_9', false],
-  ])('%s is a shared object: %s', (id, shared) => {
-    expect(isSharedObjectId(id)).toBe(shared);
+describe('integration addresses', () => {
+  it.each<[string, string, string | null]>([
+    ['tsh_9', '?x=1#h', T + '/connections'],
+    ['adp_crm', '?tab=secrets&secret=adp_crm%3Aapi_key', T + '/connections?tab=secrets&secret=adp_crm%3Aapi_key'],
+    ['ghr_1', '', null],
+    ['xtsh_9', '', null],
+  ])('%s%s goes to %s', (id, rest, target) => {
+    const hash = rest.includes('#') ? rest.slice(rest.indexOf('#')) : '';
+    const search = rest.slice(0, rest.length - hash.length);
+    expect(integrationTarget(T, id, { search, hash })).toBe(target);
   });
 });
 

@@ -53,6 +53,11 @@ export function legacySettingsTarget(tarvel: string, section: string | undefined
   return withBuildLocation({ pathname: tarvel, search: address.search, hash: address.hash }, location);
 }
 
-// A shared object's integration address opens the connections page; other
-// integrations have a detail page of their own.
-export const isSharedObjectId = (id: string): boolean => id.startsWith('tsh_');
+// A shared object's integration address opens the connections page; so does
+// a data adapter's, whose secrets are there (its query, naming the secret,
+// stays). Null for the integrations with a detail page of their own.
+export function integrationTarget(tarvel: string, integrationId: string, address: { search: string; hash: string }): string | null {
+  if (integrationId.startsWith('tsh_')) return tarvel + '/connections';
+  if (integrationId.startsWith('adp_')) return tarvel + '/connections' + address.search + address.hash;
+  return null;
+}

@@ -3,7 +3,7 @@
 import { Navigate, useLocation, useParams } from 'react-router';
 import { tarvelPath } from '../tarvel-page/build-location.ts';
 import { RouteStandIn } from '../routes/RouteStandIn.tsx';
-import { isSharedObjectId, legacySettingsTarget } from './kinds.ts';
+import { integrationTarget, legacySettingsTarget } from './kinds.ts';
 import { SlackWorkspaceSetupRoute } from './slack/index.ts';
 
 export function TarvelLegacySettingsRoute() {
@@ -14,9 +14,9 @@ export function TarvelLegacySettingsRoute() {
 
 export function TarvelIntegrationDetailRoute() {
   const { workspace = '', tarvelSlug = '', integrationId = '' } = useParams();
-  const base = tarvelPath(workspace, tarvelSlug);
-  // A shared object has no page of its own: its kind's connections show it.
-  if (isSharedObjectId(integrationId)) return <Navigate to={base + '/connections'} replace />;
+  const location = useLocation();
+  const target = integrationTarget(tarvelPath(workspace, tarvelSlug), integrationId, location);
+  if (target) return <Navigate to={target} replace />;
   return <IntegrationNotFound />;
 }
 
