@@ -71,8 +71,8 @@ describe("a tarvel's page", () => {
     const selected = (list: string) => page.getByRole('tablist', { name: list }).locator('[role="tab"][aria-selected="true"]').textContent();
     await page.getByRole('tablist', { name: 'Build sections' }).waitFor();
     expect(await selected('Build sections')).toBe('Automation');
-    // Automation at tools › data adapters is the connections page with the adapters' secrets.
-    await page.getByRole('heading', { name: 'Secrets' }).waitFor();
+    // Automation at tools › data adapters is where this computer's folders show.
+    await page.getByText('Linking a folder needs Tarvels Desktop.').or(page.locator('[data-slot="folder-list"]')).first().waitFor();
     expect(await route(page)).toBe('/acme/tarvels/launch?build=secrets');
 
     await go(page, '/acme/tarvels/launch/build/data');

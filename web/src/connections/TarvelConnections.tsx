@@ -27,6 +27,8 @@ export interface TarvelConnectionsProps {
   detail: string | null;
   // Shows another kind: the build pane's detail for it.
   onOpenDetail(detail: string): void;
+  // This computer's folders and repositories, on the default page.
+  folders?: ReactNode;
 }
 
 const KIND_SCREENS: Partial<Record<ConnectionKind, (props: ConnectionKindProps) => ReactNode>> = {
@@ -36,7 +38,7 @@ const KIND_SCREENS: Partial<Record<ConnectionKind, (props: ConnectionKindProps) 
   github: TarvelGithubConnections,
 };
 
-export function TarvelConnections({ detail, onOpenDetail }: TarvelConnectionsProps) {
+export function TarvelConnections({ detail, onOpenDetail, folders }: TarvelConnectionsProps) {
   const onOpenKind = (next: ConnectionKind) => onOpenDetail(detailOfKind(next));
   const route = useTarvelRoute();
   const location = useLocation();
@@ -83,7 +85,17 @@ export function TarvelConnections({ detail, onOpenDetail }: TarvelConnectionsPro
       {missing ? <p role="alert">{missing}</p> : null}
       {kind === 'webhooks' ? <WebhooksSection tarvelId={tarvelId} canManage={canManage} startNew={startNew} /> : null}
       {kind === 'email' ? <EmailSection tarvelId={tarvelId} canManage={canManage} startNew={startNew && canManage} /> : null}
-      {kind === 'data-adapters' || kind === 'agents' ? <Overview tarvelId={tarvelId} canManage={canManage} onOpenKind={open} /> : null}
+      {kind === 'data-adapters' || kind === 'agents' ? (
+        <>
+          <Overview tarvelId={tarvelId} canManage={canManage} onOpenKind={open} />
+          {folders ? (
+            <section className="connections-section" aria-labelledby="connections-folders-title">
+              <h3 id="connections-folders-title">Repos & Folders</h3>
+              {folders}
+            </section>
+          ) : null}
+        </>
+      ) : null}
       {Screen ? <Screen {...props} /> : null}
       {choosing ? (
         <NewIntegrationDialog

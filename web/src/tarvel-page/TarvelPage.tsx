@@ -9,6 +9,7 @@ import { pageBarLinks } from '../item-types/index.ts';
 import { newArtifactLink, useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '../commands/index.ts';
 import { announceTarvelUpload, UploadDialog } from '../upload/index.ts';
 import { useCodingFolders } from '../coding-folders/index.ts';
+import { TarvelFolderList } from '../coding-folders/screens/index.ts';
 import { useNeedsYou } from '../needs-you/index.ts';
 import { holdsOffSetup, openSetupOnPurpose, setupLinkOf, setupStorage, TarvelSetup, useSetupDue } from '../tarvel-setup/index.ts';
 import { SetupIntentOnboarding } from '../setup-intent/index.ts';
@@ -48,6 +49,7 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
   const onPurpose = useContext(SetupOnPurposeContext);
   const route = useTarvelRoute();
   const needsYou = useNeedsYou();
+  const controller = useCodingFolders();
   const problems = needsYou?.healthProblemsOf(route.tarvel.id);
   const healthScopes = useMemo(() => healthScopesOf(problems ?? []), [problems]);
   return (
@@ -65,7 +67,11 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
         recovery: <TarvelRecoverySettings />,
         connections: (
           <Suspense fallback={null}>
-            <TarvelConnections detail={location.detail} onOpenDetail={(detail) => onLocationChange({ tab: 'build', sub: 'automation', detail })} />
+            <TarvelConnections
+              detail={location.detail}
+              onOpenDetail={(detail) => onLocationChange({ tab: 'build', sub: 'automation', detail })}
+              folders={<TarvelFolderList controller={controller} />}
+            />
           </Suspense>
         ),
         setup: (
