@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { googleResultView } from './result.ts';
+import { localReturnPath } from './return-path.ts';
 
 describe('the Google result page', () => {
   it.each([
@@ -15,5 +16,21 @@ describe('the Google result page', () => {
     ['product=drive&result=weird&supportCode=drop%20table', { tone: 'error', title: 'Integration failed', supportCode: null }],
   ])('%j', (query, view) => {
     expect(googleResultView(new URLSearchParams(query))).toMatchObject(view);
+  });
+});
+
+describe('where Try again goes', () => {
+  it.each([
+    ['/acme/tarvels/launch-plan/connections/google', '/acme/tarvels/launch-plan/connections/google'],
+    ['/acme/tarvels/x?tab=1#h', '/acme/tarvels/x?tab=1#h'],
+    ['//evil.example/x', null],
+    ['/\\evil.example', null],
+    ['https://evil.example/', null],
+    ['javascript:alert(1)', null],
+    ['/a\nb', null],
+    ['', null],
+    [null, null],
+  ])('%j goes to %j', (value, path) => {
+    expect(localReturnPath(value)).toBe(path);
   });
 });
