@@ -1,0 +1,102 @@
+// A tarvel's outside services in chromium against the stand-in, on a test
+// page of their own (e2e/connections-services-page): what the Discord page
+// says of an install result in its address, and Google sign-in starts — a
+// reconnect that names no connection is refused before any request, one
+// that does posts the initiate request and opens Google's address through
+// the opener, and an address that is not a web address is never opened.
+import type { Page } from 'playwright-core';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { FakeShell } from './fake-shell.ts';
+import { standinTestPage } from './test-page.ts';
+
+const shared = standinTestPage('connections-services-page');
+const shells: FakeShell[] = [];
+
+const SEED = {
+  discord: [{ tarvelId: 'tarvel_launch', accountId: 'acct_1', servers: [{ id: 'dsv_1', name: 'Acme guild', channels: [{ id: 'dch_1', name: 'launch', followed: true }] }] }],
+  google: [
+    {
+      tarvelId: 'tarvel_launch',
+      grants: [
+        // Lapsed, and the service lost track of which connection it was.
+        { id: 'ggr_drive', product: 'drive', accountEmail: 'ana@acme.test', connectionId: null, state: 'RECONNECT_NEEDED' },
+        { id: 'ggr_cal', product: 'calendar', accountEmail: 'ana@acme.test', connectionId: 'gconn_cal', state: 'RECONNECT_NEEDED' },
+      ],
+    },
+  ],
+};
+
+beforeEach(async () => {
+  await shared.standin.control('POST', 'reset');
+  await shared.standin.control('POST', 'connections-services/seed', SEED);
+});
+afterEach(async () => {
+  for (const shell of shells.splice(0)) await shell.close();
+});
+
+async function open(query: string): Promise<{ page: Page; shell: FakeShell }> {
+  const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin);
+  shells.push(shell);
+  const page = await shell.open('main', '/?api=' + encodeURIComponent(shared.standin.url) + query);
+  page.on('pageerror', (error) => console.log('page error', error.message));
+  await page.waitForFunction(() => document.title === 'ready');
+  return { page, shell };
+}
+
+type Logged = { channel: string; method: string; path: string; variables?: unknown; headers: Record<string, string> };
+const initiates = async () => (await shared.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.channel === 'rest' && r.path.includes('/oauth/initiate'));
+
+describe('the Discord install result', () => {
+  it.each([
+    ['cancelled', 'status', 'The Discord install was cancelled. Nothing was changed.'],
+    ['token_stolen', 'alert', 'Something went wrong connecting Discord. Try again.'],
+  ])('%j shows %s %j', async (value, role, message) => {
+    const { page } = await open('&kind=discord&discordInstall=' + value);
+    const section = page.getByRole('region', { name: 'Discord' });
+    await section.getByRole('group', { name: 'Acme guild' }).waitFor();
+    expect(await section.getByRole(role as 'status' | 'alert').innerText()).toBe(message);
+  });
+
+  it('shows nothing for an empty value', async () => {
+    const { page } = await open('&kind=discord&discordInstall=');
+    const section = page.getByRole('region', { name: 'Discord' });
+    await section.getByRole('group', { name: 'Acme guild' }).waitFor();
+    expect(await section.getByRole('status').count()).toBe(0);
+    expect(await section.getByRole('alert').count()).toBe(0);
+  });
+});
+
+describe('a Google reconnect', () => {
+  it('without a connection id is refused and asks the service nothing', async () => {
+    const { page, shell } = await open('&kind=google');
+    await page.getByRole('button', { name: 'Reconnect Google Drive' }).click();
+    await page.getByRole('alert').getByText('Google OAuth reconnect target is invalid.').waitFor();
+    expect(await initiates()).toEqual([]);
+    expect(shell.openedUrls).toEqual([]);
+  });
+
+  it('with its connection posts the initiate request and opens Google in the browser', async () => {
+    const { page, shell } = await open('&kind=google');
+    await page.getByRole('button', { name: 'Reconnect Google Calendar' }).click();
+    await expect.poll(() => shell.openedUrls.length).toBe(1);
+    expect(shell.openedUrls[0]).toMatch(/^https:\/\/accounts\.google\.com\//);
+    const [request] = await initiates();
+    expect(request).toMatchObject({
+      method: 'POST',
+      path: '/api/google-productivity/calendar/oauth/initiate',
+      variables: { action: 'reconnect', capabilities: 'read', selection: 'exact', reconnectConnectionId: 'gconn_cal', tarvelId: 'tarvel_launch' },
+    });
+    expect(request.headers.authorization).toBe('Bearer tok_page');
+    expect(request.headers.cookie).toBeUndefined();
+    expect(await page.getByRole('alert').count()).toBe(0);
+  });
+
+  it('never opens an authorization address that is not a web address', async () => {
+    await shared.standin.control('POST', 'connections-services/seed', { googleAuthorizationUrls: { calendar: 'javascript:alert(document.domain)' } });
+    const { page, shell } = await open('&kind=google');
+    await page.getByRole('button', { name: 'Reconnect Google Calendar' }).click();
+    await page.getByRole('alert').getByText('Google did not return an authorization URL.').waitFor();
+    expect((await initiates()).length).toBe(1);
+    expect(shell.openedUrls).toEqual([]);
+  });
+});
