@@ -3,7 +3,9 @@
 // says of an install result in its address, and Google sign-in starts — a
 // reconnect that names no connection is refused before any request, one
 // that does posts the initiate request and opens Google's address through
-// the opener, and an address that is not a web address is never opened.
+// the opener, and an address that is not a web address is never opened;
+// Drive files chosen in Google's picker (a fake here), a Slack channel's
+// instructions saved through its rule, and GitHub's "Check again".
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
@@ -22,6 +24,15 @@ const SEED = {
         { id: 'ggr_drive', product: 'drive', accountEmail: 'ana@acme.test', connectionId: null, state: 'RECONNECT_NEEDED' },
         { id: 'ggr_cal', product: 'calendar', accountEmail: 'ana@acme.test', connectionId: 'gconn_cal', state: 'RECONNECT_NEEDED' },
       ],
+    },
+    { tarvelId: 'tarvel_files', grants: [{ id: 'ggr_files', product: 'drive', accountEmail: 'bo@acme.test', connectionId: 'gconn_files' }] },
+  ],
+  googlePicker: { accessToken: 'ya29.picker', expiresAt: '2026-12-17T13:00:00Z', developerKey: 'AIza-key', appId: '42' },
+  slack: [{ tarvelId: 'tarvel_launch', connectionId: 'scon_1', teamName: 'Acme', rules: [{ id: 'scr_general', channelId: 'C1', channelName: 'general', aiWriteAccess: true }] }],
+  github: [
+    {
+      tarvelId: 'tarvel_launch',
+      repositories: [{ id: 'ghr_api', owner: 'acme', name: 'api', lastEventAt: null, check: { status: 'MISSING_EVENTS', missingEvents: ['pull_request'] } }],
     },
   ],
 };
@@ -99,4 +110,60 @@ describe('a Google reconnect', () => {
     expect((await initiates()).length).toBe(1);
     expect(shell.openedUrls).toEqual([]);
   });
+});
+
+describe('Drive files from the picker', () => {
+  it.each([
+    ['', 'Drive file · Launch brief.pdf', null],
+    ['folder', null, 'Choose individual Drive files, not folders.'],
+  ])('picker %j', async (picker, item, failure) => {
+    const { page } = await open('&kind=google&tarvel=tarvel_files&picker=' + picker);
+    await page.getByRole('button', { name: 'Choose individual files' }).click();
+    const items = page.getByRole('list', { name: 'Google Drive items' });
+    if (failure) await page.getByRole('alert').getByText(failure).waitFor();
+    else await items.getByText(item!).waitFor();
+    const grants = (await shared.standin.control<{ grants: Record<string, { items: unknown[] }> }>('GET', 'connections-services/state')).grants;
+    expect(grants.ggr_files.items.length).toBe(item ? 1 : 0);
+  });
+});
+
+describe('a Slack channel’s instructions', () => {
+  it('saves both through the rule and shows them under the channel', async () => {
+    const { page } = await open('&kind=slack');
+    const channel = page.getByRole('listitem', { name: '#general' });
+    await channel.getByText('No extra instructions have been set.').waitFor();
+    await channel.getByRole('button', { name: 'Instructions' }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByText('Choose how Tarvels should use these messages and how Tarvel AI should post.').waitFor();
+    await dialog.getByText('AI posting on').waitFor();
+    await dialog.getByPlaceholder('Optional instructions for using these messages').fill('Launch talk only');
+    await dialog.getByPlaceholder('Optional tone, approvals, or limits').fill('Ask before posting');
+    await dialog.getByRole('button', { name: 'Save instructions' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    await channel.getByText('How Tarvels uses messages').waitFor();
+    expect(await channel.innerText()).toMatch(/Launch talk only[\s\S]*How Tarvel AI posts[\s\S]*Ask before posting/);
+  });
+
+  it('keeps the dialog open with the service’s message when the rule is gone', async () => {
+    const { page } = await open('&kind=slack');
+    await page.getByRole('listitem', { name: '#general' }).getByRole('button', { name: 'Instructions' }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByPlaceholder('Optional tone, approvals, or limits').fill('Be brief');
+    // Someone removes the channel meanwhile.
+    await shared.standin.control('POST', 'connections-services/seed', { slack: [{ tarvelId: 'tarvel_launch', connectionId: 'scon_1', rules: [] }] });
+    await dialog.getByRole('button', { name: 'Save instructions' }).click();
+    await dialog.getByRole('alert').getByText('This Slack channel rule is no longer here.').waitFor();
+    expect(await dialog.getByPlaceholder('Optional tone, approvals, or limits').inputValue()).toBe('Be brief');
+  });
+});
+
+it('GitHub’s Check again says which events the App misses', async () => {
+  const { page } = await open('&kind=github');
+  const repo = page.getByRole('group', { name: 'acme/api' });
+  await repo.getByText('No branch or merge events yet').waitFor();
+  await repo.getByRole('button', { name: 'Check again' }).click();
+  await repo
+    .getByRole('alert')
+    .getByText('The App on acme isn’t receiving pull request events. In GitHub, review and accept the App’s updated permissions, then check again.')
+    .waitFor();
 });
