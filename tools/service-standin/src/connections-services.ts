@@ -86,6 +86,7 @@ const OPERATIONS = new Set([
   'tarvelGoogleOperationsRemoveResourceRuleMutation',
   'tarvelGoogleOperationsRequestShareMutation',
   'tarvelGoogleOperationsApproveShareMutation',
+  'tarvelGoogleOperationsDisconnectProductGrantMutation',
   'tarvelGithubRepositoriesQuery',
   'tarvelGithubRepositoriesUpsertMutation',
   'tarvelGithubRepositoriesCheckEventsMutation',
@@ -409,10 +410,18 @@ export class ConnectionsServicesModel implements StandinModel {
         }),
       updateTarvelGoogleGrantPolicy: (args: Json) =>
         this.changeGrant('updateTarvelGoogleGrantPolicy', args, (g) => {
-          const actions = Array.isArray(args.allowedWriteActions) ? args.allowedWriteActions.map(text) : [];
-          const unknown = actions.find((a) => !WRITE_ACTIONS.includes(a));
-          if (unknown !== undefined) throw refuse(`No Google write action ${unknown}.`, 'BAD_USER_INPUT');
-          g.allowedWriteActions = WRITE_ACTIONS.filter((a) => actions.includes(a));
+          // A policy only narrows sharing: a grant is made shared by approval.
+          if (args.scope !== undefined && args.scope !== null && args.scope !== 'PRIVATE') throw refuse('Share items with the Tarvel through approval.', 'BAD_USER_INPUT');
+          if (Array.isArray(args.allowedWriteActions)) {
+            const actions = args.allowedWriteActions.map(text);
+            const unknown = actions.find((a) => !WRITE_ACTIONS.includes(a));
+            if (unknown !== undefined) throw refuse(`No Google write action ${unknown}.`, 'BAD_USER_INPUT');
+            g.allowedWriteActions = WRITE_ACTIONS.filter((a) => actions.includes(a));
+          }
+          if (args.scope === 'PRIVATE') {
+            g.scope = 'PRIVATE';
+            g.shareState = 'NONE';
+          }
         }),
       upsertTarvelGoogleResourceRule: ({ input }: { input: Json }) =>
         this.changeGrant('upsertTarvelGoogleResourceRule', input, (g) => {
@@ -434,6 +443,19 @@ export class ConnectionsServicesModel implements StandinModel {
         this.changeGrant('removeTarvelGoogleResourceRule', args, (g) => {
           g.items = (g.items as Json[]).filter((i) => i.id !== args.itemId);
         }),
+      disconnectTarvelGoogleProductGrant: (args: { grantId: string }) => {
+        this.note('disconnectTarvelGoogleProductGrant', args);
+        const { grant: found } = this.grantById(args.grantId);
+        const ended: string[] = [];
+        for (const home of this.google.values()) {
+          home.grants = (home.grants as Json[]).filter((g) => {
+            const same = g.product === found.product && g.accountEmail === found.accountEmail;
+            if (same) ended.push(text(g.id));
+            return !same;
+          });
+        }
+        return ended;
+      },
       requestTarvelGoogleShare: (args: Json) =>
         this.changeGrant('requestTarvelGoogleShare', args, (g, home) => {
           if (home.viewerCanApproveShares === true) {

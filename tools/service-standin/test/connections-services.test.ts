@@ -57,7 +57,15 @@ const SEED = {
         { id: 'ggr_mail', product: 'gmail', accountEmail: 'ana@acme.test', connectionId: 'gconn_2', state: 'RECONNECT_NEEDED' },
       ],
     },
-    { tarvelId: 'tarvel_admin', viewerCanApproveShares: true, grants: [{ id: 'ggr_cal', product: 'calendar', accountEmail: 'bo@acme.test', shareState: 'PENDING' }] },
+    {
+      tarvelId: 'tarvel_admin',
+      viewerCanApproveShares: true,
+      grants: [
+        { id: 'ggr_cal', product: 'calendar', accountEmail: 'bo@acme.test', shareState: 'PENDING' },
+        { id: 'ggr_shared', product: 'drive', accountEmail: 'ana@acme.test', scope: 'SHARED', shareState: 'APPROVED', allowedWriteActions: ['Edit files'] },
+        { id: 'ggr_bo_drive', product: 'drive', accountEmail: 'bo@acme.test' },
+      ],
+    },
   ],
   googlePicker: { accessToken: 'ya29.picker', expiresAt: '2030-01-01T00:00:00Z', developerKey: 'AIza', appId: '42' },
   github: [
@@ -202,6 +210,8 @@ describe('Google grants', () => {
     ['an item of another product', 'tarvelGoogleOperationsUpsertResourceRuleMutation', { input: { grantId: 'ggr_drive', kind: 'CALENDAR', resourceId: 'cal_1' } }, 'This item does not belong to this Google grant.', (g) => assert.deepEqual(g.items, [])],
     ['sharing without approval rights waits', 'tarvelGoogleOperationsRequestShareMutation', { grantId: 'ggr_drive' }, null, (g) => assert.deepEqual([g.scope, g.shareState], ['PRIVATE', 'PENDING'])],
     ['approving without approval rights', 'tarvelGoogleOperationsApproveShareMutation', { grantId: 'ggr_drive' }, 'Only a Tarvel admin can approve sharing.', (g) => assert.equal(g.shareState, 'NONE')],
+    ['making a shared grant private withdraws its sharing', 'tarvelGoogleOperationsUpdateGrantPolicyMutation', { grantId: 'ggr_shared', scope: 'PRIVATE' }, null, (g) => assert.deepEqual([g.scope, g.shareState, g.allowedWriteActions], ['PRIVATE', 'NONE', ['Edit files']])],
+    ['a policy that would share', 'tarvelGoogleOperationsUpdateGrantPolicyMutation', { grantId: 'ggr_drive', scope: 'SHARED' }, 'Share items with the Tarvel through approval.', (g) => assert.equal(g.scope, 'PRIVATE')],
     ['a grant that is gone', 'tarvelGoogleOperationsSetGrantPausedMutation', { grantId: 'ggr_gone', paused: false }, 'This Google grant is no longer available.', () => {}],
   ];
   for (const [name, operation, variables, error, check] of changes) {
@@ -213,6 +223,13 @@ describe('Google grants', () => {
       check((await state()).grants[grantId]);
     });
   }
+
+  test('disconnecting everywhere ends that account’s grants of that product in every tarvel, and only those', async () => {
+    await seed();
+    const ended = await run('tarvelGoogleOperationsDisconnectProductGrantMutation', { grantId: 'ggr_drive' });
+    assert.deepEqual(ended.data?.disconnectTarvelGoogleProductGrant, ['ggr_drive', 'ggr_shared']);
+    assert.deepEqual(Object.keys((await state()).grants).sort(), ['ggr_bo_drive', 'ggr_cal', 'ggr_mail']);
+  });
 
   test('an admin approves a pending share once', async () => {
     await seed();

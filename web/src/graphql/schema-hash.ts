@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '5723d37ec31a5179';
+export const SCHEMA_HASH = '1ced63d4e5172559';

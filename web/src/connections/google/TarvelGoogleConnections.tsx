@@ -5,7 +5,7 @@
 import { useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import type { Environment } from 'relay-runtime';
-import { Button, Card, Checkbox, Input } from '../../kit/index.ts';
+import { AlertDialog, Button, Card, Checkbox, Input } from '../../kit/index.ts';
 import { commitMutationAsync, fetchQueryAsync } from '../../transport/index.ts';
 import type { ConnectionKindProps } from '../kind-props.ts';
 import { GOOGLE_PRODUCTS, PRODUCT_LABELS, authorizationUrlOf, googleCapabilitiesFor, googleInitiateRequest, type GoogleInitiateAction, type GoogleProduct } from './initiate.ts';
@@ -22,6 +22,7 @@ import type { tarvelGoogleOperationsUpsertResourceRuleMutation as UpsertRule } f
 import type { tarvelGoogleOperationsRemoveResourceRuleMutation as RemoveRule } from './__generated__/tarvelGoogleOperationsRemoveResourceRuleMutation.graphql.ts';
 import type { tarvelGoogleOperationsRequestShareMutation as RequestShare } from './__generated__/tarvelGoogleOperationsRequestShareMutation.graphql.ts';
 import type { tarvelGoogleOperationsApproveShareMutation as ApproveShare } from './__generated__/tarvelGoogleOperationsApproveShareMutation.graphql.ts';
+import type { tarvelGoogleOperationsDisconnectProductGrantMutation as DisconnectProduct } from './__generated__/tarvelGoogleOperationsDisconnectProductGrantMutation.graphql.ts';
 
 type Home = tarvelGoogleOperationsHomeQuery$data['tarvelGoogleHome'];
 type Grant = Home['grants'][number];
@@ -80,6 +81,8 @@ function service(environment: Environment) {
     revoke: (grantId: string) => commitMutationAsync<RevokeGrant>(environment, ops.tarvelGoogleOperationsRevokeGrantMutation, { grantId }),
     setPaused: (grantId: string, paused: boolean) => commitMutationAsync<SetPaused>(environment, ops.tarvelGoogleOperationsSetGrantPausedMutation, { grantId, paused }),
     policy: (grantId: string, allowedWriteActions: string[]) => commitMutationAsync<UpdatePolicy>(environment, ops.tarvelGoogleOperationsUpdateGrantPolicyMutation, { grantId, allowedWriteActions }),
+    makePrivate: (grantId: string) => commitMutationAsync<UpdatePolicy>(environment, ops.tarvelGoogleOperationsUpdateGrantPolicyMutation, { grantId, scope: 'PRIVATE' }),
+    disconnect: (grantId: string) => commitMutationAsync<DisconnectProduct>(environment, ops.tarvelGoogleOperationsDisconnectProductGrantMutation, { grantId }),
     upsert: (input: UpsertRule['variables']['input']) => commitMutationAsync<UpsertRule>(environment, ops.tarvelGoogleOperationsUpsertResourceRuleMutation, { input }),
     remove: (grantId: string, itemId: string) => commitMutationAsync<RemoveRule>(environment, ops.tarvelGoogleOperationsRemoveResourceRuleMutation, { grantId, itemId }),
     requestShare: (grantId: string) => commitMutationAsync<RequestShare>(environment, ops.tarvelGoogleOperationsRequestShareMutation, { grantId }),
@@ -289,9 +292,22 @@ function GrantCard({ grant, canManage, canApprove, api, calls, tarvelId, act, si
             <Button variant="outline" onClick={() => void act(() => api.setPaused(grant.id, grant.state !== 'PAUSED'))}>
               {grant.state === 'PAUSED' ? 'Resume Google access' : 'Pause Google access'}
             </Button>
+            {grant.scope === 'SHARED' ? (
+              <Button variant="outline" onClick={() => void act(() => api.makePrivate(grant.id))}>
+                Make private
+              </Button>
+            ) : null}
             <Button variant="destructive" onClick={() => void act(() => api.revoke(grant.id))}>
               Remove from Tarvel
             </Button>
+            <AlertDialog
+              trigger={<Button variant="ghost">Disconnect everywhere</Button>}
+              title={`Disconnect ${label} everywhere?`}
+              description={`Every Tarvel stops using ${label} through ${grant.accountEmail}.`}
+              confirmLabel="Disconnect everywhere"
+              destructive
+              onConfirm={() => void act(() => api.disconnect(grant.id))}
+            />
           </div>
         </>
       ) : null}

@@ -65,8 +65,8 @@ export const tarvelGoogleOperationsSetGrantPausedMutation = graphql`
 `;
 
 export const tarvelGoogleOperationsUpdateGrantPolicyMutation = graphql`
-  mutation tarvelGoogleOperationsUpdateGrantPolicyMutation($grantId: ID!, $allowedWriteActions: [String!]!) {
-    updateTarvelGoogleGrantPolicy(grantId: $grantId, allowedWriteActions: $allowedWriteActions) {
+  mutation tarvelGoogleOperationsUpdateGrantPolicyMutation($grantId: ID!, $allowedWriteActions: [String!], $scope: String) {
+    updateTarvelGoogleGrantPolicy(grantId: $grantId, allowedWriteActions: $allowedWriteActions, scope: $scope) {
       ...tarvelGoogleOperationsGrant @relay(mask: false)
     }
   }
@@ -101,5 +101,13 @@ export const tarvelGoogleOperationsApproveShareMutation = graphql`
     approveTarvelGoogleShare(grantId: $grantId) {
       ...tarvelGoogleOperationsGrant @relay(mask: false)
     }
+  }
+`;
+
+// Ends the grant of this product and account in every tarvel; answers the
+// grants that ended.
+export const tarvelGoogleOperationsDisconnectProductGrantMutation = graphql`
+  mutation tarvelGoogleOperationsDisconnectProductGrantMutation($grantId: ID!) {
+    disconnectTarvelGoogleProductGrant(grantId: $grantId)
   }
 `;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<62b7f8cf394da9880eab23becf57f3fc>>
+ * @generated SignedSource<<554d0edeaf7d280f6d169b23a674ae3a>>
  * @lightSyntaxTransform
  */
 
@@ -9,8 +9,9 @@
 
 import { ConcreteRequest } from 'relay-runtime';
 export type tarvelGoogleOperationsUpdateGrantPolicyMutation$variables = {
-  allowedWriteActions: ReadonlyArray<string>;
+  allowedWriteActions?: ReadonlyArray<string> | null | undefined;
   grantId: string;
+  scope?: string | null | undefined;
 };
 export type tarvelGoogleOperationsUpdateGrantPolicyMutation$data = {
   readonly updateTarvelGoogleGrantPolicy: {
@@ -47,13 +48,18 @@ v1 = {
   "name": "grantId"
 },
 v2 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
+  "name": "scope"
+},
+v3 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
   "name": "id",
   "storageKey": null
 },
-v3 = [
+v4 = [
   {
     "alias": null,
     "args": [
@@ -66,6 +72,11 @@ v3 = [
         "kind": "Variable",
         "name": "grantId",
         "variableName": "grantId"
+      },
+      {
+        "kind": "Variable",
+        "name": "scope",
+        "variableName": "scope"
       }
     ],
     "concreteType": "GoogleGrant",
@@ -73,7 +84,7 @@ v3 = [
     "name": "updateTarvelGoogleGrantPolicy",
     "plural": false,
     "selections": [
-      (v2/*:: as any*/),
+      (v3/*:: as any*/),
       {
         "alias": null,
         "args": null,
@@ -138,7 +149,7 @@ v3 = [
         "name": "items",
         "plural": true,
         "selections": [
-          (v2/*:: as any*/),
+          (v3/*:: as any*/),
           {
             "alias": null,
             "args": null,
@@ -164,12 +175,13 @@ return {
   "fragment": {
     "argumentDefinitions": [
       (v0/*:: as any*/),
-      (v1/*:: as any*/)
+      (v1/*:: as any*/),
+      (v2/*:: as any*/)
     ],
     "kind": "Fragment",
     "metadata": null,
     "name": "tarvelGoogleOperationsUpdateGrantPolicyMutation",
-    "selections": (v3/*:: as any*/),
+    "selections": (v4/*:: as any*/),
     "type": "Mutation",
     "abstractKey": null
   },
@@ -177,23 +189,24 @@ return {
   "operation": {
     "argumentDefinitions": [
       (v1/*:: as any*/),
-      (v0/*:: as any*/)
+      (v0/*:: as any*/),
+      (v2/*:: as any*/)
     ],
     "kind": "Operation",
     "name": "tarvelGoogleOperationsUpdateGrantPolicyMutation",
-    "selections": (v3/*:: as any*/)
+    "selections": (v4/*:: as any*/)
   },
   "params": {
-    "cacheID": "48240d5e2690bb5fd6f1b6c1593b78c2",
+    "cacheID": "de9e97a5ea5d70fc4a065592ad7f44a5",
     "id": null,
     "metadata": {},
     "name": "tarvelGoogleOperationsUpdateGrantPolicyMutation",
     "operationKind": "mutation",
-    "text": "mutation tarvelGoogleOperationsUpdateGrantPolicyMutation(\n  $grantId: ID!\n  $allowedWriteActions: [String!]!\n) {\n  updateTarvelGoogleGrantPolicy(grantId: $grantId, allowedWriteActions: $allowedWriteActions) {\n    id\n    product\n    accountEmail\n    connectionId\n    state\n    scope\n    shareState\n    capabilities\n    allowedWriteActions\n    items {\n      id\n      kind\n      displayName\n    }\n  }\n}\n"
+    "text": "mutation tarvelGoogleOperationsUpdateGrantPolicyMutation(\n  $grantId: ID!\n  $allowedWriteActions: [String!]\n  $scope: String\n) {\n  updateTarvelGoogleGrantPolicy(grantId: $grantId, allowedWriteActions: $allowedWriteActions, scope: $scope) {\n    id\n    product\n    accountEmail\n    connectionId\n    state\n    scope\n    shareState\n    capabilities\n    allowedWriteActions\n    items {\n      id\n      kind\n      displayName\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "7830d49fc3ba319e6fe53483f5b42836";
+(node as any).hash = "4b66d75a15e8a0962b486e2a87256fbb";
 
 export default node;
