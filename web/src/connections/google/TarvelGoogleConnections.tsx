@@ -99,13 +99,14 @@ export function TarvelGoogleConnections({ tarvelId, canManage }: ConnectionKindP
   const { read, reload } = useRead(() => api.home(tarvelId), tarvelId);
   const [notice, setNotice] = useState<{ tone: Tone; text: string } | null>(null);
 
-  const act = async (work: () => Promise<unknown>, fallback = UPDATE_FAILED) => {
+  const act = async (work: () => Promise<unknown>, fallback = UPDATE_FAILED, product?: GoogleProduct) => {
     setNotice(null);
     try {
       await work();
     } catch (error) {
       const message = messageOf(error, fallback);
-      setNotice({ tone: 'error', text: message === 'This Google grant is no longer available.' ? GRANT_GONE : message });
+      // A Drive grant that went away says so by its own name.
+      setNotice({ tone: 'error', text: message === GRANT_GONE && product === 'drive' ? DRIVE_GRANT_GONE : message });
     }
     reload();
   };
@@ -160,13 +161,14 @@ interface GrantCardProps {
   api: Service;
   calls: ServiceCalls;
   tarvelId: string;
-  act: (work: () => Promise<unknown>, fallback?: string) => Promise<void>;
+  act: (work: () => Promise<unknown>, fallback?: string, product?: GoogleProduct) => Promise<void>;
   signIn: (product: GoogleProduct, action: GoogleInitiateAction, grant: Grant | null) => Promise<void>;
   onNotice: (notice: { tone: Tone; text: string } | null) => void;
 }
 
-function GrantCard({ grant, canManage, canApprove, api, calls, tarvelId, act, signIn, onNotice }: GrantCardProps) {
+function GrantCard({ grant, canManage, canApprove, api, calls, tarvelId, act: actOn, signIn, onNotice }: GrantCardProps) {
   const product = (GOOGLE_PRODUCTS as readonly string[]).includes(grant.product) ? (grant.product as GoogleProduct) : 'drive';
+  const act = (work: () => Promise<unknown>, fallback?: string) => actOn(work, fallback, product);
   const label = PRODUCT_LABELS[product];
   const [label_, setLabel] = useState('');
   const [query, setQuery] = useState('');

@@ -91,7 +91,10 @@ export function useServiceCalls(): ServiceCalls {
 
 // A sign-in start on the service's web origin, with the way back.
 export function signInStartUrl(webOrigin: string, path: string, params: Record<string, string | null | undefined>): string {
-  const url = new URL(path, webOrigin);
+  // The path is set on the origin, never resolved against it, so that it
+  // cannot name another host.
+  const url = new URL(webOrigin);
+  url.pathname = path.replace(/^\/+/, '/');
   for (const [key, value] of Object.entries(params)) if (value !== null && value !== undefined && value !== '') url.searchParams.set(key, value);
   return url.toString();
 }

@@ -4,6 +4,7 @@
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { Alert, Button, Spinner } from '../../kit/index.ts';
 import { mutationFailure } from '../../transport/index.ts';
+import './services.css';
 
 export type Read<T> = { state: 'loading' } | { state: 'failed'; error: string } | { state: 'ready'; value: T };
 

@@ -1,7 +1,7 @@
 // A tarvel's Slack: the channels and conversations it mirrors as rules
 // (reading, AI posting, thread cards, instructions), adding one from the
 // channels on offer, and the sign-in that connects or reconnects Slack.
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { useLocation } from 'react-router';
 import type { Environment } from 'relay-runtime';
@@ -63,6 +63,12 @@ export function TarvelSlackConnections({ tarvelId, canManage, startNew }: Connec
       setFailure(messageOf(error, SLACK_UPDATE_FAILED));
     }
   };
+
+  // Opened to add a channel: the channels on offer show at once.
+  useEffect(() => {
+    if (startNew) void find('');
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [startNew, tarvelId]);
 
   const connect = async (connectionId: string | null) => {
     setFailure(null);
