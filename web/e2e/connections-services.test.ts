@@ -5,7 +5,9 @@
 // that does posts the initiate request and opens Google's address through
 // the opener, and an address that is not a web address is never opened;
 // Drive files chosen in Google's picker (a fake here), a Slack channel's
-// instructions saved through its rule, and GitHub's "Check again".
+// instructions saved through its rule, GitHub's "Check again", the switch
+// of a linked Slack account on Slack's result page, and a Slack workspace's
+// history import with its progress pushed from the service.
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
@@ -29,6 +31,11 @@ const SEED = {
   ],
   googlePicker: { accessToken: 'ya29.picker', expiresAt: '2026-12-17T13:00:00Z', developerKey: 'AIza-key', appId: '42' },
   slack: [{ tarvelId: 'tarvel_launch', connectionId: 'scon_1', teamName: 'Acme', rules: [{ id: 'scr_general', channelId: 'C1', channelName: 'general', aiWriteAccess: true }] }],
+  slackLinkReplacements: [
+    { token: 'tok_ok', currentSlackName: 'ana.old', newSlackName: 'ana', teamName: 'Acme' },
+    { token: 'tok_taken', currentSlackName: 'ana.old', newSlackName: 'bo', teamName: 'Acme', outcome: 'LINKED_ELSEWHERE' },
+  ],
+  slackSetups: [{ id: 'scon_1', teamName: 'Acme', historyWindow: null, backfill: { status: 'NONE', importedMessageCount: 0, channelCount: 12, completedChannelCount: 0 } }],
   github: [
     {
       tarvelId: 'tarvel_launch',
@@ -166,4 +173,44 @@ it('GitHub’s Check again says which events the App misses', async () => {
     .getByRole('alert')
     .getByText('The App on acme isn’t receiving pull request events. In GitHub, review and accept the App’s updated permissions, then check again.')
     .waitFor();
+});
+
+describe('switching a linked Slack account', () => {
+  it.each([
+    ['tok_ok', 'Use ana', 'Your Tarvels profile now links ana in Acme.'],
+    ['tok_taken', 'Use bo', 'That Slack account is linked to another person in your Tarvels workspace.'],
+  ])('%s: %s says %j', async (token, choice, answer) => {
+    const { page } = await open('&route=slack-result&kind=account&status=connected&replacementToken=' + token);
+    await page.getByRole('heading', { name: 'Slack account linked' }).waitFor();
+    const question = page.getByRole('region', { name: 'Switch your linked Slack account?' });
+    await question.getByText('Your Tarvels profile links one Slack account. Tarvels uses it to recognize you in Slack, for link previews and bot replies.').waitFor();
+    await question.getByRole('button', { name: choice }).click();
+    await page.getByText(answer).waitFor();
+    const confirmed = (await shared.standin.control<{ requests: { operation: string; token?: string }[] }>('GET', 'connections-services/state')).requests;
+    expect(confirmed).toEqual([{ operation: 'confirmSlackLinkReplacement', token }]);
+  });
+
+  it('keeps the current account without asking the service', async () => {
+    const { page } = await open('&route=slack-result&kind=account&status=connected&replacementToken=tok_ok');
+    await page.getByRole('button', { name: 'Keep current' }).click();
+    await page.getByText('Your Tarvels profile still links ana.old.').waitFor();
+    expect((await shared.standin.control<{ requests: unknown[] }>('GET', 'connections-services/state')).requests).toEqual([]);
+  });
+});
+
+it('a Slack workspace imports the history chosen and shows the progress the service pushes', async () => {
+  const { page } = await open('&route=slack-setup&connectionId=scon_1');
+  await page.getByRole('heading', { name: 'Acme' }).waitFor();
+  await page.getByRole('radio', { name: /^Last 90 days/ }).click();
+  await page.getByRole('button', { name: 'Import history' }).click();
+  await page.getByText('Importing history: 0 messages from 0 of 12 channels').waitFor();
+  await expect
+    .poll(async () => (await shared.standin.control<{ delivered: number }>('POST', 'connections-services/backfill', { connectionId: 'scon_1', importedMessageCount: 5400, completedChannelCount: 3 })).delivered)
+    .toBe(1);
+  await page.getByText('Importing history: 5,400 messages from 3 of 12 channels').waitFor();
+  const changes = (await shared.standin.control<{ requests: { operation: string }[] }>('GET', 'connections-services/state')).requests;
+  expect(changes).toEqual([
+    { operation: 'updateSlackWorkspaceSetupSettings', connectionId: 'scon_1', historyWindow: 'DAYS_90' },
+    { operation: 'startSlackWorkspaceBackfill', connectionId: 'scon_1' },
+  ]);
 });
