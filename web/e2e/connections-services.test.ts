@@ -27,7 +27,13 @@ const SEED = {
         { id: 'ggr_cal', product: 'calendar', accountEmail: 'ana@acme.test', connectionId: 'gconn_cal', state: 'RECONNECT_NEEDED' },
       ],
     },
-    { tarvelId: 'tarvel_files', grants: [{ id: 'ggr_files', product: 'drive', accountEmail: 'bo@acme.test', connectionId: 'gconn_files' }] },
+    {
+      tarvelId: 'tarvel_files',
+      grants: [
+        { id: 'ggr_files', product: 'drive', accountEmail: 'bo@acme.test', connectionId: 'gconn_files' },
+        { id: 'ggr_files_mail', product: 'gmail', accountEmail: 'bo@acme.test', connectionId: 'gconn_files_mail' },
+      ],
+    },
   ],
   googlePicker: { accessToken: 'ya29.picker', expiresAt: '2026-12-17T13:00:00Z', developerKey: 'AIza-key', appId: '42' },
   slack: [{ tarvelId: 'tarvel_launch', connectionId: 'scon_1', teamName: 'Acme', rules: [{ id: 'scr_general', channelId: 'C1', channelName: 'general', aiWriteAccess: true }] }],
@@ -117,6 +123,17 @@ describe('a Google reconnect', () => {
     expect((await initiates()).length).toBe(1);
     expect(shell.openedUrls).toEqual([]);
   });
+});
+
+it('allowing a write action on a grant that only reads asks Google for writing', async () => {
+  const { page, shell } = await open('&kind=google&tarvel=tarvel_files');
+  const gmail = page.getByRole('group', { name: 'Gmail through bo@acme.test' });
+  await gmail.getByRole('checkbox', { name: 'Send email' }).click();
+  await expect.poll(() => shell.openedUrls.length).toBe(1);
+  expect((await initiates()).map((r) => r.variables)).toEqual([
+    { action: 'expand_scopes', capabilities: 'read,write', selection: 'exact', reconnectConnectionId: 'gconn_files_mail', tarvelId: 'tarvel_files' },
+  ]);
+  expect(await gmail.getByRole('checkbox', { name: 'Send email' }).getAttribute('aria-checked')).toBe('true');
 });
 
 describe('Drive files from the picker', () => {
