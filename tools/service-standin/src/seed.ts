@@ -20,6 +20,7 @@ import { themesSeedProblems } from './themes.ts';
 import { connectionsSeedProblems } from './connections.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
+import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 
@@ -80,6 +81,8 @@ export interface Seed {
   pages?: unknown;
   // App properties and Apps homes: `{apps: [{id, tarvelId, title, properties}], homes: [{tarvelId, items, entries}]}`.
   appProperties?: unknown;
+  // A tarvel's Slack, Discord, Google and GitHub connections: `{slack, slackSetups, slackLinkReplacements, discord, google, googlePicker, googleAuthorizationUrls, github}`.
+  connectionsServices?: unknown;
   // AI actions with their reviews: `{actions: [{…action, …review, approveResult}], userId}`.
   aiActions?: unknown;
   // Themes and Apps' appearances: `{themes: [{id, name, definition, versions, …}], apps: [{appId, themeId, followState, …}], generationPolls}`.
@@ -127,6 +130,7 @@ const SECTIONS = new Set([
   'pageActions',
   'pages',
   'appProperties',
+  'connectionsServices',
   'aiActions',
   'themes',
   'appGuest',
@@ -208,6 +212,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...aiActionsSeedProblems(checker, seed.aiActions));
   schemaProblems.push(...pagesSeedProblems(checker, seed.pages));
   schemaProblems.push(...appPropertiesSeedProblems(checker, seed.appProperties));
+  schemaProblems.push(...connectionsServicesSeedProblems(checker, seed.connectionsServices));
   schemaProblems.push(...themesSeedProblems(checker, seed.themes));
   if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
@@ -404,6 +409,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pageProblems.length > 0) throw new SeedError(file, pageProblems, 'was refused');
   const appPropertyProblems = standin.appProperties.seed(seed.appProperties as Parameters<Standin['appProperties']['seed']>[0]);
   if (appPropertyProblems.length > 0) throw new SeedError(file, appPropertyProblems, 'was refused');
+  const connectionProblems = standin.connectionsServices.seed(seed.connectionsServices as Parameters<Standin['connectionsServices']['seed']>[0]);
+  if (connectionProblems.length > 0) throw new SeedError(file, connectionProblems, 'was refused');
   const aiActionProblems = standin.aiActions.seed(seed.aiActions as Parameters<Standin['aiActions']['seed']>[0]);
   if (aiActionProblems.length > 0) throw new SeedError(file, aiActionProblems, 'was refused');
   standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);

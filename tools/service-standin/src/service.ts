@@ -51,6 +51,7 @@ import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
+import { ConnectionsServicesModel } from './connections-services.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
@@ -293,6 +294,8 @@ export class Standin {
   readonly pages = new PagesModel();
   // App properties and the Apps & Themes home; public App links on this origin.
   readonly appProperties = new AppPropertiesModel(() => 'http://localhost:' + this.port);
+  // A tarvel's Slack, Discord, Google and GitHub connections, and Google's sign-in start.
+  readonly connectionsServices = new ConnectionsServicesModel((operationName, data, accept) => this.push(operationName, data, accept));
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
@@ -364,6 +367,7 @@ export class Standin {
     this.artifacts,
     this.pages,
     this.appProperties,
+    this.connectionsServices,
     this.aiActions,
     this.themes,
     this.appGuest,
@@ -779,6 +783,8 @@ export class Standin {
       outboundLinkAnswer(method, path, parsed) ??
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization);
+    const seeded =
+      this.rest.get(method + ' ' + path) ?? outboundLinkAnswer(method, path, parsed) ?? this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ?? this.connectionsServices.rest(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     // Seeded headers (a redirect's Location, say) go out as given.

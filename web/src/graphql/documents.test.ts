@@ -47,6 +47,10 @@ import { AI_ACTION_DOCUMENTS } from '../ai-actions/documents.golden.ts';
 import { THEME_DOCUMENTS } from '../themes/documents.golden.ts';
 import { APP_VIEW_DOCUMENTS } from '../apps/view/documents.golden.ts';
 import { CONNECTIONS_DOCUMENTS } from '../connections/documents.golden.ts';
+import { SLACK_DOCUMENTS } from '../connections/slack/documents.golden.ts';
+import { DISCORD_DOCUMENTS } from '../connections/discord/documents.golden.ts';
+import { GOOGLE_DOCUMENTS } from '../connections/google/documents.golden.ts';
+import { GITHUB_DOCUMENTS } from '../connections/github/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -185,6 +189,10 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...THEME_DOCUMENTS,
   ...APP_VIEW_DOCUMENTS,
   ...CONNECTIONS_DOCUMENTS,
+  ...SLACK_DOCUMENTS,
+  ...DISCORD_DOCUMENTS,
+  ...GOOGLE_DOCUMENTS,
+  ...GITHUB_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

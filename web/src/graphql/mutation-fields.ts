@@ -222,6 +222,23 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'setAppStylePreset',
   'resumeAppWorkflowRun',
   'reconcileAppWorkflowEffect',
+  // outside services of a tarvel: Slack rules and set-up, the Slack account switch, Google grants, GitHub repositories
+  'upsertTarvelSlackChannelRule',
+  'removeTarvelSlackChannelRule',
+  'updateSlackWorkspaceSetupSettings',
+  'startSlackWorkspaceBackfill',
+  'confirmSlackLinkReplacement',
+  'createTarvelGoogleGrant',
+  'disconnectTarvelGoogleProductGrant',
+  'revokeTarvelGoogleGrant',
+  'setTarvelGoogleGrantPaused',
+  'updateTarvelGoogleGrantPolicy',
+  'upsertTarvelGoogleResourceRule',
+  'removeTarvelGoogleResourceRule',
+  'requestTarvelGoogleShare',
+  'approveTarvelGoogleShare',
+  'upsertTarvelGithubRepository',
+  'checkTarvelGithubRepositoryEvents',
   // AI actions: the person's decision
   'executeAiAction',
   // themes

@@ -1,2 +1,2 @@
-// Stand-in until this kind's screens land.
-export { TarvelGithubConnections } from './stand-in.tsx';
+// A tarvel's GitHub repositories beside this computer's folders for it.
+export { TarvelGithubConnections } from './TarvelGithubConnections.tsx';

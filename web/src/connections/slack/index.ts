@@ -1,2 +1,6 @@
-// Stand-ins until this kind's screens land.
-export { TarvelSlackConnections, SlackConnectionResultRoute, SlackWorkspaceSetupRoute } from './stand-in.tsx';
+// A tarvel's Slack channels, the page Slack's sign-in comes back to, and a
+// Slack workspace's set-up with its history import.
+export { TarvelSlackConnections } from './TarvelSlackConnections.tsx';
+export { SlackConnectionResultRoute } from './SlackConnectionResultRoute.tsx';
+export { SlackWorkspaceSetupRoute } from './SlackWorkspaceSetupRoute.tsx';
+export { ChannelInstructionsDialog } from './ChannelInstructionsDialog.tsx';

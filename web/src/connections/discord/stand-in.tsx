@@ -1,5 +1,0 @@
-import type { ConnectionKindProps } from '../kind-props.ts';
-
-export function TarvelDiscordConnections(_props: ConnectionKindProps) {
-  return <p className="hint">Discord</p>;
-}
