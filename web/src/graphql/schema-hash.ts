@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '7c4f367e7dcb3eb7';
+export const SCHEMA_HASH = 'f7ad167253d63181';
