@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { eventDescription, failureKindLabel, intervalLabel, pauseReasonLabel, runStatusLabel, syncsHeading } from './labels.ts';
+import { eventDescription, failureKindLabel, intervalLabel, pauseReasonLabel, runStatusLabel, syncsHeading, syncStateLine } from './labels.ts';
 
 describe('run status labels', () => {
   it.each([
@@ -101,5 +101,21 @@ describe('the table syncs heading', () => {
     ],
   ])('%j reads %j', (syncs, heading) => {
     expect(syncsHeading(syncs)).toBe(heading);
+  });
+});
+
+describe('a table sync’s state line', () => {
+  const NOW = Date.parse('2026-12-16T09:00:00Z');
+  const SYNC = { status: 'active', healthy: true, pauseReason: null, lastFailedAt: null, lastSyncedAt: '2026-12-16T06:00:00Z' };
+  it.each([
+    ['a healthy sync says when it synced', SYNC, 'Synced 3 hours ago'],
+    ['one that never ran', { ...SYNC, lastSyncedAt: null }, 'Not synced yet'],
+    ['a failing one says when it failed', { ...SYNC, healthy: false, lastFailedAt: '2026-12-15T09:00:00Z' }, 'Failed 1 day ago'],
+    ['a failing one without a time', { ...SYNC, healthy: false }, 'Failed'],
+    // a paused sync gives its reason, whatever its health
+    ['paused by a member', { ...SYNC, status: 'paused', healthy: false, pauseReason: 'member' }, 'Paused'],
+    ['paused by drift', { ...SYNC, status: 'paused', pauseReason: 'drift' }, 'Paused: the table no longer matches'],
+  ])('%s', (_name, sync, line) => {
+    expect(syncStateLine(sync, NOW)).toBe(line);
   });
 });

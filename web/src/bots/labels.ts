@@ -1,5 +1,6 @@
 // How bots, their runs and table syncs read: fixed labels by the service's
 // values, with a readable form for values this build does not know yet.
+import { when } from './when.ts';
 
 const RUN_STATUS: Readonly<Record<string, string>> = {
   succeeded: 'Succeeded',
@@ -81,6 +82,17 @@ export function syncsHeading(syncs: readonly SyncHealth[]): string {
   const active = syncs.filter(isActiveSync).length;
   const failing = syncs.filter(isFailing).length;
   return `${active} active · each keeps a table current from a Data adapter` + (failing > 0 ? ` · ${failing} failing` : '');
+}
+
+// The sync's state line: why it is paused, when it failed or synced.
+export function syncStateLine(sync: SyncHealth & { pauseReason: string | null; lastFailedAt: string | null; lastSyncedAt: string | null }, now: number): string {
+  if (sync.status !== 'active') return pauseReasonLabel(sync.pauseReason);
+  if (isFailing(sync)) {
+    const failed = when(sync.lastFailedAt, now);
+    return failed ? `Failed ${failed}` : 'Failed';
+  }
+  const synced = when(sync.lastSyncedAt, now);
+  return synced ? `Synced ${synced}` : 'Not synced yet';
 }
 
 // The effects a tool's operations may have, as a bot's tool list shows them.
