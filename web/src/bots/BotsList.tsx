@@ -14,13 +14,24 @@ import { when } from './when.ts';
 const PLEASE_RETRY = 'Please try again.';
 const messageOf = (error: unknown): string => (error instanceof Error && error.message ? error.message : PLEASE_RETRY);
 
-export function startsWhen(bot: Bot): string {
-  if (bot.editableDailySchedule) return scheduleLabel(bot.editableDailySchedule);
+// What starts the bot: its schedule, or "Runs on event" and the event.
+export function StartsWhen({ bot }: { bot: Bot }) {
+  if (bot.editableDailySchedule) return <>{scheduleLabel(bot.editableDailySchedule)}</>;
   if (bot.event) {
     const description = eventDescription(bot.event);
-    return description ? 'Runs on event · ' + description : 'Runs on event';
+    return (
+      <>
+        Runs on event
+        {description ? (
+          <>
+            {' · '}
+            <span data-event-description="">{description}</span>
+          </>
+        ) : null}
+      </>
+    );
   }
-  return 'On a schedule';
+  return <>On a schedule</>;
 }
 
 async function copy(text: string): Promise<void> {
@@ -112,7 +123,9 @@ export function BotsList({ service, tarvel, botHref, now = Date.now }: BotsListP
                   <Badge variant={isPaused(bot.status) ? 'outline' : 'secondary'}>{botStatusLabel(bot.status)}</Badge>
                 </div>
                 {bot.summary ? <p className="bots-summary">{bot.summary}</p> : null}
-                <p className="bots-starts">{startsWhen(bot)}</p>
+                <p className="bots-starts">
+                  <StartsWhen bot={bot} />
+                </p>
                 <p className="bots-meta">
                   {next ? <span>Next run {next}</span> : null}
                   {lastStatus ? <span>{runStatusLabel(lastStatus)}</span> : null}

@@ -6,7 +6,7 @@ import { AlertDialog, Badge, Button, EmptyState, Spinner, toast } from '../kit/i
 import { tarvelPath, withBuildLocation } from '../tarvel-page/build-location.ts';
 import { useTarvelRoute } from '../tarvel-page/context.ts';
 import { BotEditDialog } from './BotEditDialog.tsx';
-import { startsWhen } from './BotsList.tsx';
+import { StartsWhen } from './BotsList.tsx';
 import { gradeHealthLabel, gradeRunsLine, gradeScore } from './grade.ts';
 import { botStatusLabel, failureKindLabel, isPaused, runStatusLabel } from './labels.ts';
 import { useBotsService } from './service.ts';
@@ -107,7 +107,9 @@ export function TarvelBotDetailRoute({ service: given, now = Date.now }: TarvelB
           </div>
           <div>
             <dt>Starts when</dt>
-            <dd data-testid="bot-starts">{startsWhen(bot)}</dd>
+            <dd>
+              <StartsWhen bot={bot} />
+            </dd>
           </div>
         </dl>
         <div className="bots-row-actions">
