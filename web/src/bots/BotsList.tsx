@@ -8,7 +8,7 @@ import { botStatusLabel, eventDescription, isPaused, runStatusLabel } from './la
 import { BOT_SUGGESTIONS, newBotPrompt } from './prompt.ts';
 import { scheduleLabel } from './schedule.ts';
 import type { Bot, BotsService } from './types.ts';
-import { useBotsList } from './useBotsList.ts';
+import { useBotsList, useMineCount } from './useBotsList.ts';
 import { when } from './when.ts';
 
 const PLEASE_RETRY = 'Please try again.';
@@ -70,7 +70,20 @@ export interface BotsListProps {
 }
 
 export function BotsList({ service, tarvel, botHref, now = Date.now }: BotsListProps) {
-  const { state, reload, loadMore, replace } = useBotsList(service, tarvel.id);
+  const [mine, setMine] = useState(false);
+  const { state, reload, loadMore, replace } = useBotsList(service, tarvel.id, mine);
+  const mineCount = useMineCount(service, tarvel.id);
+  const filter =
+    mineCount !== null && mineCount > 0 ? (
+      <div role="group" aria-label="Whose bots" className="bots-row-actions">
+        <Button variant="ghost" size="sm" aria-pressed={!mine} onClick={() => setMine(false)}>
+          All bots
+        </Button>
+        <Button variant="ghost" size="sm" aria-pressed={mine} onClick={() => setMine(true)}>
+          {`Yours (${mineCount})`}
+        </Button>
+      </div>
+    ) : null;
   const [editing, setEditing] = useState<Bot | null>(null);
   const [deleting, setDeleting] = useState<Bot | null>(null);
 
@@ -78,6 +91,7 @@ export function BotsList({ service, tarvel, botHref, now = Date.now }: BotsListP
   if (state.status === 'failed') {
     return (
       <div className="bots-failed" role="alert">
+        {filter}
         <p>Try again</p>
         <Button variant="outline" size="sm" onClick={() => reload()}>
           Retry loading bots
@@ -106,6 +120,7 @@ export function BotsList({ service, tarvel, botHref, now = Date.now }: BotsListP
 
   return (
     <div className="bots-list">
+      {filter}
       {state.bots.length === 0 ? (
         <>
           <EmptyState title="No bots yet" message="Copy a prompt to create a bot when you are ready." />

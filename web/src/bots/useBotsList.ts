@@ -10,7 +10,8 @@ export type BotsListState =
   | { status: 'failed' }
   | { status: 'ready'; bots: Bot[]; totalCount: number; endCursor: string | null; hasNextPage: boolean; loadingMore: boolean; moreFailed: boolean };
 
-export function useBotsList(service: BotsService, tarvelId: string) {
+// `mine`: only the viewer's own bots.
+export function useBotsList(service: BotsService, tarvelId: string, mine = false) {
   const [state, setState] = useState<BotsListState>({ status: 'loading' });
   // Answers of an older read are dropped.
   const generation = useRef(0);
@@ -18,21 +19,21 @@ export function useBotsList(service: BotsService, tarvelId: string) {
 
   const reload = useCallback(
     (quiet = false) => {
-      const mine = ++generation.current;
+      const read = ++generation.current;
       if (!quiet) setState({ status: 'loading' });
-      service.loadBots(tarvelId, { first: shown.current, after: null }).then(
+      service.loadBots(tarvelId, { first: shown.current, after: null, mine }).then(
         (page) => {
-          if (mine !== generation.current) return;
+          if (read !== generation.current) return;
           setState({ status: 'ready', bots: page.bots, totalCount: page.totalCount, endCursor: page.endCursor, hasNextPage: page.hasNextPage, loadingMore: false, moreFailed: false });
         },
         () => {
-          if (mine !== generation.current) return;
+          if (read !== generation.current) return;
           // A failed refresh keeps what is shown.
           setState((current) => (quiet && current.status === 'ready' ? current : { status: 'failed' }));
         },
       );
     },
-    [service, tarvelId],
+    [service, tarvelId, mine],
   );
 
   useEffect(() => {
@@ -43,26 +44,26 @@ export function useBotsList(service: BotsService, tarvelId: string) {
       generation.current += 1;
       stop();
     };
-  }, [service, tarvelId, reload]);
+  }, [service, tarvelId, mine, reload]);
 
   const loadMore = useCallback(() => {
     if (state.status !== 'ready' || !state.hasNextPage || state.loadingMore) return;
-    const mine = ++generation.current;
+    const read = ++generation.current;
     setState({ ...state, loadingMore: true, moreFailed: false });
-    service.loadBots(tarvelId, { first: BOTS_PAGE_SIZE, after: state.endCursor }).then(
+    service.loadBots(tarvelId, { first: BOTS_PAGE_SIZE, after: state.endCursor, mine }).then(
       (page) => {
-        if (mine !== generation.current) return;
+        if (read !== generation.current) return;
         const known = new Set(state.bots.map((b) => b.id));
         const bots = [...state.bots, ...page.bots.filter((b) => !known.has(b.id))];
         shown.current = bots.length;
         setState({ status: 'ready', bots, totalCount: page.totalCount, endCursor: page.endCursor, hasNextPage: page.hasNextPage, loadingMore: false, moreFailed: false });
       },
       () => {
-        if (mine !== generation.current) return;
+        if (read !== generation.current) return;
         setState({ ...state, loadingMore: false, moreFailed: true });
       },
     );
-  }, [service, tarvelId, state]);
+  }, [service, tarvelId, mine, state]);
 
   // A bot a mutation answered replaces the shown one; null removes it.
   const replace = useCallback((id: string, bot: Bot | null) => {
@@ -74,4 +75,24 @@ export function useBotsList(service: BotsService, tarvelId: string) {
   }, []);
 
   return { state, reload, loadMore, replace };
+}
+
+// How many of the tarvel's bots the viewer owns; null until known.
+export function useMineCount(service: BotsService, tarvelId: string): number | null {
+  const [count, setCount] = useState<number | null>(null);
+  useEffect(() => {
+    let live = true;
+    const read = () =>
+      service.countMine(tarvelId).then(
+        (n) => live && setCount(n),
+        () => undefined,
+      );
+    void read();
+    const stop = service.watch(tarvelId, () => void read());
+    return () => {
+      live = false;
+      stop();
+    };
+  }, [service, tarvelId]);
+  return count;
 }
