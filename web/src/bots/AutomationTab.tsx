@@ -73,8 +73,7 @@ export function AutomationTab(props: AutomationTabProps) {
 }
 
 function AutomationBody({ workspace, tarvel, onStartTool, service: given, now = Date.now }: AutomationTabProps) {
-  const fallback = useBotsService();
-  const service = given ?? fallback;
+  const service = useBotsService(given);
   const base = tarvelPath(workspace, tarvel.routeName);
   const [triggers, changeTriggers] = useLoad(() => service.loadToolTriggers(tarvel.id), tarvel.id);
   const [appsData] = useLoad(() => service.loadAppsData(tarvel.id), tarvel.id);

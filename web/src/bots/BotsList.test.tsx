@@ -4,7 +4,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { BotsList } from './BotsList.tsx';
-import type { Bot, BotsPage, BotsService } from './types.ts';
+import { bot, fakeService, page } from './bots.testkit.ts';
 
 const shown = vi.hoisted(() => ({ toasts: [] as [string, string | undefined][] }));
 vi.mock('../kit/toasts', () => ({
@@ -17,68 +17,6 @@ vi.mock('../kit/toasts', () => ({
 }));
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-const bot = (id: string, over: Partial<Bot> = {}): Bot => ({
-  id,
-  tarvelId: 'tarvel_launch',
-  tarvel: { id: 'tarvel_launch', name: 'launch-plan', displayName: 'Launch plan' },
-  owner: null,
-  name: 'Bot ' + id,
-  summary: null,
-  actionPrompt: null,
-  skill: null,
-  promptSkillName: null,
-  revision: 1,
-  editableDailySchedule: null,
-  event: null,
-  status: 'ACTIVE',
-  authorizationRequiredReason: null,
-  timezone: null,
-  nextRunAt: null,
-  recentRunStatuses: [],
-  latestRun: null,
-  viewerCanDelete: true,
-  ...over,
-});
-const page = (bots: Bot[], more = false): BotsPage => ({ totalCount: bots.length, bots, endCursor: more ? 'c1' : null, hasNextPage: more });
-
-// A service whose answers the test hands over one by one.
-function fakeService() {
-  const pending: { name: string; args: unknown[]; resolve(v: unknown): void; reject(e: unknown): void }[] = [];
-  const watchers: (() => void)[] = [];
-  const call = (name: string) => (...args: unknown[]) => new Promise((resolve, reject) => pending.push({ name, args, resolve, reject }));
-  const service = {
-    loadBots: call('loadBots'),
-    countMine: call('countMine'),
-    setPaused: call('setPaused'),
-    remove: call('remove'),
-    update: call('update'),
-    watch: (_tarvelId: string, onChange: () => void) => {
-      watchers.push(onChange);
-      return () => watchers.splice(watchers.indexOf(onChange), 1);
-    },
-  } as unknown as BotsService;
-  const take = (name: string) => {
-    const index = pending.findIndex((p) => p.name === name);
-    if (index < 0) throw new Error('nothing asked for ' + name + ' (asked: ' + pending.map((p) => p.name).join(', ') + ')');
-    return pending.splice(index, 1)[0]!;
-  };
-  return {
-    service,
-    answer: async (name: string, value: unknown) => {
-      const call = take(name);
-      await act(async () => call.resolve(value));
-      return call.args;
-    },
-    fail: async (name: string, error: unknown) => {
-      const call = take(name);
-      await act(async () => call.reject(error));
-      return call.args;
-    },
-    asked: (name: string) => pending.filter((p) => p.name === name).length,
-    change: async () => act(async () => watchers.forEach((w) => w())),
-  };
-}
 
 let container: HTMLDivElement;
 let root: Root;

@@ -25,8 +25,7 @@ export interface TarvelBotDetailRouteProps {
 }
 
 export function TarvelBotDetailRoute({ service: given, now = Date.now }: TarvelBotDetailRouteProps = {}) {
-  const fallback = useBotsService();
-  const service = given ?? fallback;
+  const service = useBotsService(given);
   const route = useTarvelRoute();
   const { triggerId = '' } = useParams();
   const navigate = useNavigate();

@@ -14,14 +14,14 @@ export interface TarvelBotsSheetProps {
 }
 
 export function TarvelBotsSheet({ open, onOpenChange, service: given }: TarvelBotsSheetProps) {
-  const fallback = useBotsService();
+  const service = useBotsService(given);
   const route = useTarvelRoute();
   const base = tarvelPath(route.workspace, route.tarvel.routeName);
   return (
     <Sheet open={open} onOpenChange={onOpenChange} title={'Bots in #' + route.tarvel.name}>
       {open ? (
         <BotsList
-          service={given ?? fallback}
+          service={service}
           tarvel={{ id: route.tarvel.id, name: route.tarvel.name }}
           botHref={(id) => `${base}/triggers/${id}`}
         />

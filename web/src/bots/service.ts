@@ -94,9 +94,11 @@ export function updateAnswerOf(status: string, bot: Bot | null, message: string 
 
 export const BotsServiceContext = createContext<BotsService | null>(null);
 
-// The service handed in by a provider, else one over the window's record store.
-export function useBotsService(): BotsService {
-  const given = useContext(BotsServiceContext);
+// The service a screen is handed, else one from a provider, else one over
+// the window's record store.
+export function useBotsService(own?: BotsService): BotsService {
+  const provided = useContext(BotsServiceContext);
+  const given = own ?? provided;
   const environment = useContext(ReactRelayContext)?.environment;
   return useMemo(() => {
     if (given) return given;
