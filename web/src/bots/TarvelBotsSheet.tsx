@@ -13,19 +13,19 @@ export interface TarvelBotsSheetProps {
   service?: BotsService;
 }
 
-export function TarvelBotsSheet({ open, onOpenChange, service: given }: TarvelBotsSheetProps) {
+export function TarvelBotsSheet({ open, onOpenChange, service }: TarvelBotsSheetProps) {
+  const route = useTarvelRoute();
+  return (
+    <Sheet open={open} onOpenChange={onOpenChange} title={'Bots in #' + route.tarvel.name}>
+      {open ? <SheetBody service={service} /> : null}
+    </Sheet>
+  );
+}
+
+// Read only while the sheet is open.
+function SheetBody({ service: given }: { service?: BotsService }) {
   const service = useBotsService(given);
   const route = useTarvelRoute();
   const base = tarvelPath(route.workspace, route.tarvel.routeName);
-  return (
-    <Sheet open={open} onOpenChange={onOpenChange} title={'Bots in #' + route.tarvel.name}>
-      {open ? (
-        <BotsList
-          service={service}
-          tarvel={{ id: route.tarvel.id, name: route.tarvel.name }}
-          botHref={(id) => `${base}/triggers/${id}`}
-        />
-      ) : null}
-    </Sheet>
-  );
+  return <BotsList service={service} tarvel={{ id: route.tarvel.id, name: route.tarvel.name }} botHref={(id) => `${base}/triggers/${id}`} />;
 }

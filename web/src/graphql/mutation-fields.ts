@@ -243,4 +243,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'appBridgeFilesCreateUploadSession',
   'appBridgeFilesConfirmUpload',
   'reportAppRuntimeErrors',
+  // bots and automation
+  'setTarvelAiTriggerPaused',
+  'updateTarvelAiTriggerDefinition',
+  'deleteTarvelAiTrigger',
+  'moveTarvelAiTriggerToSkill',
+  'setTarvelFunctionTriggerPaused',
+  'deleteTarvelFunctionTrigger',
 ]);
