@@ -147,7 +147,7 @@ describe('a bot’s page', () => {
   });
 });
 
-describe('the edit dialog’s refusals', () => {
+describe('the edit dialog', () => {
   const SCHEDULED = bot('tat_1', { name: 'Digest', editableDailySchedule: { dtStartLocal: '2026-03-04T09:00:00', timezone: 'UTC', intervalDays: 1 } });
 
   function mountDialog() {
@@ -175,6 +175,19 @@ describe('the edit dialog’s refusals', () => {
     await fake.fail('update', new Error('Network down'));
     expect([...document.querySelectorAll('[data-slot="alert"]')].map((a) => a.textContent)).toEqual(["Couldn't save the bot.Network down"]);
     expect(document.body.textContent).toContain('Save bot');
+  });
+
+  it('keeps the event rules of a bot started by an event', async () => {
+    const fake = fakeService();
+    const saved = vi.fn();
+    const onEvent = bot('tat_2', { name: 'Triage', event: { kind: 'slack_message', label: 'On a Slack message', detail: '#general' } });
+    act(() => root.render(<BotEditDialog bot={onEvent} service={fake.service} onOpenChange={() => undefined} onSaved={saved} />));
+    expect(document.body.textContent).toContain('This edit keeps the existing event rules.');
+    expect(document.querySelector('input[type="datetime-local"]')).toBeNull();
+    await click('Save bot');
+    const [definition] = await fake.answer('update', { status: 'SAVED', bot: onEvent });
+    expect(definition).toMatchObject({ id: 'tat_2', revision: 1, name: 'Triage', dailySchedule: null });
+    expect(saved).toHaveBeenCalledWith(onEvent);
   });
 
   it('sends nothing for a schedule out of range', async () => {

@@ -41,6 +41,10 @@ export function fakeService() {
     update: call('update'),
     remove: call('remove'),
     moveToSkill: call('moveToSkill'),
+    loadToolTriggers: call('loadToolTriggers'),
+    setToolTriggerPaused: call('setToolTriggerPaused'),
+    removeToolTrigger: call('removeToolTrigger'),
+    loadAppsData: call('loadAppsData'),
     watch: (_tarvelId: string, onChange: () => void) => {
       watchers.push(onChange);
       return () => watchers.splice(watchers.indexOf(onChange), 1);
