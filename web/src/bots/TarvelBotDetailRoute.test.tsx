@@ -138,6 +138,19 @@ describe('a bot’s page', () => {
     expect(runs).toEqual(['FailedTool failedthreads.post answered 429threads.post', 'Waiting for confirmationNo tool calls.']);
   });
 
+  it('reads the bot again when the tarvel’s bots change, keeping it shown meanwhile and when that fails', async () => {
+    const fake = mountPage();
+    await fake.answer('loadBot', bot('tat_1', { name: 'Digest' }));
+    await fake.change();
+    expect(container.querySelector('h1')?.textContent).toBe('Digest');
+    await fake.fail('loadBot', new Error('offline'));
+    expect(container.querySelector('h1')?.textContent).toBe('Digest');
+    await fake.change();
+    await fake.answer('loadBot', bot('tat_1', { name: 'Renamed', status: 'PAUSED' }));
+    expect(container.querySelector('h1')?.textContent).toBe('Renamed');
+    expect(container.querySelector('[data-slot="badge"]')?.textContent).toBe('Paused');
+  });
+
   it('says when a bot has not run', async () => {
     const fake = mountPage();
     await fake.answer('loadBot', bot('tat_1'));

@@ -38,11 +38,13 @@ export function TarvelBotDetailRoute({ service: given, now = Date.now }: TarvelB
 
   useEffect(() => {
     let live = true;
-    setLoaded({ status: 'loading' });
+    // A bot already shown stays while it is read again.
+    const shown = (current: Loaded) => current.status === 'ready' && current.bot.id === triggerId;
+    setLoaded((current) => (shown(current) ? current : { status: 'loading' }));
     service.loadBot(triggerId).then(
       // A bot of another tarvel is not shown here, whatever its id says.
       (bot) => live && setLoaded(bot && bot.tarvelId === tarvelId ? { status: 'ready', bot } : { status: 'missing' }),
-      () => live && setLoaded({ status: 'failed' }),
+      () => live && setLoaded((current) => (shown(current) ? current : { status: 'failed' })),
     );
     return () => {
       live = false;
@@ -93,17 +95,9 @@ export function TarvelBotDetailRoute({ service: given, now = Date.now }: TarvelB
         <h1 id="bot-name">{bot.name}</h1>
         <Badge variant={paused ? 'outline' : 'secondary'}>{botStatusLabel(bot.status)}</Badge>
         {bot.summary ? <p className="bots-summary">{bot.summary}</p> : null}
+        {next ? <p className="bots-meta">{`Next run ${next}`}</p> : null}
+        <p className="bots-meta">{lastRan ? `Last ran ${lastRan}` : "Hasn't run yet"}</p>
         <dl className="bots-facts">
-          {next ? (
-            <div>
-              <dt>Next run</dt>
-              <dd>{`Next run ${next}`}</dd>
-            </div>
-          ) : null}
-          <div>
-            <dt>Last run</dt>
-            <dd>{lastRan ? `Last ran ${lastRan}` : "Hasn't run yet"}</dd>
-          </div>
           <div>
             <dt>Starts when</dt>
             <dd>
