@@ -94,6 +94,3 @@ export function syncStateLine(sync: SyncHealth & { pauseReason: string | null; l
   const synced = when(sync.lastSyncedAt, now);
   return synced ? `Synced ${synced}` : 'Not synced yet';
 }
-
-// The effects a tool's operations may have, as a bot's tool list shows them.
-export const TOOL_EFFECTS = ['Read', 'Create', 'Change', 'Delete', 'Run'] as const;
