@@ -11,6 +11,7 @@ import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
 import { setupIntentsSeedProblems } from './setup-intents.ts';
 import { tarvelRecordsSeedProblems } from './tarvel-records.ts';
+import { botsSeedProblems } from './bots.ts';
 import { datatablesSeedProblems } from './datatables.ts';
 import { filesSeedProblems } from './files.ts';
 import { artifactsSeedProblems } from './artifacts.ts';
@@ -69,6 +70,8 @@ export interface Seed {
   typeHomes?: unknown;
   // Table rows as records: `{rows, syncs, users}` (users: display names by id).
   records?: unknown;
+  // A tarvel's bots and automation: `{bots, runs, functionTriggers, tableSyncs, tools}`.
+  bots?: unknown;
   // Data tables with their columns, rows and Apps: `{tables, pages, usage}`.
   datatables?: unknown;
   // A tarvel's files and their bytes: `{tarvels: [{tarvelId, links}], contents: [{fileId, text|base64|pdfText|png|lines}]}`.
@@ -124,6 +127,7 @@ const SECTIONS = new Set([
   'setupIntents',
   'typeHomes',
   'records',
+  'bots',
   'datatables',
   'files',
   'artifacts',
@@ -205,6 +209,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
   schemaProblems.push(...tarvelRecordsSeedProblems(checker, seed.records));
+  schemaProblems.push(...botsSeedProblems(checker, seed.bots));
   schemaProblems.push(...datatablesSeedProblems(checker, seed.datatables));
   schemaProblems.push(...filesSeedProblems(checker, seed.files));
   schemaProblems.push(...artifactsSeedProblems(checker, seed.artifacts));
@@ -397,6 +402,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   }
   const recordProblems = standin.tarvelRecords.seed(seed.records as Parameters<Standin['tarvelRecords']['seed']>[0]);
   if (recordProblems.length > 0) throw new SeedError(file, recordProblems, 'was refused');
+  const botProblems = standin.bots.seed(seed.bots as Parameters<Standin['bots']['seed']>[0]);
+  if (botProblems.length > 0) throw new SeedError(file, botProblems, 'was refused');
   const tableProblems = standin.datatables.seed(seed.datatables as Parameters<Standin['datatables']['seed']>[0]);
   if (tableProblems.length > 0) throw new SeedError(file, tableProblems, 'was refused');
   const fileProblems = standin.files.seed(seed.files as Parameters<Standin['files']['seed']>[0]);

@@ -45,6 +45,7 @@ import { MemoryBoardModel } from './memory-board.ts';
 import { SetupIntentsModel } from './setup-intents.ts';
 import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
 import { TarvelRecordsModel } from './tarvel-records.ts';
+import { BotsModel } from './bots.ts';
 import { DatatablesModel } from './datatables.ts';
 import { FilesModel } from './files.ts';
 import { NewArtifactModel } from './new-artifact.ts';
@@ -268,6 +269,8 @@ export class Standin {
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Table rows as records: versioned saves with their keys and undo, discussions, syncs.
   readonly tarvelRecords = new TarvelRecordsModel(() => this.tarvelChat.currentViewer());
+  // A tarvel's bots, their runs, tool triggers, table syncs and tools.
+  readonly bots = new BotsModel(() => this.tarvelChat.currentViewer(), (operationName, data, accept) => this.push(operationName, data, accept));
   readonly datatables = new DatatablesModel(() => this.tarvelBuild.tablesMade());
   // Files uploaded into a tarvel and the type homes' data.
   readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => {
@@ -361,6 +364,7 @@ export class Standin {
     // ahead of the record page's model: both answer undos, the first holds
     this.pageActions,
     this.tarvelRecords,
+    this.bots,
     this.datatables,
     this.files,
     this.newArtifacts,

@@ -31,6 +31,8 @@ export interface BuildPaneSlots {
   connections?: ReactNode;
   // The set-up and build guide, at build › setup.
   setup?: ReactNode;
+  // What runs on its own (bots, tool triggers, table syncs), at build › automation.
+  automation?: ReactNode;
 }
 
 export interface TarvelBuildPaneProps {
@@ -187,6 +189,7 @@ export function TarvelBuildPane(props: TarvelBuildPaneProps) {
                   Tools and connections
                 </Button>
               ) : null}
+              {slots.automation ?? null}
               {queues.state.status === 'loading' ? (
                 <Spinner label="Loading" />
               ) : queues.state.status === 'failed' ? (

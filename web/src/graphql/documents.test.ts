@@ -51,6 +51,7 @@ import { SLACK_DOCUMENTS } from '../connections/slack/documents.golden.ts';
 import { DISCORD_DOCUMENTS } from '../connections/discord/documents.golden.ts';
 import { GOOGLE_DOCUMENTS } from '../connections/google/documents.golden.ts';
 import { GITHUB_DOCUMENTS } from '../connections/github/documents.golden.ts';
+import { BOT_DOCUMENTS } from '../bots/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -193,6 +194,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...DISCORD_DOCUMENTS,
   ...GOOGLE_DOCUMENTS,
   ...GITHUB_DOCUMENTS,
+  ...BOT_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -273,4 +273,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'pauseTarvelWebhook',
   'resumeTarvelWebhook',
   'deleteTarvelWebhook',
+  // bots and automation
+  'setTarvelAiTriggerPaused',
+  'updateTarvelAiTriggerDefinition',
+  'deleteTarvelAiTrigger',
+  'moveTarvelAiTriggerToSkill',
+  'setTarvelFunctionTriggerPaused',
+  'deleteTarvelFunctionTrigger',
 ]);

@@ -25,6 +25,7 @@ import { TarvelRouteContext, useTarvelRoute } from './context.ts';
 import { tarvelPath, withBuildLocation } from './build-location.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { AiActionsTargetBanner } from '../ai-actions/index.ts';
+import { AutomationTab, TarvelBotsSheet } from '../bots/index.ts';
 import { TarvelLayoutRoute, type AiPaneProps, type BuildPaneProps, type TarvelPaneLayoutProps } from './TarvelLayoutRoute.tsx';
 
 // The connections load with the first look at them.
@@ -74,6 +75,7 @@ function BuildPaneBody({ location, onLocationChange }: BuildPaneProps) {
             />
           </Suspense>
         ),
+        automation: <AutomationTab workspace={route.workspace} tarvel={{ id: route.tarvel.id, name: route.tarvel.name, routeName: route.tarvel.routeName }} />,
         setup: (
           <TarvelSetup
             openedOnPurpose={onPurpose.tarvelId === route.tarvel.id}
@@ -248,7 +250,7 @@ export function TarvelPage() {
         <PaneSessionContext.Provider value={paneSession}>
           <PaneRunsContext.Provider value={setPaneRuns}>
             <AiSessionEventsContext.Provider value={aiEvents}>
-              <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} />
+              <TarvelLayoutRoute paneLayout={PaneLayoutWithCommands} buildPane={BuildPaneBody} aiPane={YourAiPaneBody} botsSheet={TarvelBotsSheet} />
             </AiSessionEventsContext.Provider>
           </PaneRunsContext.Provider>
         </PaneSessionContext.Provider>

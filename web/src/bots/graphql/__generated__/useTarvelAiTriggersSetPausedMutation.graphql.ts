@@ -1,0 +1,412 @@
+/**
+ * @generated SignedSource<<6d765b90daecac46e7c6b2eeb77a7cb0>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type useTarvelAiTriggersSetPausedMutation$variables = {
+  id: string;
+  paused: boolean;
+};
+export type useTarvelAiTriggersSetPausedMutation$data = {
+  readonly setTarvelAiTriggerPaused: {
+    readonly actionPrompt: string | null | undefined;
+    readonly authorizationRequiredReason: string | null | undefined;
+    readonly editableDailySchedule: {
+      readonly dtStartLocal: string;
+      readonly intervalDays: number;
+      readonly timezone: string | null | undefined;
+    } | null | undefined;
+    readonly event: {
+      readonly detail: string | null | undefined;
+      readonly kind: string;
+      readonly label: string | null | undefined;
+    } | null | undefined;
+    readonly id: string;
+    readonly latestRun: {
+      readonly completedAt: string | null | undefined;
+      readonly id: string;
+      readonly scheduledFor: string | null | undefined;
+      readonly startedAt: string | null | undefined;
+      readonly status: string;
+    } | null | undefined;
+    readonly name: string;
+    readonly nextRunAt: string | null | undefined;
+    readonly owner: {
+      readonly avatarUrl: string | null | undefined;
+      readonly displayName: string | null | undefined;
+      readonly id: string;
+    } | null | undefined;
+    readonly promptSkillName: string | null | undefined;
+    readonly recentRunStatuses: ReadonlyArray<string>;
+    readonly revision: number;
+    readonly skill: {
+      readonly skillId: string;
+      readonly title: string | null | undefined;
+      readonly viewerCanOpen: boolean;
+    } | null | undefined;
+    readonly status: string;
+    readonly summary: string | null | undefined;
+    readonly tarvel: {
+      readonly color: string | null | undefined;
+      readonly displayName: string | null | undefined;
+      readonly icon: string | null | undefined;
+      readonly id: string;
+      readonly name: string;
+    };
+    readonly tarvelId: string;
+    readonly timezone: string | null | undefined;
+    readonly viewerCanDelete: boolean;
+  };
+};
+export type useTarvelAiTriggersSetPausedMutation = {
+  response: useTarvelAiTriggersSetPausedMutation$data;
+  variables: useTarvelAiTriggersSetPausedMutation$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = [
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "id"
+  },
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "paused"
+  }
+],
+v1 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "id",
+  "storageKey": null
+},
+v2 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "name",
+  "storageKey": null
+},
+v3 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "displayName",
+  "storageKey": null
+},
+v4 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "timezone",
+  "storageKey": null
+},
+v5 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "status",
+  "storageKey": null
+},
+v6 = [
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "id",
+        "variableName": "id"
+      },
+      {
+        "kind": "Variable",
+        "name": "paused",
+        "variableName": "paused"
+      }
+    ],
+    "concreteType": "TarvelAiTrigger",
+    "kind": "LinkedField",
+    "name": "setTarvelAiTriggerPaused",
+    "plural": false,
+    "selections": [
+      (v1/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tarvelId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelAiTriggerTarvel",
+        "kind": "LinkedField",
+        "name": "tarvel",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          (v2/*:: as any*/),
+          (v3/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "color",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "icon",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelAiTriggerOwner",
+        "kind": "LinkedField",
+        "name": "owner",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          (v3/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "avatarUrl",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      (v2/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "summary",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "actionPrompt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelAiTriggerSkillRef",
+        "kind": "LinkedField",
+        "name": "skill",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "skillId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "title",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "viewerCanOpen",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "promptSkillName",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "revision",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelAiTriggerDailySchedule",
+        "kind": "LinkedField",
+        "name": "editableDailySchedule",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "dtStartLocal",
+            "storageKey": null
+          },
+          (v4/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "intervalDays",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelAiTriggerEvent",
+        "kind": "LinkedField",
+        "name": "event",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "kind",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "label",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "detail",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      (v5/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "authorizationRequiredReason",
+        "storageKey": null
+      },
+      (v4/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "nextRunAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "recentRunStatuses",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelAiTriggerRunSummary",
+        "kind": "LinkedField",
+        "name": "latestRun",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          (v5/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "scheduledFor",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "startedAt",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "completedAt",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "viewerCanDelete",
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "useTarvelAiTriggersSetPausedMutation",
+    "selections": (v6/*:: as any*/),
+    "type": "Mutation",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Operation",
+    "name": "useTarvelAiTriggersSetPausedMutation",
+    "selections": (v6/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "02113462f10120c725836562a16a156f",
+    "id": null,
+    "metadata": {},
+    "name": "useTarvelAiTriggersSetPausedMutation",
+    "operationKind": "mutation",
+    "text": "mutation useTarvelAiTriggersSetPausedMutation(\n  $id: ID!\n  $paused: Boolean!\n) {\n  setTarvelAiTriggerPaused(id: $id, paused: $paused) {\n    id\n    tarvelId\n    tarvel {\n      id\n      name\n      displayName\n      color\n      icon\n    }\n    owner {\n      id\n      displayName\n      avatarUrl\n    }\n    name\n    summary\n    actionPrompt\n    skill {\n      skillId\n      title\n      viewerCanOpen\n    }\n    promptSkillName\n    revision\n    editableDailySchedule {\n      dtStartLocal\n      timezone\n      intervalDays\n    }\n    event {\n      kind\n      label\n      detail\n    }\n    status\n    authorizationRequiredReason\n    timezone\n    nextRunAt\n    recentRunStatuses\n    latestRun {\n      id\n      status\n      scheduledFor\n      startedAt\n      completedAt\n    }\n    viewerCanDelete\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "a1db715a43c6e57b99fd97b6660dad06";
+
+export default node;
