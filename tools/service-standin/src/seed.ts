@@ -19,6 +19,7 @@ import { aiActionsSeedProblems } from './ai-actions.ts';
 import { themesSeedProblems } from './themes.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
+import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 
@@ -87,6 +88,8 @@ export interface Seed {
   appGuest?: unknown;
   // Apps with their bridge: `{apps: [{id, tarvelId, title, versionKey, publicationId, manifestVersion, capabilities, behaviour, data}]}`.
   apps?: unknown;
+  // Agent guidance: `{askNewProjects, computers, directApps, projects, tarvels, memoryStores, memoryFiles, grades, draftGrades}`.
+  agentGuidance?: unknown;
 }
 
 export class SeedError extends Error {
@@ -128,6 +131,7 @@ const SECTIONS = new Set([
   'themes',
   'appGuest',
   'apps',
+  'agentGuidance',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -207,6 +211,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...themesSeedProblems(checker, seed.themes));
   if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
+  schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -404,6 +409,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);
   const appGuestProblems = seed.appGuest === undefined ? [] : standin.appGuest.seed(seed.appGuest);
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
+  const guidanceProblems = standin.agentGuidance.seed(seed.agentGuidance as Parameters<Standin['agentGuidance']['seed']>[0]);
+  if (guidanceProblems.length > 0) throw new SeedError(file, guidanceProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   return seed;

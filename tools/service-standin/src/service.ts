@@ -51,6 +51,7 @@ import { NewArtifactModel } from './new-artifact.ts';
 import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
+import { AgentGuidanceModel } from './agent-guidance.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
@@ -291,6 +292,8 @@ export class Standin {
   readonly pages = new PagesModel();
   // App properties and the Apps & Themes home; public App links on this origin.
   readonly appProperties = new AppPropertiesModel(() => 'http://localhost:' + this.port);
+  // Agent guidance: computers, memory backups and skill grades.
+  readonly agentGuidance = new AgentGuidanceModel();
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
@@ -355,6 +358,7 @@ export class Standin {
     this.artifacts,
     this.pages,
     this.appProperties,
+    this.agentGuidance,
     this.aiActions,
     this.themes,
     this.appGuest,
