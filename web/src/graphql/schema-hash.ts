@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '92ae7c123735c765';
+export const SCHEMA_HASH = 'c966110b1721671c';

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<5286e10de47a38ab4fddf38067f38f8e>>
+ * @generated SignedSource<<0d0693c23c8880090c2b0a149e7aaed3>>
  * @lightSyntaxTransform
  */
 
@@ -215,6 +215,20 @@ v5 = [
           {
             "alias": null,
             "args": null,
+            "kind": "ScalarField",
+            "name": "cliVersion",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "deviceKey",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
             "concreteType": "AgentDelegationService",
             "kind": "LinkedField",
             "name": "delegationService",
@@ -238,78 +252,48 @@ v5 = [
             "storageKey": null
           },
           {
-            "kind": "ClientExtension",
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "delegationAdapters",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "CliFolder",
+            "kind": "LinkedField",
+            "name": "linkedFolders",
+            "plural": true,
             "selections": [
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "cliVersion",
+                "name": "folderKey",
+                "storageKey": null
+              },
+              (v2/*:: as any*/),
+              (v3/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "tools",
                 "storageKey": null
               },
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "deviceKey",
+                "name": "statusIssue",
                 "storageKey": null
               },
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "delegationAdapters",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "CliFolder",
-                "kind": "LinkedField",
-                "name": "linkedFolders",
-                "plural": true,
-                "selections": [
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "folderKey",
-                    "storageKey": null
-                  },
-                  (v2/*:: as any*/),
-                  (v3/*:: as any*/),
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "tools",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "statusIssue",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "lastSessionAt",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "concreteType": "CliProblem",
-                    "kind": "LinkedField",
-                    "name": "issues",
-                    "plural": true,
-                    "selections": (v4/*:: as any*/),
-                    "storageKey": null
-                  }
-                ],
+                "name": "lastSessionAt",
                 "storageKey": null
               },
               {
@@ -317,19 +301,30 @@ v5 = [
                 "args": null,
                 "concreteType": "CliProblem",
                 "kind": "LinkedField",
-                "name": "problems",
+                "name": "issues",
                 "plural": true,
                 "selections": (v4/*:: as any*/),
                 "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "outdatedSkills",
-                "storageKey": null
               }
-            ]
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "CliProblem",
+            "kind": "LinkedField",
+            "name": "problems",
+            "plural": true,
+            "selections": (v4/*:: as any*/),
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "outdatedSkills",
+            "storageKey": null
           }
         ],
         "storageKey": null
@@ -432,12 +427,12 @@ return {
     "selections": (v5/*:: as any*/)
   },
   "params": {
-    "cacheID": "4503b6fe925190247e74d608bd6e27a2",
+    "cacheID": "67ac5ff678ae914153792b00d39d49c3",
     "id": null,
     "metadata": {},
     "name": "useViewerCliHealthQuery",
     "operationKind": "query",
-    "text": "query useViewerCliHealthQuery(\n  $tarvelId: ID\n) {\n  viewerCliHealth(tarvelId: $tarvelId) {\n    askNewProjects\n    installations {\n      id\n      displayName\n      platform\n      lastSeenAt\n      delegationService {\n        installationKey\n        live\n      }\n    }\n    directApps {\n      id\n      client\n      connected\n      lastUsedAt\n      tarvelId\n      tarvelName\n      personal\n    }\n    projects {\n      id\n      name\n      computerName\n      answer\n      tarvelId\n    }\n  }\n}\n"
+    "text": "query useViewerCliHealthQuery(\n  $tarvelId: ID\n) {\n  viewerCliHealth(tarvelId: $tarvelId) {\n    askNewProjects\n    installations {\n      id\n      displayName\n      platform\n      lastSeenAt\n      cliVersion\n      deviceKey\n      delegationService {\n        installationKey\n        live\n      }\n      delegationAdapters\n      linkedFolders {\n        folderKey\n        name\n        tarvelId\n        tools\n        statusIssue\n        lastSessionAt\n        issues {\n          id\n          code\n          tool\n          title\n          detail\n          command\n          autoRepair\n          repairError\n        }\n      }\n      problems {\n        id\n        code\n        tool\n        title\n        detail\n        command\n        autoRepair\n        repairError\n      }\n      outdatedSkills\n    }\n    directApps {\n      id\n      client\n      connected\n      lastUsedAt\n      tarvelId\n      tarvelName\n      personal\n    }\n    projects {\n      id\n      name\n      computerName\n      answer\n      tarvelId\n    }\n  }\n}\n"
   }
 };
 })();
