@@ -119,7 +119,7 @@ describe('your agents', () => {
   it('forgets a computer, and keeps it when the service refuses', async () => {
     const page = await open('/acme/settings/agents');
     await shared.standin.control('POST', 'agent-guidance/fail', { operationName: 'useViewerCliHealthForgetMutation', times: 1 });
-    const mac = page.getByRole('article', { name: 'Ana’s Mac' });
+    const mac = page.getByRole('article', { name: 'Ana’s Mac', exact: true });
     const forget = async () => {
       await mac.getByRole('button', { name: 'Forget Ana’s Mac' }).click();
       await page.getByText('Removes Ana’s Mac here until its CLI checks in again').waitFor();
