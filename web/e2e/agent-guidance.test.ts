@@ -2,7 +2,8 @@
 // own (e2e/agent-guidance-page): the agents page at the workspace's
 // settings address with computers heard from lately and those folded away,
 // their problems with the fix prompt and command copied, a computer
-// forgotten (and one that could not be), memory stores with their status
+// forgotten (and one that could not be), a project recorded to a tarvel
+// and the ask switch put back after a failed save, memory stores with their status
 // and a store opened from the address with its versions; and a skill's
 // grade: too few runs, one that needs improvement with its prompt copied,
 // and a draft graded against an older published version.
@@ -67,6 +68,7 @@ beforeEach(async () => {
     grades: GRADES,
     draftGrades: { skill_rel: { skillTitle: 'Release notes', version: 4, health: 'healthy', runCount: 5, publishedVersionId: 'skv_2' } },
     tarvels: [{ id: 'tarvel_launch', name: 'Launch plan' }],
+    projects: [{ id: 'proj_api', name: 'api', computerName: 'Ana’s Mac' }],
   });
 });
 afterEach(async () => {
@@ -156,6 +158,20 @@ describe('your agents', () => {
     // Closing the store takes it out of the address.
     await site.getByRole('button', { name: 'Hide files' }).click();
     await expect.poll(() => page.getByLabel('Address').innerText()).not.toContain('store=');
+  });
+
+  it('records a project to a tarvel, and puts the ask switch back when its save fails', async () => {
+    const page = await open('/acme/settings/agents');
+    const project = page.getByRole('listitem', { name: 'api' });
+    await project.getByRole('button', { name: 'Record to Launch plan' }).click();
+    await project.getByText('Applies on Ana’s Mac next session').waitFor();
+    expect((await shared.standin.control<{ projects: unknown[] }>('GET', 'agent-guidance/state')).projects).toEqual([{ id: 'proj_api', name: 'api', computerName: 'Ana’s Mac', answer: 'record', tarvelId: 'tarvel_launch' }]);
+    await shared.standin.control('POST', 'agent-guidance/fail', { operationName: 'useViewerCliHealthSetAskNewProjectsMutation', times: 1 });
+    const ask = page.getByRole('switch', { name: 'Ask about new projects' });
+    await ask.click();
+    await page.getByText('Couldn’t save').waitFor();
+    await expect.poll(() => ask.getAttribute('aria-checked')).toBe('true');
+    await page.getByText('When your AI starts in a project that isn’t connected, it asks once which Tarvel its sessions go to.').waitFor();
   });
 
   it.each([['&store=amst_gone'], ['&store=../amst_site'], ['&store=site']])('opens no store for %s', async (query) => {
