@@ -52,7 +52,7 @@ describe('computers', () => {
   });
 
   it.each([
-    [{ live: true, adapters: ['claude', 'codex'] }, 'Takes delegations (claude, codex)'],
+    [{ live: true, adapters: ['claude_code', 'codex'] }, 'Takes delegations (Claude Code, Codex)'],
     [{ live: true, adapters: [] }, 'Delegations unavailable'],
     [{ live: false, adapters: ['claude'] }, null],
     [null, null],

@@ -54,7 +54,7 @@ export function platformLabel(platform: string | null | undefined): string | nul
 
 export function delegationLabel(delegation: ComputerInput['delegation']): string | null {
   if (!delegation || !delegation.live) return null;
-  return delegation.adapters.length > 0 ? `Takes delegations (${delegation.adapters.join(', ')})` : 'Delegations unavailable';
+  return delegation.adapters.length > 0 ? `Takes delegations (${delegation.adapters.map(aiToolLabel).join(', ')})` : 'Delegations unavailable';
 }
 
 export const deviceKeyLabel = (key: string | null | undefined) => (key ? key : 'No device key');
