@@ -1,6 +1,7 @@
 // What the workspace's AI connections are called: the MCP clients members
 // sign in with and the AI tools that work in their folders. Every page that
 // names one of them reads it here, so one tool keeps one name.
+import { TOOL_LABELS as FOLDER_TOOL_LABELS } from '../coding-folders/index.ts';
 
 export type AiClientFamily = 'chatgpt' | 'claude' | 'mcp';
 
@@ -13,15 +14,16 @@ const CLIENT_LABELS: Readonly<Record<string, string>> = {
   'claude-code': 'Claude Code',
 };
 
+// The coding tools are named as the folder screens name them.
 export const AI_TOOL_LABELS: Readonly<Record<string, string>> = {
-  codex: 'Codex',
+  codex: FOLDER_TOOL_LABELS.codex,
   chatgpt: 'ChatGPT',
   // The chat website goes by the product's own name.
   claude_ai: 'Claude',
-  claude_code: 'Claude Code',
-  cursor: 'Cursor',
-  copilot: 'GitHub Copilot',
-  gemini: 'Antigravity',
+  claude_code: FOLDER_TOOL_LABELS.claude,
+  cursor: FOLDER_TOOL_LABELS.cursor,
+  copilot: FOLDER_TOOL_LABELS.copilot,
+  gemini: FOLDER_TOOL_LABELS.gemini,
 };
 
 const TOOL_ALIASES: Readonly<Record<string, string>> = {
