@@ -66,7 +66,10 @@ beforeEach(async () => {
     memoryStores: STORES,
     memoryFiles: FILES,
     grades: GRADES,
-    draftGrades: { skill_rel: { skillTitle: 'Release notes', version: 4, health: 'healthy', runCount: 5, publishedVersionId: 'skv_2' } },
+    draftGrades: {
+      skill_rel: { skillTitle: 'Release notes', version: 4, health: 'healthy', runCount: 5, publishedVersionId: 'skv_2' },
+      skill_digest: { skillTitle: 'Morning digest', version: 8, health: 'healthy', score: 0.61, runCount: 5, runs: [{ id: 'run_replayed', outcome: 'done', ranAt: 'now-5m' }] },
+    },
     tarvels: [{ id: 'tarvel_launch', name: 'Launch plan' }],
     projects: [{ id: 'proj_api', name: 'api', computerName: 'Ana’s Mac' }],
   });
@@ -201,6 +204,18 @@ describe('skill grades', () => {
       'Improve the Tarvels Skill "Morning digest" (skill_digest). Run /tarvels-improve on it: read its grades with `tarvels skills grade --skill skill_digest --json`, fix the weakest axes, check the draft with `tarvels skills grade --skill skill_digest --draft --replay --json`, then publish.',
     );
     expect(await page.getByRole('link', { name: 'Make it run on its own' }).getAttribute('href')).toBe('/acme/tarvels/launch-plan/triggers/new?skill=skill_digest');
+  });
+
+  it('grades the draft with or without replayed runs and shows how far it moved the score', async () => {
+    const page = await open('/', '&skill=skill_digest');
+    await page.getByRole('button', { name: 'Grade the draft' }).click();
+    const draft = page.getByRole('region', { name: 'Draft grade' });
+    expect(await draft.getByLabel('Change from the published version').innerText()).toBe('+13');
+    await draft.getByText('Version 8').waitFor();
+    await draft.getByText('5 graded').waitFor();
+    await page.getByRole('checkbox', { name: 'Replay recent runs' }).click();
+    await page.getByRole('button', { name: 'Grade the draft' }).click();
+    await draft.getByText('Not run yet').first().waitFor();
   });
 
   it('drops a draft graded against an older published version and reads the grade again', async () => {

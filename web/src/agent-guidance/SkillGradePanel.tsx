@@ -6,6 +6,7 @@ import { Button, Checkbox, Spinner, toast } from '../kit/index.ts';
 import {
   LEFT_OUT_NOTE,
   axisGroups,
+  changeText,
   faintBar,
   healthLabel,
   improvementHint,
@@ -80,6 +81,7 @@ export function SkillGradePanel({ skillId, tarvelPath, canAutomate = false, now 
       </div>
       {draft ? (
         <section aria-label="Draft grade" className="guidance-section">
+          <ScoreChange from={published.score} to={draft.score} />
           <GradeView grade={draft} tarvelPath={tarvelPath} now={now()} />
         </section>
       ) : null}
@@ -154,6 +156,18 @@ function GradeView({ grade, tarvelPath, now }: { grade: GradeWithTitle; tarvelPa
         </section>
       ) : null}
     </article>
+  );
+}
+
+// How far the draft moved the score from the published version's.
+function ScoreChange({ from, to }: { from: number | null; to: number | null }) {
+  const a = percent(from);
+  const b = percent(to);
+  if (a === null || b === null) return null;
+  return (
+    <p className="guidance-muted" aria-label="Change from the published version">
+      {changeText(b - a)}
+    </p>
   );
 }
 
