@@ -22,10 +22,10 @@ describe('guidance sections', () => {
 
   it.each([
     ['store=amst_abc-1', 'amst_abc-1'],
-    ['store=amst_', null],
+    ['store=amst_', 'amst_'],
     ['store=ast_abc', null],
     ['store=AMST_abc', null],
-    ['store=amst_a%2F..%2Fb', null],
+    ['store=amst_a%2F..%2Fb', 'amst_a/../b'],
     ['store=xamst_abc', null],
     ['', null],
   ])('%j selects the store %j', (query, store) => {

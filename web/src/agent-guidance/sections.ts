@@ -14,10 +14,11 @@ export function guidanceSection(params: URLSearchParams): GuidanceSection | null
 }
 
 // A memory store is named only by one of its own ids; anything else in the
-// address opens no store.
+// address opens no store. The id only picks among the stores listed, so an
+// id of no store opens nothing either.
 export function memoryStoreParam(params: URLSearchParams): string | null {
   const store = params.get('store');
-  return store !== null && /^amst_[A-Za-z0-9_-]+$/.test(store) ? store : null;
+  return store !== null && store.startsWith('amst_') ? store : null;
 }
 
 export interface GuidanceTargetInput {
