@@ -22,6 +22,7 @@ import { connectionsSeedProblems } from './connections.ts';
 import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
+import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 
@@ -96,6 +97,8 @@ export interface Seed {
   apps?: unknown;
   // A tarvel's connections: `{sharedObjects, emailAddresses, mailDomain, webhooks, adapters, secrets, sessions}`, each record with its `tarvelId`.
   connections?: unknown;
+  // Agent guidance: `{askNewProjects, computers, directApps, projects, tarvels, memoryStores, memoryFiles, grades, draftGrades}`.
+  agentGuidance?: unknown;
 }
 
 export class SeedError extends Error {
@@ -140,6 +143,7 @@ const SECTIONS = new Set([
   'appGuest',
   'apps',
   'connections',
+  'agentGuidance',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -222,6 +226,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
+  schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -423,6 +428,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.themes.seed(seed.themes as Parameters<Standin['themes']['seed']>[0]);
   const appGuestProblems = seed.appGuest === undefined ? [] : standin.appGuest.seed(seed.appGuest);
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
+  const guidanceProblems = standin.agentGuidance.seed(seed.agentGuidance as Parameters<Standin['agentGuidance']['seed']>[0]);
+  if (guidanceProblems.length > 0) throw new SeedError(file, guidanceProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);

@@ -53,6 +53,7 @@ import { ArtifactsModel } from './artifacts.ts';
 import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
 import { ConnectionsServicesModel } from './connections-services.ts';
+import { AgentGuidanceModel } from './agent-guidance.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
@@ -299,6 +300,8 @@ export class Standin {
   readonly appProperties = new AppPropertiesModel(() => 'http://localhost:' + this.port);
   // A tarvel's Slack, Discord, Google and GitHub connections, and Google's sign-in start.
   readonly connectionsServices = new ConnectionsServicesModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Agent guidance: computers, memory backups and skill grades.
+  readonly agentGuidance = new AgentGuidanceModel();
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
@@ -372,6 +375,7 @@ export class Standin {
     this.pages,
     this.appProperties,
     this.connectionsServices,
+    this.agentGuidance,
     this.aiActions,
     this.themes,
     this.appGuest,

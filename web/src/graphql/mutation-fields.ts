@@ -96,6 +96,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'setTarvelRepositoryLinkOffer',
   // desktop coding folders
   'agentPaneRelocateFolder',
+  // agent guidance and skill grades
+  'forgetViewerCliInstallation',
+  'setViewerCliAskNewProjects',
+  'setViewerCliFolderAnswer',
+  'gradeSkillDraft',
   // tarvel page: unarchiving and deleting a tarvel's items
   'unarchiveTarvel',
   'deleteTarvelCalendarEvent',

@@ -16,3 +16,4 @@ export * from './greeting';
 export * from './Masthead';
 export * from './fuzzy-score';
 export * from './entity-id';
+export * from './relative-time';
