@@ -1,0 +1,93 @@
+/**
+ * @generated SignedSource<<765a406b052352b6539879b7114706bc>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type InviteExternalAttendeeInput = {
+  displayName?: string | null | undefined;
+  email: string;
+  eventId: string;
+};
+export type calendarEventDetailInviteExternalAttendeeMutation$variables = {
+  input: InviteExternalAttendeeInput;
+};
+export type calendarEventDetailInviteExternalAttendeeMutation$data = {
+  readonly inviteExternalAttendee: {
+    readonly id: string;
+  } | null | undefined;
+};
+export type calendarEventDetailInviteExternalAttendeeMutation = {
+  response: calendarEventDetailInviteExternalAttendeeMutation$data;
+  variables: calendarEventDetailInviteExternalAttendeeMutation$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = [
+  {
+    "defaultValue": null,
+    "kind": "LocalArgument",
+    "name": "input"
+  }
+],
+v1 = [
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "input",
+        "variableName": "input"
+      }
+    ],
+    "concreteType": "CalendarEventAttendee",
+    "kind": "LinkedField",
+    "name": "inviteExternalAttendee",
+    "plural": false,
+    "selections": [
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "id",
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "calendarEventDetailInviteExternalAttendeeMutation",
+    "selections": (v1/*:: as any*/),
+    "type": "Mutation",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": (v0/*:: as any*/),
+    "kind": "Operation",
+    "name": "calendarEventDetailInviteExternalAttendeeMutation",
+    "selections": (v1/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "3deaf6cad777ce9ca2cae044bae83286",
+    "id": null,
+    "metadata": {},
+    "name": "calendarEventDetailInviteExternalAttendeeMutation",
+    "operationKind": "mutation",
+    "text": "mutation calendarEventDetailInviteExternalAttendeeMutation(\n  $input: InviteExternalAttendeeInput!\n) {\n  inviteExternalAttendee(input: $input) {\n    id\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "71bb77c7a7270c5237e336648df06c37";
+
+export default node;
