@@ -59,6 +59,8 @@ export interface Seed {
   tasks?: unknown;
   // Calendar events, people and settings: `{events, users, externalUsers, tarvels, settings, feed}`.
   calendar?: unknown;
+  // An event page's meeting records, chat, join information and links: `{transcripts, chatMessages, joinInfo, joinLinks, chats}`.
+  calendarEvent?: unknown;
   // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
   aiActivity?: unknown;
   // Memory boards by tarvel: `{tarvels: [{tarvelId, inboxTodoListId, groups, items, tasks, pinnedArtifactIds, proposal}]}`.
@@ -116,6 +118,7 @@ const SECTIONS = new Set([
   'tarvelPage',
   'tasks',
   'calendar',
+  'calendarEvent',
   'aiActivity',
   'memoryBoard',
   'setupIntents',
@@ -196,6 +199,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
   schemaProblems.push(...calendarProblems(checker, seed.calendar, problems));
+  schemaProblems.push(...calendarEventProblems(checker, seed.calendarEvent, problems));
   schemaProblems.push(...typeHomesProblems(checker, seed.typeHomes, problems));
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
@@ -318,6 +322,24 @@ function calendarProblems(checker: FixtureChecker, section: unknown, problems: s
   ];
 }
 
+// The event page's section: meeting records of the schema's type (the
+// event and occurrence beside them) and the rest by event.
+function calendarEventProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('calendarEvent: expected an object');
+    return [];
+  }
+  const list = (key: string) => (Array.isArray(section[key]) ? (section[key] as unknown[]) : []);
+  const checked = (key: string, type: string) =>
+    list(key).flatMap((entry, i) => {
+      if (!isRecord(entry)) return [{ path: `calendarEvent.${key}[${i}]`, expected: 'an object', message: `calendarEvent.${key}[${i}]: expected an object` }];
+      const { eventId: _e, occurrenceStartAt: _o, ...record } = entry;
+      return checker.checkRecord(type, type === 'MeetingTranscript' ? { ...record, occurrenceStartAt: _o ?? null } : record, `calendarEvent.${key}[${i}]`);
+    });
+  return [...checked('transcripts', 'MeetingTranscript'), ...checked('chatMessages', 'MeetingChatMessage'), ...checked('joinLinks', 'MeetingJoinLink')];
+}
+
 // The tasks section: lists and work groups of the schema's types, by tarvel.
 function tasksProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
   if (section === undefined) return [];
@@ -400,6 +422,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (taskProblems.length > 0) throw new SeedError(file, taskProblems, 'was refused');
   const calendarSeedProblems = standin.calendar.seed(seed.calendar as Parameters<Standin['calendar']['seed']>[0]);
   if (calendarSeedProblems.length > 0) throw new SeedError(file, calendarSeedProblems, 'was refused');
+  const eventPageProblems = standin.calendarEvent.seed(seed.calendarEvent as Parameters<Standin['calendarEvent']['seed']>[0]);
+  if (eventPageProblems.length > 0) throw new SeedError(file, eventPageProblems, 'was refused');
   const typeHomeProblems = standin.typeHomes.seed(seed.typeHomes as Parameters<Standin['typeHomes']['seed']>[0]);
   if (typeHomeProblems.length > 0) throw new SeedError(file, typeHomeProblems, 'was refused');
   if (seed.aiActivity !== undefined) {

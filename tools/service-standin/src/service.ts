@@ -40,6 +40,7 @@ import { CodingFoldersModel } from './coding-folders.ts';
 import { TarvelPageModel } from './tarvel-page.ts';
 import { TasksModel } from './tasks.ts';
 import { CalendarModel } from './calendar.ts';
+import { CalendarEventModel } from './calendar-event.ts';
 import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
@@ -260,6 +261,8 @@ export class Standin {
     origin: () => 'http://localhost:' + this.port,
     push: (operationName, data, accept) => this.push(operationName, data, accept),
   });
+  // An event's page: its meeting record and chat, join information and link.
+  readonly calendarEvent = new CalendarEventModel({ calendar: this.calendar, viewer: () => this.tarvelChat.currentViewer(), origin: () => 'http://localhost:' + this.port, push: (operationName, data, accept) => this.push(operationName, data, accept) });
   // Scripted answers of any operation (in turn, by an argument's value,
   // delayed) and REST bodies with their own content type, ahead of every model.
   readonly answerScripts = new AnswerScripts();
@@ -353,6 +356,7 @@ export class Standin {
     this.tarvelPage,
     this.tasks,
     this.calendar,
+    this.calendarEvent,
     this.memoryBoard,
     this.setupIntents,
     this.typeHomes,

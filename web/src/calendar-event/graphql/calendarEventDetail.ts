@@ -279,6 +279,7 @@ export const calendarEventDetailInviteExternalAttendeeMutation = graphql`
   mutation calendarEventDetailInviteExternalAttendeeMutation($input: InviteExternalAttendeeInput!) {
     inviteExternalAttendee(input: $input) {
       id
+      inviteUrl
     }
   }
 `;

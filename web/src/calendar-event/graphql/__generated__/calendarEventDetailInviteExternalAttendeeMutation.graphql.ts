@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<765a406b052352b6539879b7114706bc>>
+ * @generated SignedSource<<f6a074a1b0c0f3c80234d629ca4731fb>>
  * @lightSyntaxTransform
  */
 
@@ -19,6 +19,7 @@ export type calendarEventDetailInviteExternalAttendeeMutation$variables = {
 export type calendarEventDetailInviteExternalAttendeeMutation$data = {
   readonly inviteExternalAttendee: {
     readonly id: string;
+    readonly inviteUrl: string | null | undefined;
   } | null | undefined;
 };
 export type calendarEventDetailInviteExternalAttendeeMutation = {
@@ -55,6 +56,18 @@ v1 = [
         "kind": "ScalarField",
         "name": "id",
         "storageKey": null
+      },
+      {
+        "kind": "ClientExtension",
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "inviteUrl",
+            "storageKey": null
+          }
+        ]
       }
     ],
     "storageKey": null
@@ -88,6 +101,6 @@ return {
 };
 })();
 
-(node as any).hash = "71bb77c7a7270c5237e336648df06c37";
+(node as any).hash = "320a2d3a1cfa4bc5ba590df206b32a39";
 
 export default node;
