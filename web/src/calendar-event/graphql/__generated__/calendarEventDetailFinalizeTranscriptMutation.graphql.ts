@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<4400e3ea46eefe660649b048a59aa346>>
+ * @generated SignedSource<<d7ad9decbf37a9a0a8f5f1d85d5895dc>>
  * @lightSyntaxTransform
  */
 
@@ -53,16 +53,11 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "status",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "status",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -86,12 +81,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "d0938ce5c224f7e52c12d3ec2779926c",
+    "cacheID": "68750ad1637df6e9342d19b3a7b87b83",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailFinalizeTranscriptMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarEventDetailFinalizeTranscriptMutation(\n  $id: ID!\n) {\n  finalizeMeetingTranscript(id: $id) {\n    id\n  }\n}\n"
+    "text": "mutation calendarEventDetailFinalizeTranscriptMutation(\n  $id: ID!\n) {\n  finalizeMeetingTranscript(id: $id) {\n    id\n    status\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<f6a074a1b0c0f3c80234d629ca4731fb>>
+ * @generated SignedSource<<9f3c844a7486c97dd3c33550f0f8ef6f>>
  * @lightSyntaxTransform
  */
 
@@ -58,16 +58,11 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "inviteUrl",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "inviteUrl",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -91,12 +86,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "3deaf6cad777ce9ca2cae044bae83286",
+    "cacheID": "1e1069555f706fd9a7f07c43599f3a0d",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailInviteExternalAttendeeMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarEventDetailInviteExternalAttendeeMutation(\n  $input: InviteExternalAttendeeInput!\n) {\n  inviteExternalAttendee(input: $input) {\n    id\n  }\n}\n"
+    "text": "mutation calendarEventDetailInviteExternalAttendeeMutation(\n  $input: InviteExternalAttendeeInput!\n) {\n  inviteExternalAttendee(input: $input) {\n    id\n    inviteUrl\n  }\n}\n"
   }
 };
 })();

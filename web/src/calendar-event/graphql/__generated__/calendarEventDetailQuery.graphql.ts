@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<d4b5323381f435f054374db7fb0183cd>>
+ * @generated SignedSource<<3e85d846fcac732c122ffb820852e03a>>
  * @lightSyntaxTransform
  */
 
@@ -873,178 +873,254 @@ v30 = [
         "name": "isAllDay",
         "storageKey": null
       },
+      (v5/*:: as any*/),
       {
-        "kind": "ClientExtension",
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "isPrivate",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "canEdit",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "eventKind",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "color",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "timeStatus",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarSchedulingBounds",
+        "kind": "LinkedField",
+        "name": "schedulingBounds",
+        "plural": false,
         "selections": [
-          (v5/*:: as any*/),
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "isPrivate",
+            "name": "earliestAt",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "canEdit",
+            "name": "latestAt",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "eventKind",
+            "name": "durationMinutes",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "externalContextVisible",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "allowExternalStart",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarRecurrence",
+        "kind": "LinkedField",
+        "name": "recurrence",
+        "plural": false,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "frequency",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "color",
+            "name": "interval",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "timeStatus",
+            "name": "byDay",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
-            "concreteType": "CalendarSchedulingBounds",
+            "kind": "ScalarField",
+            "name": "byMonthDay",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "byMonth",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "bySetPos",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "wkst",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "until",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "count",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "exdate",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarEventOccurrence",
+        "kind": "LinkedField",
+        "name": "occurrence",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "eventId",
+            "storageKey": null
+          },
+          (v6/*:: as any*/),
+          (v7/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "joinPath",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "videoConferenceUrl",
+            "storageKey": null
+          },
+          (v10/*:: as any*/)
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "User",
+        "kind": "LinkedField",
+        "name": "owner",
+        "plural": false,
+        "selections": (v13/*:: as any*/),
+        "storageKey": null
+      },
+      (v15/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarEventAttendee",
+        "kind": "LinkedField",
+        "name": "attendees",
+        "plural": true,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "attendeeType",
+            "storageKey": null
+          },
+          (v16/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "responseStatus",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "confirmationModifier",
+            "storageKey": null
+          },
+          (v18/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "CalendarExternalUser",
             "kind": "LinkedField",
-            "name": "schedulingBounds",
-            "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "earliestAt",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "latestAt",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "durationMinutes",
-                "storageKey": null
-              }
-            ],
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "externalContextVisible",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "allowExternalStart",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "CalendarRecurrence",
-            "kind": "LinkedField",
-            "name": "recurrence",
-            "plural": false,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "frequency",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "interval",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "byDay",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "byMonthDay",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "byMonth",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "bySetPos",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "wkst",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "until",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "count",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "exdate",
-                "storageKey": null
-              }
-            ],
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "CalendarEventOccurrence",
-            "kind": "LinkedField",
-            "name": "occurrence",
+            "name": "externalUser",
             "plural": false,
             "selections": [
               (v1/*:: as any*/),
@@ -1052,27 +1128,157 @@ v30 = [
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "eventId",
+                "name": "email",
                 "storageKey": null
               },
-              (v6/*:: as any*/),
-              (v7/*:: as any*/),
+              (v11/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "joinPath",
+                "name": "lastSeenAt",
                 "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "videoConferenceUrl",
-                "storageKey": null
-              },
-              (v10/*:: as any*/)
+              }
             ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "CalendarExternalAvailability",
+            "kind": "LinkedField",
+            "name": "externalAvailability",
+            "plural": false,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "submittedAt",
+                "storageKey": null
+              },
+              (v5/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "CalendarAvailabilitySlot",
+                "kind": "LinkedField",
+                "name": "slots",
+                "plural": true,
+                "selections": [
+                  (v3/*:: as any*/),
+                  (v4/*:: as any*/)
+                ],
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "tarvelAiTriggerId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarTarvelAiTrigger",
+        "kind": "LinkedField",
+        "name": "tarvelAiTrigger",
+        "plural": false,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "tarvelId",
+            "storageKey": null
+          },
+          (v15/*:: as any*/),
+          (v14/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "summary",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "CalendarTriggerEvent",
+            "kind": "LinkedField",
+            "name": "event",
+            "plural": false,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "label",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "detail",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          (v19/*:: as any*/)
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "updatedAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": (v21/*:: as any*/),
+        "concreteType": "MeetingTranscript",
+        "kind": "LinkedField",
+        "name": "latestTranscript",
+        "plural": false,
+        "selections": (v28/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": (v21/*:: as any*/),
+        "concreteType": "MeetingTranscript",
+        "kind": "LinkedField",
+        "name": "transcripts",
+        "plural": true,
+        "selections": (v28/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": (v21/*:: as any*/),
+        "concreteType": "MeetingChatMessage",
+        "kind": "LinkedField",
+        "name": "meetingChatMessages",
+        "plural": true,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "senderUserId",
             "storageKey": null
           },
           {
@@ -1080,245 +1286,34 @@ v30 = [
             "args": null,
             "concreteType": "User",
             "kind": "LinkedField",
-            "name": "owner",
+            "name": "sender",
             "plural": false,
-            "selections": (v13/*:: as any*/),
-            "storageKey": null
-          },
-          (v15/*:: as any*/),
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "CalendarEventAttendee",
-            "kind": "LinkedField",
-            "name": "attendees",
-            "plural": true,
-            "selections": [
-              (v1/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "attendeeType",
-                "storageKey": null
-              },
-              (v16/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "responseStatus",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "confirmationModifier",
-                "storageKey": null
-              },
-              (v18/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "CalendarExternalUser",
-                "kind": "LinkedField",
-                "name": "externalUser",
-                "plural": false,
-                "selections": [
-                  (v1/*:: as any*/),
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "email",
-                    "storageKey": null
-                  },
-                  (v11/*:: as any*/),
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "lastSeenAt",
-                    "storageKey": null
-                  }
-                ],
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "CalendarExternalAvailability",
-                "kind": "LinkedField",
-                "name": "externalAvailability",
-                "plural": false,
-                "selections": [
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "submittedAt",
-                    "storageKey": null
-                  },
-                  (v5/*:: as any*/),
-                  {
-                    "alias": null,
-                    "args": null,
-                    "concreteType": "CalendarAvailabilitySlot",
-                    "kind": "LinkedField",
-                    "name": "slots",
-                    "plural": true,
-                    "selections": [
-                      (v3/*:: as any*/),
-                      (v4/*:: as any*/)
-                    ],
-                    "storageKey": null
-                  }
-                ],
-                "storageKey": null
-              }
-            ],
+            "selections": (v17/*:: as any*/),
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "tarvelAiTriggerId",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "CalendarTarvelAiTrigger",
-            "kind": "LinkedField",
-            "name": "tarvelAiTrigger",
-            "plural": false,
-            "selections": [
-              (v1/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "tarvelId",
-                "storageKey": null
-              },
-              (v15/*:: as any*/),
-              (v14/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "summary",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "CalendarTriggerEvent",
-                "kind": "LinkedField",
-                "name": "event",
-                "plural": false,
-                "selections": [
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "label",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "detail",
-                    "storageKey": null
-                  }
-                ],
-                "storageKey": null
-              },
-              (v19/*:: as any*/)
-            ],
+            "name": "senderDisplayName",
             "storageKey": null
           },
           {
             "alias": null,
             "args": null,
             "kind": "ScalarField",
-            "name": "updatedAt",
+            "name": "body",
             "storageKey": null
           },
           {
             "alias": null,
-            "args": (v21/*:: as any*/),
-            "concreteType": "MeetingTranscript",
-            "kind": "LinkedField",
-            "name": "latestTranscript",
-            "plural": false,
-            "selections": (v28/*:: as any*/),
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": (v21/*:: as any*/),
-            "concreteType": "MeetingTranscript",
-            "kind": "LinkedField",
-            "name": "transcripts",
-            "plural": true,
-            "selections": (v28/*:: as any*/),
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": (v21/*:: as any*/),
-            "concreteType": "MeetingChatMessage",
-            "kind": "LinkedField",
-            "name": "meetingChatMessages",
-            "plural": true,
-            "selections": [
-              (v1/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "senderUserId",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "concreteType": "User",
-                "kind": "LinkedField",
-                "name": "sender",
-                "plural": false,
-                "selections": (v17/*:: as any*/),
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "senderDisplayName",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "body",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "sentAt",
-                "storageKey": null
-              }
-            ],
+            "args": null,
+            "kind": "ScalarField",
+            "name": "sentAt",
             "storageKey": null
           }
-        ]
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -1444,12 +1439,12 @@ return {
     "selections": (v30/*:: as any*/)
   },
   "params": {
-    "cacheID": "d0a6ff5b743b8aeedaf09b8ac5665d4b",
+    "cacheID": "2d5698f761c06b793dbeabf1524e556f",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailQuery",
     "operationKind": "query",
-    "text": "query calendarEventDetailQuery(\n  $eventId: ID!\n  $occurrenceStartAt: DateTime\n) {\n  calendarEvent(id: $eventId) {\n    id\n    title\n    description\n    location\n    startAt\n    endAt\n    isAllDay\n  }\n  calendarEventOccurrenceJoinInfo(eventId: $eventId, occurrenceStartAt: $occurrenceStartAt) {\n    meetingId\n    occurrenceStartAt\n    occurrenceEndAt\n    status\n    meetingAvailable\n    videoAvailable\n    primaryJoinTarget {\n      kind\n      url\n    }\n    availableAt\n    expiresAt\n    canJoinAt\n    currentUser {\n      id\n      displayName\n    }\n  }\n  meetingJoinLink(eventId: $eventId) {\n    id\n    url\n    accessMode\n  }\n  me {\n    id\n    timezone\n  }\n}\n"
+    "text": "query calendarEventDetailQuery(\n  $eventId: ID!\n  $occurrenceStartAt: DateTime\n) {\n  calendarEvent(id: $eventId) {\n    id\n    title\n    description\n    location\n    startAt\n    endAt\n    isAllDay\n    timezone\n    isPrivate\n    canEdit\n    eventKind\n    color\n    timeStatus\n    schedulingBounds {\n      earliestAt\n      latestAt\n      durationMinutes\n    }\n    externalContextVisible\n    allowExternalStart\n    recurrence {\n      frequency\n      interval\n      byDay\n      byMonthDay\n      byMonth\n      bySetPos\n      wkst\n      until\n      count\n      exdate\n    }\n    occurrence {\n      id\n      eventId\n      occurrenceStartAt\n      occurrenceEndAt\n      joinPath\n      videoConferenceUrl\n      primaryJoinTarget {\n        kind\n        url\n      }\n    }\n    owner {\n      id\n      displayName\n      avatarUrl\n    }\n    tarvel {\n      id\n      name\n      displayName\n    }\n    attendees {\n      id\n      attendeeType\n      userId\n      responseStatus\n      confirmationModifier\n      user {\n        id\n        displayName\n        handle\n        avatarUrl\n      }\n      externalUser {\n        id\n        email\n        displayName\n        lastSeenAt\n      }\n      externalAvailability {\n        submittedAt\n        timezone\n        slots {\n          startAt\n          endAt\n        }\n      }\n    }\n    tarvelAiTriggerId\n    tarvelAiTrigger {\n      id\n      tarvelId\n      tarvel {\n        id\n        name\n        displayName\n      }\n      name\n      summary\n      event {\n        label\n        detail\n      }\n      status\n    }\n    updatedAt\n    latestTranscript(occurrenceStartAt: $occurrenceStartAt) {\n      id\n      ownerId\n      meetingId\n      provider\n      status\n      summaryStatus\n      summaryText\n      plainText\n      timelineText\n      chatText\n      chatMessageCount\n      vttText\n      readyAt\n      summaryGeneratedAt\n      summary {\n        status\n        text\n        enrichedText\n        enrichmentStatus\n        generatedAt\n        topics {\n          id\n          sequence\n          title\n          notes\n          notesEnriched\n          references {\n            id\n            token\n            kind\n            title\n            avatarUrl\n          }\n          startedAt\n          endedAt\n        }\n        actionItems {\n          id\n          text\n          completed\n          completedAt\n          topicId\n          owner {\n            id\n            displayName\n            avatarUrl\n          }\n          ownerName\n        }\n        highlights {\n          id\n          kind\n          text\n          ownerName\n          topicId\n          owner {\n            id\n            displayName\n            avatarUrl\n          }\n        }\n        references {\n          id\n          token\n          kind\n          title\n          avatarUrl\n        }\n      }\n      timeline {\n        id\n        kind\n        startSeconds\n        endSeconds\n        timestamp\n        speaker\n        userId\n        user {\n          id\n          displayName\n          handle\n          avatarUrl\n        }\n        displayName\n        text\n      }\n    }\n    transcripts(occurrenceStartAt: $occurrenceStartAt) {\n      id\n      ownerId\n      meetingId\n      provider\n      status\n      summaryStatus\n      summaryText\n      plainText\n      timelineText\n      chatText\n      chatMessageCount\n      vttText\n      readyAt\n      summaryGeneratedAt\n      summary {\n        status\n        text\n        enrichedText\n        enrichmentStatus\n        generatedAt\n        topics {\n          id\n          sequence\n          title\n          notes\n          notesEnriched\n          references {\n            id\n            token\n            kind\n            title\n            avatarUrl\n          }\n          startedAt\n          endedAt\n        }\n        actionItems {\n          id\n          text\n          completed\n          completedAt\n          topicId\n          owner {\n            id\n            displayName\n            avatarUrl\n          }\n          ownerName\n        }\n        highlights {\n          id\n          kind\n          text\n          ownerName\n          topicId\n          owner {\n            id\n            displayName\n            avatarUrl\n          }\n        }\n        references {\n          id\n          token\n          kind\n          title\n          avatarUrl\n        }\n      }\n      timeline {\n        id\n        kind\n        startSeconds\n        endSeconds\n        timestamp\n        speaker\n        userId\n        user {\n          id\n          displayName\n          handle\n          avatarUrl\n        }\n        displayName\n        text\n      }\n    }\n    meetingChatMessages(occurrenceStartAt: $occurrenceStartAt) {\n      id\n      senderUserId\n      sender {\n        id\n        displayName\n        handle\n        avatarUrl\n      }\n      senderDisplayName\n      body\n      sentAt\n    }\n  }\n  calendarEventOccurrenceJoinInfo(eventId: $eventId, occurrenceStartAt: $occurrenceStartAt) {\n    meetingId\n    occurrenceStartAt\n    occurrenceEndAt\n    status\n    meetingAvailable\n    videoAvailable\n    primaryJoinTarget {\n      kind\n      url\n    }\n    availableAt\n    expiresAt\n    canJoinAt\n    currentUser {\n      id\n      displayName\n    }\n  }\n  meetingJoinLink(eventId: $eventId) {\n    id\n    url\n    accessMode\n  }\n  me {\n    id\n    timezone\n  }\n}\n"
   }
 };
 })();

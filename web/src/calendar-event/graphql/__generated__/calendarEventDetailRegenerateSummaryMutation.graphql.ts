@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<d7c37bc9336236a90c75f8e48c3b774e>>
+ * @generated SignedSource<<3dac4f942d05429b08c0d64fd59b12f3>>
  * @lightSyntaxTransform
  */
 
@@ -53,16 +53,11 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "summaryStatus",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "summaryStatus",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -86,12 +81,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "5b0067fe15cae78344a619155ba38461",
+    "cacheID": "ad82a3269dec65a80b420fad346b6c85",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailRegenerateSummaryMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarEventDetailRegenerateSummaryMutation(\n  $id: ID!\n) {\n  regenerateMeetingTranscriptSummary(id: $id) {\n    id\n  }\n}\n"
+    "text": "mutation calendarEventDetailRegenerateSummaryMutation(\n  $id: ID!\n) {\n  regenerateMeetingTranscriptSummary(id: $id) {\n    id\n    summaryStatus\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<f4a9e8a34a6dc5e54c4757e5e5b0b76e>>
+ * @generated SignedSource<<788328dabbe8b8e3edfd32dbf7e0bd93>>
  * @lightSyntaxTransform
  */
 
@@ -57,16 +57,11 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "updatedAt",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "updatedAt",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -90,12 +85,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "05461edf073781fef199fb0dde9bf8c7",
+    "cacheID": "c3155dc94f967cacd2293238ed2fbed6",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailRespondToEventMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarEventDetailRespondToEventMutation(\n  $input: RespondToCalendarEventInput!\n) {\n  respondToCalendarEvent(input: $input) {\n    id\n  }\n}\n"
+    "text": "mutation calendarEventDetailRespondToEventMutation(\n  $input: RespondToCalendarEventInput!\n) {\n  respondToCalendarEvent(input: $input) {\n    id\n    updatedAt\n  }\n}\n"
   }
 };
 })();

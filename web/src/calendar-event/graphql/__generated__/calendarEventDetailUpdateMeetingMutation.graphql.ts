@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ace1c88a9446d1a6f70d95c66318ac9a>>
+ * @generated SignedSource<<e08a157e17eb9df192838be8165b57c8>>
  * @lightSyntaxTransform
  */
 
@@ -58,16 +58,11 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "updatedAt",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "updatedAt",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -91,12 +86,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "4ea3ef94d0ed879c3a09d446bab91d7f",
+    "cacheID": "b1a173877dcb81edf9a9c4a6e521daf9",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailUpdateMeetingMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarEventDetailUpdateMeetingMutation(\n  $input: UpdateCalendarMeetingInput!\n) {\n  updateCalendarMeeting(input: $input) {\n    id\n  }\n}\n"
+    "text": "mutation calendarEventDetailUpdateMeetingMutation(\n  $input: UpdateCalendarMeetingInput!\n) {\n  updateCalendarMeeting(input: $input) {\n    id\n    updatedAt\n  }\n}\n"
   }
 };
 })();

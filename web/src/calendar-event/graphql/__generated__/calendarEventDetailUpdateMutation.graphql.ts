@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<8b2d6727614d4cd894b81b2c5e117363>>
+ * @generated SignedSource<<a256796130fd223577b24a1c049c80fa>>
  * @lightSyntaxTransform
  */
 
@@ -112,16 +112,11 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "updatedAt",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "updatedAt",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -145,12 +140,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "b1f8280e55b557c2bb7ef2d7928189f6",
+    "cacheID": "cd096c7dc02aac71da2c6d359c512113",
     "id": null,
     "metadata": {},
     "name": "calendarEventDetailUpdateMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarEventDetailUpdateMutation(\n  $id: ID!\n  $input: UpdateCalendarEventInput!\n) {\n  updateCalendarEvent(id: $id, input: $input) {\n    id\n    title\n  }\n}\n"
+    "text": "mutation calendarEventDetailUpdateMutation(\n  $id: ID!\n  $input: UpdateCalendarEventInput!\n) {\n  updateCalendarEvent(id: $id, input: $input) {\n    id\n    title\n    updatedAt\n  }\n}\n"
   }
 };
 })();
