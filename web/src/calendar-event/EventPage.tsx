@@ -257,6 +257,9 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
   const [editing, setEditing] = useState(editParam && canEdit);
   const [snapshot, setSnapshot] = useState<EventDraft | null>(() => (editParam && canEdit ? draftOf(event) : null));
   const [dirty, setDirty] = useState(false);
+  const dirtyRef = useRef(false);
+  dirtyRef.current = dirty;
+  // Refusing Back goes forward again; the address that comes back is ours.
   const holdUntil = useRef(0);
   useEffect(() => {
     if (editParam && !canEdit) {
@@ -266,7 +269,14 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
     if (editParam && !editing) {
       setSnapshot(draftOf(event));
       setEditing(true);
-    } else if (!editParam && editing && Date.now() >= holdUntil.current) {
+    } else if (!editParam && editing) {
+      // The address lost its edit flag under a dirty form: Back, most likely.
+      if (Date.now() < holdUntil.current) return;
+      if (dirtyRef.current && !window.confirm(DISCARD_QUESTION)) {
+        holdUntil.current = Date.now() + RETURN_IGNORE_MS;
+        window.history.forward();
+        return;
+      }
       setEditing(false);
       setDirty(false);
     }
@@ -274,6 +284,7 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
   }, [editParam, canEdit]);
   const enterEdit = () => navigate({ pathname: location.pathname, search: withEdit(location.search, true) }, { state: location.state });
   const leaveEdit = useCallback(() => {
+    dirtyRef.current = false;
     setDirty(false);
     setEditing(false);
     navigate({ pathname: location.pathname, search: withEdit(location.search, false) }, { replace: true, state: location.state });
@@ -289,31 +300,18 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
       const anchor = (e.target as Element | null)?.closest?.('a');
       if (!anchor) return;
       const leaves = clickLeaves(e, { href: anchor.getAttribute('href'), download: anchor.hasAttribute('download'), target: anchor.getAttribute('target') }, window.location.href);
-      if (leaves && !window.confirm(DISCARD_QUESTION)) {
+      if (!leaves) return;
+      if (window.confirm(DISCARD_QUESTION)) dirtyRef.current = false;
+      else {
         e.preventDefault();
         e.stopPropagation();
       }
     };
-    const back = () => {
-      if (Date.now() < holdUntil.current) {
-        holdUntil.current = 0;
-        return;
-      }
-      if (window.confirm(DISCARD_QUESTION)) {
-        setDirty(false);
-        setEditing(false);
-        return;
-      }
-      holdUntil.current = Date.now() + RETURN_IGNORE_MS;
-      window.history.forward();
-    };
     window.addEventListener('beforeunload', unload);
     document.addEventListener('click', click, true);
-    window.addEventListener('popstate', back);
     return () => {
       window.removeEventListener('beforeunload', unload);
       document.removeEventListener('click', click, true);
-      window.removeEventListener('popstate', back);
     };
   }, [guarding]);
 
