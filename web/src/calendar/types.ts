@@ -42,7 +42,7 @@ export interface CalendarTarvelRef {
   displayColor?: string | null;
   visibility?: string | null;
   side?: string | null;
-  iconReaction?: { emoji?: string | null } | null;
+  iconReaction?: { emojiNative?: string | null } | null;
   hostAccount?: { businessName?: string | null; workspace?: string | null; logoUrl?: string | null } | null;
 }
 
