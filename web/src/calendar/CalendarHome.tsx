@@ -84,10 +84,13 @@ export function CalendarHome(props: CalendarHomeProps) {
   }, [services, accountId, range, includePublic]);
 
   useEffect(refetch, [refetch]);
+  // The subscriptions stay open across range changes; a message reads the current range.
+  const latest = useRef(refetch);
+  latest.current = refetch;
   useEffect(() => {
     if (!accountId) return;
-    return services.subscribe(accountId, selected, refetch, reportPageError);
-  }, [services, accountId, selected, refetch]);
+    return services.subscribe(accountId, selected, () => latest.current(), reportPageError);
+  }, [services, accountId, selected]);
 
   const workingHours = useMemo(() => (settings ? readWorkingHours(settings.workingHours, settings.timezone ?? 'UTC') : null), [settings]);
   const returnState = { returnTo: location.pathname + location.search };

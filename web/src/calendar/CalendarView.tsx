@@ -7,6 +7,10 @@ import dayGridPlugin from '@fullcalendar/react/daygrid';
 import interactionPlugin from '@fullcalendar/react/interaction';
 import listPlugin from '@fullcalendar/react/list';
 import timeGridPlugin from '@fullcalendar/react/timegrid';
+import classicThemePlugin from '@fullcalendar/react/themes/classic';
+import '@fullcalendar/react/skeleton.css';
+import '@fullcalendar/react/themes/classic/theme.css';
+import '@fullcalendar/react/themes/classic/palette.css';
 import type { CalendarRef, DateSelectInfo, DatesSetInfo, EventClickInfo, EventDropInfo, EventResizeDoneInfo } from '@fullcalendar/react';
 import { format } from 'date-fns';
 import { Bot, CalendarPlus, Clock, ListTodo, Plus } from 'lucide-react';
@@ -597,7 +601,7 @@ export default function CalendarView(props: CalendarViewProps) {
       <div className="cal-grid" aria-busy={loading || undefined}>
         <FullCalendar
           ref={calendar}
-          plugins={[dayGridPlugin, timeGridPlugin, listPlugin, interactionPlugin]}
+          plugins={[classicThemePlugin, dayGridPlugin, timeGridPlugin, listPlugin, interactionPlugin]}
           initialView={view}
           initialDate={initialDate}
           now={() => now()}
@@ -630,7 +634,10 @@ export default function CalendarView(props: CalendarViewProps) {
           eventDidMount={(info) => {
             const entry = byKey.get(info.event.id);
             info.el.setAttribute('data-entry-key', info.event.id);
-            if (entry) info.el.setAttribute('data-event-id', entry.eventId);
+            if (entry) {
+              info.el.setAttribute('data-event-id', entry.eventId);
+              info.el.setAttribute('data-minutes', String(Math.round((entry.end.getTime() - entry.start.getTime()) / 60_000)));
+            }
             info.el.addEventListener('contextmenu', (e) => {
               if (narrow || !entry) return;
               e.preventDefault();

@@ -4,7 +4,7 @@
 import { graphql } from 'relay-runtime';
 
 export const calendarPageEventFields = graphql`
-  fragment calendarPageEventFields on CalendarEvent @relay(mask: false) {
+  fragment calendarPageEventFields on CalendarEvent {
     id
     canEdit
     title
@@ -136,7 +136,7 @@ export const calendarPageEventsQuery = graphql`
     }
     calendarEventsConnection(accountId: $accountId, startAt: $startAt, endAt: $endAt, includePublicAccountEvents: $includePublicAccountEvents, first: 200) {
       nodes {
-        ...calendarPageEventFields
+        ...calendarPageEventFields @relay(mask: false)
       }
     }
   }
@@ -177,7 +177,7 @@ export const calendarPageAttendeeUsersQuery = graphql`
 export const calendarPageCreateMutation = graphql`
   mutation calendarPageCreateMutation($input: CreateCalendarEventInput!) {
     createCalendarEvent(input: $input) {
-      ...calendarPageEventFields
+      ...calendarPageEventFields @relay(mask: false)
     }
   }
 `;
@@ -197,7 +197,7 @@ export const calendarPageInviteExternalAttendeeMutation = graphql`
 export const calendarPageUpdateMutation = graphql`
   mutation calendarPageUpdateMutation($id: ID!, $input: UpdateCalendarEventInput!) {
     updateCalendarEvent(id: $id, input: $input) {
-      ...calendarPageEventFields
+      ...calendarPageEventFields @relay(mask: false)
     }
   }
 `;

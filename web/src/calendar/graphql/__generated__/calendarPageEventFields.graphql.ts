@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<2da626f505fad154c0d839ab25d1144e>>
+ * @generated SignedSource<<0840fa7cbaa5af86088c54e99cf40075>>
  * @lightSyntaxTransform
  */
 
@@ -123,6 +123,7 @@ export type calendarPageEventFields$data = {
     readonly dueAt: string | null | undefined;
     readonly todoListTitle: string | null | undefined;
   } | null | undefined;
+  readonly " $fragmentType": "calendarPageEventFields";
 };
 export type calendarPageEventFields$key = {
   readonly " $data"?: calendarPageEventFields$data;
@@ -175,9 +176,7 @@ v5 = {
 return {
   "argumentDefinitions": [],
   "kind": "Fragment",
-  "metadata": {
-    "mask": false
-  },
+  "metadata": null,
   "name": "calendarPageEventFields",
   "selections": [
     (v0/*:: as any*/),
@@ -793,6 +792,6 @@ return {
 };
 })();
 
-(node as any).hash = "bdae4cd1823baba4cccb777df02ced01";
+(node as any).hash = "64f26c13458c36a5404431a56046ea56";
 
 export default node;
