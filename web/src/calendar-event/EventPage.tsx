@@ -5,18 +5,17 @@ import { Component, startTransition, useCallback, useEffect, useMemo, useRef, us
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useLocation, useNavigate, useParams } from 'react-router';
 import { useOptionalWorkspaceFrame } from '../frame/context.ts';
-import { AlertDialog, Button, DropdownMenu, RadioGroup, Spinner, toast, type MenuEntry } from '../kit/index.ts';
+import { Button, DropdownMenu, Spinner, toast, type MenuEntry } from '../kit/index.ts';
 import { useOptionalTarvelRoute } from '../tarvel-page/context.ts';
 import { botsAddress, canonicalEventPath, EVENT_NOT_FOUND, eventProblem, eventsHome, occurrenceParam, tarvelContext, tarvelIdOf, withEdit } from './address.ts';
-import { EventForm, type EventDraft } from './EventForm.tsx';
+import { DeleteEventDialog, EventForm, expandOccurrences, nextOccurrence, recurrenceSummary, type CalendarEventData, type DeleteScope, type EventFormSubmit } from '../calendar/index.ts';
 import { BotCard, JoinLinkEditor, MeetingBlock, PeopleBlock, TimingBlock, type JoinLink } from './EventSections.tsx';
 import { clickLeaves, DISCARD_QUESTION, RETURN_IGNORE_MS } from './leave-guard.ts';
 import { ChatRecordView, MeetingRecordView, type RecordActions } from './MeetingRecord.tsx';
 import { RefetchWait } from './refetch.ts';
-import { seriesExpansion, seriesSummary } from './series.ts';
 import { eventService, type DetailAnswer, type DetailEvent, type EventService } from './service.ts';
 import { mergeSnippetIntoEvent } from './snippets.ts';
-import { displayZone, timingLine } from './timing.ts';
+import { displayZone, timingLine, type SeriesExpansion } from './timing.ts';
 import type { ChatMessage, PersonRef, Transcript } from './types.ts';
 import './event-page.css';
 
@@ -189,15 +188,18 @@ interface LoadedProps {
   search: URLSearchParams;
 }
 
-function draftOf(event: DetailEvent): EventDraft {
+// The form edits the event as it was when editing began.
+const formEvent = (event: DetailEvent) => structuredClone(event) as unknown as CalendarEventData;
+
+// The calendar's own expansion, so the page and the grid agree.
+function expansionOf(event: DetailEvent): SeriesExpansion | null {
+  const rule = event.recurrence;
+  const start = Date.parse(event.startAt ?? '');
+  if (!rule || Number.isNaN(start)) return null;
+  const asRule = rule as unknown as Parameters<typeof expandOccurrences>[0];
   return {
-    title: event.title ?? '',
-    description: event.description ?? '',
-    location: event.location ?? '',
-    startAt: event.startAt ?? '',
-    endAt: event.endAt ?? '',
-    allDay: event.isAllDay === true,
-    videoConferenceUrl: event.occurrence?.videoConferenceUrl ?? '',
+    between: (from, to) => expandOccurrences(asRule, new Date(start), new Date(from), new Date(to + 1)).map((d) => d.getTime()),
+    after: (from) => nextOccurrence(asRule, new Date(start), new Date(from))?.getTime() ?? null,
   };
 }
 
@@ -255,7 +257,7 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
   // ---- edit mode and its guard
   const editParam = search.get('edit') === '1';
   const [editing, setEditing] = useState(editParam && canEdit);
-  const [snapshot, setSnapshot] = useState<EventDraft | null>(() => (editParam && canEdit ? draftOf(event) : null));
+  const [snapshot, setSnapshot] = useState<CalendarEventData | null>(() => (editParam && canEdit ? formEvent(event) : null));
   const [dirty, setDirty] = useState(false);
   const dirtyRef = useRef(false);
   dirtyRef.current = dirty;
@@ -267,7 +269,7 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
       return;
     }
     if (editParam && !editing) {
-      setSnapshot(draftOf(event));
+      setSnapshot(formEvent(event));
       setEditing(true);
     } else if (!editParam && editing) {
       // The address lost its edit flag under a dirty form: Back, most likely.
@@ -315,31 +317,33 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
     };
   }, [guarding]);
 
-  const submit = async (draft: EventDraft) => {
-    const scheduled = event.timeStatus !== 'pending_schedule';
+  const submit = async (values: EventFormSubmit) => {
     await service.update(event.id, {
-      title: draft.title,
-      description: draft.description,
-      location: draft.location,
-      startAt: draft.startAt,
-      endAt: draft.endAt,
-      allDay: draft.allDay,
-      isPrivate: event.isPrivate ?? true,
-      timeStatus: event.timeStatus ?? 'scheduled',
-      externalContextVisible: event.externalContextVisible ?? false,
-      allowExternalStart: event.allowExternalStart ?? false,
-      tarvelId: tarvelIdOf(event),
+      title: values.title,
+      description: values.description,
+      location: values.location,
+      startAt: values.startAt,
+      endAt: values.endAt,
+      allDay: values.allDay,
+      isPrivate: values.isPrivate,
+      timeStatus: values.timeStatus,
+      schedulingBounds: values.schedulingBounds,
+      externalContextVisible: values.externalContextVisible,
+      allowExternalStart: values.allowExternalStart,
+      attendeeIds: values.attendeeIds,
+      tarvelId: values.tarvelId,
+      ...(values.externalAttendees ? { externalAttendees: values.externalAttendees.map((g) => ({ email: g.email, displayName: g.displayName })) } : {}),
+      recurrence: values.recurrence ? ({ ...values.recurrence } as never) : null,
     });
-    if (scheduled && !draft.allDay) await service.updateMeeting(event.id, occurrence ?? event.occurrence?.occurrenceStartAt ?? null, draft.videoConferenceUrl.trim() || null);
+    if (values.timeStatus === 'scheduled' && !values.allDay) await service.updateMeeting(event.id, occurrence ?? event.occurrence?.occurrenceStartAt ?? null, values.videoConferenceUrl);
     await refresh();
     leaveEdit();
   };
 
   // ---- delete
   const [deleting, setDeleting] = useState(false);
-  const [scope, setScope] = useState('occurrence');
   const recurring = Boolean(event.recurrence);
-  const remove = async () => {
+  const remove = async (scope: DeleteScope) => {
     try {
       await service.remove(event.id, recurring ? scope : 'series', recurring ? (occurrence ?? event.startAt ?? null) : null);
       setDeleting(false);
@@ -389,33 +393,43 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
   );
 
   const deleteDialog = (
-    <AlertDialog
-      open={deleting}
-      onOpenChange={setDeleting}
-      title="Delete event?"
-      description={'This will delete the event “' + (event.title || 'Untitled event') + '”. This action cannot be undone.'}
-      confirmLabel="Delete"
-      destructive
-      onConfirm={remove}
-    />
+    <DeleteEventDialog request={deleting ? { event: event as unknown as CalendarEventData, occurrenceStartAt: occurrence } : null} onClose={() => setDeleting(false)} onConfirm={(_request, scope) => void remove(scope)} />
   );
+  const fetchUsers = (query: string, limit: number) =>
+    identity.accountId ? service.searchUsers(identity.accountId, query, limit).then((users) => users.map((u) => ({ id: u.id, displayName: u.displayName ?? null, email: u.email ?? null }))) : Promise.resolve([]);
+  const fetchExternalUsers = (query: string, limit: number) =>
+    identity.accountId ? service.searchGuests(identity.accountId, query, limit).then((guests) => guests.flatMap((g) => (g.email ? [{ email: g.email, displayName: g.displayName ?? null }] : []))) : Promise.resolve([]);
 
   if (editing && snapshot) {
     return (
       <div className="event-page" data-mode="edit">
         {header}
         <EventForm
-          initial={snapshot}
+          open
+          mode="edit"
+          event={snapshot}
+          presentation="page"
           pageTitle={title}
+          allowGuests
+          homeTarvelId={tarvelIdOf(event)}
+          fetchUsers={fetchUsers}
+          fetchExternalUsers={fetchExternalUsers}
+          fetchTarvels={() => service.tarvels()}
           onSubmit={submit}
           onCancel={leaveEdit}
-          onDelete={() => {
-            leaveEdit();
-            setDeleting(true);
-          }}
           onDirtyChange={setDirty}
-          canDelete
         />
+        <div className="event-actions">
+          <Button
+            variant="destructive"
+            onClick={() => {
+              leaveEdit();
+              setDeleting(true);
+            }}
+          >
+            Delete event
+          </Button>
+        </div>
         {event.timeStatus !== 'pending_schedule' ? (
           <JoinLinkEditor
             link={link}
@@ -429,7 +443,7 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
   }
 
   const rule = event.recurrence;
-  const expansion = rule && event.startAt ? seriesExpansion(rule, event.startAt) : null;
+  const expansion = expansionOf(event);
   const length = Date.parse(event.endAt ?? '') - Date.parse(event.startAt ?? '');
   const timing = timingLine({
     event: {
@@ -442,7 +456,7 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
     },
     now,
     zone,
-    series: rule && expansion ? { summary: seriesSummary(rule), expansion } : null,
+    series: rule && expansion ? { summary: recurrenceSummary(rule as unknown as Parameters<typeof recurrenceSummary>[0]), expansion } : null,
     selectedStart: rule ? occurrence : null,
   });
   const attendees: PersonRef[] = (event.attendees ?? []).flatMap((a) => (a.user ? [a.user as PersonRef] : []));
@@ -495,20 +509,6 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
       ) : null}
       {chatOpen ? <ChatPane eventId={event.id} userId={identity.userId} title={title} service={service} onClose={() => setChatOpen(false)} /> : null}
       {deleteDialog}
-      {recurring && deleting ? (
-        <div className="event-delete-scopes">
-          <RadioGroup
-            label="Delete"
-            value={scope}
-            onValueChange={setScope}
-            options={[
-              { value: 'occurrence', label: 'This event' },
-              { value: 'future', label: 'This and following events' },
-              { value: 'series', label: 'All events in series' },
-            ]}
-          />
-        </div>
-      ) : null}
     </div>
   );
 }

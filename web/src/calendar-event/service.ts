@@ -20,6 +20,8 @@ import type { calendarEventDetailRevokeExternalAttendeeMutation as RevokeGuest }
 import type { calendarEventDetailUpdateExternalMeetingSettingsMutation as GuestSettings } from './graphql/__generated__/calendarEventDetailUpdateExternalMeetingSettingsMutation.graphql.ts';
 import type { calendarEventDetailDeleteMutation as Delete } from './graphql/__generated__/calendarEventDetailDeleteMutation.graphql.ts';
 import type { calendarEventDetailFinalizeTranscriptMutation as Finalize } from './graphql/__generated__/calendarEventDetailFinalizeTranscriptMutation.graphql.ts';
+import type { calendarEventDetailExternalUsersQuery as GuestsQuery } from './graphql/__generated__/calendarEventDetailExternalUsersQuery.graphql.ts';
+import type { calendarEventDetailTarvelsQuery as TarvelsQuery } from './graphql/__generated__/calendarEventDetailTarvelsQuery.graphql.ts';
 import type { calendarEventDetailAttendeeUsersQuery as UsersQuery } from './graphql/__generated__/calendarEventDetailAttendeeUsersQuery.graphql.ts';
 
 export type DetailAnswer = DetailQuery['response'];
@@ -64,6 +66,12 @@ export function eventService(environment: Environment) {
     assign: (id: string, assigneeId: string | null, assigneeName: string | null) =>
       commitMutationAsync<Assign>(environment, docs.calendarEventDetailAssignActionItemMutation, { id, assigneeId, assigneeName }).then((a) => a.assignMeetingTranscriptActionItem),
     finalize: (id: string) => commitMutationAsync<Finalize>(environment, docs.calendarEventDetailFinalizeTranscriptMutation, { id }),
+    searchGuests: (accountId: string, query: string, limit = 20) => fetchQueryAsync<GuestsQuery>(environment, docs.calendarEventDetailExternalUsersQuery, { accountId, query, limit }).then((a) => a.accountExternalUsers),
+    // The workspace's tarvels, for the form's tarvel choice.
+    tarvels: () =>
+      fetchQueryAsync<TarvelsQuery>(environment, docs.calendarEventDetailTarvelsQuery, {}).then((a) =>
+        a.tarvels.map((t) => ({ id: t.id, name: t.name, displayName: t.displayName ?? null, displayColor: null, memberCount: null, members: [], emoji: null })),
+      ),
     searchUsers: (accountId: string, query: string, limit = 20) => fetchQueryAsync<UsersQuery>(environment, docs.calendarEventDetailAttendeeUsersQuery, { accountId, query, limit }).then((a) => a.autocompleteUsers),
     // Errors of both pushes are ignored: the page reads again on its next change.
     watchEvents(accountId: string, onChange: (id: string) => void): () => void {
