@@ -3,8 +3,9 @@
 // the occurrence's join information and the event's shareable join link,
 // and the page's writes (people, guest settings, the join link, action item
 // owners, finalizing a recording). The seed section `calendarEvent` holds
-// `{transcripts, chatMessages, joinInfo, joinLinks, chats}`, each entry with
-// its `eventId` and, for one occurrence, `occurrenceStartAt`.
+// `{events, transcripts, chatMessages, joinInfo, joinLinks, chats}`: events go
+// to the calendar's store as its own seed would put them; the rest carry
+// their `eventId` and, for one occurrence, `occurrenceStartAt`.
 // `POST calendar-event/snippet` {transcriptId, snippet} keeps a timeline
 // entry and pushes it to the record's page; `POST calendar-event/record`
 // {transcriptId, fields, kind} changes a record and tells the page.
@@ -40,6 +41,7 @@ const OPERATIONS = new Set([
 ]);
 
 export interface CalendarEventSeed {
+  events?: Json[];
   transcripts?: Json[];
   chatMessages?: Json[];
   joinInfo?: Json[];
@@ -119,6 +121,7 @@ export class CalendarEventModel implements StandinModel {
   seed(seed: CalendarEventSeed | undefined): string[] {
     const problems: string[] = [];
     if (!seed) return problems;
+    if (seed.events) problems.push(...this.deps.calendar.seed({ events: seed.events }).map((p) => p.replace(/^calendar\./, 'calendarEvent.')));
     const each = (key: keyof CalendarEventSeed, keep: (entry: Json) => void, needsId = false) =>
       (seed[key] ?? []).forEach((entry, i) => {
         if (!isRecord(entry) || text(entry.eventId) === '') problems.push(`calendarEvent.${key}[${i}]: each entry needs an eventId`);

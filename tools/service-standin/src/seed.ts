@@ -59,7 +59,7 @@ export interface Seed {
   tasks?: unknown;
   // Calendar events, people and settings: `{events, users, externalUsers, tarvels, settings, feed}`.
   calendar?: unknown;
-  // An event page's meeting records, chat, join information and links: `{transcripts, chatMessages, joinInfo, joinLinks, chats}`.
+  // An event page's events, meeting records, chat, join information and links: `{events, transcripts, chatMessages, joinInfo, joinLinks, chats}`.
   calendarEvent?: unknown;
   // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
   aiActivity?: unknown;
@@ -337,7 +337,12 @@ function calendarEventProblems(checker: FixtureChecker, section: unknown, proble
       const { eventId: _e, occurrenceStartAt: _o, ...record } = entry;
       return checker.checkRecord(type, type === 'MeetingTranscript' ? { ...record, occurrenceStartAt: _o ?? null } : record, `calendarEvent.${key}[${i}]`);
     });
-  return [...checked('transcripts', 'MeetingTranscript'), ...checked('chatMessages', 'MeetingChatMessage'), ...checked('joinLinks', 'MeetingJoinLink')];
+  const events = list('events').flatMap((event, i) => {
+    if (!isRecord(event)) return [{ path: `calendarEvent.events[${i}]`, expected: 'an object', message: `calendarEvent.events[${i}]: expected an object` }];
+    const { accountId: _a, tarvelId: _t, ownerId: _o, ...record } = event;
+    return checker.checkRecord('CalendarEvent', record, `calendarEvent.events[${i}]`);
+  });
+  return [...events, ...checked('transcripts', 'MeetingTranscript'), ...checked('chatMessages', 'MeetingChatMessage'), ...checked('joinLinks', 'MeetingJoinLink')];
 }
 
 // The tasks section: lists and work groups of the schema's types, by tarvel.

@@ -130,3 +130,14 @@ test('an action item takes a person or a free-text name, and a guest is revoked 
   assert.deepEqual((await run(DETAIL, { eventId: 'cal_event_1' })).data!.calendarEvent.attendees, []);
   assert.equal((await run(REVOKE_GUEST, { input: { eventId: 'cal_event_1', externalUserId: 'ext_1' } })).errors?.[0].message, 'External attendee not found');
 });
+
+test('its seed puts events into the calendar and refuses entries without their event', async () => {
+  const cases: [Record<string, unknown>, string | null][] = [
+    [{ events: [{ id: 'cal_seeded', title: 'Seeded', startAt: MONDAY, endAt: TUESDAY }] }, null],
+    [{ events: [{ title: 'No id' }] }, 'calendarEvent.events[0]: each event needs an id'],
+    [{ transcripts: [{ id: 'cal_tx_x' }] }, 'calendarEvent.transcripts[0]: each entry needs an eventId'],
+    [{ chatMessages: [{ eventId: 'cal_seeded' }] }, 'calendarEvent.chatMessages[0]: each entry needs an id'],
+  ];
+  for (const [seed, error] of cases) assert.equal((await control('POST', 'calendar-event/seed', seed)).error ?? null, error);
+  assert.equal((await run(DETAIL, { eventId: 'cal_seeded' })).data!.calendarEvent.title, 'Seeded');
+});
