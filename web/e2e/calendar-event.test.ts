@@ -140,6 +140,36 @@ describe('leaving a dirty edit', () => {
   });
 });
 
+describe('keeping the page current', () => {
+  it('reads the event again once after a burst of changes to it', async () => {
+    await open('/alpha/tarvels/General/events/cal_event_1');
+    await page.getByRole('heading', { name: 'Planning' }).waitFor();
+    await expect.poll(async () => (await shared.standin.control<unknown[]>('GET', 'subscriptions')).some((s) => JSON.stringify(s).includes('calendarEventDetailCalendarEventUpdatedSubscription'))).toBe(true);
+    const reads = async () => (await shared.standin.requests()).filter((r) => r.operationName === 'calendarEventDetailQuery').length;
+    const before = await reads();
+    await page.clock.pauseAt(NOW + 60_000);
+    for (const title of ['Planning 2', 'Planning 3', 'Planning 4']) await shared.standin.control('POST', 'calendar/change', { id: 'cal_event_1', fields: { title } });
+    await page.clock.runFor(299);
+    expect(await reads()).toBe(before);
+    // Past the wait even for a push that reached the page late.
+    await page.clock.runFor(301);
+    await page.getByRole('heading', { name: 'Planning 4' }).waitFor();
+    expect(await reads()).toBe(before + 1);
+  });
+
+  it('renames in place and shows the saved title; an empty title shows as "Event"', async () => {
+    await open('/alpha/tarvels/General/events/cal_event_1');
+    await page.getByRole('heading', { name: 'Planning' }).click();
+    await page.getByRole('textbox', { name: 'Event title' }).fill('Planning, renamed');
+    await page.getByRole('textbox', { name: 'Event title' }).press('Enter');
+    await page.getByRole('heading', { name: 'Planning, renamed' }).waitFor();
+    const sent = (await shared.standin.requests()).filter((r) => r.operationName === 'calendarEventDetailUpdateMutation');
+    expect(sent).toHaveLength(1);
+    await shared.standin.control('POST', 'calendar/change', { id: 'cal_event_1', fields: { title: '' } });
+    await page.getByRole('heading', { name: 'Event', exact: true }).waitFor();
+  });
+});
+
 describe('the meeting record', () => {
   it('takes a snippet pushed twice with one id as one entry', async () => {
     await open('/alpha/tarvels/General/events/cal_meeting');
