@@ -8,14 +8,15 @@ import { useOptionalWorkspaceFrame } from '../frame/context.ts';
 import { Button, DropdownMenu, Spinner, toast, type MenuEntry } from '../kit/index.ts';
 import { useOptionalTarvelRoute } from '../tarvel-page/context.ts';
 import { botsAddress, canonicalEventPath, EVENT_NOT_FOUND, eventProblem, eventsHome, occurrenceParam, tarvelContext, tarvelIdOf, withEdit } from './address.ts';
-import { DeleteEventDialog, EventForm, expandOccurrences, nextOccurrence, recurrenceSummary, type CalendarEventData, type DeleteScope, type EventFormSubmit } from '../calendar/index.ts';
+import { DeleteEventDialog, EventForm, recurrenceSummary, type CalendarEventData, type DeleteScope, type EventFormSubmit } from '../calendar/index.ts';
+import { expansionOf } from './expansion.ts';
 import { BotCard, JoinLinkEditor, MeetingBlock, PeopleBlock, TimingBlock, type JoinLink } from './EventSections.tsx';
 import { clickLeaves, DISCARD_QUESTION, RETURN_IGNORE_MS } from './leave-guard.ts';
 import { ChatRecordView, MeetingRecordView, type RecordActions } from './MeetingRecord.tsx';
 import { RefetchWait } from './refetch.ts';
 import { eventService, type DetailAnswer, type DetailEvent, type EventService } from './service.ts';
 import { mergeSnippetIntoEvent } from './snippets.ts';
-import { displayZone, timingLine, type SeriesExpansion } from './timing.ts';
+import { displayZone, timingLine } from './timing.ts';
 import type { ChatMessage, PersonRef, Transcript } from './types.ts';
 import './event-page.css';
 
@@ -190,18 +191,6 @@ interface LoadedProps {
 
 // The form edits the event as it was when editing began.
 const formEvent = (event: DetailEvent) => structuredClone(event) as unknown as CalendarEventData;
-
-// The calendar's own expansion, so the page and the grid agree.
-function expansionOf(event: DetailEvent): SeriesExpansion | null {
-  const rule = event.recurrence;
-  const start = Date.parse(event.startAt ?? '');
-  if (!rule || Number.isNaN(start)) return null;
-  const asRule = rule as unknown as Parameters<typeof expandOccurrences>[0];
-  return {
-    between: (from, to) => expandOccurrences(asRule, new Date(start), new Date(from), new Date(to + 1)).map((d) => d.getTime()),
-    after: (from) => nextOccurrence(asRule, new Date(start), new Date(from))?.getTime() ?? null,
-  };
-}
 
 function useMinuteClock(): number {
   const [now, setNow] = useState(() => Date.now());
