@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '560663ec6d19433d';
+export const SCHEMA_HASH = '234c2a823c935e12';

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<4cc76966ff06a2a0fa184c93e5dbc6f9>>
+ * @generated SignedSource<<a7461432fc453dcb643aa46be6333e9e>>
  * @lightSyntaxTransform
  */
 
@@ -204,6 +204,27 @@ v7 = {
     {
       "alias": null,
       "args": null,
+      "kind": "ScalarField",
+      "name": "workingHours",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "preferredMeetingHours",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
+      "kind": "ScalarField",
+      "name": "calendarHourVisibility",
+      "storageKey": null
+    },
+    {
+      "alias": null,
+      "args": null,
       "concreteType": "Account",
       "kind": "LinkedField",
       "name": "account",
@@ -213,32 +234,6 @@ v7 = {
         (v6/*:: as any*/)
       ],
       "storageKey": null
-    },
-    {
-      "kind": "ClientExtension",
-      "selections": [
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "workingHours",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "preferredMeetingHours",
-          "storageKey": null
-        },
-        {
-          "alias": null,
-          "args": null,
-          "kind": "ScalarField",
-          "name": "calendarHourVisibility",
-          "storageKey": null
-        }
-      ]
     }
   ],
   "storageKey": null
@@ -274,63 +269,63 @@ v9 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "title",
+  "name": "canEdit",
   "storageKey": null
 },
 v10 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "description",
+  "name": "title",
   "storageKey": null
 },
 v11 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "location",
+  "name": "description",
   "storageKey": null
 },
 v12 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "startAt",
+  "name": "location",
   "storageKey": null
 },
 v13 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "endAt",
+  "name": "color",
   "storageKey": null
 },
 v14 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "isAllDay",
+  "name": "eventKind",
   "storageKey": null
 },
 v15 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "canEdit",
+  "name": "startAt",
   "storageKey": null
 },
 v16 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "color",
+  "name": "endAt",
   "storageKey": null
 },
 v17 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "eventKind",
+  "name": "isAllDay",
   "storageKey": null
 },
 v18 = {
@@ -748,8 +743,8 @@ v35 = {
           "name": "slots",
           "plural": true,
           "selections": [
-            (v12/*:: as any*/),
-            (v13/*:: as any*/)
+            (v15/*:: as any*/),
+            (v16/*:: as any*/)
           ],
           "storageKey": null
         }
@@ -900,59 +895,54 @@ return {
               (v12/*:: as any*/),
               (v13/*:: as any*/),
               (v14/*:: as any*/),
+              (v15/*:: as any*/),
+              (v16/*:: as any*/),
+              (v17/*:: as any*/),
+              (v5/*:: as any*/),
+              (v18/*:: as any*/),
+              (v19/*:: as any*/),
+              (v20/*:: as any*/),
+              (v21/*:: as any*/),
+              (v22/*:: as any*/),
+              (v23/*:: as any*/),
+              (v24/*:: as any*/),
+              (v26/*:: as any*/),
               {
-                "kind": "ClientExtension",
+                "alias": null,
+                "args": null,
+                "concreteType": "Tarvel",
+                "kind": "LinkedField",
+                "name": "tarvel",
+                "plural": false,
                 "selections": [
-                  (v15/*:: as any*/),
-                  (v16/*:: as any*/),
-                  (v17/*:: as any*/),
-                  (v5/*:: as any*/),
-                  (v18/*:: as any*/),
-                  (v19/*:: as any*/),
-                  (v20/*:: as any*/),
-                  (v21/*:: as any*/),
-                  (v22/*:: as any*/),
-                  (v23/*:: as any*/),
-                  (v24/*:: as any*/),
-                  (v26/*:: as any*/),
+                  (v4/*:: as any*/),
+                  (v27/*:: as any*/),
+                  (v25/*:: as any*/),
+                  (v28/*:: as any*/),
+                  (v29/*:: as any*/),
+                  (v30/*:: as any*/),
+                  (v31/*:: as any*/),
+                  (v32/*:: as any*/),
                   {
                     "alias": null,
                     "args": null,
-                    "concreteType": "Tarvel",
+                    "concreteType": "Account",
                     "kind": "LinkedField",
-                    "name": "tarvel",
+                    "name": "hostAccount",
                     "plural": false,
                     "selections": [
-                      (v4/*:: as any*/),
-                      (v27/*:: as any*/),
-                      (v25/*:: as any*/),
-                      (v28/*:: as any*/),
-                      (v29/*:: as any*/),
-                      (v30/*:: as any*/),
-                      (v31/*:: as any*/),
-                      (v32/*:: as any*/),
-                      {
-                        "alias": null,
-                        "args": null,
-                        "concreteType": "Account",
-                        "kind": "LinkedField",
-                        "name": "hostAccount",
-                        "plural": false,
-                        "selections": [
-                          (v33/*:: as any*/),
-                          (v6/*:: as any*/),
-                          (v34/*:: as any*/)
-                        ],
-                        "storageKey": null
-                      }
+                      (v33/*:: as any*/),
+                      (v6/*:: as any*/),
+                      (v34/*:: as any*/)
                     ],
                     "storageKey": null
-                  },
-                  (v35/*:: as any*/),
-                  (v36/*:: as any*/),
-                  (v37/*:: as any*/)
-                ]
-              }
+                  }
+                ],
+                "storageKey": null
+              },
+              (v35/*:: as any*/),
+              (v36/*:: as any*/),
+              (v37/*:: as any*/)
             ],
             "storageKey": null
           }
@@ -998,60 +988,55 @@ return {
               (v12/*:: as any*/),
               (v13/*:: as any*/),
               (v14/*:: as any*/),
+              (v15/*:: as any*/),
+              (v16/*:: as any*/),
+              (v17/*:: as any*/),
+              (v5/*:: as any*/),
+              (v18/*:: as any*/),
+              (v19/*:: as any*/),
+              (v20/*:: as any*/),
+              (v21/*:: as any*/),
+              (v22/*:: as any*/),
+              (v23/*:: as any*/),
+              (v24/*:: as any*/),
+              (v26/*:: as any*/),
               {
-                "kind": "ClientExtension",
+                "alias": null,
+                "args": null,
+                "concreteType": "Tarvel",
+                "kind": "LinkedField",
+                "name": "tarvel",
+                "plural": false,
                 "selections": [
-                  (v15/*:: as any*/),
-                  (v16/*:: as any*/),
-                  (v17/*:: as any*/),
-                  (v5/*:: as any*/),
-                  (v18/*:: as any*/),
-                  (v19/*:: as any*/),
-                  (v20/*:: as any*/),
-                  (v21/*:: as any*/),
-                  (v22/*:: as any*/),
-                  (v23/*:: as any*/),
-                  (v24/*:: as any*/),
-                  (v26/*:: as any*/),
+                  (v4/*:: as any*/),
+                  (v27/*:: as any*/),
+                  (v25/*:: as any*/),
+                  (v28/*:: as any*/),
+                  (v29/*:: as any*/),
+                  (v30/*:: as any*/),
+                  (v31/*:: as any*/),
+                  (v32/*:: as any*/),
                   {
                     "alias": null,
                     "args": null,
-                    "concreteType": "Tarvel",
+                    "concreteType": "Account",
                     "kind": "LinkedField",
-                    "name": "tarvel",
+                    "name": "hostAccount",
                     "plural": false,
                     "selections": [
-                      (v4/*:: as any*/),
-                      (v27/*:: as any*/),
-                      (v25/*:: as any*/),
-                      (v28/*:: as any*/),
-                      (v29/*:: as any*/),
-                      (v30/*:: as any*/),
-                      (v31/*:: as any*/),
-                      (v32/*:: as any*/),
-                      {
-                        "alias": null,
-                        "args": null,
-                        "concreteType": "Account",
-                        "kind": "LinkedField",
-                        "name": "hostAccount",
-                        "plural": false,
-                        "selections": [
-                          (v33/*:: as any*/),
-                          (v6/*:: as any*/),
-                          (v34/*:: as any*/),
-                          (v4/*:: as any*/)
-                        ],
-                        "storageKey": null
-                      }
+                      (v33/*:: as any*/),
+                      (v6/*:: as any*/),
+                      (v34/*:: as any*/),
+                      (v4/*:: as any*/)
                     ],
                     "storageKey": null
-                  },
-                  (v35/*:: as any*/),
-                  (v36/*:: as any*/),
-                  (v37/*:: as any*/)
-                ]
-              }
+                  }
+                ],
+                "storageKey": null
+              },
+              (v35/*:: as any*/),
+              (v36/*:: as any*/),
+              (v37/*:: as any*/)
             ],
             "storageKey": null
           }
@@ -1061,12 +1046,12 @@ return {
     ]
   },
   "params": {
-    "cacheID": "fd0f7b90bad911b85976297efe08d1ca",
+    "cacheID": "b19645f919e9ab8e484d56b6877f3ac2",
     "id": null,
     "metadata": {},
     "name": "calendarPageEventsQuery",
     "operationKind": "query",
-    "text": "query calendarPageEventsQuery(\n  $accountId: ID!\n  $startAt: DateTime\n  $endAt: DateTime\n  $includePublicAccountEvents: Boolean\n) {\n  me {\n    id\n    timezone\n    account {\n      id\n      workspace\n    }\n  }\n  calendarEventsConnection(accountId: $accountId, startAt: $startAt, endAt: $endAt, includePublicAccountEvents: $includePublicAccountEvents, first: 200) {\n    nodes {\n      id\n      title\n      description\n      location\n      startAt\n      endAt\n      isAllDay\n    }\n  }\n}\n"
+    "text": "query calendarPageEventsQuery(\n  $accountId: ID!\n  $startAt: DateTime\n  $endAt: DateTime\n  $includePublicAccountEvents: Boolean\n) {\n  me {\n    id\n    timezone\n    workingHours\n    preferredMeetingHours\n    calendarHourVisibility\n    account {\n      id\n      workspace\n    }\n  }\n  calendarEventsConnection(accountId: $accountId, startAt: $startAt, endAt: $endAt, includePublicAccountEvents: $includePublicAccountEvents, first: 200) {\n    nodes {\n      id\n      canEdit\n      title\n      description\n      location\n      color\n      eventKind\n      startAt\n      endAt\n      isAllDay\n      timezone\n      isPrivate\n      timeStatus\n      schedulingBounds {\n        earliestAt\n        latestAt\n        durationMinutes\n      }\n      externalContextVisible\n      allowExternalStart\n      recurrence {\n        frequency\n        interval\n        byDay\n        byMonthDay\n        byMonth\n        bySetPos\n        wkst\n        until\n        count\n        exdate\n      }\n      occurrence {\n        id\n        eventId\n        occurrenceStartAt\n        occurrenceEndAt\n        joinPath\n        videoConferenceUrl\n        primaryJoinTarget {\n          kind\n          url\n        }\n      }\n      owner {\n        id\n        displayName\n      }\n      tarvel {\n        id\n        name\n        displayName\n        displayColor\n        visibility\n        purpose\n        iconReaction {\n          emojiNative\n        }\n        side\n        hostAccount {\n          businessName\n          workspace\n          logoUrl\n          id\n        }\n      }\n      attendees {\n        id\n        attendeeType\n        userId\n        responseStatus\n        confirmationModifier\n        user {\n          id\n          displayName\n          handle\n          avatarUrl\n        }\n        externalUser {\n          id\n          email\n          displayName\n          lastSeenAt\n        }\n        externalAvailability {\n          submittedAt\n          timezone\n          slots {\n            startAt\n            endAt\n          }\n        }\n      }\n      todoTask {\n        completed\n        dueAt\n        todoListTitle\n      }\n      tarvelAiTrigger {\n        id\n        tarvelId\n        tarvel {\n          id\n          name\n          displayName\n        }\n        name\n        summary\n        event {\n          label\n          detail\n        }\n        status\n      }\n    }\n  }\n}\n"
   }
 };
 })();

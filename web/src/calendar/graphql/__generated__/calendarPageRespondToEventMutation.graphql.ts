@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<1c99254bdf2502f58aceb734a1eaa52c>>
+ * @generated SignedSource<<44b1a6c14a9f48960e830383baec8c39>>
  * @lightSyntaxTransform
  */
 
@@ -62,35 +62,30 @@ v2 = [
     "selections": [
       (v1/*:: as any*/),
       {
-        "kind": "ClientExtension",
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarEventAttendee",
+        "kind": "LinkedField",
+        "name": "attendees",
+        "plural": true,
         "selections": [
+          (v1/*:: as any*/),
           {
             "alias": null,
             "args": null,
-            "concreteType": "CalendarEventAttendee",
-            "kind": "LinkedField",
-            "name": "attendees",
-            "plural": true,
-            "selections": [
-              (v1/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "userId",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "responseStatus",
-                "storageKey": null
-              }
-            ],
+            "kind": "ScalarField",
+            "name": "userId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "responseStatus",
             "storageKey": null
           }
-        ]
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -114,12 +109,12 @@ return {
     "selections": (v2/*:: as any*/)
   },
   "params": {
-    "cacheID": "780cecc4a4fe34bb0d708b4f2610a690",
+    "cacheID": "ca2cbbe794cc05860de6580aca561510",
     "id": null,
     "metadata": {},
     "name": "calendarPageRespondToEventMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarPageRespondToEventMutation(\n  $input: RespondToCalendarEventInput!\n) {\n  respondToCalendarEvent(input: $input) {\n    id\n  }\n}\n"
+    "text": "mutation calendarPageRespondToEventMutation(\n  $input: RespondToCalendarEventInput!\n) {\n  respondToCalendarEvent(input: $input) {\n    id\n    attendees {\n      id\n      userId\n      responseStatus\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ad5648106dedbf49b86b146c7bb04829>>
+ * @generated SignedSource<<500486586f7f59c1c37ab5ec882faf43>>
  * @lightSyntaxTransform
  */
 
@@ -87,6 +87,39 @@ v1 = [
       {
         "alias": null,
         "args": null,
+        "concreteType": "TarvelMemberPreview",
+        "kind": "LinkedField",
+        "name": "calendarMembers",
+        "plural": true,
+        "selections": [
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "userId",
+            "storageKey": null
+          },
+          (v0/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "handle",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "avatarUrl",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
         "concreteType": "IconReaction",
         "kind": "LinkedField",
         "name": "iconReaction",
@@ -101,44 +134,6 @@ v1 = [
           }
         ],
         "storageKey": null
-      },
-      {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "concreteType": "TarvelMemberPreview",
-            "kind": "LinkedField",
-            "name": "calendarMembers",
-            "plural": true,
-            "selections": [
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "userId",
-                "storageKey": null
-              },
-              (v0/*:: as any*/),
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "handle",
-                "storageKey": null
-              },
-              {
-                "alias": null,
-                "args": null,
-                "kind": "ScalarField",
-                "name": "avatarUrl",
-                "storageKey": null
-              }
-            ],
-            "storageKey": null
-          }
-        ]
       }
     ],
     "storageKey": "tarvels(first:100)"
@@ -162,12 +157,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "19f56eaed873c6565665eab2a7f57c75",
+    "cacheID": "0cbdeda55f5d0626e63adfbf528dc435",
     "id": null,
     "metadata": {},
     "name": "calendarPageTarvelsQuery",
     "operationKind": "query",
-    "text": "query calendarPageTarvelsQuery {\n  tarvels(first: 100) {\n    id\n    name\n    displayName\n    displayColor\n    memberCount\n    iconReaction {\n      emojiNative\n    }\n  }\n}\n"
+    "text": "query calendarPageTarvelsQuery {\n  tarvels(first: 100) {\n    id\n    name\n    displayName\n    displayColor\n    memberCount\n    calendarMembers {\n      userId\n      displayName\n      handle\n      avatarUrl\n    }\n    iconReaction {\n      emojiNative\n    }\n  }\n}\n"
   }
 };
 })();

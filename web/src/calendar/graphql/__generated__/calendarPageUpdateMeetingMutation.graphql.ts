@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<898169f2427952e0de5a2290f377ee03>>
+ * @generated SignedSource<<0599e134a1aabcc2d2d461f518692c38>>
  * @lightSyntaxTransform
  */
 
@@ -66,53 +66,48 @@ v2 = [
     "selections": [
       (v1/*:: as any*/),
       {
-        "kind": "ClientExtension",
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarEventOccurrence",
+        "kind": "LinkedField",
+        "name": "occurrence",
+        "plural": false,
         "selections": [
+          (v1/*:: as any*/),
           {
             "alias": null,
             "args": null,
-            "concreteType": "CalendarEventOccurrence",
+            "kind": "ScalarField",
+            "name": "videoConferenceUrl",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "CalendarJoinTarget",
             "kind": "LinkedField",
-            "name": "occurrence",
+            "name": "primaryJoinTarget",
             "plural": false,
             "selections": [
-              (v1/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
-                "name": "videoConferenceUrl",
+                "name": "kind",
                 "storageKey": null
               },
               {
                 "alias": null,
                 "args": null,
-                "concreteType": "CalendarJoinTarget",
-                "kind": "LinkedField",
-                "name": "primaryJoinTarget",
-                "plural": false,
-                "selections": [
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "kind",
-                    "storageKey": null
-                  },
-                  {
-                    "alias": null,
-                    "args": null,
-                    "kind": "ScalarField",
-                    "name": "url",
-                    "storageKey": null
-                  }
-                ],
+                "kind": "ScalarField",
+                "name": "url",
                 "storageKey": null
               }
             ],
             "storageKey": null
           }
-        ]
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -136,12 +131,12 @@ return {
     "selections": (v2/*:: as any*/)
   },
   "params": {
-    "cacheID": "0e356c0b2a8607cbc4f1238cac7e4566",
+    "cacheID": "bb3ff7476b6757e83bf3a371319af821",
     "id": null,
     "metadata": {},
     "name": "calendarPageUpdateMeetingMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarPageUpdateMeetingMutation(\n  $input: UpdateCalendarMeetingInput!\n) {\n  updateCalendarMeeting(input: $input) {\n    id\n  }\n}\n"
+    "text": "mutation calendarPageUpdateMeetingMutation(\n  $input: UpdateCalendarMeetingInput!\n) {\n  updateCalendarMeeting(input: $input) {\n    id\n    occurrence {\n      id\n      videoConferenceUrl\n      primaryJoinTarget {\n        kind\n        url\n      }\n    }\n  }\n}\n"
   }
 };
 })();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<555a3281d244c284db949ce11d754040>>
+ * @generated SignedSource<<95f53e4ea60a8d349ef768d8fd08c6de>>
  * @lightSyntaxTransform
  */
 
@@ -210,63 +210,63 @@ v3 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "title",
+  "name": "canEdit",
   "storageKey": null
 },
 v4 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "description",
+  "name": "title",
   "storageKey": null
 },
 v5 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "location",
+  "name": "description",
   "storageKey": null
 },
 v6 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "startAt",
+  "name": "location",
   "storageKey": null
 },
 v7 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "endAt",
+  "name": "color",
   "storageKey": null
 },
 v8 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "isAllDay",
+  "name": "eventKind",
   "storageKey": null
 },
 v9 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "canEdit",
+  "name": "startAt",
   "storageKey": null
 },
 v10 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "color",
+  "name": "endAt",
   "storageKey": null
 },
 v11 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "eventKind",
+  "name": "isAllDay",
   "storageKey": null
 },
 v12 = {
@@ -698,8 +698,8 @@ v31 = {
           "name": "slots",
           "plural": true,
           "selections": [
-            (v6/*:: as any*/),
-            (v7/*:: as any*/)
+            (v9/*:: as any*/),
+            (v10/*:: as any*/)
           ],
           "storageKey": null
         }
@@ -836,59 +836,54 @@ return {
           (v6/*:: as any*/),
           (v7/*:: as any*/),
           (v8/*:: as any*/),
+          (v9/*:: as any*/),
+          (v10/*:: as any*/),
+          (v11/*:: as any*/),
+          (v12/*:: as any*/),
+          (v13/*:: as any*/),
+          (v14/*:: as any*/),
+          (v15/*:: as any*/),
+          (v16/*:: as any*/),
+          (v17/*:: as any*/),
+          (v18/*:: as any*/),
+          (v19/*:: as any*/),
+          (v21/*:: as any*/),
           {
-            "kind": "ClientExtension",
+            "alias": null,
+            "args": null,
+            "concreteType": "Tarvel",
+            "kind": "LinkedField",
+            "name": "tarvel",
+            "plural": false,
             "selections": [
-              (v9/*:: as any*/),
-              (v10/*:: as any*/),
-              (v11/*:: as any*/),
-              (v12/*:: as any*/),
-              (v13/*:: as any*/),
-              (v14/*:: as any*/),
-              (v15/*:: as any*/),
-              (v16/*:: as any*/),
-              (v17/*:: as any*/),
-              (v18/*:: as any*/),
-              (v19/*:: as any*/),
-              (v21/*:: as any*/),
+              (v2/*:: as any*/),
+              (v22/*:: as any*/),
+              (v20/*:: as any*/),
+              (v23/*:: as any*/),
+              (v24/*:: as any*/),
+              (v25/*:: as any*/),
+              (v26/*:: as any*/),
+              (v27/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
-                "concreteType": "Tarvel",
+                "concreteType": "Account",
                 "kind": "LinkedField",
-                "name": "tarvel",
+                "name": "hostAccount",
                 "plural": false,
                 "selections": [
-                  (v2/*:: as any*/),
-                  (v22/*:: as any*/),
-                  (v20/*:: as any*/),
-                  (v23/*:: as any*/),
-                  (v24/*:: as any*/),
-                  (v25/*:: as any*/),
-                  (v26/*:: as any*/),
-                  (v27/*:: as any*/),
-                  {
-                    "alias": null,
-                    "args": null,
-                    "concreteType": "Account",
-                    "kind": "LinkedField",
-                    "name": "hostAccount",
-                    "plural": false,
-                    "selections": [
-                      (v28/*:: as any*/),
-                      (v29/*:: as any*/),
-                      (v30/*:: as any*/)
-                    ],
-                    "storageKey": null
-                  }
+                  (v28/*:: as any*/),
+                  (v29/*:: as any*/),
+                  (v30/*:: as any*/)
                 ],
                 "storageKey": null
-              },
-              (v31/*:: as any*/),
-              (v32/*:: as any*/),
-              (v33/*:: as any*/)
-            ]
-          }
+              }
+            ],
+            "storageKey": null
+          },
+          (v31/*:: as any*/),
+          (v32/*:: as any*/),
+          (v33/*:: as any*/)
         ],
         "storageKey": null
       }
@@ -917,72 +912,67 @@ return {
           (v6/*:: as any*/),
           (v7/*:: as any*/),
           (v8/*:: as any*/),
+          (v9/*:: as any*/),
+          (v10/*:: as any*/),
+          (v11/*:: as any*/),
+          (v12/*:: as any*/),
+          (v13/*:: as any*/),
+          (v14/*:: as any*/),
+          (v15/*:: as any*/),
+          (v16/*:: as any*/),
+          (v17/*:: as any*/),
+          (v18/*:: as any*/),
+          (v19/*:: as any*/),
+          (v21/*:: as any*/),
           {
-            "kind": "ClientExtension",
+            "alias": null,
+            "args": null,
+            "concreteType": "Tarvel",
+            "kind": "LinkedField",
+            "name": "tarvel",
+            "plural": false,
             "selections": [
-              (v9/*:: as any*/),
-              (v10/*:: as any*/),
-              (v11/*:: as any*/),
-              (v12/*:: as any*/),
-              (v13/*:: as any*/),
-              (v14/*:: as any*/),
-              (v15/*:: as any*/),
-              (v16/*:: as any*/),
-              (v17/*:: as any*/),
-              (v18/*:: as any*/),
-              (v19/*:: as any*/),
-              (v21/*:: as any*/),
+              (v2/*:: as any*/),
+              (v22/*:: as any*/),
+              (v20/*:: as any*/),
+              (v23/*:: as any*/),
+              (v24/*:: as any*/),
+              (v25/*:: as any*/),
+              (v26/*:: as any*/),
+              (v27/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
-                "concreteType": "Tarvel",
+                "concreteType": "Account",
                 "kind": "LinkedField",
-                "name": "tarvel",
+                "name": "hostAccount",
                 "plural": false,
                 "selections": [
-                  (v2/*:: as any*/),
-                  (v22/*:: as any*/),
-                  (v20/*:: as any*/),
-                  (v23/*:: as any*/),
-                  (v24/*:: as any*/),
-                  (v25/*:: as any*/),
-                  (v26/*:: as any*/),
-                  (v27/*:: as any*/),
-                  {
-                    "alias": null,
-                    "args": null,
-                    "concreteType": "Account",
-                    "kind": "LinkedField",
-                    "name": "hostAccount",
-                    "plural": false,
-                    "selections": [
-                      (v28/*:: as any*/),
-                      (v29/*:: as any*/),
-                      (v30/*:: as any*/),
-                      (v2/*:: as any*/)
-                    ],
-                    "storageKey": null
-                  }
+                  (v28/*:: as any*/),
+                  (v29/*:: as any*/),
+                  (v30/*:: as any*/),
+                  (v2/*:: as any*/)
                 ],
                 "storageKey": null
-              },
-              (v31/*:: as any*/),
-              (v32/*:: as any*/),
-              (v33/*:: as any*/)
-            ]
-          }
+              }
+            ],
+            "storageKey": null
+          },
+          (v31/*:: as any*/),
+          (v32/*:: as any*/),
+          (v33/*:: as any*/)
         ],
         "storageKey": null
       }
     ]
   },
   "params": {
-    "cacheID": "5b8645e863d1b0295fffd8b8c19e47a1",
+    "cacheID": "c890c71883ba6b050539b8432ccc6ea8",
     "id": null,
     "metadata": {},
     "name": "calendarPageUpdateMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarPageUpdateMutation(\n  $id: ID!\n  $input: UpdateCalendarEventInput!\n) {\n  updateCalendarEvent(id: $id, input: $input) {\n    id\n    title\n    description\n    location\n    startAt\n    endAt\n    isAllDay\n  }\n}\n"
+    "text": "mutation calendarPageUpdateMutation(\n  $id: ID!\n  $input: UpdateCalendarEventInput!\n) {\n  updateCalendarEvent(id: $id, input: $input) {\n    id\n    canEdit\n    title\n    description\n    location\n    color\n    eventKind\n    startAt\n    endAt\n    isAllDay\n    timezone\n    isPrivate\n    timeStatus\n    schedulingBounds {\n      earliestAt\n      latestAt\n      durationMinutes\n    }\n    externalContextVisible\n    allowExternalStart\n    recurrence {\n      frequency\n      interval\n      byDay\n      byMonthDay\n      byMonth\n      bySetPos\n      wkst\n      until\n      count\n      exdate\n    }\n    occurrence {\n      id\n      eventId\n      occurrenceStartAt\n      occurrenceEndAt\n      joinPath\n      videoConferenceUrl\n      primaryJoinTarget {\n        kind\n        url\n      }\n    }\n    owner {\n      id\n      displayName\n    }\n    tarvel {\n      id\n      name\n      displayName\n      displayColor\n      visibility\n      purpose\n      iconReaction {\n        emojiNative\n      }\n      side\n      hostAccount {\n        businessName\n        workspace\n        logoUrl\n        id\n      }\n    }\n    attendees {\n      id\n      attendeeType\n      userId\n      responseStatus\n      confirmationModifier\n      user {\n        id\n        displayName\n        handle\n        avatarUrl\n      }\n      externalUser {\n        id\n        email\n        displayName\n        lastSeenAt\n      }\n      externalAvailability {\n        submittedAt\n        timezone\n        slots {\n          startAt\n          endAt\n        }\n      }\n    }\n    todoTask {\n      completed\n      dueAt\n      todoListTitle\n    }\n    tarvelAiTrigger {\n      id\n      tarvelId\n      tarvel {\n        id\n        name\n        displayName\n      }\n      name\n      summary\n      event {\n        label\n        detail\n      }\n      status\n    }\n  }\n}\n"
   }
 };
 })();

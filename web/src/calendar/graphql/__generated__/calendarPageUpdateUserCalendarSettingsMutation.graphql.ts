@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<60733dbf545811dc5689852e98581622>>
+ * @generated SignedSource<<b6fcbb2ddf695e20aa1ab936a49d4e55>>
  * @lightSyntaxTransform
  */
 
@@ -71,30 +71,25 @@ v1 = [
         "storageKey": null
       },
       {
-        "kind": "ClientExtension",
-        "selections": [
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "workingHours",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "preferredMeetingHours",
-            "storageKey": null
-          },
-          {
-            "alias": null,
-            "args": null,
-            "kind": "ScalarField",
-            "name": "calendarHourVisibility",
-            "storageKey": null
-          }
-        ]
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "workingHours",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "preferredMeetingHours",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "calendarHourVisibility",
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -118,12 +113,12 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "5b52e1dfff6982632b9952556575d276",
+    "cacheID": "7bf79c70bd9616595e8bb3559a2339bf",
     "id": null,
     "metadata": {},
     "name": "calendarPageUpdateUserCalendarSettingsMutation",
     "operationKind": "mutation",
-    "text": "mutation calendarPageUpdateUserCalendarSettingsMutation(\n  $id: ID!\n  $input: UpdateUserCalendarSettingsInput!\n) {\n  updateUser(id: $id, input: $input) {\n    id\n  }\n}\n"
+    "text": "mutation calendarPageUpdateUserCalendarSettingsMutation(\n  $id: ID!\n  $input: UpdateUserCalendarSettingsInput!\n) {\n  updateUser(id: $id, input: $input) {\n    id\n    workingHours\n    preferredMeetingHours\n    calendarHourVisibility\n  }\n}\n"
   }
 };
 })();
