@@ -42,8 +42,8 @@ const HOME = '/alpha/tarvels/launch-plan/types/calendar_event';
 const entry = (page: Page, eventId: string) => page.locator(`.cal-grid [data-event-id="${eventId}"]`);
 
 const WORKING = { workingHours: { timezone: 'UTC', windows: [1, 2, 3, 4, 5].map((day) => ({ day, start: '09:00', end: '17:00' })) }, calendarHourVisibility: 'working' };
-// The time grid's hour labels, in order.
-const hourLabels = (page: Page) => page.locator('.cal-grid').evaluate((grid) => /Timed((?:\d{1,2}(?:am|pm))+)/.exec(grid.textContent ?? '')?.[1].match(/\d{1,2}(?:am|pm)/g) ?? []);
+// The time grid's hour labels, in order (the grid's text ends with them).
+const hourLabels = (page: Page) => page.locator('.cal-grid').evaluate((grid) => /((?:\d{1,2}(?:am|pm))+)$/.exec((grid.textContent ?? '').trim())?.[1].match(/\d{1,2}(?:am|pm)/g) ?? []);
 const columnDates = (page: Page) => page.locator('.cal-grid [role="columnheader"][data-date]').evaluateAll((cells) => cells.map((c) => c.getAttribute('data-date')));
 
 describe('working hours and the strip', () => {
@@ -57,10 +57,6 @@ describe('working hours and the strip', () => {
       ],
     });
     const page = await open(HOME);
-    page.on('response', async (r) => { if (r.url().includes('graphql')) console.log('RESP', (await r.text()).slice(0, 1500)); });
-    page.on('request', (r) => { if (r.url().includes('graphql')) console.log('REQ', (r.postData() ?? '').slice(0, 300)); });
-    await page.reload();
-    await page.waitForTimeout(3000);
     await entry(page, 'sync').waitFor();
     expect(await columnDates(page)).toEqual(['2026-01-05', '2026-01-06', '2026-01-07', '2026-01-08', '2026-01-09']);
     expect(await hourLabels(page)).toEqual(['9am', '10am', '11am', '12pm', '1pm', '2pm', '3pm', '4pm']);
@@ -76,8 +72,12 @@ describe('working hours and the strip', () => {
     expect(await bot.innerText()).not.toMatch(/1:05|–|-/);
 
     await page.getByRole('group', { name: 'View' }).getByRole('button', { name: 'Day' }).click();
-    for (let i = 0; i < 3; i++) await page.getByRole('button', { name: 'Next' }).click();
-    await page.waitForFunction(() => document.querySelector('.cal-grid [role="columnheader"][data-date]')?.getAttribute('data-date') === '2026-01-10');
+    const title = page.locator('.cal-toolbar .cal-title');
+    await title.filter({ hasText: 'January 7, 2026' }).waitFor();
+    for (const day of [8, 9, 10]) {
+      await page.getByRole('button', { name: 'Next' }).click();
+      await title.filter({ hasText: `January ${day}, 2026` }).waitFor();
+    }
     const labels = await hourLabels(page);
     expect([labels[0], labels.at(-1), labels.length]).toEqual(['12am', '11pm', 24]);
   });
@@ -105,8 +105,6 @@ describe('deleting', () => {
     await seed({ events: [{ id: 'weekly', title: 'Standup', startAt: at(5, 14), endAt: at(5, 14, 30), recurrence: { frequency: 'weekly', interval: 1, byDay: [0, 2] } }] });
     const page = await open(HOME);
     const wednesday = page.locator(`.cal-grid [data-entry-key="weekly@${at(7, 14)}"]`);
-    await page.waitForTimeout(2000);
-    console.log(await page.locator('[data-entry-key]').evaluateAll((els) => els.map((e) => e.getAttribute('data-entry-key'))), JSON.stringify(await shared.standin.control('GET', 'calendar/events')));
     await wednesday.click({ button: 'right' });
     await page.getByRole('menuitem', { name: 'Delete' }).click();
     const dialog = page.getByRole('dialog', { name: 'Delete event?' });

@@ -390,18 +390,20 @@ export default function CalendarView(props: CalendarViewProps) {
   const changeView = (next: CalendarViewName) => {
     setView(next);
     if (key) persistView(key, next);
-    api()?.changeView(next);
+    api()?.changeView(next, shownDate.current);
   };
 
   const onDatesSet = useCallback(
     (info: DatesSetInfo) => {
       setRange({ start: info.view.activeStart, end: info.view.activeEnd, title: info.view.title });
       keepVisibleDate(key, info.view.currentStart);
-      shownDate.current = info.view.currentStart;
+      // Today while the range holds it, else the range's first day.
+      const today = now();
+      shownDate.current = today >= info.view.activeStart && today < info.view.activeEnd ? today : info.view.currentStart;
       props.onVisibleRangeChange?.({ start: info.view.activeStart, end: info.view.activeEnd, viewType: info.view.type });
     },
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [key, props.onVisibleRangeChange],
+    [key, now, props.onVisibleRangeChange],
   );
 
   const reschedule = (entry: GridEntry, start: Date | null, end: Date | null, allDay: boolean, revert: () => void) => {
