@@ -7,6 +7,7 @@
 // without one. Other models reach the store through `event`, `events`,
 // `update` and `changed`.
 import type { ModelControlAnswer, StandinModel } from './service.ts';
+import { GraphQLError } from 'graphql';
 import { isRecord } from './records.ts';
 
 type Json = Record<string, unknown>;
@@ -51,6 +52,9 @@ export interface CalendarDeps {
   origin: () => string;
   push: (operationName: string, data: unknown, accept?: (variables: Record<string, unknown> | undefined) => boolean) => number;
 }
+
+// A refusal with its code, as the service answers one.
+const refuse = (message: string, code = 'BAD_REQUEST') => new GraphQLError(message, { extensions: { code } });
 
 const text = (v: unknown): string => (typeof v === 'string' ? v : '');
 const copy = <T>(v: T): T => structuredClone(v);
@@ -329,7 +333,7 @@ export class CalendarModel implements StandinModel {
 
   private remove(id: string, scope: string, occurrenceStartAt: unknown): Json | null {
     const stored = this.store.get(id);
-    if (!stored) throw new Error('Event not found');
+    if (!stored) throw refuse('Event not found', 'NOT_FOUND');
     const rule = stored.record.recurrence as Json | null;
     if (rule && scope === 'occurrence' && typeof occurrenceStartAt === 'string') {
       rule.exdate = [...((rule.exdate as string[] | null) ?? []), occurrenceStartAt];
@@ -347,12 +351,12 @@ export class CalendarModel implements StandinModel {
 
   private respond(eventId: string, responseStatus: string): Json | null {
     const stored = this.store.get(eventId);
-    if (!stored) throw new Error('Event not found');
+    if (!stored) throw refuse('Event not found', 'NOT_FOUND');
     const attendees = (stored.record.attendees as Json[]) ?? [];
     let own = attendees.find((a) => a.userId === this.viewerId());
     if (!own) {
       own = this.userAttendee(eventId, this.viewerId()) ?? undefined;
-      if (!own) throw new Error('You are not invited to this event');
+      if (!own) throw refuse('You are not invited to this event');
       attendees.push(own);
       stored.record.attendees = attendees;
     }
@@ -384,10 +388,10 @@ export class CalendarModel implements StandinModel {
       createCalendarEvent: ({ input }: { input: Json }) => this.create(input),
       inviteExternalAttendee: ({ input }: { input: { eventId: string; email: string; displayName?: string | null } }) => {
         const stored = this.store.get(input.eventId);
-        if (!stored) throw new Error('Event not found');
+        if (!stored) throw refuse('Event not found', 'NOT_FOUND');
         const email = input.email.trim().toLowerCase();
         const attendees = (stored.record.attendees as Json[]) ?? [];
-        if (attendees.some((a) => isRecord(a.externalUser) && text(a.externalUser.email).toLowerCase() === email)) throw new Error('That external attendee is already added.');
+        if (attendees.some((a) => isRecord(a.externalUser) && text(a.externalUser.email).toLowerCase() === email)) throw refuse('That external attendee is already added.');
         const attendee = this.externalAttendee(input.eventId, email, input.displayName);
         stored.record.attendees = [...attendees, attendee];
         this.attendeeChanged(copy(attendee));
@@ -396,7 +400,7 @@ export class CalendarModel implements StandinModel {
       },
       updateCalendarEvent: ({ id, input }: { id: string; input: Json }) => {
         const stored = this.store.get(id);
-        if (!stored) throw new Error('Event not found');
+        if (!stored) throw refuse('Event not found', 'NOT_FOUND');
         const { attendeeIds, externalAttendees, allDay, occurrenceStartAt: _at, ...fields } = input;
         const patch: Json = { ...fields };
         if (allDay !== undefined) patch.isAllDay = allDay === true;
@@ -419,7 +423,7 @@ export class CalendarModel implements StandinModel {
       },
       updateCalendarMeeting: ({ input }: { input: { eventId: string; occurrenceStartAt?: string | null; videoConferenceUrl?: string | null } }) => {
         const stored = this.store.get(input.eventId);
-        if (!stored) throw new Error('Event not found');
+        if (!stored) throw refuse('Event not found', 'NOT_FOUND');
         const url = text(input.videoConferenceUrl).trim() || null;
         const occurrence = (stored.record.occurrence as Json | null) ?? this.meetingOf(input.eventId, input.occurrenceStartAt ?? stored.record.startAt, stored.record.endAt, {})!;
         occurrence.videoConferenceUrl = url;
@@ -435,14 +439,14 @@ export class CalendarModel implements StandinModel {
       calendarFeed: () => copy(this.currentFeed()),
       updateCalendarFeed: ({ input }: { input: { tarvelIds?: string[] | null; includeNewTarvels?: boolean | null } }) => {
         const feed = this.currentFeed();
-        if (!feed) throw new Error('You have no calendar feed');
+        if (!feed) throw refuse('You have no calendar feed');
         if (Array.isArray(input.tarvelIds)) feed.tarvelIds = [...input.tarvelIds];
         if (typeof input.includeNewTarvels === 'boolean') feed.includeNewTarvels = input.includeNewTarvels;
         return copy(feed);
       },
       resetCalendarFeedUrl: () => {
         const feed = this.currentFeed();
-        if (!feed) throw new Error('You have no calendar feed');
+        if (!feed) throw refuse('You have no calendar feed');
         this.feed = this.feedOf({ id: feed.id, tarvelIds: feed.tarvelIds, includeNewTarvels: feed.includeNewTarvels });
         return copy(this.feed);
       },

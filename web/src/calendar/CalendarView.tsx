@@ -315,7 +315,7 @@ function EventMenu({ menu, narrow, props, close, onDelete }: { menu: MenuState; 
 function EntryContent({ entry, timeText }: { entry: GridEntry; timeText: string }) {
   const { event } = entry;
   return (
-    <span className="cal-entry-content" data-event-id={entry.eventId}>
+    <span className="cal-entry-content">
       <TarvelMark event={event} />
       {isBotEvent(event) ? <Bot aria-label="Bot" size={12} /> : null}
       {isTaskEvent(event) ? <ListTodo aria-label="Task" size={12} /> : null}
@@ -382,21 +382,28 @@ export default function CalendarView(props: CalendarViewProps) {
   const hasHours = !!workingHours && workingHours.windows.length > 0;
   const outOfHoursNow = hasHours && preference === 'working' && shownVisibility === 'all' && visibilityChoice === null;
 
+  // The grid takes new visible hours and hidden days only when it mounts
+  // again, at the date it showed.
+  const shownDate = useRef<Date>(initialDate);
+  const gridKey = hours.slotMinTime + '-' + hours.slotMaxTime + '-' + (view === 'timeGridWeek' ? hours.hiddenDays.join('') : '');
   const api = () => calendar.current?.getApi();
   const changeView = (next: CalendarViewName) => {
     setView(next);
     if (key) persistView(key, next);
-    api()?.changeView(next);
+    api()?.changeView(next, shownDate.current);
   };
 
   const onDatesSet = useCallback(
     (info: DatesSetInfo) => {
       setRange({ start: info.view.activeStart, end: info.view.activeEnd, title: info.view.title });
       keepVisibleDate(key, info.view.currentStart);
+      // Today while the range holds it, else the range's first day.
+      const today = now();
+      shownDate.current = today >= info.view.activeStart && today < info.view.activeEnd ? today : info.view.currentStart;
       props.onVisibleRangeChange?.({ start: info.view.activeStart, end: info.view.activeEnd, viewType: info.view.type });
     },
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [key, props.onVisibleRangeChange],
+    [key, now, props.onVisibleRangeChange],
   );
 
   const reschedule = (entry: GridEntry, start: Date | null, end: Date | null, allDay: boolean, revert: () => void) => {
@@ -600,10 +607,11 @@ export default function CalendarView(props: CalendarViewProps) {
       ) : null}
       <div className="cal-grid" aria-busy={loading || undefined}>
         <FullCalendar
+          key={gridKey}
           ref={calendar}
           plugins={[classicThemePlugin, dayGridPlugin, timeGridPlugin, listPlugin, interactionPlugin]}
           initialView={view}
-          initialDate={initialDate}
+          initialDate={shownDate.current}
           now={() => now()}
           firstDay={0}
           headerToolbar={false}

@@ -234,7 +234,6 @@ export function EventForm(props: EventFormProps) {
 
   const set = (fields: Partial<EventFormState>) => setState((s) => ({ ...s, ...fields }));
   const windowError = findATimeError(state, now());
-  const savable = canSave(state, now()) && !saving;
   const pending = state.timeStatus === 'pending_schedule';
   const summary = timeSummary(state);
   const rule = pending ? null : recurrenceOf(state.recurrence);
@@ -395,7 +394,7 @@ export function EventForm(props: EventFormProps) {
           <Button type="button" variant="outline" onClick={cancel}>
             Cancel
           </Button>
-          <Button type="submit" disabled={saving} aria-disabled={!savable || undefined}>
+          <Button type="submit" disabled={saving}>
             {saving ? 'Saving…' : (props.submitLabel ?? (mode === 'create' ? 'Create event' : 'Save'))}
           </Button>
         </div>
