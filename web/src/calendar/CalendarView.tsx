@@ -19,9 +19,9 @@ import { Badge, Button, Dialog, Input, Switch, cx, toast } from '../kit/index.ts
 import { WEB_ORIGIN } from '../transport/config.ts';
 import { DeleteEventDialog, type DeleteRequest } from './DeleteEventDialog.tsx';
 import { copyableEventLink } from './links.ts';
-import { canRespond, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
+import { canRespond, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
 import type { DeleteScope } from './services.ts';
-import { isBotEvent, isPendingEvent, isTaskEvent, type CalendarEventData } from './types.ts';
+import { isBotEvent, isTaskEvent, type CalendarEventData } from './types.ts';
 import { initialView, isTimeGrid, keepVisibleDate, NARROW_VIEWS, NARROW_WIDTH, persistView, takeVisibleDate, VIEW_LABELS, WIDE_VIEWS, type CalendarViewName } from './views.ts';
 import { effectiveVisibility, scrollTime, visibleHours, type HourVisibility, type WorkingHours } from './working-hours.ts';
 import './calendar.css';
@@ -708,4 +708,3 @@ function HoverCard({ entry, anchor }: { entry: GridEntry; anchor: Anchor }): Rea
   );
 }
 
-export { isEditable, isPendingEvent };

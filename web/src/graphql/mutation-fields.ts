@@ -128,6 +128,16 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'createAiTask',
   'sendTodoItemToAi',
   'markTodoItemAiLaunched',
+  // the calendar: events, guests, answers, calendar settings and the feed
+  'createCalendarEvent',
+  'deleteCalendarEvent',
+  'inviteExternalAttendee',
+  'resetCalendarFeedUrl',
+  'respondToCalendarEvent',
+  'updateCalendarEvent',
+  'updateCalendarFeed',
+  'updateCalendarMeeting',
+  'updateUser',
   // AI sessions and the Activity page
   'updateWorkstream',
   'setWorkstreamPlan',
