@@ -133,7 +133,7 @@ function mermaidPasses(root: Element, theme: DiagramTheme): void {
       if (toHex(paint(element, name)) === '#444444') setPaint(element, name, name === 'stroke' ? theme.line : element.localName === 'text' ? theme.muted : theme.line);
     }
   }
-  for (const rect of all(root, 'g.node rect, g.node > rect')) {
+  for (const rect of all(root, 'g.node rect')) {
     if (!rect.getAttribute('rx') && !rect.getAttribute('ry')) {
       rect.setAttribute('rx', '6');
       rect.setAttribute('ry', '6');
@@ -182,14 +182,14 @@ function graphvizPasses(root: Element, theme: DiagramTheme): void {
     const family = paint(element, 'font-family');
     if (family && /helvetica/i.test(family)) setPaint(element, 'font-family', theme.fontFamily);
   }
-  for (const shape of all(root, 'g.node > *')) {
+  for (const shape of all(root, 'g.node *')) {
     if (!shape.matches(SHAPES)) continue;
     const stroke = paint(shape, 'stroke');
     if ((!stroke || toHex(stroke) === null) && toHex(paint(shape, 'fill')) === theme.fill) setPaint(shape, 'fill', 'none');
   }
-  for (const shape of all(root, 'g.node > path')) roundedOutline(shape, 6);
-  for (const shape of all(root, 'g.cluster > path')) roundedOutline(shape, 10);
-  const areas = all(root, 'g.graph > polygon, g.cluster > *, g.node > *').filter((shape) => shape.matches(SHAPES));
+  for (const shape of all(root, 'g.node path')) roundedOutline(shape, 6);
+  for (const shape of all(root, 'g.cluster path')) roundedOutline(shape, 10);
+  const areas = all(root, 'g.graph > polygon, g.cluster *, g.node *').filter((shape) => shape.matches(SHAPES));
   if (theme.dark) {
     for (const shape of areas) {
       const fill = toHex(paint(shape, 'fill'));
@@ -205,7 +205,7 @@ function graphvizPasses(root: Element, theme: DiagramTheme): void {
   });
   textContrast(root, theme, (text) => {
     const [x, y] = [Number(text.getAttribute('x')), Number(text.getAttribute('y'))];
-    const under = filled.filter(({ box, shape }) => inside(box, x, y) && shape.parentElement?.matches('g.node, g.cluster'));
+    const under = filled.filter(({ box, shape }) => inside(box, x, y) && shape.closest('g.node, g.cluster') !== null);
     return under.length > 0 ? under[under.length - 1].fill : theme.background;
   });
 }
