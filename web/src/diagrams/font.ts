@@ -13,9 +13,11 @@ function base64(bytes: Uint8Array): string {
   return btoa(text);
 }
 
-export async function readFontFace(url: string, fetcher: typeof fetch = fetch, origin = location.origin): Promise<string | null> {
+// Compared by scheme and host: the shell's own scheme has no web origin.
+export async function readFontFace(url: string, fetcher: typeof fetch = fetch, page = location.href): Promise<string | null> {
   try {
-    if (new URL(url, origin + '/').origin !== origin) return null;
+    const [file, here] = [new URL(url, page), new URL(page)];
+    if (file.protocol !== here.protocol || file.host !== here.host) return null;
     const response = await fetcher(url);
     if (!response.ok) return null;
     const bytes = new Uint8Array(await response.arrayBuffer());

@@ -50,7 +50,7 @@ describe('a block’s render', () => {
 });
 
 describe('the embedded font', () => {
-  const ORIGIN = 'http://127.0.0.1:4000';
+  const PAGE = 'http://127.0.0.1:4000/tarvels/launch';
   const answer = (bytes: number, ok = true) => vi.fn(async () => ({ ok, arrayBuffer: async () => new Uint8Array(bytes).fill(65).buffer }) as unknown as Response);
   it.each([
     ['a file of our own', '/assets/font.woff2', answer(3), 'QUFB'],
@@ -58,10 +58,11 @@ describe('the embedded font', () => {
     ['a file over the limit', '/assets/font.woff2', answer(MAX_FONT_BYTES + 1), null],
     ['a missing file', '/assets/font.woff2', answer(3, false), null],
     ['a file of another origin', 'https://fonts.example.com/font.woff2', answer(3), null],
+    ['a file of another port', 'http://127.0.0.1:4001/font.woff2', answer(3), null],
   ])('%s', async (_, url, fetcher, data) => {
-    const face = await readFontFace(url, fetcher as unknown as typeof fetch, ORIGIN);
+    const face = await readFontFace(url, fetcher as unknown as typeof fetch, PAGE);
     if (data === null) expect(face).toBeNull();
     else expect(face).toMatch(new RegExp(`^@font-face\\{font-family:"Instrument Sans";.*font-weight:400 700;src:url\\(data:font/woff2;base64,${data}`));
-    if (url.startsWith('https:')) expect(fetcher).not.toHaveBeenCalled();
+    if (url.includes('//')) expect(fetcher).not.toHaveBeenCalled();
   });
 });
