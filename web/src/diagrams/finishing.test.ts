@@ -87,6 +87,26 @@ describe('finishing a Mermaid picture', () => {
   });
 });
 
+describe('categorical colours of Mermaid parts', () => {
+  const svg = (kind: string, body: string) => parseSvg(`<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" aria-roledescription="${kind}">${body}</svg>`);
+  const fills = (root: Element, selector: string) => Array.from(root.querySelectorAll(selector)).map((e) => e.getAttribute('fill'));
+  it.each([
+    ['radar curves by their number', 'radar', '<path class="radarCurve-1" fill="#123456"/><path class="radarCurve-0" fill="#654321"/>', 'path', [light.categorical[1], light.categorical[0]]],
+    [
+      'sankey flows by distinct source colour, in any case',
+      'sankey',
+      '<g class="nodes"><g class="node"><rect fill="#AA0000"/></g><g class="node"><rect fill="#00aa00"/></g></g><g class="links"><path fill="#aa0000"/></g>',
+      'rect, path',
+      [light.categorical[0], light.categorical[1], light.categorical[0]],
+    ],
+    ['venn sets in order', 'venn', '<circle fill="#111111"/><circle fill="#222222"/><text fill="#000">A</text>', 'circle', [light.categorical[0], light.categorical[1]]],
+  ])('%s', (_, kind, body, selector, colours) => {
+    const root = svg(kind, body);
+    finish(root, 'mermaid', light);
+    expect(fills(root, selector)).toEqual(colours);
+  });
+});
+
 describe('the picture’s size and its checks', () => {
   it.each([
     ['0 0 120 80', ['120', '80', false]],

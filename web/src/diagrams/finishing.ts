@@ -103,6 +103,40 @@ function groupBackground(text: Element, theme: DiagramTheme): string {
 
 const BLACK = new Set(['#000000']);
 
+// Radar curves, sankey flows and venn sets take the theme's categorical
+// colours in order; a sankey's by distinct colour, so a flow keeps its
+// source node's colour.
+function categoricalParts(root: Element, theme: DiagramTheme): void {
+  const kind = root.getAttribute('aria-roledescription') ?? '';
+  const colourAt = (i: number) => theme.categorical[i % theme.categorical.length];
+  if (/^radar/.test(kind)) {
+    for (const curve of all(root, '[class*="radarCurve-"]')) {
+      const index = Number(/radarCurve-(\d+)/.exec(curve.getAttribute('class') ?? '')?.[1] ?? 0);
+      for (const name of ['fill', 'stroke']) if (toHex(paint(curve, name))) setPaint(curve, name, colourAt(index));
+    }
+  } else if (/^sankey/.test(kind)) {
+    const order = new Map<string, string>();
+    for (const rect of all(root, '.nodes rect, .node rect')) {
+      const fill = toHex(paint(rect, 'fill'));
+      if (fill && !order.has(fill)) order.set(fill, colourAt(order.size));
+    }
+    for (const element of all(root, '*')) {
+      for (const name of ['fill', 'stroke', 'stop-color']) {
+        const colour = toHex(paint(element, name));
+        const mapped = colour ? order.get(colour) : undefined;
+        if (mapped) setPaint(element, name, mapped);
+      }
+    }
+  } else if (/^venn/.test(kind)) {
+    all(root, 'circle, ellipse, path')
+      .filter((shape) => toHex(paint(shape, 'fill')) !== null && !shape.closest('marker'))
+      .forEach((shape, i) => {
+        setPaint(shape, 'fill', colourAt(i));
+        if (toHex(paint(shape, 'stroke'))) setPaint(shape, 'stroke', colourAt(i));
+      });
+  }
+}
+
 function mermaidPasses(root: Element, theme: DiagramTheme): void {
   for (const filter of all(root, 'filter')) if (/shadow/i.test(filter.id)) filter.remove();
   for (const element of all(root, '[filter]')) if (/shadow/i.test(element.getAttribute('filter') ?? '')) element.removeAttribute('filter');
@@ -148,6 +182,7 @@ function mermaidPasses(root: Element, theme: DiagramTheme): void {
     if (box.length === 4) root.setAttribute('viewBox', box.map((v) => +(v * 0.7).toFixed(3)).join(' '));
     markContrast(all(root, 'path.pieCircle'), theme.background);
   }
+  categoricalParts(root, theme);
   if (root.getAttribute('aria-roledescription') === 'mindmap') for (const text of all(root, 'text')) text.setAttribute('text-anchor', 'middle');
   textContrast(root, theme, (text) => groupBackground(text, theme));
 }
