@@ -7,10 +7,12 @@ import { openTestPage, type TestPage } from './test-page.ts';
 
 let testPage: TestPage;
 let page: Page;
+const workerUrls: string[] = [];
 
 beforeAll(async () => {
   testPage = await openTestPage('diagrams-page', { relay: true });
   page = await testPage.browser.newPage();
+  page.on('worker', (worker) => workerUrls.push(worker.url()));
   await page.goto(testPage.origin + '/index.html');
   await page.waitForFunction(() => document.title === 'ready');
 }, 120_000);
@@ -59,6 +61,19 @@ describe('diagrams under the page policy', () => {
     expect(await block.locator('pre').textContent()).toContain('%%{init');
     await block.getByRole('button', { name: 'Hide diagram source' }).click();
     expect(await block.locator('pre').count()).toBe(0);
+  });
+
+  it('shows what a worker answered when it could not draw', async () => {
+    const blocks = page.locator('#refused [data-slot="diagram"]');
+    await expect.poll(() => page.locator('#refused [data-state="failed"]').count(), { timeout: 30_000 }).toBe(2);
+    expect(await blocks.nth(0).locator('[role="alert"] p').textContent()).toMatch(/syntax error/i);
+    expect(await blocks.nth(1).locator('[role="alert"] p').textContent()).toBe('Vega-Lite supports inline data only; URLs, images, and hyperlinks are disabled.');
+    // Every worker came from a script file of the page's origin, and none
+    // outlives its answer.
+    expect(workerUrls.length).toBeGreaterThanOrEqual(4);
+    for (const url of workerUrls) expect(url).toMatch(new RegExp(`^${testPage.origin}/assets/(graphviz|vega-lite)\\.worker-[^/]+\\.js$`));
+    await expect.poll(() => page.workers().length, { timeout: 5_000 }).toBe(0);
+    expect(await diagrams((d) => d.violations)).toEqual([]);
   });
 
   it('draws every diagram again, once, when the page turns dark', async () => {

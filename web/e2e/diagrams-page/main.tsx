@@ -60,6 +60,9 @@ createRoot(document.getElementById('root')!).render(
     <section id="markdown">
       <MarkdownView source={'Before\n\n```mermaid\n%%{init: {"theme": "dark"}}%%\nflowchart LR\n  A --> B\n```\n'} />
     </section>
+    <section id="refused">
+      <MarkdownView source={'```dot\ndigraph { a -> }\n```\n\n```vega-lite\n{"mark": "bar", "data": {"url": "https://example.com/rows.csv"}}\n```\n'} />
+    </section>
   </main>,
 );
 document.title = 'ready';
