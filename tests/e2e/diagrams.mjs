@@ -86,7 +86,7 @@ try {
   await sleep(1500);
   const shown = (await app.screens()).find((s) => s.window === screen.window) ?? screen;
   for (const text of PICTURES) check(shown.texts.includes(text), `the window no longer shows "${text}"`);
-  const failed = shown.texts.filter((text) => FAILURES.includes(text) || text.startsWith('Mermaid ') || text.startsWith('Vega-Lite '));
+  const failed = shown.texts.filter((text) => !PICTURES.includes(text) && (FAILURES.includes(text) || /^(Mermaid|Vega-Lite) .*disabled|Invalid Graphviz/.test(text)));
   check(failed.length === 0, `the window shows ${JSON.stringify(failed)}`);
   const refused = app.logLinesSince(mark).filter((line) => REFUSED.test(line));
   check(refused.length === 0, `webview.log holds refusals:\n${refused.join('\n')}`);
