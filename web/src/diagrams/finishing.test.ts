@@ -62,6 +62,22 @@ describe('finishing a Graphviz picture', () => {
   });
 });
 
+describe('what lies behind a Graphviz mark', () => {
+  it.each([
+    ['the page', 'transparent', light.background],
+    ['a filled graph', '#333333', '#333333'],
+  ])('an edge inside a filled cluster reads against the cluster, its label outside against %s', (_, graphFill, behindLabel) => {
+    const root = parseSvg(`<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100"><g class="graph"><polygon fill="${graphFill}" points="0,0 100,0 100,100 0,100"/>
+<g class="cluster"><polygon fill="#1f1f1f" points="0,0 50,0 50,50 0,50"/></g>
+<g class="edge"><path fill="none" stroke="#3a3a3a" d="M10,10C20,20 30,30 40,40"/></g>
+<text x="80" y="80" fill="#777777">label</text></g></svg>`);
+    finish(root, 'graphviz', light);
+    const stroke = colourOf(root.querySelector('g.edge path'), 'stroke')!;
+    expect(contrast(stroke, '#1f1f1f')).toBeGreaterThanOrEqual(MARK_RATIO);
+    expect(contrast(colourOf(root.querySelector('text'), 'fill')!, behindLabel)).toBeGreaterThanOrEqual(TEXT_RATIO);
+  });
+});
+
 describe('finishing a Mermaid picture', () => {
   it('scales a pie to 0.7 and keeps its slices apart from the page', () => {
     const root = parseSvg(

@@ -231,18 +231,21 @@ function graphvizPasses(root: Element, theme: DiagramTheme): void {
       if (fill) setPaint(shape, 'fill', darkFill(fill, theme));
     }
   }
-  markContrast(all(root, 'g.edge path, g.edge polygon'), theme.background);
-  // The last drawn shape under a text's anchor is what it is read against.
+  // The last drawn shape under a point is what lies behind it there.
   const filled = areas.flatMap((shape) => {
     const fill = toHex(paint(shape, 'fill'));
     const box = fill ? boxOf(shape) : null;
-    return box && fill ? [{ box, fill, shape }] : [];
+    return box && fill ? [{ box, fill, node: shape.closest('g.node') !== null }] : [];
   });
-  textContrast(root, theme, (text) => {
-    const [x, y] = [Number(text.getAttribute('x')), Number(text.getAttribute('y'))];
-    const under = filled.filter(({ box, shape }) => inside(box, x, y) && shape.closest('g.node, g.cluster') !== null);
-    return under.length > 0 ? under[under.length - 1].fill : theme.background;
-  });
+  const under = (x: number, y: number, nodes = true) => {
+    const hits = filled.filter((area) => (nodes || !area.node) && inside(area.box, x, y));
+    return hits.length > 0 ? hits[hits.length - 1].fill : theme.background;
+  };
+  for (const mark of all(root, 'g.edge path, g.edge polygon')) {
+    const box = boxOf(mark);
+    markContrast([mark], box ? under(box.x + box.width / 2, box.y + box.height / 2, false) : theme.background);
+  }
+  textContrast(root, theme, (text) => under(Number(text.getAttribute('x')), Number(text.getAttribute('y'))));
 }
 
 function chartPasses(root: Element, theme: DiagramTheme): void {
