@@ -1,7 +1,7 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { MarkdownView } from '../chat/content/index.ts';
+import { BlocksView, MarkdownView } from '../chat/content/index.ts';
 import { DiagramBlock } from './DiagramBlock.tsx';
 import type { RenderRequest } from './pipeline.ts';
 
@@ -86,6 +86,16 @@ describe('a diagram block', () => {
     await wait(250);
     expect(renders).toHaveLength(0);
     expect(block().querySelector('[role="alert"] p')?.textContent).toBe('Diagram exceeds 20,000 characters.');
+  });
+});
+
+describe('diagram blocks of chat content', () => {
+  it.each([
+    ['a composed message', () => <BlocksView blocks={[{ type: 'code_block', language: 'dot', text: 'digraph { a -> b }' }]} />, 'graphviz'],
+    ['a composed message in another language', () => <BlocksView blocks={[{ type: 'code_block', language: 'json', text: '{}' }]} />, null],
+  ])('%s', (_, view, format) => {
+    act(() => root.render(view()));
+    expect(host.querySelector('[data-slot="diagram"]')?.getAttribute('data-format') ?? null).toBe(format);
   });
 });
 

@@ -3,7 +3,6 @@
 // source shows as the text it is, and every address passes the link rule.
 import { Lexer, type Token, type Tokens } from 'marked';
 import { Fragment, useMemo, type ReactNode } from 'react';
-import { DiagramBlock, diagramFormatOf } from '../../diagrams/index.ts';
 import { CodeBlock } from './CodeBlock.tsx';
 import { ContentLink } from './ContentLink.tsx';
 import { ContentImage } from './Runs.tsx';
@@ -168,8 +167,6 @@ function BlockToken({ token }: { token: Token }): ReactNode {
     }
     case 'code': {
       const code = token as Tokens.Code;
-      const diagram = diagramFormatOf(code.lang);
-      if (diagram) return <DiagramBlock format={diagram.id} source={code.text} />;
       return <CodeBlock code={code.text} language={code.lang?.split(/\s/)[0]} />;
     }
     case 'blockquote':
