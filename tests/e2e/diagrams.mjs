@@ -88,8 +88,10 @@ try {
   for (const text of PICTURES) check(shown.texts.includes(text), `the window no longer shows "${text}"`);
   const failed = shown.texts.filter((text) => !PICTURES.includes(text) && (FAILURES.includes(text) || /^(Mermaid|Vega-Lite) .*disabled|Invalid Graphviz/.test(text)));
   check(failed.length === 0, `the window shows ${JSON.stringify(failed)}`);
-  const refused = app.logLinesSince(mark).filter((line) => REFUSED.test(line));
-  check(refused.length === 0, `webview.log holds refusals:\n${refused.join('\n')}`);
+  // The log holds the page's own records: a refusal reaches it as an
+  // uncaught error, or as a block's failure above.
+  const refused = app.logLinesSince(mark).filter((line) => REFUSED.test(line) || line.includes('[ERROR]') || line.includes('[webview.console.error]'));
+  check(refused.length === 0, `webview.log holds refusals or errors:\n${refused.join('\n')}`);
   say(step);
 } catch (error) {
   status = 1;
