@@ -10,6 +10,7 @@ import { editorExtensions, type FindMode } from './editor-extensions.ts';
 import { FindBar } from './FindBar.tsx';
 import { ImageDialog, type ImageChoice } from './ImageDialog.tsx';
 import { ShownImage } from './ImageView.tsx';
+import { codeBlockView } from './CodeBlockView.tsx';
 import { IMAGE_SIZE_MESSAGE, IMAGE_TYPE_MESSAGE, fileContentPath, imageFileRefusal, isAllowedLink } from './link-rules.ts';
 import { documentToMarkdown, markdownToDocument } from './markdown.ts';
 import { DocumentMention } from './schema.ts';
@@ -138,6 +139,7 @@ function LoadedSurface({ value, onChange, editable = true, tarvelId = null, acco
         placeholder,
         lowlight,
         image: ShownImage,
+        codeView: codeBlockView,
         mention: DocumentMention.configure({ suggestions: suggestions.triggers() }),
         openFind: (mode) => setFind(mode),
         openLink: () => context.current.editable && setLinkOpen(true),

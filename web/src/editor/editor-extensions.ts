@@ -1,7 +1,7 @@
 // The editor's behaviour on top of the document schema: paste rules, image
 // files pasted or dropped, find and replace and the keys the toolkit does
 // not bind itself.
-import { Extension, type AnyExtension, type Editor } from '@tiptap/core';
+import { Extension, type AnyExtension, type Editor, type NodeViewRenderer } from '@tiptap/core';
 import { Plugin, PluginKey } from '@tiptap/pm/state';
 import { Placeholder } from '@tiptap/extensions';
 import { search, findNext, findPrev } from 'prosemirror-search';
@@ -20,6 +20,7 @@ export interface EditorHooks {
   image?: typeof DocumentImage;
   mention?: AnyExtension;
   lowlight?: unknown;
+  codeView?: NodeViewRenderer;
   extra?: AnyExtension[];
 }
 
@@ -76,7 +77,7 @@ function documentBehaviour(hooks: EditorHooks) {
 
 export function editorExtensions(hooks: EditorHooks): AnyExtension[] {
   return [
-    ...schemaExtensions(hooks.image, hooks.mention, hooks.lowlight ?? null),
+    ...schemaExtensions(hooks.image, hooks.mention, hooks.lowlight ?? null, hooks.codeView ?? null),
     Placeholder.configure({ placeholder: hooks.placeholder ?? '' }),
     documentBehaviour(hooks),
     ...(hooks.extra ?? []),

@@ -1,7 +1,8 @@
 // What a document may hold: the nodes and marks of the editor without its
 // views, so that reading stored content and markdown works anywhere.
-import { mergeAttributes, Node, type AnyExtension } from '@tiptap/core';
+import { mergeAttributes, Node, type AnyExtension, type NodeViewRenderer } from '@tiptap/core';
 import Mention from '@tiptap/extension-mention';
+import CodeBlock from '@tiptap/extension-code-block';
 import CodeBlockLowlight from '@tiptap/extension-code-block-lowlight';
 import StarterKit from '@tiptap/starter-kit';
 import { TaskItem, TaskList } from '@tiptap/extension-list';
@@ -64,12 +65,15 @@ function referenceNode(name: string, idAttr: string, titleAttr: string) {
 export const REFERENCE_EXTENSIONS: AnyExtension[] = REFERENCE_NODES.map(([name, idAttr, titleAttr]) => referenceNode(name, idAttr, titleAttr));
 
 // With a highlighter, code blocks are coloured by their language; the node is
-// the same either way.
-export function schemaExtensions(image: typeof DocumentImage = DocumentImage, mention: AnyExtension = DocumentMention, lowlight: unknown = null): AnyExtension[] {
+// the same either way, and so with a view of its own (diagrams).
+export function schemaExtensions(image: typeof DocumentImage = DocumentImage, mention: AnyExtension = DocumentMention, lowlight: unknown = null, codeView: NodeViewRenderer | null = null): AnyExtension[] {
+  const withView = <T extends typeof CodeBlock | typeof CodeBlockLowlight>(block: T): T => (codeView ? (block.extend({ addNodeView: () => codeView }) as T) : block);
+  const ownCodeBlock = lowlight || codeView;
   return [
-    ...(lowlight ? [CodeBlockLowlight.configure({ lowlight: lowlight as never, languageClassPrefix: 'language-', defaultLanguage: null })] : []),
+    ...(lowlight ? [withView(CodeBlockLowlight).configure({ lowlight: lowlight as never, languageClassPrefix: 'language-', defaultLanguage: null })] : []),
+    ...(!lowlight && codeView ? [withView(CodeBlock).configure({ languageClassPrefix: 'language-' })] : []),
     StarterKit.configure({
-      codeBlock: lowlight ? false : {},
+      codeBlock: ownCodeBlock ? false : {},
       link: {
         openOnClick: false,
         autolink: true,
