@@ -21,6 +21,7 @@ import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
+import { meetingSeedProblems } from './meeting.ts';
 
 export interface SeedAccount {
   email: string;
@@ -87,6 +88,8 @@ export interface Seed {
   appGuest?: unknown;
   // Apps with their bridge: `{apps: [{id, tarvelId, title, versionKey, publicationId, manifestVersion, capabilities, behaviour, data}]}`.
   apps?: unknown;
+  // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
+  meeting?: unknown;
 }
 
 export class SeedError extends Error {
@@ -128,6 +131,7 @@ const SECTIONS = new Set([
   'themes',
   'appGuest',
   'apps',
+  'meeting',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -207,6 +211,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...themesSeedProblems(checker, seed.themes));
   if (seed.appGuest !== undefined) problems.push(...appGuestSeedProblems(seed.appGuest).map((p) => 'appGuest: ' + p));
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
+  schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -406,5 +411,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
+  const meetingProblems = standin.meeting.seed(seed.meeting as Parameters<Standin['meeting']['seed']>[0]);
+  if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
   return seed;
 }
