@@ -1,8 +1,9 @@
 // The meeting page: loads the meeting, hands it from the main window to the
 // meeting window, follows the window's switches, and gives its children the
 // page data.
-import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { useLazyLoadQuery } from 'react-relay';
+import { Suspense, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { ReactRelayContext, RelayEnvironmentProvider, useLazyLoadQuery } from 'react-relay';
+import { getEnvironment } from '../data/desktop.ts';
 import { Outlet, useLocation, useMatch, useNavigate, useParams } from 'react-router';
 import { DesktopPlatformProvider, MEETING_WINDOW_SWITCH, openMeetingWindow, useDesktopEvent } from '../desktop/index.ts';
 import { MAIN_LABEL } from '../boot/window-kind.ts';
@@ -28,10 +29,21 @@ export function MeetingPageRoute() {
     workspace: account.workspace ?? null,
   };
   return (
-    <Suspense fallback={<div className="meeting-busy" aria-busy="true" />}>
-      <MeetingPage key={meetingId} workspace={workspace} meetingId={meetingId} account={meetingAccount} />
-    </Suspense>
+    <RecordStore>
+      <Suspense fallback={<div className="meeting-busy" aria-busy="true" />}>
+        <MeetingPage key={meetingId} workspace={workspace} meetingId={meetingId} account={meetingAccount} />
+      </Suspense>
+    </RecordStore>
   );
+}
+
+// The meeting window has no workspace frame around it: the window's own
+// record store, unless one is given already.
+function RecordStore({ children }: { children: ReactNode }) {
+  const given = useContext(ReactRelayContext);
+  const environment = useMemo(() => (given ? null : getEnvironment()), [given]);
+  if (!environment) return <>{children}</>;
+  return <RelayEnvironmentProvider environment={environment}>{children}</RelayEnvironmentProvider>;
 }
 
 function MeetingPage({ workspace, meetingId, account }: { workspace: string; meetingId: string; account: MeetingAccount }) {
