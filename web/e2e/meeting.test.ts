@@ -52,6 +52,26 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 const settle = (ms = 400) => new Promise((resolve) => setTimeout(resolve, ms));
 const route = (page: Page) => page.evaluate(() => location.pathname + location.search);
 
+// The paused page clock moved on in short steps, each followed by a moment
+// of real time for the answers the page awaits to arrive before its next
+// wait starts.
+// The page's own answers wait on its timers too: a check on the paused clock
+// moves it on a little between looks.
+async function shownOnPausedClock(page: Page, selector: string, text: string): Promise<void> {
+  await eventually(selector, async () => {
+    if ((await page.locator(selector, { hasText: text }).count()) > 0) return true;
+    await page.clock.runFor(50);
+    return false;
+  });
+}
+
+async function advance(page: Page, ms: number, step = 500): Promise<void> {
+  for (let done = 0; done < ms; done += step) {
+    await page.clock.runFor(Math.min(step, ms - done));
+    await settle(60);
+  }
+}
+
 // Signs in at the meeting's address in the main window and answers the
 // meeting window once it shows the joined page.
 async function openMeeting(shell: FakeShell, path = '/alpha/meeting/m1'): Promise<{ main: Page; win: Page }> {
@@ -61,7 +81,7 @@ async function openMeeting(shell: FakeShell, path = '/alpha/meeting/m1'): Promis
   await main.locator('#login-email').press('Enter');
   await main.locator('#login-password').fill(ACCOUNT.password);
   await main.locator('#login-password').press('Enter');
-  await shell.until(() => shell.labels().includes('meeting'), 'the meeting window', 30_000).catch(async (e) => { console.log('DEBUG', await route(main), JSON.stringify(shell.logs.slice(-30)), await main.locator('body').innerText()); throw e; });
+  await shell.until(() => shell.labels().includes('meeting'), 'the meeting window', 30_000);
   const win = shell.window('meeting');
   await win.locator('.meeting-page').waitFor({ timeout: 30_000 });
   return { main, win };
@@ -104,27 +124,29 @@ describe('the transcript in the chat', () => {
     await shell.context.clock.install({ time: NOW });
     const { win } = await openMeeting(shell);
     await eventually('the first look for the record', async () => (await sent(OVERLAY)).length === 1);
-    await win.clock.runFor(9_000);
-    await settle();
+    // From here the page's time moves only as the test moves it.
+    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 100);
+    await advance(win, 9_000);
+    expect((await sent(OVERLAY)).length).toBe(3);
     await env.standin.control('POST', 'meeting/transcript', {
       eventId: 'cal_m1',
       artifact: { id: 'cal_tx_1', body: { isLive: true, timeline: [{ id: 'tl_1', text: 'Shall we start?', speaker: 'Bo', timestamp: at(MINUTE) }, { id: 'tl_2', kind: 'chat', text: 'typed' }] } },
     });
-    await win.clock.runFor(2_000);
-    await win.locator('[data-from-transcriber] [data-message-id="transcript:tl_1"]', { hasText: 'Shall we start?' }).waitFor();
+    await advance(win, 3_000);
+    await shownOnPausedClock(win, '[data-from-transcriber] [data-message-id="transcript:tl_1"]', 'Shall we start?').catch(async (e) => { console.log('DEBUG', JSON.stringify(shell.logs.filter((l) => l.window === 'meeting').slice(-15)), JSON.stringify((await env.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.operationName === OVERLAY))); throw e; });
     const found = (await sent(OVERLAY)).length;
     expect(found).toBe(4);
-    await eventually('the record followed', async () =>
-      (await env.standin.control<Logged[]>('GET', 'subscriptions')).some((s) => s.operationName === 'meetingTranscriptUpdatedMeetingSubscription' && s.variables?.id === 'cal_tx_1'),
-    );
+    await eventually('the record followed', async () => {
+      await win.clock.runFor(50);
+      return (await env.standin.control<Logged[]>('GET', 'subscriptions')).some((s) => s.operationName === 'meetingTranscriptUpdatedMeetingSubscription' && s.variables?.id === 'cal_tx_1');
+    });
     expect(await win.locator('[data-message-id="transcript:tl_2"]').count()).toBe(0);
     await env.standin.control('POST', 'meeting/transcript', {
       eventId: 'cal_m1',
       artifact: { id: 'cal_tx_1', body: { isLive: true, timeline: [{ id: 'tl_1', text: 'Shall we start?', speaker: 'Bo' }, { id: 'tl_3', text: 'Yes.', speaker: 'Ada' }] } },
     });
-    await win.locator('[data-message-id="transcript:tl_3"]', { hasText: 'Yes.' }).waitFor();
-    await win.clock.runFor(30_000);
-    await settle();
+    await shownOnPausedClock(win, '[data-message-id="transcript:tl_3"]', 'Yes.');
+    await advance(win, 30_000, 2_000);
     expect((await sent(OVERLAY)).length).toBe(found);
   });
 
@@ -134,11 +156,9 @@ describe('the transcript in the chat', () => {
     await shell.context.clock.install({ time: NOW });
     const { win } = await openMeeting(shell);
     await eventually('the first look for the record', async () => (await sent(OVERLAY)).length === 1);
-    // Each wait is at most 8 s; every turn lets one look reach the stand-in.
-    for (let i = 0; i < 8; i++) {
-      await win.clock.runFor(8_000);
-      await settle(300);
-    }
+    // From here the page's time moves only as the test moves it.
+    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 100);
+    await advance(win, 40_000, 1_000);
     expect((await sent(OVERLAY)).length).toBe(6);
     expect(await win.locator('[data-from-transcriber]').count()).toBe(0);
   });
