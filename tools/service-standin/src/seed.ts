@@ -58,6 +58,10 @@ export interface Seed {
   tarvelPage?: unknown;
   // Todo lists by tarvel: `{tarvels: [{tarvelId, lists, workGroups}]}`.
   tasks?: unknown;
+  // Calendar events, people and settings: `{events, users, externalUsers, tarvels, settings, feed}`.
+  calendar?: unknown;
+  // An event page's events, meeting records, chat, join information and links: `{events, transcripts, chatMessages, joinInfo, joinLinks, chats}`.
+  calendarEvent?: unknown;
   // AI sessions: `{tarvels, timezones, exposureConfirmationRequired, workstreams, feed, sessionEvents, days}`.
   aiActivity?: unknown;
   // Memory boards by tarvel: `{tarvels: [{tarvelId, inboxTodoListId, groups, items, tasks, pinnedArtifactIds, proposal}]}`.
@@ -116,6 +120,8 @@ const SECTIONS = new Set([
   'agentPane',
   'tarvelPage',
   'tasks',
+  'calendar',
+  'calendarEvent',
   'aiActivity',
   'memoryBoard',
   'setupIntents',
@@ -196,6 +202,8 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
   schemaProblems.push(...tarvelPageProblems(checker, seed.tarvelPage, problems));
   schemaProblems.push(...tasksProblems(checker, seed.tasks, problems));
+  schemaProblems.push(...calendarProblems(checker, seed.calendar, problems));
+  schemaProblems.push(...calendarEventProblems(checker, seed.calendarEvent, problems));
   schemaProblems.push(...typeHomesProblems(checker, seed.typeHomes, problems));
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
@@ -298,6 +306,50 @@ function tarvelPageProblems(checker: FixtureChecker, section: unknown, problems:
   return section.tarvels.flatMap((tarvel, i) => checker.checkRecord('Tarvel', tarvel, `tarvelPage.tarvels[${i}]`));
 }
 
+// The calendar section: events of the schema's type (with their tarvel,
+// account and owner ids beside), the feed and the people to pick from.
+function calendarProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('calendar: expected an object');
+    return [];
+  }
+  const list = (key: string) => (Array.isArray(section[key]) ? (section[key] as unknown[]) : []);
+  return [
+    ...list('events').flatMap((event, i) => {
+      if (!isRecord(event)) return [{ path: `calendar.events[${i}]`, expected: 'an object', message: `calendar.events[${i}]: expected an object` }];
+      const { accountId: _a, tarvelId: _t, ownerId: _o, ...record } = event;
+      return checker.checkRecord('CalendarEvent', record, `calendar.events[${i}]`);
+    }),
+    ...list('users').flatMap((user, i) => checker.checkRecord('AutocompleteUser', user, `calendar.users[${i}]`)),
+    ...list('externalUsers').flatMap((user, i) => checker.checkRecord('CalendarExternalUser', user, `calendar.externalUsers[${i}]`)),
+    ...(isRecord(section.feed) ? checker.checkRecord('CalendarFeed', { id: 'feed', url: '', webcalUrl: '', tarvelIds: [], includeNewTarvels: false, ...section.feed }, 'calendar.feed') : []),
+  ];
+}
+
+// The event page's section: meeting records of the schema's type (the
+// event and occurrence beside them) and the rest by event.
+function calendarEventProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('calendarEvent: expected an object');
+    return [];
+  }
+  const list = (key: string) => (Array.isArray(section[key]) ? (section[key] as unknown[]) : []);
+  const checked = (key: string, type: string) =>
+    list(key).flatMap((entry, i) => {
+      if (!isRecord(entry)) return [{ path: `calendarEvent.${key}[${i}]`, expected: 'an object', message: `calendarEvent.${key}[${i}]: expected an object` }];
+      const { eventId: _e, occurrenceStartAt: _o, ...record } = entry;
+      return checker.checkRecord(type, type === 'MeetingTranscript' ? { ...record, occurrenceStartAt: _o ?? null } : record, `calendarEvent.${key}[${i}]`);
+    });
+  const events = list('events').flatMap((event, i) => {
+    if (!isRecord(event)) return [{ path: `calendarEvent.events[${i}]`, expected: 'an object', message: `calendarEvent.events[${i}]: expected an object` }];
+    const { accountId: _a, tarvelId: _t, ownerId: _o, ...record } = event;
+    return checker.checkRecord('CalendarEvent', record, `calendarEvent.events[${i}]`);
+  });
+  return [...events, ...checked('transcripts', 'MeetingTranscript'), ...checked('chatMessages', 'MeetingChatMessage'), ...checked('joinLinks', 'MeetingJoinLink')];
+}
+
 // The tasks section: lists and work groups of the schema's types, by tarvel.
 function tasksProblems(checker: FixtureChecker, section: unknown, problems: string[]): FixtureProblem[] {
   if (section === undefined) return [];
@@ -378,6 +430,10 @@ export function loadSeed(standin: Standin, file: string): Seed {
   }
   const taskProblems = standin.tasks.seed(seed.tasks as Parameters<Standin['tasks']['seed']>[0]);
   if (taskProblems.length > 0) throw new SeedError(file, taskProblems, 'was refused');
+  const calendarSeedProblems = standin.calendar.seed(seed.calendar as Parameters<Standin['calendar']['seed']>[0]);
+  if (calendarSeedProblems.length > 0) throw new SeedError(file, calendarSeedProblems, 'was refused');
+  const eventPageProblems = standin.calendarEvent.seed(seed.calendarEvent as Parameters<Standin['calendarEvent']['seed']>[0]);
+  if (eventPageProblems.length > 0) throw new SeedError(file, eventPageProblems, 'was refused');
   const typeHomeProblems = standin.typeHomes.seed(seed.typeHomes as Parameters<Standin['typeHomes']['seed']>[0]);
   if (typeHomeProblems.length > 0) throw new SeedError(file, typeHomeProblems, 'was refused');
   if (seed.aiActivity !== undefined) {

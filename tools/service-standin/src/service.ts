@@ -39,6 +39,8 @@ import { AgentPaneModel } from './agent-pane.ts';
 import { CodingFoldersModel } from './coding-folders.ts';
 import { TarvelPageModel } from './tarvel-page.ts';
 import { TasksModel } from './tasks.ts';
+import { CalendarModel } from './calendar.ts';
+import { CalendarEventModel } from './calendar-event.ts';
 import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
@@ -252,6 +254,16 @@ export class Standin {
   readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   // Todo lists, their sections and tasks, and a task's AI hand-off.
   readonly tasks = new TasksModel(() => this.tarvelChat.currentViewer());
+  // Calendar events, the viewer's calendar settings and feed.
+  readonly calendar: CalendarModel = new CalendarModel({
+    viewer: () => this.tarvelChat.currentViewer(),
+    tarvel: (id) => this.tarvelPage.find(id),
+    tarvels: () => [],
+    origin: () => 'http://localhost:' + this.port,
+    push: (operationName, data, accept) => this.push(operationName, data, accept),
+  });
+  // An event's page: its meeting record and chat, join information and link.
+  readonly calendarEvent = new CalendarEventModel({ calendar: this.calendar, viewer: () => this.tarvelChat.currentViewer(), origin: () => 'http://localhost:' + this.port, push: (operationName, data, accept) => this.push(operationName, data, accept) });
   // Scripted answers of any operation (in turn, by an argument's value,
   // delayed) and REST bodies with their own content type, ahead of every model.
   readonly answerScripts = new AnswerScripts();
@@ -346,6 +358,8 @@ export class Standin {
     new CodingFoldersModel(),
     this.tarvelPage,
     this.tasks,
+    this.calendar,
+    this.calendarEvent,
     this.memoryBoard,
     this.setupIntents,
     this.typeHomes,

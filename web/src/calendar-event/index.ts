@@ -1,1 +1,1 @@
-export { CalendarEventDetailRoute, WorkspaceCalendarEventRoute } from './stand-ins.tsx';
+export { CalendarEventDetailRoute, WorkspaceCalendarEventRoute } from './EventPage.tsx';

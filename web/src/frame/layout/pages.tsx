@@ -18,8 +18,9 @@ function directoryStatus(directory: { entries: unknown[] | null; loading: boolea
 
 // The workspace index: the last-opened tarvel, else the home or first one,
 // from the lane's tarvels, else from the directory. While it cannot pick one
-// it says why, above `fallback`.
-export function WorkspaceIndex({ fallback }: { fallback?: ReactNode }) {
+// it says why, above `fallback`. The calendar shortcuts land in the same
+// tarvel, under `suffix`, keeping their query.
+export function WorkspaceIndex({ fallback, suffix, keepQuery }: { fallback?: ReactNode; suffix?: string; keepQuery?: boolean }) {
   const { workspace, identity, snapshot, directory } = useFrameData();
   const laneTarvels = useMemo(
     () =>
@@ -41,6 +42,8 @@ export function WorkspaceIndex({ fallback }: { fallback?: ReactNode }) {
   const props = {
     workspace,
     candidates,
+    suffix,
+    keepQuery,
     directory: { status: directoryStatus(directory), error: directory.error, canRetry: true },
     onRetry: () => directory.refresh('tarvels-directory-retry'),
   };

@@ -1,0 +1,106 @@
+import { describe, expect, it } from 'vitest';
+import { effectiveVisibility, readDay, readPreferredMeetingHours, readTime, readWorkingHours, scrollTime, visibleHours, type WorkingHours } from './working-hours.ts';
+import { ruleDayOf, ruleDayToSundayDay, sundayDayToRuleDay } from './weekdays.ts';
+
+const WEEKDAYS: WorkingHours = readWorkingHours(null);
+
+describe('weekday conventions', () => {
+  it.each([
+    [0, 1, 'Monday'],
+    [4, 5, 'Friday'],
+    [5, 6, 'Saturday'],
+    [6, 0, 'Sunday'],
+  ])('rule day %i is Sunday-based day %i (%s) and back', (rule, sunday) => {
+    expect(ruleDayToSundayDay(rule)).toBe(sunday);
+    expect(sundayDayToRuleDay(sunday)).toBe(rule);
+  });
+
+  it('reads a date in the rule numbering', () => {
+    expect(ruleDayOf(new Date(2026, 0, 4))).toBe(6); // a Sunday
+    expect(ruleDayOf(new Date(2026, 0, 5))).toBe(0); // a Monday
+  });
+});
+
+describe('reading stored days and times', () => {
+  it.each<[unknown, number | null]>([
+    [0, 0],
+    [6, 6],
+    [7, 0],
+    [8, null],
+    [1.5, null],
+    ['3', 3],
+    ['Tuesday', 2],
+    ['SAT', 6],
+    ['sun', 0],
+    ['funday', null],
+    [null, null],
+  ])('day %j → %j', (value, day) => expect(readDay(value)).toBe(day));
+
+  it.each<[unknown, string | null]>([
+    ['9:00', '09:00'],
+    ['09:30', '09:30'],
+    ['23:59', '23:59'],
+    ['24:00', null],
+    ['12:60', null],
+    ['9', null],
+    ['123:00', null],
+    [900, null],
+  ])('time %j → %j', (value, time) => expect(readTime(value)).toBe(time));
+});
+
+describe('reading working hours', () => {
+  it.each<[string, unknown, WorkingHours]>([
+    ['windows', { timezone: 'Europe/Paris', windows: [{ day: 1, start: '8:00', end: '12:00' }] }, { timezone: 'Europe/Paris', windows: [{ day: 1, start: '08:00', end: '12:00' }] }],
+    ['weekly with from/to and weekday', { weekly: [{ weekday: 'Sunday', from: '10:00', to: '14:00' }] }, { timezone: 'UTC', windows: [{ day: 0, start: '10:00', end: '14:00' }] }],
+    ['weeklyHours with day 7', { weeklyHours: [{ day: 7, start: '10:00', end: '11:00' }] }, { timezone: 'UTC', windows: [{ day: 0, start: '10:00', end: '11:00' }] }],
+    ['a days object keyed by name', { days: { mon: { start: '09:00', end: '10:00' }, friday: [{ from: '13:00', to: '15:00' }] } }, { timezone: 'UTC', windows: [{ day: 1, start: '09:00', end: '10:00' }, { day: 5, start: '13:00', end: '15:00' }] }],
+    ['a JSON text', '{"windows":[{"day":2,"start":"07:00","end":"08:00"}]}', { timezone: 'UTC', windows: [{ day: 2, start: '07:00', end: '08:00' }] }],
+    ['windows before other lists', { windows: [{ day: 3, start: '09:00', end: '10:00' }], weekly: [{ day: 4, start: '09:00', end: '10:00' }] }, { timezone: 'UTC', windows: [{ day: 3, start: '09:00', end: '10:00' }] }],
+  ])('%s', (_name, value, expected) => expect(readWorkingHours(value)).toEqual(expected));
+
+  it.each<[string, unknown]>([
+    ['nothing', undefined],
+    ['an end not after its start', { windows: [{ day: 1, start: '10:00', end: '10:00' }] }],
+    ['an unknown day', { windows: [{ day: 'someday', start: '09:00', end: '10:00' }] }],
+    ['broken JSON', '{windows'],
+  ])('%s gives Monday to Friday 09:00–17:00 in the given zone', (_name, value) => {
+    expect(readWorkingHours(value, 'Asia/Tokyo')).toEqual({ timezone: 'Asia/Tokyo', windows: [1, 2, 3, 4, 5].map((day) => ({ day, start: '09:00', end: '17:00' })) });
+  });
+
+  it.each<[string, unknown, boolean]>([
+    ['inside the working day', { windows: [{ day: 1, start: '10:00', end: '12:00' }] }, true],
+    ['reaching past the end', { windows: [{ day: 1, start: '16:00', end: '18:00' }] }, false],
+    ['on a weekend day', { windows: [{ day: 6, start: '10:00', end: '11:00' }] }, false],
+  ])('preferred meeting hours %s are kept: %s', (_name, value, kept) => {
+    const read = readPreferredMeetingHours(value, WEEKDAYS);
+    expect(read === WEEKDAYS).toBe(!kept);
+  });
+});
+
+describe('the hours the time grid shows', () => {
+  const split: WorkingHours = { timezone: 'UTC', windows: [{ day: 1, start: '08:00', end: '12:00' }, { day: 3, start: '13:00', end: '19:00' }] };
+  it.each<[string, Parameters<typeof visibleHours>[0], ReturnType<typeof visibleHours>]>([
+    ['a working week', { view: 'timeGridWeek', visibility: 'working', hours: WEEKDAYS }, { slotMinTime: '09:00', slotMaxTime: '17:00', hiddenDays: [0, 6] }],
+    ['a week spanning two windows', { view: 'timeGridWeek', visibility: 'working', hours: split }, { slotMinTime: '08:00', slotMaxTime: '19:00', hiddenDays: [0, 2, 4, 5, 6] }],
+    ['a Saturday day view', { view: 'timeGridDay', visibility: 'working', hours: WEEKDAYS, day: 6 }, { slotMinTime: '00:00', slotMaxTime: '24:00', hiddenDays: [] }],
+    ['a Wednesday day view of its own windows', { view: 'timeGridDay', visibility: 'working', hours: split, day: 3 }, { slotMinTime: '13:00', slotMaxTime: '19:00', hiddenDays: [] }],
+    ['visibility "all"', { view: 'timeGridWeek', visibility: 'all', hours: WEEKDAYS }, { slotMinTime: '00:00', slotMaxTime: '24:00', hiddenDays: [] }],
+    ['the month view', { view: 'dayGridMonth', visibility: 'working', hours: WEEKDAYS }, { slotMinTime: '00:00', slotMaxTime: '24:00', hiddenDays: [] }],
+    ['no working hours', { view: 'timeGridWeek', visibility: 'working', hours: null }, { slotMinTime: '00:00', slotMaxTime: '24:00', hiddenDays: [] }],
+  ])('%s', (_name, input, expected) => expect(visibleHours(input)).toEqual(expected));
+
+  it.each([
+    ['10:40 scrolls to 09:00', new Date(2026, 0, 5, 10, 40), '09:00:00'],
+    ['07:10 stays at the span start', new Date(2026, 0, 5, 7, 10), '09:00:00'],
+    ['21:00 stays inside the span', new Date(2026, 0, 5, 21, 0), '16:00:00'],
+  ])('%s', (_name, now, expected) => expect(scrollTime(now, { slotMinTime: '09:00', slotMaxTime: '17:00' })).toBe(expected));
+
+  it.each<[string, Date, Date, 'working' | 'all']>([
+    ['out of hours with now in range', new Date(2026, 0, 5, 20, 0), new Date(2026, 0, 4), 'all'],
+    ['in hours with now in range', new Date(2026, 0, 5, 10, 0), new Date(2026, 0, 4), 'working'],
+    ['out of hours with now outside the range', new Date(2026, 0, 5, 20, 0), new Date(2026, 0, 11), 'working'],
+  ])('a "working" preference %s shows %s', (_name, now, rangeStart, shown) => {
+    const rangeEnd = new Date(rangeStart.getTime() + 7 * 86_400_000);
+    expect(effectiveVisibility({ preference: 'working', hours: WEEKDAYS, now, rangeStart, rangeEnd })).toBe(shown);
+  });
+});

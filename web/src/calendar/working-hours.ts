@@ -1,0 +1,167 @@
+// The user's working hours and preferred meeting hours as stored settings
+// come in several shapes; this reads any of them into one form (days 0 =
+// Sunday, 24-hour "HH:mm" times), and answers what the time grid shows.
+// The Profile page reads and shows the same settings through this module.
+
+export interface HoursWindow {
+  day: number;
+  start: string;
+  end: string;
+}
+
+export interface WorkingHours {
+  timezone: string;
+  windows: HoursWindow[];
+}
+
+export type HourVisibility = 'working' | 'all';
+
+const DAY_NAMES = ['sunday', 'monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday'];
+
+type Json = Record<string, unknown>;
+const isRecord = (v: unknown): v is Json => typeof v === 'object' && v !== null && !Array.isArray(v);
+
+export function defaultWorkingHours(timezone = 'UTC'): WorkingHours {
+  return { timezone, windows: [1, 2, 3, 4, 5].map((day) => ({ day, start: '09:00', end: '17:00' })) };
+}
+
+// 0–6, or 1–7 with 7 for Sunday, or an English name or its three letters.
+export function readDay(value: unknown): number | null {
+  if (typeof value === 'number') {
+    if (!Number.isInteger(value) || value < 0 || value > 7) return null;
+    return value === 7 ? 0 : value;
+  }
+  if (typeof value !== 'string') return null;
+  const word = value.trim().toLowerCase();
+  if (/^\d$/.test(word)) return readDay(Number(word));
+  const at = DAY_NAMES.findIndex((name) => name === word || name.slice(0, 3) === word);
+  return at >= 0 ? at : null;
+}
+
+// "9:00" or "09:00" (hours 0–23, minutes 0–59) → "09:00".
+export function readTime(value: unknown): string | null {
+  if (typeof value !== 'string') return null;
+  const match = /^(\d{1,2}):(\d{2})$/.exec(value.trim());
+  if (!match) return null;
+  const hours = Number(match[1]);
+  const minutes = Number(match[2]);
+  if (hours > 23 || minutes > 59) return null;
+  return String(hours).padStart(2, '0') + ':' + match[2];
+}
+
+export function minutesOf(time: string): number {
+  return Number(time.slice(0, 2)) * 60 + Number(time.slice(3, 5));
+}
+
+function readWindow(value: unknown, day?: number): HoursWindow | null {
+  if (!isRecord(value)) return null;
+  const d = day ?? readDay(value.day ?? value.weekday);
+  const start = readTime(value.start ?? value.from);
+  const end = readTime(value.end ?? value.to);
+  if (d === null || start === null || end === null) return null;
+  if (minutesOf(end) <= minutesOf(start)) return null;
+  return { day: d, start, end };
+}
+
+function windowsOf(value: Json): HoursWindow[] {
+  const list = [value.windows, value.weekly, value.weeklyHours].find((v) => Array.isArray(v)) as unknown[] | undefined;
+  if (list) return list.map((w) => readWindow(w)).filter((w): w is HoursWindow => w !== null);
+  if (isRecord(value.days)) {
+    return Object.entries(value.days).flatMap(([name, entry]) => {
+      const day = readDay(name);
+      if (day === null) return [];
+      const entries = Array.isArray(entry) ? entry : [entry];
+      return entries.map((w) => readWindow(w, day)).filter((w): w is HoursWindow => w !== null);
+    });
+  }
+  return [];
+}
+
+// A stored value, or the default (Monday to Friday 09:00–17:00) when nothing
+// in it is usable.
+export function readWorkingHours(value: unknown, timezone = 'UTC'): WorkingHours {
+  const record = typeof value === 'string' ? parseJson(value) : value;
+  const zone = isRecord(record) && typeof record.timezone === 'string' && record.timezone.trim() !== '' ? record.timezone : timezone;
+  const windows = isRecord(record) ? windowsOf(record) : [];
+  if (windows.length === 0) return defaultWorkingHours(timezone);
+  return { timezone: zone, windows };
+}
+
+function parseJson(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return null;
+  }
+}
+
+// Preferred meeting hours must lie wholly inside working hours: each window
+// inside a working window of its day; otherwise the working hours hold.
+export function readPreferredMeetingHours(value: unknown, working: WorkingHours): WorkingHours {
+  const preferred = readWorkingHours(value, working.timezone);
+  const inside = preferred.windows.every((p) =>
+    working.windows.some((w) => w.day === p.day && minutesOf(w.start) <= minutesOf(p.start) && minutesOf(p.end) <= minutesOf(w.end)),
+  );
+  return inside ? preferred : working;
+}
+
+export function readHourVisibility(value: unknown): HourVisibility {
+  return value === 'working' ? 'working' : 'all';
+}
+
+export interface VisibleHours {
+  slotMinTime: string;
+  slotMaxTime: string;
+  // Weekdays (0 = Sunday) the week view leaves out.
+  hiddenDays: number[];
+}
+
+const ALL_HOURS: VisibleHours = { slotMinTime: '00:00', slotMaxTime: '24:00', hiddenDays: [] };
+
+function span(windows: HoursWindow[]): { slotMinTime: string; slotMaxTime: string } {
+  const start = Math.min(...windows.map((w) => minutesOf(w.start)));
+  const end = Math.max(...windows.map((w) => minutesOf(w.end)));
+  const text = (m: number) => String(Math.floor(m / 60)).padStart(2, '0') + ':' + String(m % 60).padStart(2, '0');
+  return { slotMinTime: text(start), slotMaxTime: text(end) };
+}
+
+// What the time grid shows: in the week or day view with visibility
+// "working", the span of the working windows (the day view: of its own
+// weekday, all hours on a day without any), the week without the weekdays
+// that have none (unless that leaves none).
+export function visibleHours(input: { view: string; visibility: HourVisibility; hours: WorkingHours | null; day?: number }): VisibleHours {
+  const { view, visibility, hours } = input;
+  if (visibility !== 'working' || !hours || hours.windows.length === 0) return ALL_HOURS;
+  if (view === 'timeGridDay') {
+    const own = hours.windows.filter((w) => w.day === input.day);
+    return own.length === 0 ? ALL_HOURS : { ...span(own), hiddenDays: [] };
+  }
+  if (view !== 'timeGridWeek') return ALL_HOURS;
+  const days = new Set(hours.windows.map((w) => w.day));
+  const hidden = [0, 1, 2, 3, 4, 5, 6].filter((d) => !days.has(d));
+  return { ...span(hours.windows), hiddenDays: hidden.length === 7 ? [] : hidden };
+}
+
+// Whether an instant (the device's local time) lies inside a working window.
+export function isWithinWorkingHours(hours: WorkingHours, at: Date): boolean {
+  const minutes = at.getHours() * 60 + at.getMinutes();
+  return hours.windows.some((w) => w.day === at.getDay() && minutesOf(w.start) <= minutes && minutes < minutesOf(w.end));
+}
+
+// The grid's first scroll position: an hour before now, on the hour, inside the span.
+export function scrollTime(now: Date, visible: { slotMinTime: string; slotMaxTime: string }): string {
+  const min = minutesOf(visible.slotMinTime);
+  const max = visible.slotMaxTime === '24:00' ? 24 * 60 : minutesOf(visible.slotMaxTime);
+  const wanted = Math.max(0, now.getHours() - 1) * 60;
+  const at = Math.min(Math.max(wanted, min), Math.max(min, max - 60));
+  return String(Math.floor(at / 60)).padStart(2, '0') + ':' + String(at % 60).padStart(2, '0') + ':00';
+}
+
+// The toggle's starting state: a "working" preference shows all hours while
+// now is out of hours and inside the visible range.
+export function effectiveVisibility(input: { preference: HourVisibility; hours: WorkingHours | null; now: Date; rangeStart: Date; rangeEnd: Date }): HourVisibility {
+  const { preference, hours, now, rangeStart, rangeEnd } = input;
+  if (preference !== 'working' || !hours) return preference;
+  const inRange = now >= rangeStart && now < rangeEnd;
+  return inRange && !isWithinWorkingHours(hours, now) ? 'all' : 'working';
+}
