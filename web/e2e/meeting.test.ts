@@ -133,7 +133,7 @@ describe('the transcript in the chat', () => {
       artifact: { id: 'cal_tx_1', body: { isLive: true, timeline: [{ id: 'tl_1', text: 'Shall we start?', speaker: 'Bo', timestamp: at(MINUTE) }, { id: 'tl_2', kind: 'chat', text: 'typed' }] } },
     });
     await advance(win, 3_000);
-    await shownOnPausedClock(win, '[data-from-transcriber] [data-message-id="transcript:tl_1"]', 'Shall we start?').catch(async (e) => { console.log('DEBUG', JSON.stringify(shell.logs.filter((l) => l.window === 'meeting').slice(-15)), JSON.stringify((await env.standin.control<Logged[]>('GET', 'requests')).filter((r) => r.operationName === OVERLAY))); throw e; });
+    await shownOnPausedClock(win, '[data-from-transcriber] [data-message-id="transcript:tl_1"]', 'Shall we start?');
     const found = (await sent(OVERLAY)).length;
     expect(found).toBe(4);
     await eventually('the record followed', async () => {

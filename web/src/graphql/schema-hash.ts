@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '0d097b166c71accc';
+export const SCHEMA_HASH = 'e200aec19f991e3a';

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<afd7a32c9d06366e6fc6ce134253ab5b>>
+ * @generated SignedSource<<4b08f2adc18877c076ad881b55ed7e63>>
  * @lightSyntaxTransform
  */
 
@@ -390,7 +390,7 @@ v18 = [
       {
         "alias": null,
         "args": null,
-        "concreteType": "CalendarMeetingJoinTarget",
+        "concreteType": "CalendarJoinTarget",
         "kind": "LinkedField",
         "name": "primaryJoinTarget",
         "plural": false,

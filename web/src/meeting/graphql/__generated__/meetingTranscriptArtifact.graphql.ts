@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<75c891831264296d332308fb0bf08dd9>>
+ * @generated SignedSource<<c5fdf493a6b400768a3603cfc3980aa2>>
  * @lightSyntaxTransform
  */
 
@@ -78,7 +78,7 @@ return {
         {
           "alias": null,
           "args": null,
-          "concreteType": "MeetingTranscriptTimelineItem",
+          "concreteType": "MeetingTranscriptArtifactTimelineItem",
           "kind": "LinkedField",
           "name": "timeline",
           "plural": true,
@@ -130,6 +130,13 @@ return {
             {
               "alias": null,
               "args": null,
+              "kind": "ScalarField",
+              "name": "participantId",
+              "storageKey": null
+            },
+            {
+              "alias": null,
+              "args": null,
               "concreteType": "User",
               "kind": "LinkedField",
               "name": "user",
@@ -153,18 +160,6 @@ return {
                 }
               ],
               "storageKey": null
-            },
-            {
-              "kind": "ClientExtension",
-              "selections": [
-                {
-                  "alias": null,
-                  "args": null,
-                  "kind": "ScalarField",
-                  "name": "participantId",
-                  "storageKey": null
-                }
-              ]
             }
           ],
           "storageKey": null

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<a978ff92533f9989cfae574b34727f4c>>
+ * @generated SignedSource<<e01d682e1472e03da4eeba7446a74acd>>
  * @lightSyntaxTransform
  */
 
@@ -83,116 +83,110 @@ v3 = [
     "selections": [
       (v1/*:: as any*/),
       {
-        "kind": "ClientExtension",
+        "alias": null,
+        "args": null,
+        "concreteType": "MeetingTranscriptArtifact",
+        "kind": "LinkedField",
+        "name": "latestMeetingTranscriptArtifact",
+        "plural": false,
         "selections": [
+          (v1/*:: as any*/),
           {
             "alias": null,
             "args": null,
-            "concreteType": "MeetingTranscriptArtifact",
+            "concreteType": "MeetingTranscriptArtifactBody",
             "kind": "LinkedField",
-            "name": "latestMeetingTranscriptArtifact",
+            "name": "body",
             "plural": false,
             "selections": [
-              (v1/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
-                "concreteType": "MeetingTranscriptArtifactBody",
+                "kind": "ScalarField",
+                "name": "isLive",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "MeetingTranscriptArtifactTimelineItem",
                 "kind": "LinkedField",
-                "name": "body",
-                "plural": false,
+                "name": "timeline",
+                "plural": true,
                 "selections": [
+                  (v1/*:: as any*/),
                   {
                     "alias": null,
                     "args": null,
                     "kind": "ScalarField",
-                    "name": "isLive",
+                    "name": "kind",
                     "storageKey": null
                   },
                   {
                     "alias": null,
                     "args": null,
-                    "concreteType": "MeetingTranscriptTimelineItem",
+                    "kind": "ScalarField",
+                    "name": "text",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "timestamp",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "startSeconds",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "userId",
+                    "storageKey": null
+                  },
+                  (v2/*:: as any*/),
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "speaker",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "participantId",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "concreteType": "User",
                     "kind": "LinkedField",
-                    "name": "timeline",
-                    "plural": true,
+                    "name": "user",
+                    "plural": false,
                     "selections": [
                       (v1/*:: as any*/),
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "kind",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "text",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "timestamp",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "startSeconds",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "userId",
-                        "storageKey": null
-                      },
                       (v2/*:: as any*/),
                       {
                         "alias": null,
                         "args": null,
                         "kind": "ScalarField",
-                        "name": "speaker",
+                        "name": "handle",
                         "storageKey": null
                       },
                       {
                         "alias": null,
                         "args": null,
                         "kind": "ScalarField",
-                        "name": "participantId",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "concreteType": "User",
-                        "kind": "LinkedField",
-                        "name": "user",
-                        "plural": false,
-                        "selections": [
-                          (v1/*:: as any*/),
-                          (v2/*:: as any*/),
-                          {
-                            "alias": null,
-                            "args": null,
-                            "kind": "ScalarField",
-                            "name": "handle",
-                            "storageKey": null
-                          },
-                          {
-                            "alias": null,
-                            "args": null,
-                            "kind": "ScalarField",
-                            "name": "avatarUrl",
-                            "storageKey": null
-                          }
-                        ],
+                        "name": "avatarUrl",
                         "storageKey": null
                       }
                     ],
@@ -204,7 +198,8 @@ v3 = [
             ],
             "storageKey": null
           }
-        ]
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -228,12 +223,12 @@ return {
     "selections": (v3/*:: as any*/)
   },
   "params": {
-    "cacheID": "adaf73fbb0436ee62b081993a57bc2b7",
+    "cacheID": "490bf0a33d460dfda8052e276fa1a081",
     "id": null,
     "metadata": {},
     "name": "meetingTranscriptOverlayQuery",
     "operationKind": "query",
-    "text": "query meetingTranscriptOverlayQuery(\n  $eventId: ID!\n) {\n  calendarEvent(id: $eventId) {\n    id\n  }\n}\n"
+    "text": "query meetingTranscriptOverlayQuery(\n  $eventId: ID!\n) {\n  calendarEvent(id: $eventId) {\n    id\n    latestMeetingTranscriptArtifact {\n      id\n      body {\n        isLive\n        timeline {\n          id\n          kind\n          text\n          timestamp\n          startSeconds\n          userId\n          displayName\n          speaker\n          participantId\n          user {\n            id\n            displayName\n            handle\n            avatarUrl\n          }\n        }\n      }\n    }\n  }\n}\n"
   }
 };
 })();

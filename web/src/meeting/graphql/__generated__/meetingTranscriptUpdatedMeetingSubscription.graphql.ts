@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<6271acc22514238ada1bde8efc9ff708>>
+ * @generated SignedSource<<f6edf01dffe10fa4b0fa6b02c8e3f102>>
  * @lightSyntaxTransform
  */
 
@@ -90,110 +90,104 @@ v4 = [
     "selections": [
       (v1/*:: as any*/),
       {
-        "kind": "ClientExtension",
+        "alias": null,
+        "args": null,
+        "concreteType": "MeetingTranscriptArtifact",
+        "kind": "LinkedField",
+        "name": "artifact",
+        "plural": false,
         "selections": [
+          (v2/*:: as any*/),
           {
             "alias": null,
             "args": null,
-            "concreteType": "MeetingTranscriptArtifact",
+            "concreteType": "MeetingTranscriptArtifactBody",
             "kind": "LinkedField",
-            "name": "artifact",
+            "name": "body",
             "plural": false,
             "selections": [
-              (v2/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
-                "concreteType": "MeetingTranscriptArtifactBody",
+                "kind": "ScalarField",
+                "name": "isLive",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "MeetingTranscriptArtifactTimelineItem",
                 "kind": "LinkedField",
-                "name": "body",
-                "plural": false,
+                "name": "timeline",
+                "plural": true,
                 "selections": [
+                  (v2/*:: as any*/),
+                  (v1/*:: as any*/),
                   {
                     "alias": null,
                     "args": null,
                     "kind": "ScalarField",
-                    "name": "isLive",
+                    "name": "text",
                     "storageKey": null
                   },
                   {
                     "alias": null,
                     "args": null,
-                    "concreteType": "MeetingTranscriptTimelineItem",
+                    "kind": "ScalarField",
+                    "name": "timestamp",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "startSeconds",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "userId",
+                    "storageKey": null
+                  },
+                  (v3/*:: as any*/),
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "speaker",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "participantId",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "concreteType": "User",
                     "kind": "LinkedField",
-                    "name": "timeline",
-                    "plural": true,
+                    "name": "user",
+                    "plural": false,
                     "selections": [
                       (v2/*:: as any*/),
-                      (v1/*:: as any*/),
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "text",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "timestamp",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "startSeconds",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "kind": "ScalarField",
-                        "name": "userId",
-                        "storageKey": null
-                      },
                       (v3/*:: as any*/),
                       {
                         "alias": null,
                         "args": null,
                         "kind": "ScalarField",
-                        "name": "speaker",
+                        "name": "handle",
                         "storageKey": null
                       },
                       {
                         "alias": null,
                         "args": null,
                         "kind": "ScalarField",
-                        "name": "participantId",
-                        "storageKey": null
-                      },
-                      {
-                        "alias": null,
-                        "args": null,
-                        "concreteType": "User",
-                        "kind": "LinkedField",
-                        "name": "user",
-                        "plural": false,
-                        "selections": [
-                          (v2/*:: as any*/),
-                          (v3/*:: as any*/),
-                          {
-                            "alias": null,
-                            "args": null,
-                            "kind": "ScalarField",
-                            "name": "handle",
-                            "storageKey": null
-                          },
-                          {
-                            "alias": null,
-                            "args": null,
-                            "kind": "ScalarField",
-                            "name": "avatarUrl",
-                            "storageKey": null
-                          }
-                        ],
+                        "name": "avatarUrl",
                         "storageKey": null
                       }
                     ],
@@ -205,7 +199,8 @@ v4 = [
             ],
             "storageKey": null
           }
-        ]
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -229,12 +224,12 @@ return {
     "selections": (v4/*:: as any*/)
   },
   "params": {
-    "cacheID": "396bb80a38d405ff12e81ffca368a81b",
+    "cacheID": "f0584cc61786e5a237687167a06cf089",
     "id": null,
     "metadata": {},
     "name": "meetingTranscriptUpdatedMeetingSubscription",
     "operationKind": "subscription",
-    "text": "subscription meetingTranscriptUpdatedMeetingSubscription(\n  $id: ID!\n) {\n  meetingTranscriptUpdated(id: $id) {\n    kind\n  }\n}\n"
+    "text": "subscription meetingTranscriptUpdatedMeetingSubscription(\n  $id: ID!\n) {\n  meetingTranscriptUpdated(id: $id) {\n    kind\n    artifact {\n      id\n      body {\n        isLive\n        timeline {\n          id\n          kind\n          text\n          timestamp\n          startSeconds\n          userId\n          displayName\n          speaker\n          participantId\n          user {\n            id\n            displayName\n            handle\n            avatarUrl\n          }\n        }\n      }\n    }\n  }\n}\n"
   }
 };
 })();
