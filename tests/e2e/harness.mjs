@@ -216,8 +216,9 @@ export class Application {
     return join(this.logDir, 'webview.log');
   }
 
-  start() {
-    this.current = new Child(`the application (run ${this.runs.length + 1})`, this.binary, [], { env: process.env });
+  // `args`: what a person's launch passes, a deep link say.
+  start(args = []) {
+    this.current = new Child(`the application (run ${this.runs.length + 1})`, this.binary, args, { env: process.env });
     this.runs.push(this.current);
     return this.current;
   }
