@@ -174,7 +174,7 @@ describe('the meeting record', () => {
     ];
     for (const [sort, rows] of steps) {
       await owner.click();
-      await expect.poll(order, sort).toEqual(rows);
+      await expect.poll(order, { message: sort }).toEqual(rows);
       expect(await page.locator('th', { has: owner }).getAttribute('aria-sort')).toBe(sort === 'none' ? null : sort);
     }
   });

@@ -487,6 +487,16 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
               await service.respond(event.id, status);
               await refresh();
             },
+            setUsers: async (userIds) => {
+              await service.update(event.id, { attendeeIds: userIds });
+              await refresh();
+            },
+            invite: async (guest) => {
+              await service.invite(event.id, guest.email, guest.displayName);
+              await refresh();
+            },
+            fetchUsers,
+            fetchExternalUsers,
             removeUser: async (userIds) => {
               await service.update(event.id, { attendeeIds: userIds });
               await refresh();

@@ -5,6 +5,8 @@ import { openMeetingWindow } from '../desktop/index.ts';
 import { Badge, Button, toast } from '../kit/index.ts';
 import { openInBrowser } from '../session/index.ts';
 import { ACCESS_TEXTS, accessMode, joinButtons, meetingSubtitle, type JoinAction } from './join.ts';
+import { AttendeePicker } from '../calendar/AttendeePicker.tsx';
+import { guestsChanged, PEOPLE_TEXTS, usersChanged, type EventGuest, type PickedGuest, type PickedPerson } from './people.ts';
 import { PeopleQueue } from './people-queue.ts';
 import type { Timing } from './timing.ts';
 import type { DetailAnswer, DetailEvent } from './service.ts';
@@ -177,6 +179,10 @@ const CHOICES = [
 
 export interface PeopleActions {
   respond(status: string): Promise<void>;
+  setUsers(userIds: string[]): Promise<void>;
+  invite(guest: PickedGuest): Promise<void>;
+  fetchUsers(query: string, limit: number): Promise<{ id: string; displayName: string | null; email: string | null }[]>;
+  fetchExternalUsers(query: string, limit: number): Promise<{ email: string; displayName: string | null }[]>;
   removeUser(userIds: string[]): Promise<void>;
   revokeGuest(externalUserId: string): Promise<void>;
   settings(change: { externalContextVisible?: boolean; allowExternalStart?: boolean }): Promise<void>;
@@ -251,6 +257,47 @@ export function PeopleBlock({ event, viewerId, editor, actions }: { event: Detai
     }
   };
   const showRsvp = Boolean(own) || (viewerId !== null && viewerId === ownerId);
+  // The picker shows the service's people again once no change runs and they changed.
+  const fromService = {
+    attendees: attendees.flatMap((a): PickedPerson[] => (a.attendeeType === 'user' && a.userId ? [{ id: a.userId, displayName: a.user?.displayName ?? null }] : [])),
+    guests: attendees.flatMap((a): EventGuest[] => (a.attendeeType === 'external_user' && a.externalUser?.email ? [{ email: a.externalUser.email.trim().toLowerCase(), displayName: a.externalUser.displayName ?? null, externalUserId: a.externalUser.id }] : [])),
+  };
+  const seen = JSON.stringify(fromService);
+  const [picked, setPicked] = useState(fromService);
+  const lastSeen = useRef(seen);
+  useEffect(() => {
+    if (busy || seen === lastSeen.current) return;
+    lastSeen.current = seen;
+    setPicked(fromService);
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [busy, seen]);
+  const pick = (next: { attendees: PickedPerson[]; guests: PickedGuest[] }) => {
+    const before = picked;
+    const users = usersChanged(before.attendees, next.attendees);
+    const guests = guestsChanged(before.guests, next.guests);
+    setPicked({ attendees: next.attendees, guests: next.guests.map((g) => before.guests.find((b) => b.email === g.email.trim().toLowerCase()) ?? { ...g, externalUserId: null }) });
+    if (users)
+      queue.run('attendees', () => actions.setUsers(users)).then(
+        () => toast.success(PEOPLE_TEXTS.attendeesSaved),
+        (failure: unknown) => {
+          toast.error(failure instanceof Error && failure.message ? failure.message : PEOPLE_TEXTS.attendeesFailed);
+          setPicked((p) => ({ ...p, attendees: before.attendees }));
+        },
+      );
+    if (guests.invite.length > 0 || guests.revoke.length > 0)
+      queue
+        .run('external-attendees', async () => {
+          for (const guest of guests.invite) await actions.invite(guest);
+          for (const id of guests.revoke) await actions.revokeGuest(id);
+        })
+        .then(
+          () => toast.success(guests.invite.length > 0 ? PEOPLE_TEXTS.guestInvited : PEOPLE_TEXTS.guestsSaved),
+          (failure: unknown) => {
+            toast.error(failure instanceof Error && failure.message ? failure.message : PEOPLE_TEXTS.guestsFailed);
+            setPicked((p) => ({ ...p, guests: before.guests }));
+          },
+        );
+  };
   return (
     <section className="event-block" aria-label="People" ref={block}>
       <h2>People</h2>
@@ -265,6 +312,11 @@ export function PeopleBlock({ event, viewerId, editor, actions }: { event: Detai
           ))}
           {rsvpError ? <p role="alert">{rsvpError}</p> : null}
         </div>
+      ) : null}
+      {editor ? (
+        <fieldset disabled={busy} className="event-picker">
+          <AttendeePicker mode="edit" attendees={picked.attendees} guests={picked.guests} allowGuests fetchUsers={actions.fetchUsers} fetchExternalUsers={actions.fetchExternalUsers} onChange={pick} />
+        </fieldset>
       ) : null}
       {busy ? <p className="event-muted">Updating people…</p> : null}
       {editor && hasGuests ? (
