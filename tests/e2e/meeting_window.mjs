@@ -4,7 +4,7 @@
 //
 // Runs inside with_keyring_display.sh, against a stand-in started with the
 // demo's seed and one meeting of its own; the meeting's address comes as
-// the deep link a launch passes, which the main window opens.
+// the deep link of a second launch, which the main window opens.
 import { readFile } from 'node:fs/promises';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -70,11 +70,12 @@ try {
   say(step);
 
   step = "opening the meeting's address in the main window";
-  await app.stop();
+  // A second launch with the meeting's deep link, as a click on a
+  // tarvels:// link gives: the running application's main window takes it.
+  await app.waitForConsole('[sidebar-sync-host] store', { timeoutMs: 60000 });
   const path = `/${person.workspace}/meeting/m_window_check`;
   const mark = app.logMark();
-  app.start([`tarvels://${person.workspace}/meeting/m_window_check`]);
-  await app.waitForConsole(`[Auth] Signed in to workspace ${person.workspace}`, { mark, timeoutMs: 90000 });
+  await run(values.app, [`tarvels://${person.workspace}/meeting/m_window_check`], { allowFailure: true });
   const names = await waitFor(`a window titled "${TITLE}"`, async () => {
     const shown = await windowNames();
     return shown.includes(TITLE) ? shown : undefined;

@@ -46,6 +46,7 @@ import { PAGES_DOCUMENTS } from '../pages/route/documents.golden.ts';
 import { AI_ACTION_DOCUMENTS } from '../ai-actions/documents.golden.ts';
 import { THEME_DOCUMENTS } from '../themes/documents.golden.ts';
 import { APP_VIEW_DOCUMENTS } from '../apps/view/documents.golden.ts';
+import { MEETING_DOCUMENTS } from '../meeting/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -183,6 +184,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...AI_ACTION_DOCUMENTS,
   ...THEME_DOCUMENTS,
   ...APP_VIEW_DOCUMENTS,
+  ...MEETING_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
