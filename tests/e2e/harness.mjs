@@ -216,9 +216,8 @@ export class Application {
     return join(this.logDir, 'webview.log');
   }
 
-  // `args`: what a person's launch passes, a deep link say.
-  start(args = []) {
-    this.current = new Child(`the application (run ${this.runs.length + 1})`, this.binary, args, { env: process.env });
+  start() {
+    this.current = new Child(`the application (run ${this.runs.length + 1})`, this.binary, [], { env: process.env });
     this.runs.push(this.current);
     return this.current;
   }
