@@ -125,8 +125,8 @@ describe('the transcript in the chat', () => {
     const { win } = await openMeeting(shell);
     await eventually('the first look for the record', async () => (await sent(OVERLAY)).length === 1);
     // From here the page's time moves only as the test moves it.
-    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 100);
-    await advance(win, 9_000);
+    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 1_000);
+    await advance(win, 8_500);
     expect((await sent(OVERLAY)).length).toBe(3);
     await env.standin.control('POST', 'meeting/transcript', {
       eventId: 'cal_m1',
@@ -157,7 +157,7 @@ describe('the transcript in the chat', () => {
     const { win } = await openMeeting(shell);
     await eventually('the first look for the record', async () => (await sent(OVERLAY)).length === 1);
     // From here the page's time moves only as the test moves it.
-    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 100);
+    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 1_000);
     await advance(win, 40_000, 1_000);
     expect((await sent(OVERLAY)).length).toBe(6);
     expect(await win.locator('[data-from-transcriber]').count()).toBe(0);
