@@ -25,6 +25,7 @@ import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
+import { meetingSeedProblems } from './meeting.ts';
 
 export interface SeedAccount {
   email: string;
@@ -103,6 +104,8 @@ export interface Seed {
   connections?: unknown;
   // Agent guidance: `{askNewProjects, computers, directApps, projects, tarvels, memoryStores, memoryFiles, grades, draftGrades}`.
   agentGuidance?: unknown;
+  // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
+  meeting?: unknown;
 }
 
 export class SeedError extends Error {
@@ -150,6 +153,7 @@ const SECTIONS = new Set([
   'apps',
   'connections',
   'agentGuidance',
+  'meeting',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -235,6 +239,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
+  schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -489,5 +494,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
+  const meetingProblems = standin.meeting.seed(seed.meeting as Parameters<Standin['meeting']['seed']>[0]);
+  if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
   return seed;
 }

@@ -60,6 +60,7 @@ import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
 import { AppGuestModel } from './app-guest.ts';
+import { MeetingModel } from './meeting.ts';
 import { AppBridgeModel } from './app-bridge.ts';
 import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
@@ -320,6 +321,8 @@ export class Standin {
   readonly themes = new ThemesModel();
   // Public Apps over the REST guest bridge (guests, sessions, audiences).
   // An App also seeded as a test App runs from the user-content origin.
+  // The meeting window: join information, topics, transcript, waiting guests.
+  readonly meeting = new MeetingModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes);
   readonly appGuest = new AppGuestModel((appId, publicationId) => {
     const app = this.appBridge.app(appId);
     return (app && this.userContent.frameUrl(app)) ?? 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/';
@@ -393,6 +396,7 @@ export class Standin {
     this.aiActions,
     this.themes,
     this.appGuest,
+    this.meeting,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -61,11 +61,13 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'snoozeViewerTarvelProblem',
   'unsnoozeViewerTarvelProblem',
   'markNeedsYouAttentionRead',
+  'decideMeetingJoinRequest',
   'decideReviewFindingOverride',
   'answerThreadDecision',
   'dismissAppRuntimeErrors',
   'dismissTarvelAiQueueSuggestion',
   // build pane
+  'setTarvelMeetingTopicsEnabled',
   'setTarvelPagesBar',
   'setTarvelRecordTypeView',
   'keepTarvelPageActionAuthority',

@@ -1,0 +1,1000 @@
+/**
+ * @generated SignedSource<<4b08f2adc18877c076ad881b55ed7e63>>
+ * @lightSyntaxTransform
+ */
+
+/* tslint:disable */
+/* eslint-disable */
+// @ts-nocheck
+
+import { ConcreteRequest } from 'relay-runtime';
+export type meetingPageQuery$variables = {
+  accountId: string;
+  meetingId: string;
+};
+export type meetingPageQuery$data = {
+  readonly calendarMeetingJoinInfo: {
+    readonly attendees: ReadonlyArray<{
+      readonly avatarUrl: string | null | undefined;
+      readonly displayName: string | null | undefined;
+      readonly handle: string | null | undefined;
+      readonly id: string;
+    }>;
+    readonly currentUser: {
+      readonly avatarUrl: string | null | undefined;
+      readonly displayName: string | null | undefined;
+      readonly handle: string | null | undefined;
+      readonly id: string;
+    } | null | undefined;
+    readonly event: {
+      readonly id: string;
+      readonly title: string | null | undefined;
+    } | null | undefined;
+    readonly meetingAvailable: boolean | null | undefined;
+    readonly meetingId: string;
+    readonly meetingTarvel: {
+      readonly id: string;
+      readonly name: string | null | undefined;
+    } | null | undefined;
+    readonly occurrenceEndAt: string | null | undefined;
+    readonly occurrenceStartAt: string | null | undefined;
+    readonly primaryJoinTarget: {
+      readonly kind: string;
+      readonly url: string | null | undefined;
+    } | null | undefined;
+    readonly tarvelMessages: ReadonlyArray<{
+      readonly actor: {
+        readonly avatarUrl: string | null | undefined;
+        readonly displayName: string | null | undefined;
+        readonly handle: string | null | undefined;
+        readonly id: string;
+        readonly presenceStatus: string | null | undefined;
+      } | null | undefined;
+      readonly actorUserId: string | null | undefined;
+      readonly attachments: ReadonlyArray<{
+        readonly contentType: string | null | undefined;
+        readonly filename: string | null | undefined;
+        readonly id: string;
+        readonly semanticMetadata: {
+          readonly description: string | null | undefined;
+          readonly extractedTextPreview: string | null | undefined;
+          readonly generatedAt: string | null | undefined;
+          readonly modality: string | null | undefined;
+        } | null | undefined;
+        readonly sizeBytes: number | null | undefined;
+        readonly url: string | null | undefined;
+      }> | null | undefined;
+      readonly clientMessageId: string | null | undefined;
+      readonly closedAt: string | null | undefined;
+      readonly createdAt: string;
+      readonly deletedAt: string | null | undefined;
+      readonly editedAt: string | null | undefined;
+      readonly editedByUserId: string | null | undefined;
+      readonly externalActor: {
+        readonly avatarUrl: string | null | undefined;
+        readonly displayName: string | null | undefined;
+        readonly externalHandle: string | null | undefined;
+        readonly homeWorkspace: string | null | undefined;
+        readonly homeWorkspaceBusinessName: string | null | undefined;
+        readonly id: string;
+      } | null | undefined;
+      readonly guestDisplayName: string | null | undefined;
+      readonly id: string;
+      readonly parentMessageId: string | null | undefined;
+      readonly payload: unknown | null | undefined;
+      readonly reactions: ReadonlyArray<{
+        readonly count: number;
+        readonly customReactionFileId: string | null | undefined;
+        readonly customReactionImageUrl: string | null | undefined;
+        readonly customReactionName: string | null | undefined;
+        readonly emojiNative: string | null | undefined;
+        readonly hasReacted: boolean | null | undefined;
+        readonly key: string;
+        readonly kind: string;
+        readonly users: ReadonlyArray<{
+          readonly displayName: string | null | undefined;
+          readonly handle: string | null | undefined;
+          readonly id: string;
+        }>;
+      }> | null | undefined;
+      readonly readState: {
+        readonly channelAnchorRootMessageId: string | null | undefined;
+        readonly unreadActivityCount: number | null | undefined;
+        readonly unreadMainCount: number | null | undefined;
+        readonly unreadThreadReplyCount: number | null | undefined;
+      } | null | undefined;
+      readonly replyCount: number | null | undefined;
+      readonly threadReadState: {
+        readonly firstUnreadReplyId: string | null | undefined;
+        readonly unreadReplyCount: number | null | undefined;
+      } | null | undefined;
+      readonly threadTitle: string | null | undefined;
+      readonly type: string;
+      readonly viewerCanCloseThread: boolean | null | undefined;
+      readonly viewerCanDelete: boolean | null | undefined;
+      readonly viewerCanEdit: boolean | null | undefined;
+      readonly viewerCanRenameThread: boolean | null | undefined;
+      readonly workflowExecutionLog: {
+        readonly status: string;
+        readonly steps: ReadonlyArray<unknown>;
+      } | null | undefined;
+      readonly workstreamAvatarSummary: unknown | null | undefined;
+      readonly workstreamId: string | null | undefined;
+      readonly workstreamQuestion: {
+        readonly question: {
+          readonly answerText: string | null | undefined;
+          readonly answeredAt: string | null | undefined;
+          readonly answeredBy: {
+            readonly displayName: string | null | undefined;
+            readonly id: string;
+          } | null | undefined;
+          readonly answeredByUserId: string | null | undefined;
+          readonly id: string;
+          readonly question: string;
+          readonly rationale: string | null | undefined;
+          readonly status: string;
+          readonly suggestedAnswers: ReadonlyArray<string> | null | undefined;
+        };
+        readonly workstreamId: string;
+        readonly workstreamName: string | null | undefined;
+      } | null | undefined;
+    }>;
+    readonly transcriptInChatEnabled: boolean | null | undefined;
+    readonly videoAvailable: boolean | null | undefined;
+  } | null | undefined;
+  readonly reactionTypes: ReadonlyArray<{
+    readonly aliases: ReadonlyArray<string> | null | undefined;
+    readonly id: string;
+    readonly imageUrl: string | null | undefined;
+    readonly name: string;
+  }>;
+  readonly viewerReactionShortcuts: ReadonlyArray<{
+    readonly customReactionFileId: string | null | undefined;
+    readonly customReactionImageUrl: string | null | undefined;
+    readonly customReactionName: string | null | undefined;
+    readonly emojiNative: string | null | undefined;
+    readonly key: string;
+    readonly kind: string;
+    readonly lastUsedAt: string | null | undefined;
+    readonly useCount: number | null | undefined;
+  }>;
+};
+export type meetingPageQuery = {
+  response: meetingPageQuery$data;
+  variables: meetingPageQuery$variables;
+};
+
+const node: ConcreteRequest = (function(){
+var v0 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
+  "name": "accountId"
+},
+v1 = {
+  "defaultValue": null,
+  "kind": "LocalArgument",
+  "name": "meetingId"
+},
+v2 = {
+  "kind": "Variable",
+  "name": "accountId",
+  "variableName": "accountId"
+},
+v3 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "id",
+  "storageKey": null
+},
+v4 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "name",
+  "storageKey": null
+},
+v5 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "key",
+  "storageKey": null
+},
+v6 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "kind",
+  "storageKey": null
+},
+v7 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "emojiNative",
+  "storageKey": null
+},
+v8 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "customReactionName",
+  "storageKey": null
+},
+v9 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "customReactionFileId",
+  "storageKey": null
+},
+v10 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "customReactionImageUrl",
+  "storageKey": null
+},
+v11 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "url",
+  "storageKey": null
+},
+v12 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "displayName",
+  "storageKey": null
+},
+v13 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "handle",
+  "storageKey": null
+},
+v14 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "avatarUrl",
+  "storageKey": null
+},
+v15 = [
+  (v3/*:: as any*/),
+  (v12/*:: as any*/),
+  (v13/*:: as any*/),
+  (v14/*:: as any*/)
+],
+v16 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "workstreamId",
+  "storageKey": null
+},
+v17 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
+  "name": "status",
+  "storageKey": null
+},
+v18 = [
+  {
+    "alias": null,
+    "args": [
+      (v2/*:: as any*/)
+    ],
+    "concreteType": "CustomReactionType",
+    "kind": "LinkedField",
+    "name": "reactionTypes",
+    "plural": true,
+    "selections": [
+      (v3/*:: as any*/),
+      (v4/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "aliases",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "imageUrl",
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  },
+  {
+    "alias": null,
+    "args": [
+      (v2/*:: as any*/),
+      {
+        "kind": "Literal",
+        "name": "limit",
+        "value": 5
+      }
+    ],
+    "concreteType": "ReactionShortcut",
+    "kind": "LinkedField",
+    "name": "viewerReactionShortcuts",
+    "plural": true,
+    "selections": [
+      (v5/*:: as any*/),
+      (v6/*:: as any*/),
+      (v7/*:: as any*/),
+      (v8/*:: as any*/),
+      (v9/*:: as any*/),
+      (v10/*:: as any*/),
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "useCount",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "lastUsedAt",
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  },
+  {
+    "alias": null,
+    "args": [
+      {
+        "kind": "Variable",
+        "name": "meetingId",
+        "variableName": "meetingId"
+      }
+    ],
+    "concreteType": "CalendarMeetingJoinInfo",
+    "kind": "LinkedField",
+    "name": "calendarMeetingJoinInfo",
+    "plural": false,
+    "selections": [
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "meetingId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "meetingAvailable",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "videoAvailable",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarJoinTarget",
+        "kind": "LinkedField",
+        "name": "primaryJoinTarget",
+        "plural": false,
+        "selections": [
+          (v6/*:: as any*/),
+          (v11/*:: as any*/)
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "occurrenceStartAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "occurrenceEndAt",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "transcriptInChatEnabled",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarMeetingJoinEvent",
+        "kind": "LinkedField",
+        "name": "event",
+        "plural": false,
+        "selections": [
+          (v3/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "title",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "User",
+        "kind": "LinkedField",
+        "name": "attendees",
+        "plural": true,
+        "selections": (v15/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "User",
+        "kind": "LinkedField",
+        "name": "currentUser",
+        "plural": false,
+        "selections": (v15/*:: as any*/),
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "CalendarMeetingTarvel",
+        "kind": "LinkedField",
+        "name": "meetingTarvel",
+        "plural": false,
+        "selections": [
+          (v3/*:: as any*/),
+          (v4/*:: as any*/)
+        ],
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "TarvelMessage",
+        "kind": "LinkedField",
+        "name": "tarvelMessages",
+        "plural": true,
+        "selections": [
+          (v3/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "clientMessageId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "type",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "payload",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "createdAt",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "actorUserId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "User",
+            "kind": "LinkedField",
+            "name": "actor",
+            "plural": false,
+            "selections": [
+              (v3/*:: as any*/),
+              (v12/*:: as any*/),
+              (v13/*:: as any*/),
+              (v14/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "presenceStatus",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelMessageExternalActor",
+            "kind": "LinkedField",
+            "name": "externalActor",
+            "plural": false,
+            "selections": [
+              (v3/*:: as any*/),
+              (v12/*:: as any*/),
+              (v14/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "externalHandle",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "homeWorkspace",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "homeWorkspaceBusinessName",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "guestDisplayName",
+            "storageKey": null
+          },
+          (v16/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "workstreamAvatarSummary",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "parentMessageId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "replyCount",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "threadTitle",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "closedAt",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "deletedAt",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "editedAt",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "editedByUserId",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "viewerCanEdit",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "viewerCanDelete",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "viewerCanRenameThread",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "viewerCanCloseThread",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "WorkflowExecutionLog",
+            "kind": "LinkedField",
+            "name": "workflowExecutionLog",
+            "plural": false,
+            "selections": [
+              (v17/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "steps",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelMessageAttachment",
+            "kind": "LinkedField",
+            "name": "attachments",
+            "plural": true,
+            "selections": [
+              (v3/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "filename",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "contentType",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "sizeBytes",
+                "storageKey": null
+              },
+              (v11/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "TarvelAttachmentSemanticMetadata",
+                "kind": "LinkedField",
+                "name": "semanticMetadata",
+                "plural": false,
+                "selections": [
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "modality",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "description",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "extractedTextPreview",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "generatedAt",
+                    "storageKey": null
+                  }
+                ],
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelReactionGroup",
+            "kind": "LinkedField",
+            "name": "reactions",
+            "plural": true,
+            "selections": [
+              (v5/*:: as any*/),
+              (v6/*:: as any*/),
+              (v7/*:: as any*/),
+              (v8/*:: as any*/),
+              (v9/*:: as any*/),
+              (v10/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "count",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "TarvelReactionUser",
+                "kind": "LinkedField",
+                "name": "users",
+                "plural": true,
+                "selections": [
+                  (v3/*:: as any*/),
+                  (v12/*:: as any*/),
+                  (v13/*:: as any*/)
+                ],
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "hasReacted",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelWorkstreamQuestion",
+            "kind": "LinkedField",
+            "name": "workstreamQuestion",
+            "plural": false,
+            "selections": [
+              (v16/*:: as any*/),
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "workstreamName",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "concreteType": "WorkstreamQuestionDetail",
+                "kind": "LinkedField",
+                "name": "question",
+                "plural": false,
+                "selections": [
+                  (v3/*:: as any*/),
+                  (v17/*:: as any*/),
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "question",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "rationale",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "suggestedAnswers",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "answerText",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "answeredAt",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "kind": "ScalarField",
+                    "name": "answeredByUserId",
+                    "storageKey": null
+                  },
+                  {
+                    "alias": null,
+                    "args": null,
+                    "concreteType": "WorkstreamQuestionAnswerer",
+                    "kind": "LinkedField",
+                    "name": "answeredBy",
+                    "plural": false,
+                    "selections": [
+                      (v3/*:: as any*/),
+                      (v12/*:: as any*/)
+                    ],
+                    "storageKey": null
+                  }
+                ],
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelChatReadState",
+            "kind": "LinkedField",
+            "name": "readState",
+            "plural": false,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "unreadMainCount",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "unreadThreadReplyCount",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "unreadActivityCount",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "channelAnchorRootMessageId",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "concreteType": "TarvelThreadReadState",
+            "kind": "LinkedField",
+            "name": "threadReadState",
+            "plural": false,
+            "selections": [
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "unreadReplyCount",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "firstUnreadReplyId",
+                "storageKey": null
+              }
+            ],
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
+      }
+    ],
+    "storageKey": null
+  }
+];
+return {
+  "fragment": {
+    "argumentDefinitions": [
+      (v0/*:: as any*/),
+      (v1/*:: as any*/)
+    ],
+    "kind": "Fragment",
+    "metadata": null,
+    "name": "meetingPageQuery",
+    "selections": (v18/*:: as any*/),
+    "type": "Query",
+    "abstractKey": null
+  },
+  "kind": "Request",
+  "operation": {
+    "argumentDefinitions": [
+      (v1/*:: as any*/),
+      (v0/*:: as any*/)
+    ],
+    "kind": "Operation",
+    "name": "meetingPageQuery",
+    "selections": (v18/*:: as any*/)
+  },
+  "params": {
+    "cacheID": "b4dc085a962b6b5152783c4021b5ef2a",
+    "id": null,
+    "metadata": {},
+    "name": "meetingPageQuery",
+    "operationKind": "query",
+    "text": "query meetingPageQuery(\n  $meetingId: ID!\n  $accountId: ID!\n) {\n  reactionTypes(accountId: $accountId) {\n    id\n    name\n    aliases\n    imageUrl\n  }\n  viewerReactionShortcuts(accountId: $accountId, limit: 5) {\n    key\n    kind\n    emojiNative\n    customReactionName\n    customReactionFileId\n    customReactionImageUrl\n    useCount\n    lastUsedAt\n  }\n  calendarMeetingJoinInfo(meetingId: $meetingId) {\n    meetingId\n    meetingAvailable\n    videoAvailable\n    primaryJoinTarget {\n      kind\n      url\n    }\n    occurrenceStartAt\n    occurrenceEndAt\n    transcriptInChatEnabled\n    event {\n      id\n      title\n    }\n    attendees {\n      id\n      displayName\n      handle\n      avatarUrl\n    }\n    currentUser {\n      id\n      displayName\n      handle\n      avatarUrl\n    }\n    meetingTarvel {\n      id\n      name\n    }\n    tarvelMessages {\n      id\n      clientMessageId\n      type\n      payload\n      createdAt\n      actorUserId\n      actor {\n        id\n        displayName\n        handle\n        avatarUrl\n        presenceStatus\n      }\n      externalActor {\n        id\n        displayName\n        avatarUrl\n        externalHandle\n        homeWorkspace\n        homeWorkspaceBusinessName\n      }\n      guestDisplayName\n      workstreamId\n      workstreamAvatarSummary\n      parentMessageId\n      replyCount\n      threadTitle\n      closedAt\n      deletedAt\n      editedAt\n      editedByUserId\n      viewerCanEdit\n      viewerCanDelete\n      viewerCanRenameThread\n      viewerCanCloseThread\n      workflowExecutionLog {\n        status\n        steps\n      }\n      attachments {\n        id\n        filename\n        contentType\n        sizeBytes\n        url\n        semanticMetadata {\n          modality\n          description\n          extractedTextPreview\n          generatedAt\n        }\n      }\n      reactions {\n        key\n        kind\n        emojiNative\n        customReactionName\n        customReactionFileId\n        customReactionImageUrl\n        count\n        users {\n          id\n          displayName\n          handle\n        }\n        hasReacted\n      }\n      workstreamQuestion {\n        workstreamId\n        workstreamName\n        question {\n          id\n          status\n          question\n          rationale\n          suggestedAnswers\n          answerText\n          answeredAt\n          answeredByUserId\n          answeredBy {\n            id\n            displayName\n          }\n        }\n      }\n      readState {\n        unreadMainCount\n        unreadThreadReplyCount\n        unreadActivityCount\n        channelAnchorRootMessageId\n      }\n      threadReadState {\n        unreadReplyCount\n        firstUnreadReplyId\n      }\n    }\n  }\n}\n"
+  }
+};
+})();
+
+(node as any).hash = "98e4c68c4c88e2fbf86e87da4dc14613";
+
+export default node;
