@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'da6e555d8930a4d9';
+export const SCHEMA_HASH = 'cacf2d44fdf04149';
