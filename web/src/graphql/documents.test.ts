@@ -32,6 +32,7 @@ import { CODING_FOLDER_DOCUMENTS } from '../coding-folders/documents.golden.ts';
 import { TARVEL_PAGE_DOCUMENTS } from '../tarvel-page/documents.golden.ts';
 import { TASK_DOCUMENTS } from '../tasks/documents.golden.ts';
 import { CALENDAR_DOCUMENTS } from '../calendar/documents.golden.ts';
+import { CALENDAR_EVENT_DOCUMENTS } from '../calendar-event/documents.golden.ts';
 import { AI_ACTIVITY_DOCUMENTS } from '../ai-activity/documents.golden.ts';
 import { MEMORY_DOCUMENTS } from '../memory/documents.golden.ts';
 import { SETUP_INTENT_DOCUMENTS } from '../setup-intent/documents.golden.ts';
@@ -177,6 +178,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TARVEL_PAGE_DOCUMENTS,
   ...TASK_DOCUMENTS,
   ...CALENDAR_DOCUMENTS,
+  ...CALENDAR_EVENT_DOCUMENTS,
   ...AI_ACTIVITY_DOCUMENTS,
   ...MEMORY_DOCUMENTS,
   ...SETUP_WIZARD_DOCUMENTS,

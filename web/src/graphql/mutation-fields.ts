@@ -140,6 +140,15 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'updateCalendarFeed',
   'updateCalendarMeeting',
   'updateUser',
+  // an event's page: guests, its meeting settings and join link, the meeting record
+  'revokeExternalAttendee',
+  'updateExternalMeetingSettings',
+  'createMeetingJoinLink',
+  'updateMeetingJoinLink',
+  'revokeMeetingJoinLink',
+  'assignMeetingTranscriptActionItem',
+  'finalizeMeetingTranscript',
+  'regenerateMeetingTranscriptSummary',
   // AI sessions and the Activity page
   'updateWorkstream',
   'setWorkstreamPlan',
