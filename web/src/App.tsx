@@ -44,6 +44,7 @@ const TarvelArtifactDetailRoute = lazy(() => import('./artifact-page/index.ts').
 // The kinds whose views live in their own folders, loaded with the first one opened.
 const ARTIFACT_VIEWS = {
   datatable: lazy(() => import('./data-tables/index.ts').then((m) => ({ default: m.DatatableArtifactView }))),
+  skillGrade: lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.SkillGradePanel }))),
 };
 // A new artifact is made when its address is first opened.
 const NewArtifactRoute = lazy(() => import('./new-artifact/index.ts').then((m) => ({ default: m.NewArtifactRoute })));

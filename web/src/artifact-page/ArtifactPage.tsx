@@ -3,7 +3,7 @@
 // screens). It loads the one kind the id names, follows the redirects, and
 // refetches on live changes, applying only the newest answer.
 import './artifact-page.css';
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { Group, Panel, Separator } from 'react-resizable-panels';
 import { MessageSquare, Maximize2, Minimize2, MoreHorizontal } from 'lucide-react';
@@ -474,8 +474,19 @@ function KindView({ kind, detail, tarvelId, accountId, base, appVersion, views, 
       const Table = views.datatable;
       return Table ? <Table datatableId={detail.datatable!.id} tarvelId={tarvelId} onDeleted={onDeleted} /> : <TableFallbackView table={detail.datatable!} />;
     }
-    case 'skill':
-      return <SkillView skill={detail.skill!} service={service} onSkill={(skill) => applyLocal((d) => ({ ...d, skill: { ...skill, currentVersion: skill.currentVersion } }))} />;
+    case 'skill': {
+      const Grade = views.skillGrade;
+      return (
+        <>
+          <SkillView skill={detail.skill!} service={service} onSkill={(skill) => applyLocal((d) => ({ ...d, skill: { ...skill, currentVersion: skill.currentVersion } }))} />
+          {Grade ? (
+            <Suspense fallback={null}>
+              <Grade skillId={detail.skill!.id} tarvelPath={base} />
+            </Suspense>
+          ) : null}
+        </>
+      );
+    }
     case 'web_search':
       return <WebSearchView search={detail.webSearch!} service={service} onSearch={(webSearch) => applyLocal((d) => ({ ...d, webSearch }))} />;
     case 'artifact_thread':

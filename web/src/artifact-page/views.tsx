@@ -10,6 +10,8 @@ import type { ArtifactDetail, ArtifactService, SkillRecord, WebSearchRecord } fr
 
 export interface ArtifactViews {
   datatable?: ComponentType<{ datatableId: string; tarvelId: string; onDeleted?: () => void }>;
+  // How well a skill does in its runs, under its editor.
+  skillGrade?: ComponentType<{ skillId: string; tarvelPath: string }>;
 }
 
 export const ArtifactViewsContext = createContext<ArtifactViews>({});
