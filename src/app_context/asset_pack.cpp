@@ -94,6 +94,10 @@ Result<Contents> pack_folder(const std::filesystem::path& dir) {
   if (!has_index) return err("no index.html in " + dir.string());
   // Directory order varies between machines; the blob should not.
   std::sort(contents.script_hashes.begin(), contents.script_hashes.end());
+  // Bundlers may emit two chunks with the same bytes; the policy names each
+  // source once.
+  contents.script_hashes.erase(std::unique(contents.script_hashes.begin(), contents.script_hashes.end()),
+                               contents.script_hashes.end());
   std::sort(contents.pages.begin(), contents.pages.end(),
             [](const PageHashes& a, const PageHashes& b) { return a.key < b.key; });
   return contents;

@@ -67,18 +67,22 @@ async function signIn(page: Page): Promise<void> {
   await page.locator('#login-email').press('Enter');
   await page.locator('#login-password').fill(ACCOUNT.password);
   await page.locator('#login-password').press('Enter');
-  await page.locator('[data-route-stand-in="Meeting lobby"]').waitFor();
+  await page.locator('.meeting-busy').waitFor({ state: 'attached' });
 }
 
 // The application's own workspace frame holds a presence session and marks
 // what it shows; these windows stay at a route outside the frame so that only
-// the hooks under test reach the service.
+// the hooks under test reach the service: a meeting whose page data never
+// comes, so the page neither hands the meeting on nor subscribes to it.
 const OUTSIDE_FRAME = '/' + ACCOUNT.workspace + '/meeting/m1';
+const holdMeetingPage = () =>
+  env.standin.control('POST', 'answers', { operationName: 'meetingPageQuery', answers: [{ errors: [{ message: 'held' }], delayMs: 600_000 }] });
 
 async function signedIn(shell: FakeShell): Promise<Page> {
   await shell.context.clock.install();
   // No system idle time: only the windows' own activity counts.
   shell.intercept('get_system_idle_state', () => ({ ok: true, value: { supported: false, idleMs: 0, sampledAtMs: 0 } }));
+  await holdMeetingPage();
   const page = await shell.open('main', OUTSIDE_FRAME);
   await signIn(page);
   await page.waitForFunction(() => (window as unknown as { __signals?: unknown }).__signals !== undefined);

@@ -86,14 +86,18 @@ async function signIn(page: Page): Promise<void> {
 }
 
 // The workspace frame holds live subscriptions of its own; a test that
-// counts a window's subscriptions signs in at a route outside the frame.
+// counts a window's subscriptions signs in at a route outside the frame: a
+// meeting whose page data never comes, so it subscribes to nothing either.
 const OUTSIDE_FRAME = '/' + ACCOUNT.workspace + '/meeting/m1';
 
 async function signedInWindow(shell: FakeShell, label = 'main', path?: string): Promise<Page> {
+  if (path === OUTSIDE_FRAME) {
+    await env.standin.control('POST', 'answers', { operationName: 'meetingPageQuery', answers: [{ errors: [{ message: 'held' }], delayMs: 600_000 }] });
+  }
   const page = await shell.open(label, path);
   await logLine(shell, label, '[Auth] Not signed in');
   await signIn(page);
-  if (path === OUTSIDE_FRAME) await page.locator('[data-route-stand-in="Meeting lobby"]').waitFor();
+  if (path === OUTSIDE_FRAME) await page.locator('.meeting-busy').waitFor({ state: 'attached' });
   else await page.locator('#workspace-user').waitFor();
   await page.waitForFunction(() => (window as unknown as { __live?: unknown }).__live !== undefined);
   return page;

@@ -90,9 +90,9 @@ describe('routes', () => {
     await signedIn(shell);
     const other = await shell.open('workspace-2', '/acme/plans/doc_1?x=1#y');
     await other.waitForFunction(() => location.pathname === '/acme/artifacts/doc_1' && location.search === '?x=1' && location.hash === '#y');
-    const third = await shell.open('workspace-3', '/acme/calendar/evt_1?x=1#y');
-    expect(await third.locator('[data-route-stand-in]').getAttribute('data-route-stand-in')).toBe('Calendar event');
-    expect(await third.locator('.route-stand-in-path').textContent()).toBe('/acme/calendar/evt_1?x=1#y');
+    const third = await shell.open('workspace-3', '/acme/suggestions?x=1#y');
+    expect(await third.locator('[data-route-stand-in]').getAttribute('data-route-stand-in')).toBe('Workspace suggestions');
+    expect(await third.locator('.route-stand-in-path').textContent()).toBe('/acme/suggestions?x=1#y');
   });
 });
 

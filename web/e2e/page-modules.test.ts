@@ -34,16 +34,16 @@ describe('chart and calendar modules under the page policy', () => {
 
   it('shows the month’s events at their time in the viewer’s zone, and reads the next month', async () => {
     const calendar = page.locator('#calendar');
-    await calendar.locator('.fc-event', { hasText: 'Venue walkthrough' }).waitFor({ timeout: 15_000 });
-    expect(await calendar.locator('.fc-toolbar-title').textContent()).toBe('December 2026');
-    expect(await calendar.locator('.fc-event', { hasText: 'Venue walkthrough' }).textContent()).toContain('9:30');
+    await calendar.locator('[role="listitem"]', { hasText: 'Venue walkthrough' }).waitFor({ timeout: 15_000 });
+    expect(await calendar.locator('[role="heading"]').textContent()).toBe('December 2026');
+    expect(await calendar.locator('[role="listitem"]', { hasText: 'Venue walkthrough' }).textContent()).toContain('9:30');
     // Through its last day, the 24th, and not beyond.
-    const launch = (await calendar.locator('.fc-event', { hasText: 'Launch week' }).boundingBox())!;
-    const [last, after] = await Promise.all(['2026-12-24', '2026-12-25'].map(async (d) => (await calendar.locator(`.fc-daygrid-day[data-date="${d}"]`).boundingBox())!));
+    const launch = (await calendar.locator('[role="listitem"]', { hasText: 'Launch week' }).boundingBox())!;
+    const [last, after] = await Promise.all(['2026-12-24', '2026-12-25'].map(async (d) => (await calendar.locator(`[role="cell"][data-date="${d}"]`).boundingBox())!));
     expect(launch.x + launch.width).toBeGreaterThan(last!.x + last!.width / 2);
     expect(launch.x + launch.width).toBeLessThan(after!.x + after!.width / 2);
-    await calendar.locator('.fc-next-button').click();
-    await calendar.locator('.fc-event', { hasText: 'New year review' }).waitFor({ timeout: 15_000 });
+    await calendar.locator('button[aria-label="Next Month"]').click();
+    await calendar.locator('[role="listitem"]', { hasText: 'New year review' }).waitFor({ timeout: 15_000 });
     expect(await modules((m) => m.reads)).toEqual([{ rangeStart: '2027-01-01' }]);
     expect(await modules((m) => m.violations)).toEqual([]);
   });

@@ -50,6 +50,7 @@ TEST(AssetPack, PacksAFolderAndReadsItBack) {
       {"index.html", "<!doctype html><div id=\"root\"></div>"},
       {"favicon.png", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
       {"assets/index-AbCd_123.js", "abc"},
+      {"assets/same-AbCd_456.js", "abc"},
       {"assets/big-Zz9-xY0q.js", large_script()},
       {"assets/index-QwEr5678.css", "body{margin:0}"},
       {"fonts/Sans.woff2", "wOF2 font bytes"},
@@ -78,7 +79,8 @@ TEST(AssetPack, PacksAFolderAndReadsItBack) {
   EXPECT_FALSE(table->get("/INDEX.HTML")) << "lookup is by exact key";
   EXPECT_FALSE(table->contains("/assets"));
 
-  // One hash per script; the digest of "abc" is the standard test vector.
+  // One hash per script source, however many chunks hold it; the digest of
+  // "abc" is the standard test vector.
   auto hashes = table->script_hashes("/index.html");
   ASSERT_EQ(hashes.size(), 2u);
   EXPECT_EQ(std::count(hashes.begin(), hashes.end(), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='"), 1);

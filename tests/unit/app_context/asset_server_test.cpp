@@ -255,18 +255,19 @@ TEST(EmbeddedAssets, EveryScriptIsHashedAndThePageServes) {
   const auto keys = assets.keys();
   ASSERT_FALSE(keys.empty());
   const auto hashes = assets.script_hashes("/index.html");
-  std::size_t scripts = 0;
+  std::set<std::string> scripts;
   for (const auto& key : keys) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(key.starts_with("/"));
     auto bytes = assets.get(key);
     ASSERT_TRUE(bytes);
     if (!key.ends_with(".js")) continue;
-    ++scripts;
+    scripts.insert(sha256_source(*bytes));
     EXPECT_EQ(std::count(hashes.begin(), hashes.end(), sha256_source(*bytes)), 1);
   }
-  EXPECT_GT(scripts, 0u);
-  EXPECT_EQ(hashes.size(), scripts);
+  EXPECT_FALSE(scripts.empty());
+  // Chunks with the same bytes share their hash.
+  EXPECT_EQ(hashes.size(), scripts.size());
   EXPECT_TRUE(assets.style_hashes("/index.html").empty());
 
   const std::string csp = build_app_context().csp;

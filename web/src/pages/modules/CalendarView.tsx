@@ -4,6 +4,10 @@
 import FullCalendar from '@fullcalendar/react';
 import dayGridPlugin from '@fullcalendar/react/daygrid';
 import timeGridPlugin from '@fullcalendar/react/timegrid';
+import classicThemePlugin from '@fullcalendar/react/themes/classic';
+import '@fullcalendar/react/skeleton.css';
+import '@fullcalendar/react/themes/classic/theme.css';
+import '@fullcalendar/react/themes/classic/palette.css';
 import { TZDate } from '@date-fns/tz';
 import { addDays, format } from 'date-fns';
 import { useMemo, useRef, type ReactNode } from 'react';
@@ -49,7 +53,7 @@ export default function CalendarView({ records, map, range, now, timeZone, onRan
   return (
     <div className="pm-calendar">
       <FullCalendar
-        plugins={[dayGridPlugin, timeGridPlugin]}
+        plugins={[classicThemePlugin, dayGridPlugin, timeGridPlugin]}
         initialView={range === 'week' ? 'timeGridWeek' : 'dayGridMonth'}
         initialDate={today.slice(0, 10)}
         now={today}
