@@ -141,9 +141,15 @@ describe('the transcript in the chat', () => {
       return (await env.standin.control<Logged[]>('GET', 'subscriptions')).some((s) => s.operationName === 'meetingTranscriptUpdatedMeetingSubscription' && s.variables?.id === 'cal_tx_1');
     });
     expect(await win.locator('[data-message-id="transcript:tl_2"]').count()).toBe(0);
-    await env.standin.control('POST', 'meeting/transcript', {
-      eventId: 'cal_m1',
-      artifact: { id: 'cal_tx_1', body: { isLive: true, timeline: [{ id: 'tl_1', text: 'Shall we start?', speaker: 'Bo' }, { id: 'tl_3', text: 'Yes.', speaker: 'Ada' }] } },
+    // A subscription the stand-in lists may still be starting: push until one takes it.
+    await eventually('the update delivered', async () => {
+      const { delivered } = await env.standin.control<{ delivered: number }>('POST', 'meeting/transcript', {
+        eventId: 'cal_m1',
+        artifact: { id: 'cal_tx_1', body: { isLive: true, timeline: [{ id: 'tl_1', text: 'Shall we start?', speaker: 'Bo' }, { id: 'tl_3', text: 'Yes.', speaker: 'Ada' }] } },
+      });
+      if (delivered > 0) return true;
+      await win.clock.runFor(50);
+      return false;
     });
     await shownOnPausedClock(win, '[data-message-id="transcript:tl_3"]', 'Yes.');
     await advance(win, 30_000, 2_000);
