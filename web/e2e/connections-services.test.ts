@@ -133,7 +133,8 @@ it('allowing a write action on a grant that only reads asks Google for writing',
   expect((await initiates()).map((r) => r.variables)).toEqual([
     { action: 'expand_scopes', capabilities: 'read,write', selection: 'exact', reconnectConnectionId: 'gconn_files_mail', tarvelId: 'tarvel_files' },
   ]);
-  expect(await gmail.getByRole('checkbox', { name: 'Send email' }).getAttribute('aria-checked')).toBe('true');
+  // The box shows the choice once the page has taken the answer of its own write.
+  await expect.poll(() => gmail.getByRole('checkbox', { name: 'Send email' }).getAttribute('aria-checked')).toBe('true');
 });
 
 describe('Drive files from the picker', () => {
