@@ -38,11 +38,7 @@ let step = 'starting the stand-in with the demo seed';
 let status = 0;
 try {
   const seed = JSON.parse(readFileSync(DEMO_SEED, 'utf8'));
-  standin = startDemoStandin(values.standin, port);
-  await waitFor('the stand-in to listen', () => {
-    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
-    return standin.output.includes(`"port":${port}`);
-  });
+  standin = await startDemoStandin(values.standin, port);
   await controls.control('POST', 'apps/seed', { apps: [PROBE_APP] });
   const { origin: userContent } = await controls.control('GET', 'user-content/origin');
   say(`${step} (Apps from ${userContent})`);

@@ -55,11 +55,7 @@ let step = 'starting the stand-in with the demo data';
 let status = 0;
 try {
   register();
-  standin = startDemoStandin(values.standin, port);
-  await waitFor('the stand-in to listen', () => {
-    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
-    return standin.output.includes(`"port":${port}`);
-  });
+  standin = await startDemoStandin(values.standin, port);
 
   step = 'signing in';
   app.start();

@@ -47,11 +47,7 @@ let step = 'starting the stand-in with the demo seed';
 let status = 0;
 try {
   const seed = JSON.parse(readFileSync(DEMO_SEED, 'utf8'));
-  standin = startDemoStandin(values.standin, port);
-  await waitFor('the stand-in to listen', () => {
-    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
-    return standin.output.includes(`"port":${port}`);
-  });
+  standin = await startDemoStandin(values.standin, port);
   const plan = seed.artifacts.artifacts.find((a) => a.record.id === 'doc_launch_plan');
   const diagrams = {
     kind: 'document',

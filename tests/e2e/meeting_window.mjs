@@ -44,11 +44,7 @@ let status = 0;
 try {
   const seed = JSON.parse(readFileSync(DEMO_SEED, 'utf8'));
   const person = seed.accounts[0];
-  standin = startDemoStandin(values.standin, port);
-  await waitFor('the stand-in to listen', () => {
-    if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
-    return standin.output.includes(`"port":${port}`);
-  });
+  standin = await startDemoStandin(values.standin, port);
   await controls.control('POST', 'meeting/seed', {
     meetings: [
       {

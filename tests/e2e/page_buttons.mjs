@@ -6,7 +6,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { run, waitFor } from './harness.mjs';
+import { Failure, run, waitFor } from './harness.mjs';
 
 export const DEMO_SEED = join(dirname(fileURLToPath(import.meta.url)), '../../tools/service-standin/fixtures/demo.json');
 
@@ -49,7 +49,9 @@ export async function press(app, name, { role = 'push button', prefix = false } 
 
 
 // The stand-in on `port` with the demo's data; `exited` and `output` say how it is.
-export function startDemoStandin(dir, port) {
+// Resolves once the stand-in listens; one that ends first, or never listens,
+// is a failure (and is not left running).
+export async function startDemoStandin(dir, port) {
   const child = spawn(process.execPath, ['--import', 'tsx', 'src/main.ts', '--port', String(port), '--idle-ms', '300000', '--seed', DEMO_SEED], {
     cwd: dir,
     stdio: ['ignore', 'pipe', 'pipe'],
@@ -58,6 +60,15 @@ export function startDemoStandin(dir, port) {
   child.stdout.on('data', (c) => (standin.output += c));
   child.stderr.on('data', (c) => (standin.output += c));
   child.on('exit', () => (standin.exited = true));
+  try {
+    await waitFor('the stand-in to listen', () => {
+      if (standin.exited) throw new Failure(`the stand-in ended: ${standin.output}`);
+      return standin.output.includes(`"port":${port}`);
+    });
+  } catch (error) {
+    if (!standin.exited) child.kill('SIGTERM');
+    throw error;
+  }
   return standin;
 }
 
