@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { effectiveVisibility, readDay, readPreferredMeetingHours, readTime, readWorkingHours, scrollTime, visibleHours, type WorkingHours } from './working-hours.ts';
+import { addedWindow, clipToWorkingHours, effectiveVisibility, hoursProblem, hoursSummary, readDay, readPreferredMeetingHours, readTime, readWorkingHours, scrollTime, twelveHourTime, visibleHours, type HoursWindow, type WorkingHours } from './working-hours.ts';
 import { ruleDayOf, ruleDayToSundayDay, sundayDayToRuleDay } from './weekdays.ts';
 
 const WEEKDAYS: WorkingHours = readWorkingHours(null);
@@ -102,5 +102,46 @@ describe('the hours the time grid shows', () => {
   ])('a "working" preference %s shows %s', (_name, now, rangeStart, shown) => {
     const rangeEnd = new Date(rangeStart.getTime() + 7 * 86_400_000);
     expect(effectiveVisibility({ preference: 'working', hours: WEEKDAYS, now, rangeStart, rangeEnd })).toBe(shown);
+  });
+});
+
+const week = (days: number[], start = '09:00', end = '17:00'): HoursWindow[] => days.map((day) => ({ day, start, end }));
+
+describe('weekly hours on the profile', () => {
+  it.each<[string, HoursWindow[], string]>([
+    ['Monday to Friday', week([1, 2, 3, 4, 5]), 'Mon–Fri · 9:00 AM – 5:00 PM'],
+    ['days apart', week([1, 3, 5]), 'Mon, Wed, Fri · 9:00 AM – 5:00 PM'],
+    ['two days next to each other', week([1, 2], '00:00', '12:30'), 'Mon, Tue · 12:00 AM – 12:30 PM'],
+    ['the week ending on Sunday', week([5, 6, 0], '12:00', '23:45'), 'Fri–Sun · 12:00 PM – 11:45 PM'],
+    ['two windows a day, given out of order', [...week([2], '13:00', '17:00'), ...week([2], '08:05', '12:00')], 'Tue · 8:05 AM – 12:00 PM, 1:00 PM – 5:00 PM'],
+    ['days whose hours differ', [...week([1, 2]), ...week([3], '10:00', '17:00')], '3 days a week'],
+    ['one day of its own', week([4], '10:00', '11:00'), 'Thu · 10:00 AM – 11:00 AM'],
+    ['nothing', [], 'None set'],
+  ])('%s reads %j', (_name, windows, text) => expect(hoursSummary(windows)).toBe(text));
+
+  it.each([
+    ['00:00', '12:00 AM'],
+    ['12:00', '12:00 PM'],
+    ['13:07', '1:07 PM'],
+  ])('%s is %s', (time, text) => expect(twelveHourTime(time)).toBe(text));
+
+  it.each<[string, HoursWindow[], HoursWindow[], HoursWindow[]]>([
+    ['narrowed working hours cut the preferred ones', week([1], '09:00', '12:00'), week([1], '10:00', '16:00'), week([1], '10:00', '12:00')],
+    ['a window across two working windows keeps both overlaps', week([2], '11:00', '15:00'), [...week([2], '09:00', '12:00'), ...week([2], '13:00', '17:00')], [...week([2], '11:00', '12:00'), ...week([2], '13:00', '15:00')]],
+    ['a day off in working hours drops its preferred window', [...week([1], '10:00', '11:00'), ...week([6], '10:00', '11:00')], week([1]), week([1], '10:00', '11:00')],
+    ['no overlap at all gives the working hours', week([1], '07:00', '09:00'), week([1, 2]), week([1, 2])],
+    ['touching ends do not overlap', week([1], '17:00', '18:00'), week([1]), week([1])],
+  ])('%s', (_name, preferred, working, expected) => expect(clipToWorkingHours(preferred, working)).toEqual(expected));
+
+  it.each<[string, HoursWindow[], string | null]>([
+    ['a sound week', week([1, 2]), null],
+    ['a day ending at its start', [...week([2]), ...week([3], '10:00', '10:00')], 'Wednesday ends before it starts.'],
+    ['the first bad day in Monday-first order', [...week([0], '12:00', '11:00'), ...week([6], '12:00', '11:00')], 'Saturday ends before it starts.'],
+    ['no day at all', [], 'Keep at least one day.'],
+  ])('%s: %j', (_name, windows, problem) => expect(hoursProblem(windows)).toBe(problem));
+
+  it('adds hours from the last window\'s end, or from 13:00 on an empty day', () => {
+    expect(addedWindow(week([1], '09:00', '12:00'), 1)).toEqual({ day: 1, start: '12:00', end: '17:00' });
+    expect(addedWindow(week([1]), 2)).toEqual({ day: 2, start: '13:00', end: '17:00' });
   });
 });

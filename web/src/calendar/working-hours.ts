@@ -165,3 +165,82 @@ export function effectiveVisibility(input: { preference: HourVisibility; hours: 
   const inRange = now >= rangeStart && now < rangeEnd;
   return inRange && !isWithinWorkingHours(hours, now) ? 'all' : 'working';
 }
+
+// ---- weekly hours on the profile ------------------------------------------
+
+// Days as the profile lists them, Monday first (0 = Sunday numbering).
+export const WEEK_ORDER = [1, 2, 3, 4, 5, 6, 0] as const;
+const SHORT_DAY = ['Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat'];
+const LONG_DAY = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
+
+export const shortDayLabel = (day: number): string => SHORT_DAY[day] ?? '';
+export const dayLabel = (day: number): string => LONG_DAY[day] ?? '';
+
+// "09:00" → "9:00 AM"; midnight and noon read 12.
+export function twelveHourTime(time: string): string {
+  const minutes = minutesOf(time);
+  const hours = Math.floor(minutes / 60) % 24;
+  const shown = hours % 12 === 0 ? 12 : hours % 12;
+  return `${shown}:${String(minutes % 60).padStart(2, '0')} ${hours < 12 ? 'AM' : 'PM'}`;
+}
+
+const byStart = (a: HoursWindow, b: HoursWindow) => minutesOf(a.start) - minutesOf(b.start) || minutesOf(a.end) - minutesOf(b.end);
+
+function windowsText(windows: HoursWindow[]): string {
+  return [...windows].sort(byStart).map((w) => twelveHourTime(w.start) + ' – ' + twelveHourTime(w.end)).join(', ');
+}
+
+function daysText(days: number[]): string {
+  const positions = days.map((d) => WEEK_ORDER.indexOf(d as (typeof WEEK_ORDER)[number]));
+  const consecutive = positions.every((p, i) => i === 0 || p === positions[i - 1]! + 1);
+  if (days.length > 2 && consecutive) return shortDayLabel(days[0]!) + '–' + shortDayLabel(days[days.length - 1]!);
+  return days.map(shortDayLabel).join(', ');
+}
+
+// "Mon–Fri · 9:00 AM – 5:00 PM", "Mon, Wed, Fri · …", "3 days a week" when
+// the days' hours differ, "None set" without any.
+export function hoursSummary(windows: readonly HoursWindow[]): string {
+  const days = WEEK_ORDER.filter((d) => windows.some((w) => w.day === d));
+  if (days.length === 0) return 'None set';
+  const texts = days.map((d) => windowsText(windows.filter((w) => w.day === d)));
+  if (texts.some((t) => t !== texts[0])) return `${days.length} ${days.length === 1 ? 'day' : 'days'} a week`;
+  return daysText(days) + ' · ' + texts[0];
+}
+
+// Preferred meeting hours cut to the working hours: per preferred window and
+// working window of the same day, their overlap when not empty; with no
+// overlap at all, a copy of the working hours.
+export function clipToWorkingHours(preferred: readonly HoursWindow[], working: readonly HoursWindow[]): HoursWindow[] {
+  const clipped: HoursWindow[] = [];
+  for (const p of preferred) {
+    for (const w of working) {
+      if (w.day !== p.day) continue;
+      const start = Math.max(minutesOf(p.start), minutesOf(w.start));
+      const end = Math.min(minutesOf(p.end), minutesOf(w.end));
+      if (end > start) clipped.push({ day: p.day, start: clockText(start), end: clockText(end) });
+    }
+  }
+  return clipped.length > 0 ? clipped : working.map((w) => ({ ...w }));
+}
+
+function clockText(minutes: number): string {
+  return String(Math.floor(minutes / 60)).padStart(2, '0') + ':' + String(minutes % 60).padStart(2, '0');
+}
+
+// Why an edited week cannot be saved, or null: days are checked in the
+// profile's order.
+export function hoursProblem(windows: readonly HoursWindow[]): string | null {
+  for (const day of WEEK_ORDER) {
+    if (windows.some((w) => w.day === day && minutesOf(w.end) <= minutesOf(w.start))) return dayLabel(day) + ' ends before it starts.';
+  }
+  return windows.length === 0 ? 'Keep at least one day.' : null;
+}
+
+// The window "Add hours" appends to a day: from its last window's end (or
+// 13:00) to 17:00.
+export function addedWindow(windows: readonly HoursWindow[], day: number): HoursWindow {
+  const own = windows.filter((w) => w.day === day);
+  return { day, start: own.length > 0 ? own[own.length - 1]!.end : '13:00', end: '17:00' };
+}
+
+export const DAY_TURNED_ON: Omit<HoursWindow, 'day'> = { start: '09:00', end: '17:00' };
