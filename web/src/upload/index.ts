@@ -6,3 +6,5 @@ export { NETWORK_FAILURE, TARVEL_UPLOAD_EVENT, announceTarvelUpload, type Tarvel
 export { relayUploadServices, type TarvelFilesTypes } from './tarvelFilesOperations.ts';
 export * as tarvelFilesDocuments from './tarvelFilesOperations.ts';
 export { UPLOAD_FAILED_MESSAGE, UploadDialog, type UploadDialogProps } from './UploadDialog.tsx';
+export { UploadStatusError, uploadErrorLine, uploadErrorText, uploadStatusText, uploadValidation, type UploadErrorText, type UploadRules } from './errors.ts';
+export { uploadForPurpose, type PurposeUploadServices, type UploadPurpose } from './purpose-upload.ts';
