@@ -52,8 +52,13 @@ describe('addresses in plain text', () => {
 
 describe('protected file addresses', () => {
   const api = 'https://api.tarvels.test';
+  const web = 'https://tarvels.test';
   it.each([
     ['https://api.tarvels.test/api/files/file_Ab-1_2/content', 'file_Ab-1_2', true],
+    ['/api/files/file_AbC-9/content', 'file_AbC-9', true],
+    ['/api/files/doc_1/content', null, false],
+    ['https://tarvels.test/api/files/file_1/content', 'file_1', true],
+    ['https://evil.tarvels.test/api/files/file_1/content', 'file_1', false],
     ['/api/files/file_1/content', 'file_1', true],
     ['https://cdn.other.test/api/files/file_1/content', 'file_1', false],
     ['http://api.tarvels.test/api/files/file_1/content', 'file_1', false],
@@ -67,7 +72,7 @@ describe('protected file addresses', () => {
   ])('%s: file %s, token %s', (address, id, bearer) => {
     expect(protectedFileId(address, api)).toBe(id);
     expect(isProtectedFileUrl(address, api)).toBe(id !== null);
-    expect(mayCarryBearer(address, api)).toBe(bearer);
+    expect(mayCarryBearer(address, api, web)).toBe(bearer);
   });
 
   it('sends the token only to the service and never credentials', () => {

@@ -1,7 +1,7 @@
 // Which addresses from messages may become links, and which file addresses
 // may carry the viewer's token. Everything a message names passes here
 // first: text runs, markdown links and images, found addresses, link cards.
-import { getGraphQLApiUrl } from '../../transport/index.ts';
+import { WEB_ORIGIN, getGraphQLApiUrl } from '../../transport/index.ts';
 
 const FOLLOWED_SCHEMES: ReadonlySet<string> = new Set(['http:', 'https:', 'mailto:', 'tel:']);
 
@@ -66,12 +66,13 @@ function originOf(address: string): string | null {
   }
 }
 
-// The token goes only to the service's own origin: a message can name a
-// file address on any host, and that host must not learn the token.
-export function mayCarryBearer(address: string | null | undefined, apiBase: string = getGraphQLApiUrl()): boolean {
+// The token goes only to the service's own origins (its API and its web
+// site): a message can name a file address on any host, and that host must
+// not learn the token.
+export function mayCarryBearer(address: string | null | undefined, apiBase: string = getGraphQLApiUrl(), webOrigin: string = WEB_ORIGIN): boolean {
   const url = protectedFileUrl(address, apiBase);
-  const ours = originOf(apiBase);
-  return url !== null && ours !== null && url.origin === ours;
+  if (url === null) return false;
+  return [originOf(apiBase), originOf(webOrigin)].some((ours) => ours !== null && url.origin === ours);
 }
 
 export interface FileRequest {
@@ -79,12 +80,12 @@ export interface FileRequest {
   init: RequestInit;
 }
 
-// How to load a file address: the token on the service's origin, no
+// How to load a file address: the token on the service's origins, no
 // credentials of any kind elsewhere. Null for an address that is no file.
-export function fileRequest(address: string | null | undefined, token: string | null, apiBase: string = getGraphQLApiUrl()): FileRequest | null {
+export function fileRequest(address: string | null | undefined, token: string | null, apiBase: string = getGraphQLApiUrl(), webOrigin: string = WEB_ORIGIN): FileRequest | null {
   const url = protectedFileUrl(address, apiBase);
   if (!url) return null;
   const headers: Record<string, string> = {};
-  if (token && mayCarryBearer(url.href, apiBase)) headers.Authorization = 'Bearer ' + token;
+  if (token && mayCarryBearer(url.href, apiBase, webOrigin)) headers.Authorization = 'Bearer ' + token;
   return { url: url.href, init: { credentials: 'omit', headers, referrerPolicy: 'no-referrer' } };
 }
