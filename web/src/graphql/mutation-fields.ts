@@ -306,4 +306,8 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelAiTriggerToSkill',
   'setTarvelFunctionTriggerPaused',
   'deleteTarvelFunctionTrigger',
+  // the member's profile
+  'confirmFileUploadAsAvatar',
+  'removeAvatar',
+  'requestEmailVerification',
 ]);

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<b6fcbb2ddf695e20aa1ab936a49d4e55>>
+ * @generated SignedSource<<6ec3f828c02bfdaa76a5fbaa59f2e093>>
  * @lightSyntaxTransform
  */
 
@@ -9,8 +9,14 @@
 
 import { ConcreteRequest } from 'relay-runtime';
 export type UpdateUserCalendarSettingsInput = {
+  bio?: string | null | undefined;
   calendarHourVisibility?: string | null | undefined;
+  firstName?: string | null | undefined;
+  followDeviceTimezone?: boolean | null | undefined;
+  lastName?: string | null | undefined;
   preferredMeetingHours?: unknown | null | undefined;
+  timezone?: string | null | undefined;
+  timezoneSource?: string | null | undefined;
   workingHours?: unknown | null | undefined;
 };
 export type calendarPageUpdateUserCalendarSettingsMutation$variables = {
