@@ -23,6 +23,7 @@ import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
+import { settingsProfileSeedProblems } from './settings-profile.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -106,6 +107,8 @@ export interface Seed {
   agentGuidance?: unknown;
   // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
   meeting?: unknown;
+  // The member's profile: `{users, viewerId, verification}`.
+  settingsProfile?: unknown;
 }
 
 export class SeedError extends Error {
@@ -153,6 +156,7 @@ const SECTIONS = new Set([
   'apps',
   'connections',
   'agentGuidance',
+  'settingsProfile',
   'meeting',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
@@ -239,6 +243,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
+  schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
@@ -491,6 +496,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
   const guidanceProblems = standin.agentGuidance.seed(seed.agentGuidance as Parameters<Standin['agentGuidance']['seed']>[0]);
   if (guidanceProblems.length > 0) throw new SeedError(file, guidanceProblems, 'was refused');
+  const profileProblems = standin.settingsProfile.seed(seed.settingsProfile as Parameters<Standin['settingsProfile']['seed']>[0]);
+  if (profileProblems.length > 0) throw new SeedError(file, profileProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);

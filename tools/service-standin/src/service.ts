@@ -65,6 +65,7 @@ import { AppBridgeModel } from './app-bridge.ts';
 import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
+import { SettingsProfileModel } from './settings-profile.ts';
 import { isRecord } from './records.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -346,6 +347,8 @@ export class Standin {
     () => this.tarvelChat.currentViewer(),
     (operationName, data, accept) => this.push(operationName, data, accept),
   );
+  // The member's profile, photo uploads and their bytes behind the bearer token.
+  readonly settingsProfile = new SettingsProfileModel(() => 'http://localhost:' + this.port, (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -386,6 +389,8 @@ export class Standin {
     this.tarvelRecords,
     this.bots,
     this.datatables,
+    // ahead of the files model, which refuses every file it does not hold
+    this.settingsProfile,
     this.files,
     this.newArtifacts,
     this.artifacts,
@@ -578,6 +583,7 @@ export class Standin {
     }
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
     if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
+    if (this.settingsProfile.handles(url.pathname)) return void res.writeHead(await this.settingsProfile.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname.startsWith(TARVEL_UPLOAD_PATH)) return void res.writeHead(await this.typeHomes.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
