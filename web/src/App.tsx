@@ -76,6 +76,9 @@ const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ 
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
 const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
+const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
+const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
+const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -115,6 +118,9 @@ const SCREENS: RouteScreens = {
   },
   meeting: { page: <MeetingPageRoute />, lobby: <MeetingLobbyRoute />, joined: <MeetingJoinedRoute /> },
   settingsPages: {
+    profile: <SettingsYouProfileRoute />,
+    appearance: <SettingsYouAppearanceRoute />,
+    notifications: <SettingsYouNotificationsRoute />,
     agents: <AgentGuidanceRoute />,
     'agents/:provider': <AgentGuidanceRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,

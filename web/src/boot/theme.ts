@@ -176,6 +176,12 @@ export function readStoredTheme(): ThemeSelection {
   return parseThemeSelection(readStorage(THEME_STORAGE_KEY));
 }
 
+// A theme chosen on this device: kept for the next start and shown now.
+export function setTheme(selection: ThemeSelection, doc: Document = document): AppliedTheme {
+  writeStorage(THEME_STORAGE_KEY, selection);
+  return applyTheme(doc, selection, prefersDarkScheme());
+}
+
 export function prefersDarkScheme(): boolean {
   try {
     return window.matchMedia('(prefers-color-scheme: dark)').matches;

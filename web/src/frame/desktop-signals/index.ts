@@ -12,3 +12,4 @@ export {
   type WorkspaceNotifications,
 } from './workspace-notifications.ts';
 export { notificationTagOf, SUMMARY_TAG, type DismissalMatch } from './notification-tags.ts';
+export { ensureNotificationPermission, notificationPermission, type NotificationPermission } from './notification-permission.ts';

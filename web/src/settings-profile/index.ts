@@ -1,0 +1,5 @@
+// The member's own settings pages: Profile, Appearance and Notifications.
+export { SettingsYouProfileRoute, SettingsProfilePage } from './ProfilePage.tsx';
+export { SettingsYouAppearanceRoute } from './AppearancePage.tsx';
+export { SettingsYouNotificationsRoute, TEST_NOTIFICATION } from './NotificationsPage.tsx';
+export { ProfileCommitQueue } from './commit-queue.ts';
