@@ -294,7 +294,7 @@ function TimeZoneSection({ user }: { user: User }) {
     <section className="profile-zone" aria-label="Time zone">
       <label>
         Time zone
-        <select value={automatic ? AUTOMATIC : (user.timezone ?? 'UTC')} onChange={(e) => void choose(e.target.value)}>
+        <select aria-label="Time zone" value={automatic ? AUTOMATIC : (user.timezone ?? 'UTC')} onChange={(e) => void choose(e.target.value)}>
           <option value={AUTOMATIC}>{'Automatic · ' + readable(device ?? user.timezone ?? 'UTC')}</option>
           {choices.map((choice) => (
             <option key={choice.value} value={choice.value}>

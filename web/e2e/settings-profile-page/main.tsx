@@ -1,0 +1,27 @@
+// A page for the browser tests only: the member's Profile and Notifications
+// pages at their settings addresses, the member named by `?user=`, against
+// the stand-in named by `?api=`.
+import { createRoot } from 'react-dom/client';
+import { RelayEnvironmentProvider } from 'react-relay';
+import { BrowserRouter, Route, Routes } from 'react-router';
+import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { SettingsProfilePage, SettingsYouNotificationsRoute } from '../../src/settings-profile/index.ts';
+import { standinEnvironment } from '../standin-relay.ts';
+
+const params = new URLSearchParams(location.search);
+const environment = standinEnvironment({ api: (params.get('api') ?? '') + '/graphql' });
+
+createRoot(document.getElementById('root')!).render(
+  <RelayEnvironmentProvider environment={environment}>
+    <TooltipProvider>
+      <BrowserRouter>
+        <Routes>
+          <Route path="/:workspace/settings/profile" element={<SettingsProfilePage userId={params.get('user') ?? ''} />} />
+          <Route path="/:workspace/settings/notifications" element={<SettingsYouNotificationsRoute />} />
+        </Routes>
+      </BrowserRouter>
+      <Toaster />
+    </TooltipProvider>
+  </RelayEnvironmentProvider>,
+);
+document.title = 'ready';
