@@ -142,6 +142,21 @@ describe('the profile', () => {
     expect([upload!.contentType, upload!.status]).toEqual(['image/webp', 413]);
   });
 
+  it('uploads a cropped photo, shows it from its protected address, and removes it', async () => {
+    const page = await openProfile();
+    await page.getByLabel('Photo file').setInputFiles({ name: 'photo.png', mimeType: 'image/png', buffer: png(60, 80) });
+    await page.getByRole('dialog', { name: 'Adjust profile photo' }).getByRole('button', { name: 'Use image' }).click();
+    const photo = page.getByRole('img', { name: 'Your photo' });
+    await expect.poll(() => photo.getAttribute('src')).toMatch(/^blob:/);
+    await page.getByRole('button', { name: 'Change photo' }).waitFor();
+    const logged = await shared.standin.control<{ path: string; headers?: Record<string, string>; status?: number }[]>('GET', 'requests');
+    const served = logged.filter((r) => /^\/api\/files\/file_avatar_\d+\/content$/.test(r.path));
+    expect(served.map((r) => [r.headers?.authorization, r.status])).toEqual([['Bearer tok', 200]]);
+    await page.getByRole('button', { name: 'Remove photo' }).click();
+    await page.getByRole('button', { name: 'Upload photo' }).waitFor();
+    expect(await photo.count()).toBe(0);
+  });
+
   it('refuses a file that is no image the crop takes', async () => {
     const page = await openProfile();
     await page.getByLabel('Photo file').setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('hello') });

@@ -4,15 +4,20 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
+import { FileContentContext, type FileContentIO } from '../../src/files/index.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { SettingsProfilePage, SettingsYouNotificationsRoute } from '../../src/settings-profile/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
-const environment = standinEnvironment({ api: (params.get('api') ?? '') + '/graphql' });
+const api = params.get('api') ?? '';
+const environment = standinEnvironment({ api: api + '/graphql' });
+// The photo's bytes are fetched with this token, on the stand-in's origin only.
+const io: FileContentIO = { apiBase: () => api, token: async () => 'tok', fetch: (...args) => fetch(...args) };
 
 createRoot(document.getElementById('root')!).render(
   <RelayEnvironmentProvider environment={environment}>
+    <FileContentContext.Provider value={io}>
     <TooltipProvider>
       <BrowserRouter>
         <Routes>
@@ -22,6 +27,7 @@ createRoot(document.getElementById('root')!).render(
       </BrowserRouter>
       <Toaster />
     </TooltipProvider>
+    </FileContentContext.Provider>
   </RelayEnvironmentProvider>,
 );
 document.title = 'ready';

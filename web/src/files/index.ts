@@ -8,3 +8,4 @@ export { FileContentContext, DESKTOP_FILE_IO, SIGN_IN_AGAIN, contentFailure, fil
 export { TRUNCATED_NOTE, TEXT_PREVIEW_BYTES } from './capped-read.ts';
 export { relayFilesServices, type FilesPage, type TarvelFilesServices } from './services.ts';
 export { filePagePath, filesHomePath, fileTitle, type FileLink } from './file-facts.ts';
+export { ProtectedUrlCache, useProtectedFileUrl, type ObjectUrls } from './protected-url.ts';

@@ -12,7 +12,7 @@ import { commitMutationAsync } from '../transport/mutation.ts';
 import { clipToWorkingHours, readHourVisibility, readPreferredMeetingHours, readWorkingHours, type HoursWindow } from '../calendar/index.ts';
 import { CROP_PRESETS, CROP_TYPES, CROP_TYPE_LABEL, CropDialog } from '../image-crop/index.ts';
 import { uploadErrorLine, uploadErrorText, uploadForPurpose, type PurposeUploadServices } from '../upload/index.ts';
-import { useFileUrl } from '../chat/attachments/index.ts';
+import { useProtectedFileUrl } from '../files/index.ts';
 import { ProfileCommitQueue, type ProfileFields } from './commit-queue.ts';
 import { emailState } from './email-state.ts';
 import { initialsOf } from './initials.ts';
@@ -33,12 +33,14 @@ import type { useAvatarUploadCallbacksRemoveMutation as RemoveMutation } from '.
 import './profile.css';
 
 export function SettingsYouProfileRoute() {
-  const { user } = useDesktopAuth();
+  const { user, account } = useDesktopAuth();
   if (!user) return <p>Unable to load user settings</p>;
-  return <SettingsProfilePage userId={user.id} />;
+  return <SettingsProfilePage userId={user.id} identity={(account?.id ?? '') + ':' + user.id} />;
 }
 
-export function SettingsProfilePage({ userId }: { userId: string }) {
+// `identity` ("<account id>:<user id>") keeps one person's copy of their
+// photo from another's.
+export function SettingsProfilePage({ userId, identity = ':' + userId }: { userId: string; identity?: string }) {
   const { workspace } = useParams();
   return (
     <div className="settings-profile">
@@ -48,7 +50,7 @@ export function SettingsProfilePage({ userId }: { userId: string }) {
           Just you. Your password and sign-in methods are in <Link to={'/' + (workspace ?? '') + '/settings/sign-in'}>Sign-in</Link>.
         </p>
       </header>
-      <SettingsPageBoundary failureText="Couldn’t load your profile.">{(fetchKey) => <ProfileData userId={userId} fetchKey={fetchKey} />}</SettingsPageBoundary>
+      <SettingsPageBoundary failureText="Couldn’t load your profile.">{(fetchKey) => <ProfileData userId={userId} identity={identity} fetchKey={fetchKey} />}</SettingsPageBoundary>
     </div>
   );
 }
@@ -65,21 +67,21 @@ function useRefreshKey(): number {
   return key;
 }
 
-function ProfileData({ userId, fetchKey }: { userId: string; fetchKey: string }) {
+function ProfileData({ userId, identity, fetchKey }: { userId: string; identity: string; fetchKey: string }) {
   const refresh = useRefreshKey();
   const data = useLazyLoadQuery<PageQuery>(settingsPageQuery, { userId }, { fetchKey: fetchKey + ':' + refresh, fetchPolicy: 'store-and-network' });
   if (!data.user) return <p>Unable to load user settings</p>;
-  return <ProfileSections user={data.user} />;
+  return <ProfileSections user={data.user} identity={identity} />;
 }
 
 const update = (environment: Environment, id: string, input: UpdateUserCalendarSettingsInput) =>
   commitMutationAsync<UpdateMutation>(environment, settingsUpdateUserMutation, { id, input });
 
-function ProfileSections({ user: key }: { user: SettingsProfile_user$key }) {
+function ProfileSections({ user: key, identity }: { user: SettingsProfile_user$key; identity: string }) {
   const user = useFragment(SettingsProfileUserFragment, key);
   return (
     <div className="profile-sections">
-      <PhotoSection user={user} />
+      <PhotoSection user={user} identity={identity} />
       <NamesSection user={user} />
       <EmailSection user={user} />
       <TimeZoneSection user={user} />
@@ -90,13 +92,13 @@ function ProfileSections({ user: key }: { user: SettingsProfile_user$key }) {
 
 type User = SettingsProfile_user$data;
 
-function PhotoSection({ user }: { user: User }) {
+function PhotoSection({ user, identity }: { user: User; identity: string }) {
   const environment = useRelayEnvironment();
   const input = useRef<HTMLInputElement>(null);
   const [chosen, setChosen] = useState<File | null>(null);
   const [busy, setBusy] = useState<'uploading' | 'removing' | null>(null);
   const [message, setMessage] = useState<string | null>(null);
-  const shown = useFileUrl(user.avatarUrl ?? null);
+  const shown = useProtectedFileUrl(user.avatarUrl, identity);
 
   const services: PurposeUploadServices = useMemo(
     () => ({
