@@ -1,8 +1,9 @@
 // The member's own settings pages in chromium against the stand-in, on a
 // test page of their own (e2e/settings-profile-page): names and bio saved
 // through one queue while a save is held back, weekly hours read, refused and
-// clipped, a photo cropped and its upload refused with 413, the time zone
-// choice, e-mail verification, and a test notification through the shell.
+// clipped, a photo cropped and uploaded (or refused with 413), the time zone
+// choice, e-mail verification, the appearance kept on this device, and a test
+// notification through the shell.
 import { crc32, deflateSync } from 'node:zlib';
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
@@ -198,6 +199,21 @@ describe('the profile', () => {
     await email.getByText('Verified').waitFor();
     await email.getByText('Can’t be changed here.', { exact: true }).waitFor();
     expect(await email.getByRole('button').count()).toBe(0);
+  });
+});
+
+describe('appearance', () => {
+  it('stores a chosen theme and background on this device and applies them at once', async () => {
+    const { page } = await open('/acme/settings/appearance');
+    const theme = page.getByRole('radiogroup', { name: 'Theme' });
+    await theme.getByRole('radio', { name: 'System' }).waitFor();
+    expect(await theme.getByRole('radio', { checked: true }).getAttribute('aria-label')).toBe('System');
+    await theme.getByRole('radio', { name: 'Midnight' }).click();
+    await page.getByRole('radiogroup', { name: 'Background' }).getByRole('radio', { name: 'Off' }).click();
+    await expect.poll(() => page.getByRole('radio', { checked: true }).evaluateAll((radios) => radios.map((r) => r.getAttribute('aria-label')))).toEqual(['Midnight', 'Off']);
+    expect(
+      await page.evaluate(() => [document.documentElement.dataset.theme, document.documentElement.dataset.sidebarShader, localStorage.getItem('tarvels-theme'), localStorage.getItem('tarvels-sidebar-shader')]),
+    ).toEqual(['midnight', 'off', 'midnight', 'off']);
   });
 });
 

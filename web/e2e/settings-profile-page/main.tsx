@@ -1,12 +1,12 @@
-// A page for the browser tests only: the member's Profile and Notifications
-// pages at their settings addresses, the member named by `?user=`, against
+// A page for the browser tests only: the member's Profile, Appearance and
+// Notifications pages at their settings addresses, the member named by `?user=`, against
 // the stand-in named by `?api=`.
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
 import { FileContentContext, type FileContentIO } from '../../src/files/index.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { SettingsProfilePage, SettingsYouNotificationsRoute } from '../../src/settings-profile/index.ts';
+import { SettingsProfilePage, SettingsYouAppearanceRoute, SettingsYouNotificationsRoute } from '../../src/settings-profile/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
@@ -23,6 +23,7 @@ createRoot(document.getElementById('root')!).render(
         <Routes>
           <Route path="/:workspace/settings/profile" element={<SettingsProfilePage userId={params.get('user') ?? ''} />} />
           <Route path="/:workspace/settings/notifications" element={<SettingsYouNotificationsRoute />} />
+          <Route path="/:workspace/settings/appearance" element={<SettingsYouAppearanceRoute />} />
         </Routes>
       </BrowserRouter>
       <Toaster />
