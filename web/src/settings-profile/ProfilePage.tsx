@@ -102,7 +102,11 @@ function PhotoSection({ user, identity }: { user: User; identity: string }) {
 
   const services: PurposeUploadServices = useMemo(
     () => ({
-      createSession: async (session) => (await commitMutationAsync<SessionMutation>(environment, avatar.useAvatarUploadCallbacksCreateSessionMutation, { input: session })).createFileUploadSession as never,
+      createSession: async (session) => {
+        const made = (await commitMutationAsync<SessionMutation>(environment, avatar.useAvatarUploadCallbacksCreateSessionMutation, { input: session })).createFileUploadSession;
+        const headers = made.uploadHeaders;
+        return { ...made, uploadHeaders: typeof headers === 'object' && headers !== null && !Array.isArray(headers) ? (headers as Record<string, unknown>) : null };
+      },
       confirm: (fileId) => commitMutationAsync<ConfirmMutation>(environment, avatar.useAvatarUploadCallbacksConfirmMutation, { fileId }),
     }),
     [environment],
