@@ -4,6 +4,9 @@ import { useEffect, useState } from 'react';
 import Cropper, { type Area } from 'react-easy-crop';
 import { Button, Dialog } from '../kit/index.ts';
 import { CropExportError, exportCrop, type CropPreset, type ExportDeps } from './export.ts';
+// The library's own styles as a file of the bundle, not a <style> it would
+// inject, which a page policy with style hashes would refuse.
+import 'react-easy-crop/react-easy-crop.css';
 import './crop.css';
 
 export interface CropDialogProps {
@@ -60,7 +63,7 @@ export default function CropDialog({ file, preset, onCropped, onCancel, deps }: 
       }
     >
       <div className="image-crop-frame">
-        {url ? <Cropper image={url} crop={crop} zoom={zoom} minZoom={1} maxZoom={4} aspect={preset.aspect} onCropChange={setCrop} onZoomChange={setZoom} onCropComplete={(_, pixels) => setArea(pixels)} /> : null}
+        {url ? <Cropper disableAutomaticStylesInjection image={url} crop={crop} zoom={zoom} minZoom={1} maxZoom={4} aspect={preset.aspect} onCropChange={setCrop} onZoomChange={setZoom} onCropComplete={(_, pixels) => setArea(pixels)} /> : null}
       </div>
       <label className="image-crop-zoom">
         Zoom
