@@ -2,7 +2,7 @@
 // and only to the service's own origin (the protected-file rule); without a
 // token nothing is sent at all.
 import { createContext, useContext } from 'react';
-import { fileRequest } from '../chat/content/index.ts';
+import { fileRequest, protectedFileId } from '../chat/content/index.ts';
 import { getDesktopAccessToken, getGraphQLApiUrl } from '../transport/index.ts';
 
 export const SIGN_IN_AGAIN = 'Sign in again to load this file.';
@@ -70,4 +70,12 @@ export async function downloadFile(fileId: string, name: string, io: FileContent
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_URL_LIFETIME_MS);
+}
+
+// Saves the file a protected address names; any other address is refused
+// before anything is fetched.
+export async function downloadProtectedFile(address: string, name: string, io: FileContentIO): Promise<void> {
+  const fileId = protectedFileId(address, io.apiBase());
+  if (!fileId) throw new FileContentError(INVALID_FILE_ADDRESS);
+  return downloadFile(fileId, name, io);
 }

@@ -4,7 +4,7 @@ export { TarvelFilesView, FILES_LOAD_FAILED, FILES_PAGE_SIZE, type TarvelFilesVi
 export { TarvelFileDetailRoute, type TarvelFileDetailRouteProps } from './TarvelFileDetailRoute.tsx';
 export { FilePreview, DownloadButton, NO_PREVIEW, NO_PREVIEW_REASON } from './FilePreview.tsx';
 export { previewKindOf, essenceOf, type PreviewKind } from './preview-kind.ts';
-export { FileContentContext, DESKTOP_FILE_IO, SIGN_IN_AGAIN, contentFailure, fileContentAddress, fetchFileContent, type FileContentIO } from './content.ts';
+export { FileContentContext, DESKTOP_FILE_IO, FILE_GONE, INVALID_FILE_ADDRESS, SIGN_IN_AGAIN, contentFailure, downloadFile, downloadProtectedFile, fileContentAddress, fetchFileContent, type FileContentIO } from './content.ts';
 export { TRUNCATED_NOTE, TEXT_PREVIEW_BYTES } from './capped-read.ts';
 export { relayFilesServices, type FilesPage, type TarvelFilesServices } from './services.ts';
 export { filePagePath, filesHomePath, fileTitle, type FileLink } from './file-facts.ts';

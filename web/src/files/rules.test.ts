@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
 import { decodeCapped, readCapped, TEXT_PREVIEW_BYTES } from './capped-read.ts';
-import { contentFailure, fetchFileContent, INVALID_FILE_ADDRESS, SIGN_IN_AGAIN, type FileContentIO } from './content.ts';
+import { contentFailure, downloadProtectedFile, fetchFileContent, INVALID_FILE_ADDRESS, SIGN_IN_AGAIN, type FileContentIO } from './content.ts';
 import { fileTitle, mergePages, sourceLabel, uploaderName, type FileLink } from './file-facts.ts';
 import { previewKindOf } from './preview-kind.ts';
 
@@ -129,6 +129,15 @@ const link = (fileId: string, extra: Partial<FileLink> = {}): FileLink => ({
   source: null,
   uploader: { id: 'u', displayName: 'Ada' },
   ...extra,
+});
+
+describe('downloading a protected address', () => {
+  it.each(['/api/files/doc_1/content', 'https://api.test/other', 'not an address at all'])('refuses %s before fetching anything', async (address) => {
+    const fetch = vi.fn();
+    const io: FileContentIO = { apiBase: () => 'https://api.test', token: async () => 'tok', fetch };
+    await expect(downloadProtectedFile(address, 'a.txt', io)).rejects.toThrow(INVALID_FILE_ADDRESS);
+    expect(fetch).not.toHaveBeenCalled();
+  });
 });
 
 describe('what is said of a file', () => {
