@@ -1,8 +1,8 @@
 // The workspace's attention counts and set-up signals behind the page list,
 // read again whenever they may have moved: at open, when the window comes
 // forward and after a page changed something.
-import { useCallback, useEffect, useRef, useState } from 'react';
-import { useRelayEnvironment } from 'react-relay';
+import { useCallback, useContext, useEffect, useRef, useState } from 'react';
+import { ReactRelayContext } from 'react-relay';
 import { fetchQuery, graphql } from 'relay-runtime';
 import type { settingsWindowDataQuery as SettingsWindowDataQueryType, settingsWindowDataQuery$data } from './__generated__/settingsWindowDataQuery.graphql.ts';
 import { setupSignalsOf, type SettingsAttention, type SetupSignals } from './statuses.ts';
@@ -68,14 +68,15 @@ export function settingsWindowDataOf(data: settingsWindowDataQuery$data): Settin
 }
 
 // `loaded` turns true with the first answer (or the first failure), so that
-// the landing page knows when to stop waiting.
+// the landing page knows when to stop waiting; with nothing to ask (no
+// account, or no record store around a bare test of the routes) at once.
 export function useSettingsWindowData(accountId: string | null): SettingsWindowData & { loaded: boolean; refresh: () => void } {
-  const environment = useRelayEnvironment();
+  const environment = useContext(ReactRelayContext)?.environment ?? null;
   const [state, setState] = useState<{ data: SettingsWindowData; loaded: boolean; for: string | null }>({ data: NOTHING, loaded: false, for: accountId });
   const generation = useRef(0);
 
   const refresh = useCallback(() => {
-    if (!accountId) return;
+    if (!accountId || !environment) return;
     const mine = ++generation.current;
     fetchQuery<SettingsWindowDataQueryType>(environment, settingsWindowDataQuery, { accountId }, { fetchPolicy: 'network-only' })
       .toPromise()
@@ -102,6 +103,7 @@ export function useSettingsWindowData(accountId: string | null): SettingsWindowD
     };
   }, [refresh]);
 
-  const current = state.for === accountId ? state : { data: NOTHING, loaded: false };
+  const asking = accountId !== null && environment !== null;
+  const current = !asking ? { data: NOTHING, loaded: true } : state.for === accountId ? state : { data: NOTHING, loaded: false };
   return { ...current.data, loaded: current.loaded, refresh };
 }
