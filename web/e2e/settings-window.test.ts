@@ -39,7 +39,7 @@ const list = (page: Page) => page.getByRole('navigation', { name: 'Settings page
 const entry = (page: Page, pageId: string) => list(page).locator(`[data-page="${pageId}"]`);
 const labels = (page: Page) => list(page).locator('a.settings-entry .settings-entry-label').allTextContents();
 const requestsOf = async (operationName: string) =>
-  (await shared.standin.control<{ operationName?: string }[]>('GET', 'requests')).value!.filter((r) => r.operationName === operationName).length;
+  (await shared.standin.control<{ operationName?: string }[]>('GET', 'requests')).filter((r) => r.operationName === operationName).length;
 
 describe('searching the page list', () => {
   it('"sign out" lists Sign-in and Your agents, and Enter opens Sign-in', async () => {

@@ -37,7 +37,7 @@ function authOf(session: RouteSession): AuthContextValue {
     isAuthenticated: signedIn,
     logout: async () => {},
     refetchUser: async () => null,
-  } as AuthContextValue;
+  } as unknown as AuthContextValue;
 }
 
 interface Seen {

@@ -246,10 +246,12 @@ export function SettingsWindowLayoutRoute() {
   }, [workspace]);
 
   const closeSheet = useCallback(() => setSheetOpen(false), []);
-  const content = active.adminOnly && !isAdmin ? null : <Outlet />;
+  // A workspace page never shows for a member: the gate below sends them away.
   const pages = (
     <SettingsShellContext.Provider value={shell}>
-      <SettingsDataChangedProvider value={data.refresh}>{content}</SettingsDataChangedProvider>
+      <SettingsDataChangedProvider value={data.refresh}>
+        <Outlet />
+      </SettingsDataChangedProvider>
     </SettingsShellContext.Provider>
   );
   // Without the frame's identity and user menu there is no shell to draw.

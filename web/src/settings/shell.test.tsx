@@ -17,7 +17,7 @@ function auth(user: { isAdmin: boolean } | null): AuthContextValue {
     isAuthenticated: user !== null,
     logout: async () => {},
     refetchUser: async () => null,
-  } as AuthContextValue;
+  } as unknown as AuthContextValue;
 }
 
 const mounted: { unmount: () => void }[] = [];
