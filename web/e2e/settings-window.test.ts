@@ -122,11 +122,14 @@ describe('page statuses', () => {
     await shared.standin.control('POST', 'settings-window/seed', { accounts: [{ accountId: 'acct_alpha', attention: { github: 2 } }] });
     const page = await open('/alpha/settings/profile');
     await expect.poll(() => entry(page, 'github').locator('.settings-entry-status').textContent()).toBe('2 connections broken');
-    await shared.standin.control('POST', 'failures', { kind: 'drop', operationName: 'settingsWindowDataQuery', times: 1 });
+    await shared.standin.control('POST', 'settings-window/seed', { accounts: [{ accountId: 'acct_alpha', attention: { github: 5 } }] });
+    await shared.standin.control('POST', 'failures', { kind: 'rate_limit', operationName: 'settingsWindowDataQuery', times: 1 });
     const before = await requestsOf('settingsWindowDataQuery');
     await page.evaluate(() => window.dispatchEvent(new Event('focus')));
     await expect.poll(() => requestsOf('settingsWindowDataQuery')).toBe(before + 1);
     expect(await entry(page, 'github').locator('.settings-entry-status').textContent()).toBe('2 connections broken');
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await expect.poll(() => entry(page, 'github').locator('.settings-entry-status').textContent()).toBe('5 connections broken');
   });
 
   it('the "need you" toggle shows only what needs the administrator, and "Show all" turns it off', async () => {
