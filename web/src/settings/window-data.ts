@@ -3,7 +3,7 @@
 // forward and after a page changed something.
 import { useCallback, useContext, useEffect, useRef, useState } from 'react';
 import { ReactRelayContext } from 'react-relay';
-import { fetchQuery, graphql } from 'relay-runtime';
+import { createOperationDescriptor, getRequest, graphql } from 'relay-runtime';
 import type { settingsWindowDataQuery as SettingsWindowDataQueryType, settingsWindowDataQuery$data } from './__generated__/settingsWindowDataQuery.graphql.ts';
 import { setupSignalsOf, type SettingsAttention, type SetupSignals } from './statuses.ts';
 
@@ -78,12 +78,18 @@ export function useSettingsWindowData(accountId: string | null): SettingsWindowD
   const refresh = useCallback(() => {
     if (!accountId || !environment) return;
     const mine = ++generation.current;
-    fetchQuery<SettingsWindowDataQueryType>(environment, settingsWindowDataQuery, { accountId }, { fetchPolicy: 'network-only' })
+    // Not through Relay's shared fetch, which joins a request already on its
+    // way: that one may have left before the change this read is asked for.
+    const operation = createOperationDescriptor(getRequest(settingsWindowDataQuery), { accountId }, { force: true });
+    environment
+      .execute({ operation })
       .toPromise()
       .then(
-        (data) => {
+        () => {
           // A later fetch was started: its answer is the one that counts.
-          if (mine !== generation.current || !data) return;
+          if (mine !== generation.current) return;
+          const data = environment.lookup(operation.fragment).data as SettingsWindowDataQueryType['response'] | null;
+          if (!data) return;
           setState({ data: settingsWindowDataOf(data), loaded: true, for: accountId });
         },
         () => {
