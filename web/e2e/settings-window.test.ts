@@ -16,8 +16,8 @@ afterEach(async () => {
   for (const context of contexts.splice(0)) await context.close();
 });
 
-async function open(path: string, { admin = true } = {}): Promise<Page> {
-  const context = await shared.testPage.browser.newContext({ viewport: { width: 1200, height: 800 } });
+async function open(path: string, { admin = true, width = 1200 } = {}): Promise<Page> {
+  const context = await shared.testPage.browser.newContext({ viewport: { width, height: 800 } });
   contexts.push(context);
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log('page error', error.message));
@@ -72,6 +72,17 @@ describe('searching the page list', () => {
     await list(page).getByText('No settings match “zzz”.').waitFor();
     await page.getByRole('button', { name: 'Clear search' }).click();
     await expect.poll(async () => (await labels(page)).length).toBe(22);
+  });
+});
+
+describe('a narrow window', () => {
+  it('keeps the list in a side sheet opened by "Settings pages", closed again by a choice', async () => {
+    const page = await open('/alpha/settings/profile', { admin: false, width: 850 });
+    await page.getByRole('button', { name: 'Settings pages' }).click();
+    await entry(page, 'appearance').click();
+    await expect.poll(() => address(page)).toBe('/alpha/settings/appearance');
+    await expect.poll(() => list(page).count()).toBe(0);
+    expect(await page.getByRole('navigation', { name: 'Breadcrumb' }).textContent()).toBe('Settings›You›Appearance');
   });
 });
 

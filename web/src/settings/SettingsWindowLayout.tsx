@@ -8,7 +8,7 @@ import { readLastTarvel, useFrameAccountMenu } from '../frame/layout/index.ts';
 import { Button, Sheet, useMediaQuery } from '../kit/index.ts';
 import { useNavigation } from '../navigation/index.ts';
 import { useAuth } from '../session/index.ts';
-import { SettingsDataChangedProvider } from './page-kit.tsx';
+import { SettingsDataChangedProvider, useAiConnectionsUpdated } from './page-kit.tsx';
 import { GROUP_LABELS, type SettingsGroup } from './registry.ts';
 import {
   activeSettingsPage,
@@ -39,7 +39,8 @@ export function useSettingsShell(): SettingsShellValue {
   return useContext(SettingsShellContext);
 }
 
-const NARROW_QUERY = '(max-width: 760px)';
+// The settings window is never narrower than 800 pixels; below this the list folds away.
+const NARROW_QUERY = '(max-width: 900px)';
 
 function isTypingTarget(element: Element | null): boolean {
   if (!element) return false;
@@ -221,6 +222,7 @@ export function SettingsWindowLayoutRoute() {
   const accountId = identity?.accountId ?? auth.account?.id ?? null;
   // The workspace's pages are the administrators' only: nobody else asks for their counts.
   const data = useSettingsWindowData(isAdmin ? accountId : null);
+  useAiConnectionsUpdated(data.refresh);
   const progress = useMemo(() => (data.signals ? setupProgress(data.signals) : null), [data.signals]);
   const entries = useMemo(() => settingsEntries({ isAdmin, attention: data.attention, progress }), [isAdmin, data.attention, progress]);
   const needingYou = needsYouCount(entries, isAdmin);
