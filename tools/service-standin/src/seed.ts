@@ -27,6 +27,7 @@ import { settingsProfileSeedProblems } from './settings-profile.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
+import { settingsWindowSeedProblems } from './settings-window.ts';
 
 export interface SeedAccount {
   email: string;
@@ -109,6 +110,8 @@ export interface Seed {
   meeting?: unknown;
   // The member's profile: `{users, viewerId, verification}`.
   settingsProfile?: unknown;
+  // The settings window's page list: `{accounts: [{accountId, attention, logoUrl, slackConnectionIds, connections, totalMembers}]}`.
+  settingsWindow?: unknown;
 }
 
 export class SeedError extends Error {
@@ -158,6 +161,7 @@ const SECTIONS = new Set([
   'agentGuidance',
   'settingsProfile',
   'meeting',
+  'settingsWindow',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -245,6 +249,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
+  schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -503,5 +508,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
   const meetingProblems = standin.meeting.seed(seed.meeting as Parameters<Standin['meeting']['seed']>[0]);
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
+  const settingsWindowProblems = standin.settingsWindow.seed(seed.settingsWindow as Parameters<Standin['settingsWindow']['seed']>[0]);
+  if (settingsWindowProblems.length > 0) throw new SeedError(file, settingsWindowProblems, 'was refused');
   return seed;
 }

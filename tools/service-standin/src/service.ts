@@ -66,6 +66,7 @@ import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
+import { SettingsWindowModel } from './settings-window.ts';
 import { isRecord } from './records.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -349,6 +350,8 @@ export class Standin {
   );
   // The member's profile, photo uploads and their bytes behind the bearer token.
   readonly settingsProfile = new SettingsProfileModel(() => 'http://localhost:' + this.port, (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
+  // The settings window's page statuses and set-up signals, per account.
+  readonly settingsWindow = new SettingsWindowModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -402,6 +405,7 @@ export class Standin {
     this.themes,
     this.appGuest,
     this.meeting,
+    this.settingsWindow,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -57,6 +57,7 @@ import { BOT_DOCUMENTS } from '../bots/documents.golden.ts';
 import { AGENT_GUIDANCE_DOCUMENTS } from '../agent-guidance/documents.golden.ts';
 import { MEETING_DOCUMENTS } from '../meeting/documents.golden.ts';
 import { SETTINGS_PROFILE_DOCUMENTS } from '../settings-profile/documents.golden.ts';
+import { SETTINGS_WINDOW_DOCUMENTS } from '../settings/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -205,6 +206,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...AGENT_GUIDANCE_DOCUMENTS,
   ...SETTINGS_PROFILE_DOCUMENTS,
   ...MEETING_DOCUMENTS,
+  ...SETTINGS_WINDOW_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

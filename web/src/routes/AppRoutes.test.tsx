@@ -5,6 +5,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { NavigationProvider, inWindowOperations, type DesktopWindowOperations } from '../navigation/index.ts';
 import { FrameSourcesContext } from '../frame/layout/index.ts';
 import { staticFrameSources } from '../frame/layout/frame.testkit.tsx';
+import { AuthProvider, type AuthContextValue } from '../session/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from './AppRoutes.tsx';
 
 // No tarvels anywhere: the workspace index stays at the workspace.
@@ -24,6 +25,20 @@ const member: RouteSession = { status: 'signedIn', workspace: 'alpha', isAdminis
 const admin: RouteSession = { ...member, isAdministrator: true };
 // Without the window's route guard, what the route table alone does.
 const unguarded: DesktopWindowOperations = { ...inWindowOperations, guardRoute: () => {} };
+
+// The signed-in member as the settings pages read it, from the route's session.
+function authOf(session: RouteSession): AuthContextValue {
+  const signedIn = session.status === 'signedIn';
+  return {
+    user: signedIn ? ({ id: 'user_ada', displayName: 'Ada Lovelace', isAdmin: session.isAdministrator } as AuthContextValue['user']) : null,
+    account: null,
+    workspace: session.workspace,
+    isLoading: session.status === 'loading',
+    isAuthenticated: signedIn,
+    logout: async () => {},
+    refetchUser: async () => null,
+  } as unknown as AuthContextValue;
+}
 
 interface Seen {
   path: string;
@@ -55,10 +70,12 @@ async function visit(
           signedIn={session.status === 'signedIn'}
           operations={operations}
         >
-          <FrameSourcesContext.Provider value={FRAME_SOURCES}>
-            <Probe />
-            <AppRoutes session={session} screens={screens} />
-          </FrameSourcesContext.Provider>
+          <AuthProvider value={authOf(session)}>
+            <FrameSourcesContext.Provider value={FRAME_SOURCES}>
+              <Probe />
+              <AppRoutes session={session} screens={screens} />
+            </FrameSourcesContext.Provider>
+          </AuthProvider>
         </NavigationProvider>
       </MemoryRouter>,
     );
@@ -75,15 +92,21 @@ describe('redirects of the route table', () => {
     ['/alpha/users/u%201', '/alpha/settings/workspace/members?openUser=u%201'],
     ['/alpha/users', '/alpha/settings/workspace/members'],
     ['/alpha/plans/doc_1?x=1#y', '/alpha/artifacts/doc_1?x=1#y'],
-    ['/alpha/onboarding', '/alpha/settings/workspace'],
+    // …and the workspace's landing goes on to the members.
+    ['/alpha/onboarding', '/alpha/settings/workspace/members'],
     ['/alpha/knowledge', '/alpha'],
     ['/alpha/artifacts', '/alpha'],
     ['/alpha/no/such/page', '/alpha'],
     ['/alpha/tarvels/dev/ai-activity?x=1', '/alpha/tarvels/dev/activity?x=1'],
     ['/alpha/tarvels/dev?section=skills', '/alpha/tarvels/dev/types/skill'],
-    ['/alpha/settings', '/alpha/settings/profile'],
-    ['/alpha/settings/connected-accounts/claude', '/alpha/settings/profile'],
-    ['/alpha/settings/sessions', '/alpha/settings/profile'],
+    // An administrator with nothing known about set-up starts at the members.
+    ['/alpha/settings', '/alpha/settings/workspace/members'],
+    ['/alpha/settings/connected-accounts/claude', '/alpha/settings/agents/claude'],
+    ['/alpha/settings/sessions', '/alpha/settings/sign-in'],
+    ['/alpha/settings/integrations/slack?x=1', '/alpha/settings/connected-accounts/slack?x=1'],
+    ['/alpha/settings/no-such-page', '/alpha/settings/profile'],
+    ['/alpha/account-portal/integrations/slack/setup?connectionId=7', '/alpha/settings/workspace/slack/setup?connectionId=7'],
+    ['/alpha/account-portal', '/alpha/settings/workspace/members'],
     ['/alpha/connect/claude-code', '/alpha/settings/agents/claude?client=claude-code&from=suggestions'],
     ['/connect-ai?provider=claude&client=claude_code', '/alpha/settings/agents/claude?client=claude-code'],
     ['/connect/accept', '/alpha'],
@@ -143,6 +166,10 @@ describe('guards', () => {
     expect(await visit('/alpha/settings/workspace/members', member, unguarded)).toMatchObject({ path: '/alpha/settings/workspace/members', text: '' });
   });
 
+  it("a member's settings start at the profile", async () => {
+    expect((await visit('/alpha/settings?x=1', member)).path).toBe('/alpha/settings/profile?x=1');
+  });
+
   it('superuser tools are for superusers', async () => {
     expect((await visit('/alpha/superadmin')).path).toBe('/alpha');
     const hub = await visit('/alpha/superadmin', { ...member, isSuperuser: true });
@@ -178,7 +205,7 @@ describe('guards', () => {
 
   it('a non-administrator on an account-administration route lands on the workspace', async () => {
     expect((await visit('/alpha/account-portal/members')).path).toBe('/alpha');
-    expect((await visit('/alpha/account-portal/members', admin)).path).toBe('/alpha/settings/profile');
+    expect((await visit('/alpha/account-portal/members', admin)).path).toBe('/alpha/settings/workspace/members');
     expect((await visit('/alpha/account-portal/members', member, unguarded)).path).toBe('/alpha/account-portal/members');
   });
 });

@@ -6,10 +6,16 @@ import { isAccountAdministrationRoute } from '../boot/routes.ts';
 import { WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameProps } from '../frame/layout/index.ts';
 import { connectToolRoute, useWindowOperations } from '../navigation/index.ts';
 import {
+  SettingsDefaultPageRoute,
+  SettingsLegacyRedirectRoute,
+  SettingsWindowLayoutRoute,
+  SettingsWorkspaceGuardRoute,
+  SettingsWorkspaceLandingRoute,
+} from '../settings/index.ts';
+import {
   aiActivityTarget,
   connectAiSignInTarget,
   connectAiTarget,
-  legacySettingsTarget,
   onboardingTarget,
   planTarget,
   tarvelHomeTarget,
@@ -208,7 +214,33 @@ const SUPERUSER_TOOLS: readonly string[] = [
   'slacktest',
 ];
 
-const legacy = <Redirect to={(ws) => legacySettingsTarget(ws)} />;
+const legacy = <SettingsLegacyRedirectRoute />;
+
+// The settings window's routes under the workspace, its old addresses included.
+export function settingsRoutes(screens: Pick<RouteScreens, 'settingsPages'>): ReactNode {
+  const stand = (name: string) => <RouteStandIn name={name} />;
+  return (
+    <>
+      <Route path="account-portal/*" element={legacy} />
+      <Route path="settings" element={<SettingsWindowLayoutRoute />}>
+        <Route index element={<SettingsDefaultPageRoute />} />
+        {OWN_SETTINGS.map(([path, name]) => (
+          <Route key={path} path={path} element={screens.settingsPages?.[path] ?? stand(name)} />
+        ))}
+        {['chatgpt', 'claude', 'mcp'].map((provider) => (
+          <Route key={provider} path={'connected-accounts/' + provider} element={legacy} />
+        ))}
+        <Route path="workspace" element={<SettingsWorkspaceGuardRoute />}>
+          <Route index element={<SettingsWorkspaceLandingRoute />} />
+          {WORKSPACE_SETTINGS.map((path) => (
+            <Route key={path} path={path} element={screens.settingsPages?.['workspace/' + path] ?? stand('Workspace settings: ' + path)} />
+          ))}
+        </Route>
+        <Route path="*" element={legacy} />
+      </Route>
+    </>
+  );
+}
 
 export function AppRoutes({ session, screens }: { session: RouteSession; screens: RouteScreens }) {
   const page = (path: string, name: string) => screens.workspacePages?.[path] ?? stand(name);
@@ -257,7 +289,6 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="themes/:themeId" element={screens.themeEditor ?? stand('Theme')} />
             <Route path="plans/:id" element={<Redirect to={(ws, p, l) => planTarget(ws, p.id ?? '', l.search, l.hash)} />} />
             <Route path="team-setup" element={stand('Create a team')} />
-            <Route path="account-portal/*" element={legacy} />
             <Route path="users" element={<Redirect to={(ws) => usersIndexTarget(ws)} />} />
             <Route path="users/:userId" element={<Redirect to={(ws, p) => userTarget(ws, p.userId ?? '')} />} />
             <Route path="onboarding" element={<Redirect to={(ws) => onboardingTarget(ws)} />} />
@@ -272,22 +303,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
               ))}
             </Route>
             <Route path="settings/tarvels/:tarvelSlug/:section?" element={stand('Tarvel settings')} />
-            <Route path="settings" element={<Outlet />}>
-              <Route index element={<Redirect to={(ws) => '/' + ws + '/settings/profile'} />} />
-              {OWN_SETTINGS.map(([path, name]) => (
-                <Route key={path} path={path} element={screens.settingsPages?.[path] ?? stand(name)} />
-              ))}
-              {['chatgpt', 'claude', 'mcp'].map((provider) => (
-                <Route key={provider} path={'connected-accounts/' + provider} element={legacy} />
-              ))}
-              <Route path="workspace" element={<Outlet />}>
-                <Route index element={stand('Workspace settings')} />
-                {WORKSPACE_SETTINGS.map((path) => (
-                  <Route key={path} path={path} element={screens.settingsPages?.['workspace/' + path] ?? stand('Workspace settings: ' + path)} />
-                ))}
-              </Route>
-              <Route path="*" element={legacy} />
-            </Route>
+            {settingsRoutes(screens)}
             <Route path="*" element={<Navigate to="/" replace />} />
           </Route>
         </Route>

@@ -8,9 +8,6 @@ export const userTarget = (workspace: string, userId: string) => usersIndexTarge
 export const onboardingTarget = (workspace: string) => '/' + workspace + '/settings/workspace';
 export const planTarget = (workspace: string, id: string, search: string, hash: string) =>
   '/' + workspace + '/artifacts/' + enc(id) + search + hash;
-// Until the settings window's legacy table lands, every old settings path
-// opens the profile page.
-export const legacySettingsTarget = (workspace: string) => '/' + workspace + '/settings/profile';
 
 // "/connect-ai" for someone not signed in: sign in first, then come back
 // with only what the route needs.

@@ -3,6 +3,7 @@
 // the window event raised when an AI connection changes.
 import { Component, createContext, Suspense, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from 'react';
 import { Button } from '../kit/index.ts';
+import { errorCategory } from '../transport/errors.ts';
 
 export const AI_CONNECTIONS_UPDATED = 'ai-connections-updated';
 
@@ -48,7 +49,15 @@ export interface SettingsPageBoundaryProps {
   // The page's content; `fetchKey` changes with every retry and goes into
   // the page's queries so that a retry fetches again.
   children: (fetchKey: string) => ReactNode;
+  // What the page loads, for the pages a member should not find broken by a
+  // passing network fault (the security pages): such a failure is retried
+  // once on its own, and the first failure is reported as "Settings " +
+  // what + " failed to load on desktop".
+  reportAs?: string;
 }
+
+// A network failure is usually gone by then.
+export const SETTINGS_AUTOMATIC_RETRY_MS = 500;
 
 class Caught extends Component<{ fallback: (error: unknown) => ReactNode; children: ReactNode }, { error: unknown }> {
   state = { error: undefined as unknown };
@@ -60,19 +69,43 @@ class Caught extends Component<{ fallback: (error: unknown) => ReactNode; childr
   }
 }
 
-export function SettingsPageBoundary({ failureText, children }: SettingsPageBoundaryProps) {
-  const [retry, setRetry] = useState(0);
+const Skeleton = () => <div className="settings-page-skeleton" aria-busy="true" aria-label="Loading settings" />;
+
+interface Attempts {
+  reported: boolean;
+  retriedOnItsOwn: boolean;
+}
+
+function Failure({ error, failureText, reportAs, attempts, retry }: { error: unknown; failureText: string; reportAs?: string; attempts: Attempts; retry: () => void }) {
+  const again = reportAs !== undefined && !attempts.retriedOnItsOwn && errorCategory(error) === 'network';
+  useEffect(() => {
+    if (reportAs !== undefined && !attempts.reported) {
+      attempts.reported = true;
+      console.error('Settings ' + reportAs + ' failed to load on desktop', error);
+    }
+    if (!again) return;
+    const timer = setTimeout(() => {
+      attempts.retriedOnItsOwn = true;
+      retry();
+    }, SETTINGS_AUTOMATIC_RETRY_MS);
+    return () => clearTimeout(timer);
+  }, [again, attempts, error, reportAs, retry]);
+  if (again) return <Skeleton />;
   return (
-    <Caught
-      key={retry}
-      fallback={() => (
-        <div role="alert" className="settings-page-failure">
-          <p>{failureText}</p>
-          <Button onClick={() => setRetry((n) => n + 1)}>Try again</Button>
-        </div>
-      )}
-    >
-      <Suspense fallback={<div className="settings-page-skeleton" aria-busy="true" aria-label="Loading settings" />}>{children('settings-' + retry)}</Suspense>
+    <div role="alert" className="settings-page-failure">
+      <p>{failureText}</p>
+      <Button onClick={retry}>Try again</Button>
+    </div>
+  );
+}
+
+export function SettingsPageBoundary({ failureText, children, reportAs }: SettingsPageBoundaryProps) {
+  const [retryKey, setRetryKey] = useState(0);
+  const attempts = useRef<Attempts>({ reported: false, retriedOnItsOwn: false });
+  const retry = useCallback(() => setRetryKey((n) => n + 1), []);
+  return (
+    <Caught key={retryKey} fallback={(error) => <Failure error={error} failureText={failureText} reportAs={reportAs} attempts={attempts.current} retry={retry} />}>
+      <Suspense fallback={<Skeleton />}>{children('settings-' + retryKey)}</Suspense>
     </Caught>
   );
 }

@@ -66,6 +66,14 @@ export interface FrameData {
 
 const FrameDataContext = createContext<FrameData | null>(null);
 
+// The user menu as the top bar draws it, for a page that draws its own bar
+// in its place (the settings window).
+const FrameAccountMenuContext = createContext<ReactNode>(null);
+
+export function useFrameAccountMenu(): ReactNode {
+  return useContext(FrameAccountMenuContext);
+}
+
 export function useFrameData(): FrameData {
   const value = useContext(FrameDataContext);
   if (!value) throw new Error('useFrameData must be used within a WorkspaceFrame');
@@ -102,28 +110,31 @@ function FrameBody({ slots, value, data, showMore, showLess }: {
     needsYouCount,
   };
   const Providers = slots.Providers ?? PassThrough;
+  const accountMenu = slots.accountMenu ? slots.accountMenu(input) : null;
   return (
     <Providers>
-      <div className="frame-root" data-slot="workspace-frame" data-tarvel-chrome-hidden={chrome.tarvelChromeHidden || undefined} data-rail-overlay={chrome.railOverlay || undefined}>
-        <CollapsibleSidebar
-          sidebar={({ collapsed }) => (
-            <WorkspaceSidebar groups={data.groups} onShowMoreThreads={showMore} onShowLessThreads={showLess} ItemWrapper={slots.SidebarItemWrapper} collapsed={collapsed} />
-          )}
-        >
-          {chrome.tarvelChromeHidden ? null : (
-            <TopBar
-              leading={<SidebarToggle />}
-              switcher={slots.switcher ? slots.switcher(input) : <TarvelNamePlaceholder name={chrome.tarvel ? chrome.tarvel.title || chrome.tarvel.name : null} />}
-              bell={slots.bell ? slots.bell(input) : <NeedsYouBell />}
-              accountMenu={slots.accountMenu ? slots.accountMenu(input) : null}
-            />
-          )}
-          <TarvelNavigationOutlet className="frame-tarvel-navigation" />
-          <main className="frame-page" data-slot="frame-page">
-            <Outlet />
-          </main>
-        </CollapsibleSidebar>
-      </div>
+      <FrameAccountMenuContext.Provider value={accountMenu}>
+        <div className="frame-root" data-slot="workspace-frame" data-tarvel-chrome-hidden={chrome.tarvelChromeHidden || undefined} data-rail-overlay={chrome.railOverlay || undefined}>
+          <CollapsibleSidebar
+            sidebar={({ collapsed }) => (
+              <WorkspaceSidebar groups={data.groups} onShowMoreThreads={showMore} onShowLessThreads={showLess} ItemWrapper={slots.SidebarItemWrapper} collapsed={collapsed} />
+            )}
+          >
+            {chrome.tarvelChromeHidden ? null : (
+              <TopBar
+                leading={<SidebarToggle />}
+                switcher={slots.switcher ? slots.switcher(input) : <TarvelNamePlaceholder name={chrome.tarvel ? chrome.tarvel.title || chrome.tarvel.name : null} />}
+                bell={slots.bell ? slots.bell(input) : <NeedsYouBell />}
+                accountMenu={accountMenu}
+              />
+            )}
+            <TarvelNavigationOutlet className="frame-tarvel-navigation" />
+            <main className="frame-page" data-slot="frame-page">
+              <Outlet />
+            </main>
+          </CollapsibleSidebar>
+        </div>
+      </FrameAccountMenuContext.Provider>
     </Providers>
   );
 }

@@ -1,5 +1,5 @@
 // The workspace frame's layout: the route element, its pages and parts.
-export { WorkspaceFrame, useFrameData, type FrameData, type TopBarSlotInput, type WorkspaceFrameProps, type WorkspaceFrameSlots } from './WorkspaceFrame.tsx';
+export { WorkspaceFrame, useFrameAccountMenu, useFrameData, type FrameData, type TopBarSlotInput, type WorkspaceFrameProps, type WorkspaceFrameSlots } from './WorkspaceFrame.tsx';
 export { WorkspaceIndex, WorkspaceTarvels } from './pages.tsx';
 export { NeedsYouProvider, useNeedsYouCount } from './needs-you.tsx';
 export { TopBar, BellPlaceholder, TarvelNamePlaceholder, type TopBarProps } from './TopBar.tsx';

@@ -1,0 +1,56 @@
+// The settings window of the real application against the stand-in: a
+// settings route opened in the "settings" window shows the settings shell in
+// place of the workspace frame's own bar and sidebar, with the frame's user
+// menu, and its page statuses follow the window's focus.
+import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import type { FakeShell } from './fake-shell.ts';
+import { buildApplication, useStandinApplication } from './standin-application.ts';
+
+const ACCOUNT = {
+  email: 'ada@example.test',
+  password: 'correct horse battery',
+  workspace: 'acme',
+  user: { id: 'user_ada', displayName: 'Ada Lovelace', isAdmin: true },
+  account: { id: 'acct_acme', kind: 'team', businessName: 'Acme' },
+};
+
+const env = useStandinApplication({ account: ACCOUNT, build: buildApplication() });
+
+const logLine = (shell: FakeShell, label: string, ending: string) =>
+  shell.until(() => shell.logs.find((r) => r.window === label && r.message.endsWith(ending)), `${label} to log ${ending}`);
+
+async function signIn(shell: FakeShell): Promise<void> {
+  const page = await shell.open('main');
+  await logLine(shell, 'main', '[Auth] Not signed in');
+  await page.locator('#login-tab-signin').click();
+  await page.locator('#login-email').fill(ACCOUNT.email);
+  await page.locator('#login-email').press('Enter');
+  await page.locator('#login-password').fill(ACCOUNT.password);
+  await page.locator('#login-password').press('Enter');
+  await logLine(shell, 'main', '[Auth] Signed in to workspace acme');
+}
+
+const status = (page: Page, pageId: string) => page.locator(`[data-page="${pageId}"] .settings-entry-status`);
+
+describe('the settings window', () => {
+  it('shows the shell with the user menu, and reads the statuses again when it comes forward', async () => {
+    await env.standin.control('POST', 'settings-window/seed', { accounts: [{ accountId: 'acct_acme', attention: { pendingJoinRequests: 1 } }] });
+    const shell = await env.application();
+    await signIn(shell);
+    const settings = await shell.open('settings', '/acme/settings/sign-in');
+    await logLine(shell, 'settings', '[Auth] Signed in to workspace acme');
+    await settings.getByRole('searchbox', { name: 'Search settings' }).waitFor();
+    expect(await settings.getByRole('link', { name: 'Back to Acme' }).count()).toBe(1);
+    expect(await settings.getByRole('navigation', { name: 'Breadcrumb' }).textContent()).toBe('Settings›You›Sign-in');
+    await settings.locator('.settings-topbar [data-slot="account-menu-trigger"]').waitFor();
+    // The frame's own bar and sidebar are not drawn over the shell.
+    expect(await settings.locator('.frame-topbar').count()).toBe(0);
+    expect(await settings.locator('[data-slot="sidebar"]:visible').count()).toBe(0);
+    await expect.poll(() => status(settings, 'members').textContent()).toBe('1 join request');
+
+    await env.standin.control('POST', 'settings-window/seed', { accounts: [{ accountId: 'acct_acme', attention: { pendingJoinRequests: 3 } }] });
+    await settings.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await expect.poll(() => status(settings, 'members').textContent()).toBe('3 join requests');
+  });
+});
