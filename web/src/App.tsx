@@ -76,6 +76,9 @@ const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ 
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
 const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
+// Team set-up and an invitation's page load when first opened.
+const TeamSetupDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.TeamSetupDesktopRoute })));
+const WorkspaceMembershipInvitationDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.WorkspaceMembershipInvitationDesktopRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -127,6 +130,8 @@ const SCREENS: RouteScreens = {
   newArtifact: <NewArtifactRoute />,
   publicApp: <PublicAppScreen />,
   themeEditor: <ThemeEditorRoute />,
+  teamSetup: <TeamSetupDesktopRoute />,
+  invitation: <WorkspaceMembershipInvitationDesktopRoute />,
 };
 
 // "Switch account" on a public App the signed-in account may not open: sign
