@@ -5,6 +5,7 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { createOperationDescriptor, getRequest, type Environment } from 'relay-runtime';
+import { getEnvironment } from '../data/desktop.ts';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { fetchQueryAsync } from '../transport/query.ts';
 import { teamSetupAvailabilityDesktopQuery, teamSetupDesktopQuery, teamSetupPromoteDesktopMutation, teamSetupRequestJoinDesktopMutation } from './graphql/teamSetup.ts';
@@ -125,12 +126,10 @@ export function relayTeamSetupService(environment: Environment): TeamSetupServic
 
 export const TeamSetupServiceContext = createContext<TeamSetupService | null>(null);
 
+// An invitation's page has no workspace frame around it, so no record store
+// in context: it takes the window's own.
 export function useTeamSetupService(): TeamSetupService {
   const given = useContext(TeamSetupServiceContext);
   const environment = useContext(ReactRelayContext)?.environment;
-  return useMemo(() => {
-    if (given) return given;
-    if (!environment) throw new Error('Team set-up needs a record store or a service in context');
-    return relayTeamSetupService(environment as Environment);
-  }, [given, environment]);
+  return useMemo(() => given ?? relayTeamSetupService((environment as Environment | undefined) ?? getEnvironment()), [given, environment]);
 }
