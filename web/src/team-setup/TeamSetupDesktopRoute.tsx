@@ -126,10 +126,14 @@ export function TeamSetupDesktopRoute() {
     [leave],
   );
   const personal = auth.account?.kind === 'personal';
+  // The load runs once per share intent and retry, whatever the session and
+  // the navigation context do meanwhile; it leaves with their latest values.
+  const leaveHome = useRef(() => leaveOnce(home));
+  leaveHome.current = () => leaveOnce(home);
 
   useEffect(() => {
-    if (!personal && !leaving.current) leaveOnce(home);
-  }, [personal, home, leaveOnce]);
+    if (!personal) leaveHome.current();
+  }, [personal]);
 
   useEffect(() => {
     if (!personal) return;
@@ -138,7 +142,7 @@ export function TeamSetupDesktopRoute() {
     service.loadOffer(intent).then(
       (answer) => {
         if (!live) return;
-        if (!answer.canPromote) leaveOnce(home);
+        if (!answer.canPromote) leaveHome.current();
         else setOffer(answer);
       },
       () => {
@@ -148,7 +152,7 @@ export function TeamSetupDesktopRoute() {
     return () => {
       live = false;
     };
-  }, [service, intent, personal, home, leaveOnce, attempt]);
+  }, [service, intent, personal, attempt]);
 
   if (loadFailed) {
     return (
