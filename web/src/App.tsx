@@ -79,6 +79,9 @@ const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((
 const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
 const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
 const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
+// Team set-up and an invitation's page load when first opened.
+const TeamSetupDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.TeamSetupDesktopRoute })));
+const WorkspaceMembershipInvitationDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.WorkspaceMembershipInvitationDesktopRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -133,6 +136,8 @@ const SCREENS: RouteScreens = {
   newArtifact: <NewArtifactRoute />,
   publicApp: <PublicAppScreen />,
   themeEditor: <ThemeEditorRoute />,
+  teamSetup: <TeamSetupDesktopRoute />,
+  invitation: <WorkspaceMembershipInvitationDesktopRoute />,
 };
 
 // "Switch account" on a public App the signed-in account may not open: sign

@@ -10,6 +10,7 @@ import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
 import { setupIntentsSeedProblems } from './setup-intents.ts';
+import { teamSetupSeedProblems } from './team-setup.ts';
 import { tarvelRecordsSeedProblems } from './tarvel-records.ts';
 import { botsSeedProblems } from './bots.ts';
 import { datatablesSeedProblems } from './datatables.ts';
@@ -74,6 +75,8 @@ export interface Seed {
   memoryBoard?: unknown;
   // Set-up through an AI app: `{intents, items, checklists}` (items by intent id).
   setupIntents?: unknown;
+  // Team set-up and invitations: `{offer, shareIntents, takenWorkspaces, invitations}`.
+  teamSetup?: unknown;
   // The Library's artifacts by tarvel: `{tarvels: [{tarvelId, artifacts}]}`.
   typeHomes?: unknown;
   // Table rows as records: `{rows, syncs, users}` (users: display names by id).
@@ -143,6 +146,7 @@ const SECTIONS = new Set([
   'aiActivity',
   'memoryBoard',
   'setupIntents',
+  'teamSetup',
   'typeHomes',
   'records',
   'bots',
@@ -232,6 +236,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...aiActivitySeedProblems(checker, seed.aiActivity));
   schemaProblems.push(...memoryBoardSeedProblems(checker, seed.memoryBoard));
   schemaProblems.push(...setupIntentsSeedProblems(checker, seed.setupIntents));
+  schemaProblems.push(...teamSetupSeedProblems(checker, seed.teamSetup));
   schemaProblems.push(...tarvelRecordsSeedProblems(checker, seed.records));
   schemaProblems.push(...botsSeedProblems(checker, seed.bots));
   schemaProblems.push(...datatablesSeedProblems(checker, seed.datatables));
@@ -476,6 +481,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
     if (!isRecord(seed.setupIntents)) throw new SeedError(file, ['setupIntents: expected an object'], 'was refused');
     standin.setupIntents.seed(seed.setupIntents);
   }
+  if (seed.teamSetup !== undefined) standin.teamSetup.seed(seed.teamSetup as Parameters<Standin['teamSetup']['seed']>[0]);
   const recordProblems = standin.tarvelRecords.seed(seed.records as Parameters<Standin['tarvelRecords']['seed']>[0]);
   if (recordProblems.length > 0) throw new SeedError(file, recordProblems, 'was refused');
   const botProblems = standin.bots.seed(seed.bots as Parameters<Standin['bots']['seed']>[0]);

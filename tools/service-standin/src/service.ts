@@ -45,6 +45,7 @@ import { AnswerScripts } from './answer-scripts.ts';
 import { AiActivityModel } from './ai-activity.ts';
 import { MemoryBoardModel } from './memory-board.ts';
 import { SetupIntentsModel } from './setup-intents.ts';
+import { TeamSetupModel } from './team-setup.ts';
 import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
 import { TarvelRecordsModel } from './tarvel-records.ts';
 import { BotsModel } from './bots.ts';
@@ -74,7 +75,8 @@ export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; err
 export interface StandinModel {
   reset(): void;
   // Root values for the operations the model answers; undefined for others.
-  rootFor(operationName: string | undefined): Record<string, unknown> | undefined;
+  // `headers` are the request's, lower-cased, for a model that answers by who asks.
+  rootFor(operationName: string | undefined, headers?: Record<string, string>): Record<string, unknown> | undefined;
   // Answers the control routes ("METHOD route") the model owns; undefined for others.
   control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined;
   // A file the model serves at a REST path (an image, say); undefined for
@@ -283,6 +285,8 @@ export class Standin {
   });
   // Set-up through an AI app: the viewer's intent, its codes, the check lists.
   readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
+  // Team set-up and invitations; the teams they make sign in through the sign-in mode.
+  readonly teamSetup = new TeamSetupModel({ accountOf: (bearer) => this.signIn.accountOf(bearer), signInTokenFor: (account) => this.signIn.signInTokenFor(account) });
   // Table rows as records: versioned saves with their keys and undo, discussions, syncs.
   readonly tarvelRecords = new TarvelRecordsModel(() => this.tarvelChat.currentViewer());
   // A tarvel's bots, their runs, tool triggers, table syncs and tools.
@@ -386,6 +390,7 @@ export class Standin {
     this.calendarEvent,
     this.memoryBoard,
     this.setupIntents,
+    this.teamSetup,
     this.typeHomes,
     // ahead of the record page's model: both answer undos, the first holds
     this.pageActions,
@@ -720,7 +725,7 @@ export class Standin {
     // Models that share an operation answer its fields together; where two
     // answer the same field, the first one's answer holds. Fields are read
     // only when the query asks for them (some roots answer in turn).
-    const roots = this.models.map((model) => model.rootFor(operationName)).filter((root) => root !== undefined);
+    const roots = this.models.map((model) => model.rootFor(operationName, headers)).filter((root) => root !== undefined);
     const laneRoot: Record<string, unknown> | undefined =
       roots.length > 1 ? new Proxy(roots[0]!, { get: (first, key) => (key in first ? Reflect.get(first, key) : roots.find((root) => key in root)?.[key as string]) }) : roots[0];
     const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);

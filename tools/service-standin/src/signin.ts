@@ -134,6 +134,20 @@ export class SignInMode {
     return { token, exp };
   }
 
+  // The account a live bearer token speaks for.
+  accountOf(bearer: string | undefined): SeededAccount | undefined {
+    return this.live(bearer)?.account;
+  }
+
+  // A sign-in token for an account made while the stand-in runs (a team
+  // made from a personal space, one joined by invitation); the account then
+  // signs in and refreshes like a seeded one.
+  signInTokenFor(account: SeededAccount): string {
+    const known = this.accounts.find((a) => a.email === account.email && a.workspace === account.workspace);
+    if (!known) this.accounts.push(account);
+    return this.issue('signin', known ?? account, SIGN_IN_TOKEN_SECONDS).token;
+  }
+
   // The token of a request, when it is one the stand-in issued and it still holds.
   // Whether a bearer token of this mode still holds (for the socket's connection_init).
   isLiveBearer(bearer: string | undefined): boolean {

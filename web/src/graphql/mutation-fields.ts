@@ -88,6 +88,10 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'leaveTarvelAsWorkspace',
   'updateTarvelGuestInvites',
   'beginTarvelTeamSetup',
+  // team set-up and invitations
+  'promotePersonalAccount',
+  'requestTeamSetupJoin',
+  'acceptWorkspaceMembershipInvitation',
   // your AI runs
   'startAgentPaneRun',
   'answerAgentPaneQuestion',

@@ -64,6 +64,9 @@ export interface RouteScreens {
   publicApp?: ReactNode;
   // A theme's editor ("themes/:themeId"), where theme artifacts open.
   themeEditor?: ReactNode;
+  // Team set-up ("team-setup" in the workspace) and an invitation link's page ("/join/:token").
+  teamSetup?: ReactNode;
+  invitation?: ReactNode;
   // Screens of the workspace's own paths ("calendar", "calendar/:eventId",
   // "slack/workspace", …) by their path; a path without one shows its stand-in.
   workspacePages?: Readonly<Record<string, ReactNode>>;
@@ -254,7 +257,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
         <Route path="/connect/accept" element={<ConnectAccept />} />
         <Route path="/cli-auth" element={screens.cliAuth} />
         <Route path="/connect-ai" element={<ConnectAi session={session} />} />
-        <Route path="/join/:token" element={stand('Workspace invitation')} />
+        <Route path="/join/:token" element={screens.invitation ?? stand('Workspace invitation')} />
         <Route path="/app" element={<Navigate to="/" replace />} />
         <Route path="/app/:appId" element={screens.publicApp ?? stand('Public app')} />
         <Route element={<SignedInGuard session={session} screens={screens} />}>
@@ -288,7 +291,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="artifacts/:id" element={screens.artifact ?? stand('Artifact')} />
             <Route path="themes/:themeId" element={screens.themeEditor ?? stand('Theme')} />
             <Route path="plans/:id" element={<Redirect to={(ws, p, l) => planTarget(ws, p.id ?? '', l.search, l.hash)} />} />
-            <Route path="team-setup" element={stand('Create a team')} />
+            <Route path="team-setup" element={screens.teamSetup ?? stand('Create a team')} />
             <Route path="users" element={<Redirect to={(ws) => usersIndexTarget(ws)} />} />
             <Route path="users/:userId" element={<Redirect to={(ws, p) => userTarget(ws, p.userId ?? '')} />} />
             <Route path="onboarding" element={<Redirect to={(ws) => onboardingTarget(ws)} />} />
