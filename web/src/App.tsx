@@ -75,7 +75,11 @@ const WorkspaceCalendarEventRoute = lazy(() => import('./calendar-event/index.ts
 const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingPageRoute })));
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
-const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
+// The member's sign-in, connected accounts and agents pages load when first opened.
+const settingsAccess = () => import('./settings-access/index.ts');
+const SettingsYouSignInRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouSignInRoute })));
+const SettingsYouConnectedAccountsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouConnectedAccountsRoute })));
+const SettingsYouAgentsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouAgentsRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -115,8 +119,10 @@ const SCREENS: RouteScreens = {
   },
   meeting: { page: <MeetingPageRoute />, lobby: <MeetingLobbyRoute />, joined: <MeetingJoinedRoute /> },
   settingsPages: {
-    agents: <AgentGuidanceRoute />,
-    'agents/:provider': <AgentGuidanceRoute />,
+    'sign-in': <SettingsYouSignInRoute />,
+    'connected-accounts': <SettingsYouConnectedAccountsRoute />,
+    agents: <SettingsYouAgentsRoute />,
+    'agents/:provider': <SettingsYouAgentsRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,
