@@ -23,6 +23,7 @@ import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
+import { settingsAccessSeedProblems } from './settings-access.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -104,6 +105,8 @@ export interface Seed {
   connections?: unknown;
   // Agent guidance: `{askNewProjects, computers, directApps, projects, tarvels, memoryStores, memoryFiles, grades, draftGrades}`.
   agentGuidance?: unknown;
+  // The member's own access: `{password, signInMethods, basicAllowed, aiToolConnectionsEnabled, mcpSessions, desktopSessions, slackToken, googleGrants, account}`.
+  settingsAccess?: unknown;
   // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
   meeting?: unknown;
 }
@@ -153,6 +156,7 @@ const SECTIONS = new Set([
   'apps',
   'connections',
   'agentGuidance',
+  'settingsAccess',
   'meeting',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
@@ -239,6 +243,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
+  schemaProblems.push(...settingsAccessSeedProblems(checker, seed.settingsAccess));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
@@ -491,6 +496,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (appGuestProblems.length > 0) throw new SeedError(file, appGuestProblems, 'was refused');
   const guidanceProblems = standin.agentGuidance.seed(seed.agentGuidance as Parameters<Standin['agentGuidance']['seed']>[0]);
   if (guidanceProblems.length > 0) throw new SeedError(file, guidanceProblems, 'was refused');
+  const accessProblems = standin.settingsAccess.seed(seed.settingsAccess as Parameters<Standin['settingsAccess']['seed']>[0]);
+  if (accessProblems.length > 0) throw new SeedError(file, accessProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
