@@ -813,6 +813,7 @@ export class Standin {
       outboundLinkAnswer(method, path, parsed) ??
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
+      this.settingsAccess.rest(method, path, parsed) ??
       this.connectionsServices.rest(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;

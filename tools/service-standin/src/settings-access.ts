@@ -17,6 +17,10 @@
 // desktopSessions, slackToken, googleGrants, account: {id, workspace,
 // slackConnections}}), `POST settings-access/fail` ({operationName, times,
 // message}) and `GET settings-access/state` ({calls, password}).
+//
+// REST: POST `/api/google-productivity/{product}/oauth/initiate` without a
+// `tarvelId` and with a `returnPath` reconnects one of the member's grants
+// by its `reconnectConnectionId` (a Google address; 404 for no such grant).
 import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import { isRecord } from './records.ts';
@@ -329,6 +333,17 @@ export class SettingsAccessModel implements StandinModel {
         return true;
       },
     };
+  }
+
+  // A member's own grant signed in again from the settings window names no
+  // tarvel, only where Google comes back to; tarvels' sign-ins pass by.
+  rest(method: string, path: string, body: unknown): { status: number; body?: unknown } | undefined {
+    const match = /^\/api\/google-productivity\/([a-z]+)\/oauth\/initiate$/.exec(path);
+    if (method !== 'POST' || !match || !isRecord(body) || body.tarvelId !== undefined || typeof body.returnPath !== 'string') return undefined;
+    this.calls.push({ operationName: 'googleReconnect', product: match[1], ...copy(body) });
+    const target = text(body.reconnectConnectionId);
+    if (body.action !== 'reconnect' || !this.grants.some((g) => g.connectionId === target && g.state !== 'disconnected')) return { status: 404, body: { error: 'connection_not_found' } };
+    return { status: 200, body: { authorizationUrl: 'https://accounts.google.com/o/oauth2/v2/auth?client_id=standin&scope=' + encodeURIComponent(text(body.capabilities)) } };
   }
 
   control(key: string, body: Json): ModelControlAnswer | undefined {

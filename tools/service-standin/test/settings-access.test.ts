@@ -2,14 +2,15 @@
 // a password added or changed against the signed-in account's (and never
 // kept in the call log), desktop devices made by signing in and ended by a
 // revoke, AI connections revoked one by one or all at once, Slack and
-// Google disconnected, scripted failures, and seeds that do not fit.
+// Google disconnected, a member's Google grant signed in again, scripted
+// failures, and seeds that do not fit.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { checkSeed } from '../src/seed.ts';
 import { useStandin } from './standin.testkit.ts';
 
-const { standin, control, graphql: run } = useStandin();
+const { standin, control, graphql: run, url } = useStandin();
 
 const PAGE =
   'query settingsPageQuery($userId: ID!) { user(id: $userId) { id passwordSignInMethod { provider email linkedAt } signInMethods { provider lastUsedAt } signInPolicy { basicAllowed } ' +
@@ -125,6 +126,20 @@ describe('settings access', () => {
     assert.equal((await run(GOOGLE, { grantId: 'g_drive' })).data?.disconnectViewerGoogleProductGrant, true);
     assert.equal((await run(GOOGLE, { grantId: 'g_drive' })).errors?.[0]?.message, 'This Google grant is no longer available.');
     assert.deepEqual((await run(GRANTS, { accountId: 'acct_acme' })).data?.viewerGoogleProductGrants, [{ id: 'g_drive', product: 'google_drive', state: 'disconnected', tarvelCount: 2, isOwn: true }]);
+  });
+
+  test('a member’s own grant is signed in again without a tarvel; an unknown connection is not found', async () => {
+    await control('POST', 'settings-access/seed', { googleGrants: [{ id: 'g_cal', connectionId: 'gconn_1', product: 'google_calendar', state: 'needs_reauth' }] });
+    const initiate = (reconnectConnectionId: string) =>
+      fetch(url('/api/google-productivity/calendar/oauth/initiate'), {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify({ action: 'reconnect', capabilities: 'read', selection: 'exact', reconnectConnectionId, returnPath: '/acme/settings/integrations/google' }),
+      });
+    const known = await initiate('gconn_1');
+    assert.equal(known.status, 200);
+    assert.match(((await known.json()) as { authorizationUrl: string }).authorizationUrl, /^https:\/\/accounts\.google\.com\//);
+    assert.equal((await initiate('gconn_other')).status, 404);
   });
 
   test('seeds that do not fit are refused where they are written', async () => {
