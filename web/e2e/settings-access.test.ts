@@ -9,6 +9,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
+import { desktopOf } from './fake-shell-desktop.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -46,9 +47,17 @@ const calls = async (operationName: string) =>
 
 describe('Sign-in', () => {
   it('reports mismatched new passwords before a 7-character one; after "Password changed." the password is in no store file', async () => {
-    const { shell, page } = await signedIn('/acme/settings/sign-in', { password: { email: ACCOUNT.email, linkedAt: 'now-2d' } }, (s) => s.context.clock.install());
+    const { shell, page } = await signedIn('/acme/settings/sign-in', { password: { email: ACCOUNT.email, linkedAt: 'now-2d' } }, async (s) => {
+      await s.context.clock.install();
+      // A test build checks for updates only when told to.
+      await s.context.addInitScript("localStorage.setItem('tarvels-desktop-test-updates', 'on')");
+      desktopOf(s).updater.answers = [{ version: '2.20.0' }];
+    });
     const password = page.getByRole('region', { name: 'Password' });
     await password.getByText('Set', { exact: true }).waitFor({ timeout: 30_000 });
+    const device = page.getByRole('region', { name: 'This device' });
+    await device.getByText('Update available (2.20.0)').waitFor();
+    expect(await device.locator('dd').allTextContents()).toEqual(['2.19.0', 'Unavailable', expect.stringMatching(/\d/), 'Update available (2.20.0)']);
     await password.getByRole('button', { name: 'Change password' }).click();
     const fill = async (current: string, next: string, confirm: string) => {
       await page.getByLabel('Current password', { exact: true }).fill(current);
