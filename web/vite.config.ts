@@ -1,3 +1,4 @@
+import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import relay from 'vite-plugin-relay';
@@ -6,9 +7,16 @@ import { favicon } from './build/favicon.ts';
 // The platform probe page is packed only into test builds.
 const withProbe = process.env.TARVELS_PROBE === '1';
 const page = (name: string) => fileURLToPath(new URL(name, import.meta.url));
+// The settings window tells which interface this is; a packager may fix the
+// time so that two builds of one source are the same.
+const interfaceBuild = {
+  version: (JSON.parse(readFileSync(page('./package.json'), 'utf8')) as { version: string }).version,
+  time: process.env.TARVELS_BUILD_TIME ?? new Date().toISOString(),
+};
 
 export default defineConfig({
   esbuild: { jsx: 'automatic' },
+  define: { __TARVELS_INTERFACE_BUILD__: JSON.stringify(interfaceBuild) },
   // Each `graphql` tag becomes its compiled artifact.
   plugins: [favicon(), relay],
   server: { host: 'localhost', port: 5173, strictPort: true },

@@ -75,13 +75,17 @@ const WorkspaceCalendarEventRoute = lazy(() => import('./calendar-event/index.ts
 const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingPageRoute })));
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
-const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
 const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
 const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
 const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
 // Team set-up and an invitation's page load when first opened.
 const TeamSetupDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.TeamSetupDesktopRoute })));
 const WorkspaceMembershipInvitationDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.WorkspaceMembershipInvitationDesktopRoute })));
+// The member's sign-in, connected accounts and agents pages load when first opened.
+const settingsAccess = () => import('./settings-access/index.ts');
+const SettingsYouSignInRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouSignInRoute })));
+const SettingsYouConnectedAccountsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouConnectedAccountsRoute })));
+const SettingsYouAgentsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouAgentsRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -124,8 +128,10 @@ const SCREENS: RouteScreens = {
     profile: <SettingsYouProfileRoute />,
     appearance: <SettingsYouAppearanceRoute />,
     notifications: <SettingsYouNotificationsRoute />,
-    agents: <AgentGuidanceRoute />,
-    'agents/:provider': <AgentGuidanceRoute />,
+    'sign-in': <SettingsYouSignInRoute />,
+    'connected-accounts': <SettingsYouConnectedAccountsRoute />,
+    agents: <SettingsYouAgentsRoute />,
+    'agents/:provider': <SettingsYouAgentsRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,

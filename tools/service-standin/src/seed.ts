@@ -25,6 +25,7 @@ import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { settingsProfileSeedProblems } from './settings-profile.ts';
+import { settingsAccessSeedProblems } from './settings-access.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -109,6 +110,8 @@ export interface Seed {
   connections?: unknown;
   // Agent guidance: `{askNewProjects, computers, directApps, projects, tarvels, memoryStores, memoryFiles, grades, draftGrades}`.
   agentGuidance?: unknown;
+  // The member's own access: `{password, signInMethods, basicAllowed, aiToolConnectionsEnabled, mcpSessions, desktopSessions, slackToken, googleGrants, account}`.
+  settingsAccess?: unknown;
   // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
   meeting?: unknown;
   // The member's profile: `{users, viewerId, verification}`.
@@ -164,6 +167,7 @@ const SECTIONS = new Set([
   'connections',
   'agentGuidance',
   'settingsProfile',
+  'settingsAccess',
   'meeting',
   'settingsWindow',
 ]);
@@ -253,6 +257,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
+  schemaProblems.push(...settingsAccessSeedProblems(checker, seed.settingsAccess));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
@@ -509,6 +514,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (guidanceProblems.length > 0) throw new SeedError(file, guidanceProblems, 'was refused');
   const profileProblems = standin.settingsProfile.seed(seed.settingsProfile as Parameters<Standin['settingsProfile']['seed']>[0]);
   if (profileProblems.length > 0) throw new SeedError(file, profileProblems, 'was refused');
+  const accessProblems = standin.settingsAccess.seed(seed.settingsAccess as Parameters<Standin['settingsAccess']['seed']>[0]);
+  if (accessProblems.length > 0) throw new SeedError(file, accessProblems, 'was refused');
   const appProblems = standin.appBridge.seedBaseline(seed.apps);
   if (appProblems.length > 0) throw new SeedError(file, appProblems, 'was refused');
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);

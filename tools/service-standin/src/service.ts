@@ -57,6 +57,7 @@ import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
 import { ConnectionsServicesModel } from './connections-services.ts';
 import { AgentGuidanceModel } from './agent-guidance.ts';
+import { SettingsAccessModel } from './settings-access.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
@@ -321,6 +322,8 @@ export class Standin {
   readonly connectionsServices = new ConnectionsServicesModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Agent guidance: computers, memory backups and skill grades.
   readonly agentGuidance = new AgentGuidanceModel();
+  // The member's password, linked sign-ins, devices, AI connections and linked accounts.
+  readonly settingsAccess = new SettingsAccessModel(this.signIn);
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
@@ -353,7 +356,11 @@ export class Standin {
     (operationName, data, accept) => this.push(operationName, data, accept),
   );
   // The member's profile, photo uploads and their bytes behind the bearer token.
-  readonly settingsProfile = new SettingsProfileModel(() => 'http://localhost:' + this.port, (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
+  readonly settingsProfile = new SettingsProfileModel(
+    () => 'http://localhost:' + this.port,
+    (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer),
+    (userId) => this.settingsAccess.pageUser(userId),
+  );
   // The settings window's page statuses and set-up signals, per account.
   readonly settingsWindow = new SettingsWindowModel();
   private readonly models: StandinModel[] = [
@@ -406,6 +413,7 @@ export class Standin {
     this.appProperties,
     this.connectionsServices,
     this.agentGuidance,
+    this.settingsAccess,
     this.aiActions,
     this.themes,
     this.appGuest,
@@ -824,6 +832,7 @@ export class Standin {
       outboundLinkAnswer(method, path, parsed) ??
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
+      this.settingsAccess.rest(method, path, parsed) ??
       this.connectionsServices.rest(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;

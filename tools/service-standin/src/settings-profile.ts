@@ -113,6 +113,9 @@ export class SettingsProfileModel implements StandinModel {
   constructor(
     private readonly origin: () => string,
     private readonly bearerOk: (bearer: string) => boolean = () => true,
+    // The rest of the member's record, which the other "You" pages read
+    // through the same query.
+    private readonly otherFields: (userId: string) => Json | null = () => null,
   ) {}
 
   reset(): void {
@@ -175,7 +178,11 @@ export class SettingsProfileModel implements StandinModel {
   rootFor(operationName: string | undefined): Record<string, unknown> | undefined {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
     return {
-      user: ({ id }: { id: string }) => this.settingsUser(id),
+      user: ({ id }: { id: string }) => {
+        const others = operationName === 'settingsPageQuery' ? this.otherFields(id) : null;
+        const own = this.settingsUser(id);
+        return own || others ? { ...others, ...own, id } : null;
+      },
       updateUser: async ({ id, input }: { id: string; input: Json }) => {
         this.updates.push({ id, input });
         await this.held(operationName);

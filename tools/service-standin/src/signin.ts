@@ -23,6 +23,9 @@ export interface DesktopSession {
   revoked: boolean;
   refreshCount: number;
   createdAt: number;
+  deviceName?: string;
+  platform?: string;
+  appVersion?: string;
 }
 
 interface IssuedToken {
@@ -122,6 +125,27 @@ export class SignInMode {
     return [...this.sessions.values()].map((s) => ({ ...s }));
   }
 
+  // The member's own settings end any of their sessions, not only the caller's.
+  revokeSession(id: string): boolean {
+    const session = this.sessions.get(id);
+    if (!session || session.revoked) return false;
+    session.revoked = true;
+    return true;
+  }
+
+  // Whether the member signs in with a password here, and whether it is this one.
+  passwordOf(userId: string): string | undefined {
+    return this.accounts.find((a) => a.user.id === userId)?.password;
+  }
+
+  accountOfUser(userId: string): SeededAccount['account'] | undefined {
+    return this.accounts.find((a) => a.user.id === userId)?.account;
+  }
+
+  setPassword(userId: string, password: string): void {
+    for (const account of this.accounts) if (account.user.id === userId) account.password = password;
+  }
+
   // ---- tokens
 
   private issue(kind: IssuedToken['kind'], account: SeededAccount, seconds: number, sessionId?: string): { token: string; exp: number } {
@@ -214,7 +238,7 @@ export class SignInMode {
         this.attempts.delete(input.authenticationAttemptToken);
         return this.outcome(account);
       },
-      createDesktopAuthSession: ({ input }: { input: { deviceInstanceId: string } }) => {
+      createDesktopAuthSession: ({ input }: { input: { deviceInstanceId: string; deviceName?: string; platform?: string; appVersion?: string } }) => {
         const issued = this.live(bearer);
         if (!issued) throw unauthenticated();
         const id = 'dsess_' + this.nextSession++;
@@ -230,6 +254,9 @@ export class SignInMode {
           revoked: false,
           refreshCount: 0,
           createdAt: this.now(),
+          deviceName: input.deviceName,
+          platform: input.platform,
+          appVersion: input.appVersion,
         });
         const access = this.issue('access', account, this.accessTokenSeconds, id);
         return { accessToken: access.token, accessTokenExpiresAt: new Date(access.exp * 1000).toISOString(), refreshToken, session: { id } };

@@ -35,10 +35,12 @@ export interface YourAgentsProps {
   tarvelName?: string | null;
   // The folder names the computers reported, for the memory stores beside this.
   onFolderNames?: (names: ReadonlyMap<string, string>) => void;
+  // Off where the page lists the member's AI connections itself.
+  showDirectApps?: boolean;
   now?: () => number;
 }
 
-export function YourAgents({ tarvelId, tarvelName = null, onFolderNames, now = Date.now }: YourAgentsProps) {
+export function YourAgents({ tarvelId, tarvelName = null, onFolderNames, showDirectApps = true, now = Date.now }: YourAgentsProps) {
   const service = useGuidanceService();
   const [health, reload, setHealth] = useRead(() => service.cliHealth(tarvelId), [service, tarvelId]);
   const computers = health.status === 'ready' ? health.value.computers : null;
@@ -61,30 +63,33 @@ export function YourAgents({ tarvelId, tarvelName = null, onFolderNames, now = D
   const forgotten = (id: string) => setHealth({ ...value, computers: value.computers.filter((c) => c.id !== id) });
   return (
     <>
-      <section className="guidance-section" aria-labelledby="guidance-signed-in">
-        <h3 id="guidance-signed-in">Signed in to Tarvels</h3>
-        {value.directApps.length === 0 && value.computers.length === 0 ? (
-          <p className="guidance-muted">{NO_AGENTS}</p>
-        ) : value.directApps.length > 0 ? (
-          <>
-            <p className="guidance-muted">{DIRECT_APPS_NOTE}</p>
-            <ul aria-label="AI apps signed in directly">
-              {value.directApps.map((app) => {
-                const lines = directAppLines(app, at);
-                return (
-                  <li key={app.id}>
-                    <p>{lines.name}</p>
-                    <p className="guidance-muted">{lines.state}</p>
-                    {app.personal ? <p className="guidance-muted">{PERSONAL_NOTE}</p> : null}
-                  </li>
-                );
-              })}
-            </ul>
-          </>
-        ) : null}
-      </section>
+      {showDirectApps ? (
+        <section className="guidance-section" aria-labelledby="guidance-signed-in">
+          <h3 id="guidance-signed-in">Signed in to Tarvels</h3>
+          {value.directApps.length === 0 && value.computers.length === 0 ? (
+            <p className="guidance-muted">{NO_AGENTS}</p>
+          ) : value.directApps.length > 0 ? (
+            <>
+              <p className="guidance-muted">{DIRECT_APPS_NOTE}</p>
+              <ul aria-label="AI apps signed in directly">
+                {value.directApps.map((app) => {
+                  const lines = directAppLines(app, at);
+                  return (
+                    <li key={app.id}>
+                      <p>{lines.name}</p>
+                      <p className="guidance-muted">{lines.state}</p>
+                      {app.personal ? <p className="guidance-muted">{PERSONAL_NOTE}</p> : null}
+                    </li>
+                  );
+                })}
+              </ul>
+            </>
+          ) : null}
+        </section>
+      ) : null}
       <section className="guidance-section" aria-labelledby="guidance-computers">
         <h3 id="guidance-computers">Computers</h3>
+        <p className="guidance-muted">Where the Tarvels CLI runs your AI apps, as each computer last reported. Each lists the AI apps set up in its linked folders.</p>
         <AskNewProjects health={value} onChange={(askNewProjects) => setHealth({ ...value, askNewProjects })} />
         {value.computers.length === 0 ? (
           <p className="guidance-muted">

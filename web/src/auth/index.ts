@@ -24,5 +24,5 @@ export {
   dropCachedAuthState,
 } from './state.ts';
 export type { CredentialChangeKind, CredentialChangeOrigin, CredentialChangeListener } from './state.ts';
-export { desktopSessionManager, installDesktopAuth } from './session.ts';
+export { decodeTokenClaims, desktopSessionManager, installDesktopAuth } from './session.ts';
 export type { SessionResult, TokenClaims, AuthFailure, AuthFailureListener, RefreshOptions } from './session.ts';

@@ -19,3 +19,22 @@ export { acceptedErrorCode } from './error-code.ts';
 export { askAdminsText, VIEW_ONLY } from './view-only.ts';
 export { dockProblems, dockSuggestion, keepProblem, keptProblems, KEPT_MESSAGE, PROBLEM_KEEPS_KEY, type ConnectionSummary, type DockSection, type Suggestion } from './dock-suggestion.ts';
 export type { ConnectionKindProps } from './kind-props.ts';
+export { ChannelInstructions, ChannelPostingSwitches, DiscordChannelPicker, ReplyRecipients, SenderRulesEditor } from './RuleEditors.tsx';
+export {
+  channelMayPost,
+  discordChannelAddition,
+  discordChannelChoice,
+  discordChannelGroups,
+  instructionsView,
+  newSenderRule,
+  postingOperations,
+  recipientsLine,
+  replyRecipients,
+  senderRulesNotice,
+  storedGuidance,
+  type DiscordChannelLike,
+  type EmailMessageLike,
+  type SenderKind,
+  type SenderMode,
+  type SenderRule,
+} from './rule-editors.ts';

@@ -74,6 +74,6 @@ export {
 } from './notifications.ts';
 export { signInTerminalCli, CLI_SIGN_IN_BUSY } from './useTerminalCliSignIn.ts';
 export { startSkillSync } from './skill-sync.ts';
-export { UpdateController, automaticUpdatesEnabled } from './updater.ts';
+export { UpdateController, automaticUpdatesEnabled, shellUpdater } from './updater.ts';
 export { applyWindowChrome } from './window-chrome.ts';
 export { WindowControls } from './WindowControls.tsx';

@@ -13,6 +13,14 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'createDesktopAuthSession',
   'refreshDesktopAuthSession',
   'revokeDesktopAuthSession',
+  // the member's own sign-in, devices, AI connections and linked accounts
+  'addPassword',
+  'changePassword',
+  'disconnectSlackToken',
+  'disconnectViewerGoogleProductGrant',
+  'revokeAllMcpSessions',
+  'revokeMcpSession',
+  'revokeOtherDesktopAuthSessions',
   'joinTarvel',
   'reorderTarvel',
   // workspace frame signals

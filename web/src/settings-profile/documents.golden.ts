@@ -1,7 +1,6 @@
 // The shapes of the profile pages' documents, held by the documents table
 // beside the others.
 import type { ConcreteRequest } from 'relay-runtime';
-import * as page from './settingsPageQuery.ts';
 import * as update from './settingsUpdateUser.ts';
 import * as verify from './settingsRequestEmailVerification.ts';
 import * as avatar from './useAvatarUploadCallbacks.ts';
@@ -12,7 +11,6 @@ const USER =
   'authMethods { id provider email emailVerified }';
 
 export const SETTINGS_PROFILE_DOCUMENTS: [ConcreteRequest, string][] = [
-  [node(page.settingsPageQuery), `($userId: ID!) user(id: $userId) { id ${USER} }`],
   [node(update.settingsUpdateUserMutation), `($id: ID!, $input: UpdateUserCalendarSettingsInput!) updateUser(id, input) { id ${USER} }`],
   [node(verify.settingsRequestEmailVerificationMutation), 'requestEmailVerification { success message }'],
   [node(avatar.useAvatarUploadCallbacksCreateSessionMutation), '($input: CreateFileUploadSessionInput!) createFileUploadSession(input) { fileId uploadUrl uploadHeaders alreadyReady }'],

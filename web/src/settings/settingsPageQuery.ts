@@ -1,4 +1,5 @@
-// The member's record for the "You" pages.
+// The member's record for the "You" pages of the settings window; each page
+// reads its own part of it.
 import { graphql } from 'react-relay';
 
 export const settingsPageQuery = graphql`
@@ -6,6 +7,7 @@ export const settingsPageQuery = graphql`
     user(id: $userId) {
       id
       ...SettingsProfile_user
+      ...SettingsAccess_user
     }
   }
 `;
