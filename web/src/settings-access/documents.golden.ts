@@ -4,7 +4,6 @@ import type { ConcreteRequest } from 'relay-runtime';
 import * as ops from './settings.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
-const METHOD = 'provider email emailVerified linkedAt lastUsedAt';
 
 export const SETTINGS_ACCESS_DOCUMENTS: [ConcreteRequest, string][] = [
   [
