@@ -306,4 +306,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelAiTriggerToSkill',
   'setTarvelFunctionTriggerPaused',
   'deleteTarvelFunctionTrigger',
+  // product measurement
+  'updateProductMeasurementConsent',
+  'updateProductMeasurementPrivacy',
+  'updateProductMeasurementConnection',
+  'requestProductMeasurementDeletion',
 ]);
