@@ -11,6 +11,7 @@ import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
 import { DESKTOP_FRAME_SLOTS } from './frame/services.tsx';
 import { Toaster, TooltipProvider } from './kit/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
+import { MeasurementProvider } from './measurement/index.ts';
 
 // The route as the window shows it; tests and diagnostics read it.
 function CurrentRoute() {
@@ -75,6 +76,7 @@ const WorkspaceCalendarEventRoute = lazy(() => import('./calendar-event/index.ts
 const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingPageRoute })));
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
+const SettingsYouPrivacyAnalyticsRoute = lazy(() => import('./measurement/index.ts').then((m) => ({ default: m.SettingsYouPrivacyAnalyticsRoute })));
 const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
@@ -115,6 +117,7 @@ const SCREENS: RouteScreens = {
   },
   meeting: { page: <MeetingPageRoute />, lobby: <MeetingLobbyRoute />, joined: <MeetingJoinedRoute /> },
   settingsPages: {
+    'privacy-analytics': <SettingsYouPrivacyAnalyticsRoute />,
     agents: <AgentGuidanceRoute />,
     'agents/:provider': <AgentGuidanceRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
@@ -187,12 +190,14 @@ export function App() {
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
-        <TarvelWarmCacheProvider>
-          <TooltipProvider>
-            <WindowRoutes />
-            <Toaster />
-          </TooltipProvider>
-        </TarvelWarmCacheProvider>
+        <MeasurementProvider platform="desktop">
+          <TarvelWarmCacheProvider>
+            <TooltipProvider>
+              <WindowRoutes />
+              <Toaster />
+            </TooltipProvider>
+          </TarvelWarmCacheProvider>
+        </MeasurementProvider>
       </DesktopAuthProvider>
     </BrowserRouter>
   );

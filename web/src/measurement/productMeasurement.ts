@@ -2,7 +2,7 @@
 // names the account and member it is meant for, so an answer that arrives
 // after a switch of either is refused by the service rather than applied to
 // the wrong person.
-import { graphql } from 'relay-runtime';
+import { graphql, type ConcreteRequest } from 'relay-runtime';
 
 export const productMeasurementPrivacyQuery = graphql`
   query productMeasurementPrivacyQuery($expectedAccountId: ID!, $expectedUserId: ID!, $browserProof: String) {
@@ -50,7 +50,7 @@ export const productMeasurementPrivacyQuery = graphql`
       }
     }
   }
-`;
+` as ConcreteRequest;
 
 export const productMeasurementConsentMutation = graphql`
   mutation productMeasurementConsentMutation(
@@ -80,7 +80,7 @@ export const productMeasurementConsentMutation = graphql`
       }
     }
   }
-`;
+` as ConcreteRequest;
 
 export const productMeasurementPrivacyMutation = graphql`
   mutation productMeasurementPrivacyMutation(
@@ -114,7 +114,7 @@ export const productMeasurementPrivacyMutation = graphql`
       }
     }
   }
-`;
+` as ConcreteRequest;
 
 export const productMeasurementConnectionMutation = graphql`
   mutation productMeasurementConnectionMutation($expectedAccountId: ID!, $expectedUserId: ID!, $action: String!, $expectedRevision: Int!) {
@@ -132,7 +132,7 @@ export const productMeasurementConnectionMutation = graphql`
       }
     }
   }
-`;
+` as ConcreteRequest;
 
 export const productMeasurementDeletionMutation = graphql`
   mutation productMeasurementDeletionMutation($expectedAccountId: ID!, $expectedUserId: ID!, $requestId: ID!) {
@@ -146,4 +146,4 @@ export const productMeasurementDeletionMutation = graphql`
       completedAt
     }
   }
-`;
+` as ConcreteRequest;

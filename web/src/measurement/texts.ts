@@ -68,3 +68,41 @@ export const DETAILS_PARAGRAPHS = [
   'Detailed analytics is kept for 90 days; workspace totals and anonymous counts for 24 months.',
   'Activity in private tarvels is excluded from named-customer reporting.',
 ];
+
+// The Basic analytics status line, from the member's choice, the anonymous
+// counts' decision and whether the service collects them at all.
+export function basicStatusLine(
+  basicChoice: 'allowed' | 'objected' | 'unset',
+  decision: { purpose: string; basis: string; status: string; reason: string | null } | null,
+  serviceCapture: boolean | null,
+): string {
+  if (basicChoice === 'objected') return 'Basic analytics off';
+  if (decision && decision.purpose === 'workspace_basic_anonymous') {
+    if (decision.status === 'active') return decision.basis === 'approved_profile' ? 'Anonymous product counts on · approved workspace profile' : 'Anonymous product counts on · permission saved';
+    if (decision.status === 'paused') return 'Anonymous product counts paused';
+    if (decision.status === 'unavailable' && decision.reason === 'authority_unavailable') return 'Anonymous product counts off · eligibility unavailable';
+    return 'Anonymous product counts off';
+  }
+  if (basicChoice === 'allowed') {
+    if (serviceCapture === false) return 'Anonymous product counts paused · permission saved';
+    if (serviceCapture === true) return 'Anonymous product counts · permission saved, availability unconfirmed';
+    return 'Anonymous product counts · permission saved, collection status unavailable';
+  }
+  return 'Anonymous product counts off';
+}
+
+export function basicNoticeSentence(
+  basicChoice: 'allowed' | 'objected' | 'unset' | null,
+  decision: { purpose: string; basis: string; status: string; reason: string | null } | null,
+  serviceCapture: boolean | null,
+): string {
+  if (basicChoice === null) return 'Your Basic analytics choice is unavailable.';
+  if (basicChoice === 'objected') return 'Basic analytics is off for you.';
+  if (decision && decision.purpose === 'workspace_basic_anonymous') return basicStatusLine(basicChoice, decision, serviceCapture) + '. You can turn Basic off independently of Detailed analytics.';
+  if (basicChoice === 'allowed') {
+    if (serviceCapture === false) return 'Your Basic analytics permission is saved. Anonymous product counts are paused.';
+    if (serviceCapture === true) return 'Your Basic analytics permission is saved. Anonymous product counts apply where available.';
+    return 'Your Basic analytics permission is saved. Anonymous product count status is unavailable.';
+  }
+  return 'Anonymous product counts stay off until permission or an applicable workspace profile is confirmed.';
+}

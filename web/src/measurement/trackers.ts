@@ -9,6 +9,7 @@ export class PageTrackers {
   private epoch: string | null = null;
   private visitId = '';
   private viewed = false;
+  private opened = false;
   private exposures = new Map<string, string>();
 
   constructor(
@@ -21,6 +22,7 @@ export class PageTrackers {
     this.epoch = epoch;
     this.visitId = this.uuid();
     this.viewed = false;
+    this.opened = false;
     this.exposures.clear();
   }
 
@@ -58,6 +60,8 @@ export class PageTrackers {
   }
 
   itemOpened(): boolean {
-    return this.report('item_opened', { pageVisitId: this.visitId });
+    if (this.opened) return false;
+    this.opened = this.report('item_opened', { pageVisitId: this.visitId });
+    return this.opened;
   }
 }
