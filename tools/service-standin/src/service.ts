@@ -66,6 +66,7 @@ import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { isRecord } from './records.ts';
+import { MeasurementModel } from './measurement.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -346,8 +347,11 @@ export class Standin {
     () => this.tarvelChat.currentViewer(),
     (operationName, data, accept) => this.push(operationName, data, accept),
   );
+  // The member's analytics choices; it can drop its requests, as if offline.
+  readonly measurement = new MeasurementModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
+    this.measurement,
     this.aiActivity,
     this.sidebarLane,
     this.lanes,
@@ -623,7 +627,7 @@ export class Standin {
       return this.json(req, res, 400, { errors: [{ message: mismatch, extensions: { code: 'DOCUMENT_MISMATCH' } }] }, echo);
     }
 
-    const failure = this.takeFailure(operationName);
+    const failure: Failure | undefined = this.measurement.drops(operationName) ? { kind: 'drop' } : this.takeFailure(operationName);
     if (failure) {
       entry.failure = failure.kind;
       if (failure.echoRequestId === false || failure.kind === 'no_request_id') delete echo['X-Tarvels-Request-Id'];
@@ -790,6 +794,10 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
+    if (this.measurement.drops(undefined, path)) {
+      this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req), status: 0, failure: 'drop' });
+      return void req.socket.destroy();
+    }
     const file = this.models.map((model) => model.file?.(method, path, req.headers)).find((f) => f !== undefined);
     if (file) {
       this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = file.status ?? 200;
