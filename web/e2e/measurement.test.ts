@@ -102,7 +102,8 @@ describe('the analytics notice', () => {
     const settings = await openWindow(shell, 'settings', '/acme/settings/privacy-analytics');
     await settings.getByRole('button', { name: 'Decline', exact: true }).click();
     await expect.poll(() => choiceStatus(settings).textContent()).toBe('Declined');
-    const declinedAt = Date.now();
+    // The main window reads the choice again when the settings window tells it.
+    const declinedAt = (await operations('productMeasurementConsentMutation')).at(-1)!.at;
     await expect.poll(async () => (await operations('productMeasurementPrivacyQuery')).filter((r) => r.at >= declinedAt).length).toBeGreaterThan(0);
     await goTo(main, '/acme/calendar');
     for (let n = 0; n < 3; n++) await tick(main);
@@ -128,7 +129,7 @@ describe('the analytics notice', () => {
     await main.reload();
     await signedInLine(shell, 'main');
     await notice(main).getByRole('heading', { name: 'Analytics is off here' }).waitFor();
-    await expect.poll(async () => (await operations('productMeasurementConsentMutation')).filter((r) => r.at >= reloadedAt).length).toBeGreaterThan(0);
+    await expect.poll(async () => (await operations('productMeasurementPrivacyQuery')).filter((r) => r.at >= reloadedAt && r.status === 0).length).toBeGreaterThan(0);
     for (let n = 0; n < 3; n++) await tick(main);
     expect(await eventPosts(reloadedAt)).toEqual([]);
 

@@ -36,7 +36,7 @@ export function ConsentNotice() {
   const saving = state.pending?.status === 'saving';
   const busy = saving || state.actionRunning !== null || state.phase === 'loading';
   const privacy = state.privacy;
-  const basicSentence = texts.basicNoticeSentence(privacy?.basicChoice ?? null, privacy?.basicDecision ?? null, privacy ? privacy.expandedCaptureEnabled : null);
+  const basicSentence = texts.basicNoticeSentence(privacy?.basicChoice ?? null, measurement.basicDecision ?? privacy?.basicDecision ?? null, privacy ? privacy.expandedCaptureEnabled : null);
   const privacyHref = '/' + (workspace ?? '') + PRIVACY_PAGE_PATH;
   return (
     <section

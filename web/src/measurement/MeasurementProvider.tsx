@@ -18,6 +18,11 @@ import { ACTIVITY_PATH, EVENTS_PATH, measurementApi, measurementPost } from './s
 import { sessionRecordKey, SessionTracker, type SessionLocks, type SessionTrackerOptions } from './session-activity.ts';
 import { PageTrackers } from './trackers.ts';
 import { ConsentNotice } from './ConsentNotice.tsx';
+import { attestWithWebsite, BasicReporter, NamedReceipts } from './basic.ts';
+import type { BasicDecision } from './consent.ts';
+import { getGraphQLEnvironment } from '../transport/index.ts';
+import { WEB_ORIGIN } from '../transport/config.ts';
+import type { ReceiptKind } from '../transport/receipts.ts';
 
 type SessionTrackerSend = SessionTrackerOptions['send'];
 
@@ -34,6 +39,9 @@ export interface Measurement {
   basicPrivacyRevision: number;
   sessionPermission: { allowed: boolean; generation: number };
   isSessionAnalyticsActive: boolean;
+  canPrepareNamedBasic: boolean;
+  // The anonymous counts' latest decision in this window, if any.
+  basicDecision: BasicDecision | null;
   expose(controlKey: ControlKey): boolean;
   click(controlKey: ControlKey): boolean;
   attempt(controlKey: ControlKey): boolean;
@@ -122,7 +130,8 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
   const scopeRef = useRef(scope);
   scopeRef.current = scope;
 
-  const [live, setLive] = useState<{ controller: MeasurementController; queue: EventQueue; trackers: PageTrackers } | null>(null);
+  const [live, setLive] = useState<{ controller: MeasurementController; queue: EventQueue; trackers: PageTrackers; named: NamedReceipts } | null>(null);
+  const [basicDecision, setBasicDecision] = useState<BasicDecision | null>(null);
   // The event check (and its schema library) loads once events may report.
   const [validator, setValidator] = useState<typeof validateEvent | null>(null);
   const validatorRef = useRef(validator);
@@ -158,14 +167,43 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       uuid,
       online: () => navigator.onLine !== false,
       visible: pageVisible,
-      onStop: () => queue.clear(),
+      onStop: () => {
+        queue.clear();
+        basic.cancelAll();
+        named.stop();
+      },
       onWithdrawSessions: (generation) => {
         const withdrawing = tracker ?? newTracker(async () => undefined);
         tracker = null;
         void withdrawing.withdraw(generation);
       },
     });
+    const timer = (run: () => void, ms: number) => {
+      const id = window.setTimeout(run, ms);
+      return () => window.clearTimeout(id);
+    };
+    const attest = attestWithWebsite(WEB_ORIGIN);
+    const basic = new BasicReporter({
+      post,
+      attest,
+      context: {
+        key: () => JSON.stringify([accountId, userId, authRevision]),
+        revision: () => controller.getState().snapshot?.revision ?? 0,
+        tarvelId: () => scopeRef.current.tarvelId,
+        allowed: () => controller.allows('basic', scopeRef.current.resolved),
+      },
+      now: Date.now,
+      setTimer: timer,
+      onDecision: setBasicDecision,
+    });
+    const named = new NamedReceipts({ post, attest, revision: () => controller.getState().snapshot?.revision ?? 0, now: Date.now, setTimer: timer });
+    const unregisterReceipts = getGraphQLEnvironment().registerReceiptProvider(named);
     const trackers = new PageTrackers(uuid, (eventName: EventName, properties: EventProperties) => {
+      const current = scopeRef.current;
+      const counted = basic.report({ metric: eventName, platform, surface: current.surface, feature: current.feature, ...(properties.controlKey ? { controlKey: properties.controlKey } : {}) });
+      return queueEvent(eventName, properties) || counted;
+    });
+    const queueEvent = (eventName: EventName, properties: EventProperties): boolean => {
       const current = scopeRef.current;
       const validate = validatorRef.current;
       if (!validate || !controller.allows('events', current.resolved)) return false;
@@ -182,7 +220,7 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       } catch {
         return false;
       }
-    });
+    };
 
     const flush = window.setInterval(() => {
       const current = scopeRef.current;
@@ -216,7 +254,7 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
     window.addEventListener('pointerdown', onPress, true);
     window.addEventListener('keydown', onPress, true);
     controller.start();
-    setLive({ controller, queue, trackers });
+    setLive({ controller, queue, trackers, named });
     return () => {
       window.clearInterval(flush);
       window.clearInterval(poll);
@@ -229,7 +267,11 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       window.removeEventListener('keydown', onPress, true);
       controller.dispose();
       queue.clear();
+      basic.cancelAll();
+      named.stop();
+      unregisterReceipts();
       setLive(null);
+      setBasicDecision(null);
     };
   }, [accountId, userId, platform]);
 
@@ -264,6 +306,16 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
     }
   }, [trackers, epoch, effectiveAllowed, validator, scope]);
 
+  // A named receipt is prepared on an item page of a known tarvel while
+  // basic reports may go out and the window is seen.
+  const named = live?.named ?? null;
+  const basicActive = controller !== null && controller.allows('basic', scope.resolved);
+  const receiptTarget = basicActive && scope.tarvelId && state.visible ? namedTarget(relative, scope) : null;
+  const canPrepareNamedBasic = receiptTarget !== null;
+  useEffect(() => {
+    named?.follow(receiptTarget ? NamedReceipts.targetOf(receiptTarget.kind, receiptTarget.id) : null, scope.tarvelId);
+  }, [named, receiptTarget?.kind, receiptTarget?.id, scope.tarvelId]); // eslint-disable-line react-hooks/exhaustive-deps
+
   const value = useMemo<Measurement>(
     () => ({
       state,
@@ -275,13 +327,15 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       basicPrivacyRevision: revision,
       sessionPermission: state.privacy?.sessionPermission ?? { allowed: false, generation: 0 },
       isSessionAnalyticsActive: sessionActive,
+      canPrepareNamedBasic,
+      basicDecision,
       expose: (key) => trackers?.expose(key) ?? false,
       click: (key) => trackers?.click(key) ?? false,
       attempt: (key) => trackers?.attempt(key) ?? false,
     }),
     // `now` only refreshes what the freshness deadline decides.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-    [state, controller, workspaceName, scope, effectiveAllowed, generation, revision, sessionActive, trackers, Math.floor(now / FLUSH_EVERY_MS)],
+    [state, controller, workspaceName, scope, effectiveAllowed, generation, revision, sessionActive, canPrepareNamedBasic, basicDecision, trackers, Math.floor(now / FLUSH_EVERY_MS)],
   );
 
   // The older route scope reports through here too.
@@ -311,6 +365,18 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       ) : null}
     </MeasurementContext.Provider>
   );
+}
+
+const NAMED_FEATURES: Partial<Record<string, ReceiptKind>> = { documents: 'document', plans: 'plan', apps: 'app', skills: 'skill' };
+
+function namedTarget(relative: string | null, scope: ReportingScope): { kind: ReceiptKind; id: string } | null {
+  if (!relative) return null;
+  if (scope.surface === 'artifact' && scope.itemOpened) {
+    const kind = NAMED_FEATURES[scope.feature];
+    return kind ? { kind, id: scope.itemOpened.id } : null;
+  }
+  const task = /^tarvels\/[^/]+\/tasks\/([^/?#]+)$/.exec(relative);
+  return task ? { kind: 'task', id: task[1] } : null;
 }
 
 const CONTROL_KEYS = new Set<string>(['get_started', 'download', 'connect_ai', 'send_task_to_ai', 'launch_app', 'create_artifact', 'destination_navigation']);

@@ -99,7 +99,7 @@ export function SettingsYouPrivacyAnalyticsRoute() {
           <section aria-labelledby="privacy-basic">
             <h2 id="privacy-basic">Basic analytics</h2>
             <p>Controls anonymous product counts and eligible named workspace adoption reports.</p>
-            <p className="privacy-row-status">{texts.basicStatusLine(basicChoice, privacy.basicDecision, privacy.expandedCaptureEnabled)}</p>
+            <p className="privacy-row-status">{texts.basicStatusLine(basicChoice, measurement.basicDecision ?? privacy.basicDecision, privacy.expandedCaptureEnabled)}</p>
             <p>{basicChoice === 'objected' ? texts.NAMED_OFF : texts.NAMED_ON}</p>
             <div className="privacy-row-actions">
               <Button disabled={busy || basicChoice === 'allowed'} onClick={action('allow_basic')}>
