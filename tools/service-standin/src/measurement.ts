@@ -7,6 +7,7 @@
 // called again with `drop: false`, as a lost connection would. The REST
 // paths answer 204 (or their seeded answer) and are logged with their bodies.
 import { NAMED_RECEIPT_PREFIX } from '../../../web/src/measurement/receipt-prefix.ts';
+import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import { isRecord } from './records.ts';
 
@@ -194,4 +195,11 @@ export class MeasurementModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+// A seed's `measurement` section: the privacy answer's fields, held to the schema.
+export function measurementSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) return [{ path: 'measurement', expected: 'an object', message: 'measurement: expected the privacy answer\'s fields' }];
+  return checker.checkRecord('ProductMeasurementPrivacy', { ...initial(), ...section }, 'measurement');
 }
