@@ -17,6 +17,7 @@ import { reportingScopeOf, type ReportingScope, type ScopeLookup } from './scope
 import { ACTIVITY_PATH, EVENTS_PATH, measurementApi, measurementPost } from './service.ts';
 import { sessionRecordKey, SessionTracker, type SessionLocks, type SessionTrackerOptions } from './session-activity.ts';
 import { PageTrackers } from './trackers.ts';
+import { observeExposure } from './observe.ts';
 import { ConsentNotice } from './ConsentNotice.tsx';
 import { attestWithWebsite, BasicReporter, NamedReceipts } from './basic.ts';
 import type { BasicDecision } from './consent.ts';
@@ -45,6 +46,8 @@ export interface Measurement {
   expose(controlKey: ControlKey): boolean;
   click(controlKey: ControlKey): boolean;
   attempt(controlKey: ControlKey): boolean;
+  // Exposes the control once it has been seen; answers the stop.
+  observe(element: Element, controlKey: ControlKey): () => void;
 }
 
 const IDLE_STATE: MeasurementState = {
@@ -332,6 +335,16 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       expose: (key) => trackers?.expose(key) ?? false,
       click: (key) => trackers?.click(key) ?? false,
       attempt: (key) => trackers?.attempt(key) ?? false,
+      observe: (element, key) =>
+        typeof IntersectionObserver === 'undefined'
+          ? () => {}
+          : observeExposure(element, () => void trackers?.expose(key), {
+              visible: pageVisible,
+              setTimer: (run, ms) => {
+                const id = window.setTimeout(run, ms);
+                return () => window.clearTimeout(id);
+              },
+            }),
     }),
     // `now` only refreshes what the freshness deadline decides.
     // eslint-disable-next-line react-hooks/exhaustive-deps
