@@ -9,7 +9,7 @@ import type { WorkspaceSyncSnapshot } from '../data/workspace-sync/types.ts';
 import { MeasurementProviderScope, type MeasurementProvider as RouteMeasurement, type RouteEvent } from '../navigation/index.ts';
 import { currentWindowLabel } from '../platform/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
-import { BROADCAST_CHANNEL, effectiveChoice, SCOPE_KIND, type MeasurementState } from './consent.ts';
+import { BROADCAST_CHANNEL, SCOPE_KIND, type MeasurementState } from './consent.ts';
 import { MeasurementController } from './controller.ts';
 import type { ControlKey, EventName, EventProperties, Platform, validateEvent } from './events.ts';
 import { EventQueue, FLUSH_EVERY_MS } from './queue.ts';
@@ -280,7 +280,6 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
 
   const controller = live?.controller ?? null;
   const state = useSyncExternalStore(controller?.subscribe ?? noSubscription, controller?.getState ?? idle, controller?.getState ?? idle);
-  const now = Date.now();
   const effectiveAllowed = controller !== null && controller.allows('events', scope.resolved);
   const sessionActive = controller !== null && controller.allows('session', scope.resolved);
   const generation = state.snapshot?.generation ?? 0;
@@ -346,9 +345,7 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
               },
             }),
     }),
-    // `now` only refreshes what the freshness deadline decides.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-    [state, controller, workspaceName, scope, effectiveAllowed, generation, revision, sessionActive, canPrepareNamedBasic, basicDecision, trackers, Math.floor(now / FLUSH_EVERY_MS)],
+    [state, controller, workspaceName, scope, effectiveAllowed, generation, revision, sessionActive, canPrepareNamedBasic, basicDecision, trackers],
   );
 
   // The older route scope reports through here too.
@@ -397,4 +394,3 @@ function controlKeyOf(key: string): ControlKey {
   return (CONTROL_KEYS.has(key) ? key : 'other') as ControlKey;
 }
 
-export { effectiveChoice };

@@ -13,7 +13,6 @@ function harness(answers: Record<string, (body: Record<string, unknown>) => unkn
   let now = 0;
   const calls: string[] = [];
   const applied: BasicDecision[] = [];
-  const holds: (() => void)[] = [];
   const post: Post = async (path, body) => {
     calls.push(path.split('/').slice(3).join('/'));
     const answer = answers[path.split('/').slice(3).join('/')];
@@ -25,7 +24,7 @@ function harness(answers: Record<string, (body: Record<string, unknown>) => unkn
   const reporter = new BasicReporter({ post, attest: async () => attested, context, now: () => now, setTimer: timers, onDecision: (d) => void applied.push(d) });
   const named = new NamedReceipts({ post, attest: async () => { now += attestMs; return attested; }, revision: () => 3, now: () => now, setTimer: timers });
   let attestMs = 0;
-  return { reporter, named, calls, applied, holds, context, setAttestMs: (ms: number) => (attestMs = ms) };
+  return { reporter, named, calls, applied, context, setAttestMs: (ms: number) => (attestMs = ms) };
 }
 
 describe('basic counts', () => {
