@@ -154,7 +154,6 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       if (!tracker || tracker.stopped) tracker = newTracker((body) => post(ACTIVITY_PATH, { ...body }, { failure: 'Session analytics unavailable' }));
       return tracker;
     };
-    let sentFor = '';
     const queue = new EventQueue({
       now: Date.now,
       send: ({ events, signal }) => post(EVENTS_PATH, { generation: controller.getState().snapshot?.generation ?? 0, tarvelId: scopeRef.current.tarvelId, events }, { signal, failure: 'Optional measurement unavailable' }),
@@ -227,11 +226,6 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
 
     const flush = window.setInterval(() => {
       const current = scopeRef.current;
-      const key = (controller.getState().snapshot?.generation ?? 0) + '|' + (current.tarvelId ?? '');
-      if (key !== sentFor) {
-        if (sentFor !== '') queue.clear();
-        sentFor = key;
-      }
       if (!controller.allows('events', current.resolved)) queue.clear();
       else void queue.flush();
     }, FLUSH_EVERY_MS);
@@ -284,6 +278,17 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
   const sessionActive = controller !== null && controller.allows('session', scope.resolved);
   const generation = state.snapshot?.generation ?? 0;
   const revision = state.snapshot?.revision ?? 0;
+
+  // A batch goes out with one generation and tarvel, so events queued
+  // under others are dropped before this page's view is queued.
+  const queue = live?.queue ?? null;
+  const batchKey = generation + '|' + (scope.tarvelId ?? '');
+  const lastBatchKey = useRef(batchKey);
+  useEffect(() => {
+    if (lastBatchKey.current === batchKey) return;
+    lastBatchKey.current = batchKey;
+    queue?.clear();
+  }, [queue, batchKey]);
 
   // A new epoch is a new page visit; its view is reported once it may be.
   const trackers = live?.trackers ?? null;
