@@ -5,7 +5,8 @@
 // measurement/privacy` seeds the answer's fields; `POST measurement/drop`
 // drops every measurement request unanswered (GraphQL and REST) until it is
 // called again with `drop: false`, as a lost connection would. The REST
-// paths answer 204 (or their seeded answer) and are logged with their bodies.
+// paths answer 204 (or their seeded answer) and are logged with their bodies;
+// the region attestation answers a receipt for its challenge.
 import { NAMED_RECEIPT_PREFIX } from '../../../web/src/measurement/receipt-prefix.ts';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
@@ -67,6 +68,15 @@ export class MeasurementModel implements StandinModel {
     this.privacy = initial();
     this.deletions.clear();
     this.dropping = false;
+  }
+
+  // Unless a test seeds its answer, the region attestation answers with a
+  // receipt of the service's form for the challenge it was given.
+  answer(method: string, path: string, body: unknown): { status: number; body?: unknown } | undefined {
+    if (method !== 'POST' || path !== REST_PREFIX + 'region-attestation') return undefined;
+    const challenge = isRecord(body) && typeof body.challenge === 'string' ? body.challenge : '';
+    if (!/^[A-Za-z0-9_-]+$/.test(challenge)) return { status: 400, body: { error: 'challenge must be a token' } };
+    return { status: 200, body: { receipt: NAMED_RECEIPT_PREFIX + challenge + '.standin' } };
   }
 
   // Whether a request is to be dropped unanswered.

@@ -817,7 +817,8 @@ export class Standin {
       outboundLinkAnswer(method, path, parsed) ??
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
-      this.connectionsServices.rest(method, path, parsed);
+      this.connectionsServices.rest(method, path, parsed) ??
+      this.measurement.answer(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     // Seeded headers (a redirect's Location, say) go out as given.

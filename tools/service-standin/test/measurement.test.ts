@@ -3,6 +3,7 @@
 // asked to drop them, and the REST paths answered 204 and logged with bodies.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { NAMED_RECEIPT_PREFIX } from '../src/measurement.ts';
 import { useStandin } from './standin.testkit.ts';
 
 const { control, graphql, url } = useStandin();
@@ -62,4 +63,13 @@ test('while dropping, measurement requests go unanswered and are logged; others 
   assert.deepEqual(rest.map((r) => [r.status, r.failure]), [[0, 'drop'], [204, undefined]]);
   assert.deepEqual(rest[1].variables, events);
   assert.equal(log.find((r) => (r as { operationName?: string }).operationName === 'productMeasurementPrivacyQuery')?.status, 0);
+});
+
+test('the region attestation answers a receipt of the service\'s form unless one is seeded', async () => {
+  const attest = (challenge: unknown) =>
+    fetch(url('/api/product-measurement/region-attestation'), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ challenge }) });
+  assert.deepEqual(await (await attest('ch_1')).json(), { receipt: NAMED_RECEIPT_PREFIX + 'ch_1.standin' });
+  assert.equal((await attest('a b')).status, 400);
+  await control('POST', 'rest', { method: 'POST', path: '/api/product-measurement/region-attestation', status: 503 });
+  assert.equal((await attest('ch_1')).status, 503);
 });
