@@ -11,6 +11,7 @@ import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
 import { DESKTOP_FRAME_SLOTS } from './frame/services.tsx';
 import { Toaster, TooltipProvider } from './kit/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
+import { MeasurementProvider } from './measurement/index.ts';
 
 // The route as the window shows it; tests and diagnostics read it.
 function CurrentRoute() {
@@ -86,6 +87,7 @@ const settingsAccess = () => import('./settings-access/index.ts');
 const SettingsYouSignInRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouSignInRoute })));
 const SettingsYouConnectedAccountsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouConnectedAccountsRoute })));
 const SettingsYouAgentsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouAgentsRoute })));
+const SettingsYouPrivacyAnalyticsRoute = lazy(() => import('./measurement/index.ts').then((m) => ({ default: m.SettingsYouPrivacyAnalyticsRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -132,6 +134,7 @@ const SCREENS: RouteScreens = {
     'connected-accounts': <SettingsYouConnectedAccountsRoute />,
     agents: <SettingsYouAgentsRoute />,
     'agents/:provider': <SettingsYouAgentsRoute />,
+    'privacy-analytics': <SettingsYouPrivacyAnalyticsRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,
@@ -204,12 +207,14 @@ export function App() {
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
-        <TarvelWarmCacheProvider>
-          <TooltipProvider>
-            <WindowRoutes />
-            <Toaster />
-          </TooltipProvider>
-        </TarvelWarmCacheProvider>
+        <MeasurementProvider platform="desktop">
+          <TarvelWarmCacheProvider>
+            <TooltipProvider>
+              <WindowRoutes />
+              <Toaster />
+            </TooltipProvider>
+          </TarvelWarmCacheProvider>
+        </MeasurementProvider>
       </DesktopAuthProvider>
     </BrowserRouter>
   );

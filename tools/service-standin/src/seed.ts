@@ -26,6 +26,7 @@ import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { settingsProfileSeedProblems } from './settings-profile.ts';
 import { settingsAccessSeedProblems } from './settings-access.ts';
+import { measurementSeedProblems } from './measurement.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -118,6 +119,8 @@ export interface Seed {
   settingsProfile?: unknown;
   // The settings window's page list: `{accounts: [{accountId, attention, logoUrl, slackConnectionIds, connections, totalMembers}]}`.
   settingsWindow?: unknown;
+  // The member's analytics choices: the privacy answer's fields (`consent`, `captureEnabled`, `expandedControls`, …).
+  measurement?: unknown;
 }
 
 export class SeedError extends Error {
@@ -170,6 +173,7 @@ const SECTIONS = new Set([
   'settingsAccess',
   'meeting',
   'settingsWindow',
+  'measurement',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -260,6 +264,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...settingsAccessSeedProblems(checker, seed.settingsAccess));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
+  schemaProblems.push(...measurementSeedProblems(checker, seed.measurement));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -523,5 +528,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
   const settingsWindowProblems = standin.settingsWindow.seed(seed.settingsWindow as Parameters<Standin['settingsWindow']['seed']>[0]);
   if (settingsWindowProblems.length > 0) throw new SeedError(file, settingsWindowProblems, 'was refused');
+  if (seed.measurement !== undefined) standin.measurement.control('POST measurement/privacy', seed.measurement as Record<string, unknown>);
   return seed;
 }

@@ -70,6 +70,7 @@ import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
 import { SettingsWindowModel } from './settings-window.ts';
 import { isRecord } from './records.ts';
+import { MeasurementModel } from './measurement.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
 
@@ -363,8 +364,11 @@ export class Standin {
   );
   // The settings window's page statuses and set-up signals, per account.
   readonly settingsWindow = new SettingsWindowModel();
+  // The member's analytics choices; it can drop its requests, as if offline.
+  readonly measurement = new MeasurementModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
+    this.measurement,
     this.aiActivity,
     this.sidebarLane,
     this.lanes,
@@ -646,7 +650,7 @@ export class Standin {
       return this.json(req, res, 400, { errors: [{ message: mismatch, extensions: { code: 'DOCUMENT_MISMATCH' } }] }, echo);
     }
 
-    const failure = this.takeFailure(operationName);
+    const failure: Failure | undefined = this.measurement.drops(operationName) ? { kind: 'drop' } : this.takeFailure(operationName);
     if (failure) {
       entry.failure = failure.kind;
       if (failure.echoRequestId === false || failure.kind === 'no_request_id') delete echo['X-Tarvels-Request-Id'];
@@ -813,6 +817,10 @@ export class Standin {
       // kept as text
     }
     const method = req.method ?? 'GET';
+    if (this.measurement.drops(undefined, path)) {
+      this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req), status: 0, failure: 'drop' });
+      return void req.socket.destroy();
+    }
     const file = this.models.map((model) => model.file?.(method, path, req.headers)).find((f) => f !== undefined);
     if (file) {
       this.log({ channel: 'rest', method, path, variables: undefined, headers: flatHeaders(req) }).status = file.status ?? 200;
@@ -834,6 +842,8 @@ export class Standin {
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
       this.settingsAccess.rest(method, path, parsed) ??
       this.connectionsServices.rest(method, path, parsed);
+      this.connectionsServices.rest(method, path, parsed) ??
+      this.measurement.answer(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     // Seeded headers (a redirect's Location, say) go out as given.

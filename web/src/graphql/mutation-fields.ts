@@ -322,4 +322,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'confirmFileUploadAsAvatar',
   'removeAvatar',
   'requestEmailVerification',
+  // product measurement
+  'updateProductMeasurementConsent',
+  'updateProductMeasurementPrivacy',
+  'updateProductMeasurementConnection',
+  'requestProductMeasurementDeletion',
 ]);
