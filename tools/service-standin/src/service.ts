@@ -841,7 +841,6 @@ export class Standin {
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
       this.settingsAccess.rest(method, path, parsed) ??
-      this.connectionsServices.rest(method, path, parsed);
       this.connectionsServices.rest(method, path, parsed) ??
       this.measurement.answer(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
