@@ -26,6 +26,7 @@ import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
+import { participantsSeedProblems } from './participants.ts';
 
 export interface SeedAccount {
   email: string;
@@ -106,6 +107,8 @@ export interface Seed {
   agentGuidance?: unknown;
   // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
   meeting?: unknown;
+  // The participant drawer's people: `{users, profiles, emailUsers, slackUsers, externalUsers}`.
+  participants?: unknown;
 }
 
 export class SeedError extends Error {
@@ -154,6 +157,7 @@ const SECTIONS = new Set([
   'connections',
   'agentGuidance',
   'meeting',
+  'participants',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -239,6 +243,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...appsSeedProblems(checker, seed.apps));
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
+  schemaProblems.push(...participantsSeedProblems(checker, seed.participants));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
@@ -496,5 +501,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
   const meetingProblems = standin.meeting.seed(seed.meeting as Parameters<Standin['meeting']['seed']>[0]);
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
+  const participantProblems = standin.participants.seed(seed.participants as Parameters<Standin['participants']['seed']>[0]);
+  if (participantProblems.length > 0) throw new SeedError(file, participantProblems, 'was refused');
   return seed;
 }
