@@ -1,6 +1,6 @@
 // The drawer's four reads. Each answers from the record store when the
 // page already holds the person, else from the service.
-import { fetchQuery, graphql, type Environment } from 'relay-runtime';
+import { fetchQuery, graphql, type IEnvironment } from 'relay-runtime';
 import type { UserDrawerContextEmailUserQuery as EmailUserQuery } from './__generated__/UserDrawerContextEmailUserQuery.graphql.ts';
 import type { UserDrawerContextExternalTarvelUserQuery as ExternalUserQuery } from './__generated__/UserDrawerContextExternalTarvelUserQuery.graphql.ts';
 import type { UserDrawerContextSlackUserQuery as SlackUserQuery } from './__generated__/UserDrawerContextSlackUserQuery.graphql.ts';
@@ -123,7 +123,7 @@ export const UserDrawerContextExternalTarvelUserQuery = graphql`
 
 const STORE_OR_NETWORK = { fetchPolicy: 'store-or-network' } as const;
 
-export function relayParticipantLoaders(environment: Environment): ParticipantLoaders {
+export function relayParticipantLoaders(environment: IEnvironment): ParticipantLoaders {
   return {
     async loadUser(id) {
       const data = await fetchQuery<UserQuery>(environment, UserDrawerContextUserQuery, { id, heatmapDays: HEATMAP_DAYS, recentDays: RECENT_DAYS, recentLimit: RECENT_LIMIT }, STORE_OR_NETWORK).toPromise();
