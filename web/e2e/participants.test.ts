@@ -84,7 +84,7 @@ describe('the member view', () => {
     expect(await drawer.getByRole('link', { name: 'ada@example.test' }).getAttribute('href')).toBe('mailto:ada@example.test');
 
     await drawer.getByRole('link', { name: '@ada-l' }).click();
-    await drawer.getByRole('link', { name: '@ada' }).click();
+    await drawer.getByRole('link', { name: '@ada', exact: true }).click();
     await expect.poll(() => shell.openedUrls).toEqual(['https://github.com/ada-l', 'https://slack.com/app_redirect?team=T01ACME&channel=U01ADA']);
     expect(await page.getByLabel('Address').textContent()).toBe('/acme');
     expect(await drawerReads()).toEqual(['UserDrawerContextUserQuery user_1']);
