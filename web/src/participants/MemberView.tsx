@@ -103,8 +103,8 @@ export function MemberView({ id, record, viewerId, viewerZone, workspace, narrow
             {shared.map((t) => (
               <li key={t.id}>
                 <Link to={'/' + (workspace ?? '') + '/tarvels/' + encodeURIComponent(t.routeName || t.name)} onClick={onClose}>
-                  <TarvelAvatar tarvel={{ name: t.name, color: t.color, iconReaction: t.iconReaction, visibility: t.visibility }} size="sm" />
-                  <span>{t.name}</span>
+                  <TarvelAvatar tarvel={{ name: t.displayName || t.name, color: t.color, iconReaction: t.iconReaction, visibility: t.visibility }} size="sm" />
+                  <span>{t.displayName || t.name}</span>
                 </Link>
               </li>
             ))}

@@ -54,6 +54,7 @@ export const UserDrawerContextUserQuery = graphql`
       sharedTarvelsWithViewer {
         id
         name
+        displayName
         routeName
         visibility
         color

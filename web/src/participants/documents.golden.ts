@@ -13,7 +13,7 @@ export const PARTICIPANT_DOCUMENTS: [ConcreteRequest, string][] = [
     '($id: ID!, $heatmapDays: Int!, $recentDays: Int!, $recentLimit: Int!) user(id) { id displayName fullName bio avatarUrl email isActive lastLoginAt createdAt ' +
       'presenceStatus timezone linkedIdentities { github { login } slack { userId teamId name } } } userProfile(userId: $id) { userId ' +
       'activityHeatmap(days: $heatmapDays) { date count dominantActivityType } visibleRecentActivity(days: $recentDays, limit: $recentLimit) { id activityType sourceId title timestamp tarvelSlug } ' +
-      `sharedTarvelsWithViewer { id name routeName visibility color ${ICON} } }`,
+      `sharedTarvelsWithViewer { id name displayName routeName visibility color ${ICON} } }`,
   ],
   [
     node(drawer.UserDrawerContextEmailUserQuery),

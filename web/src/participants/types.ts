@@ -32,6 +32,7 @@ export interface MemberActivity {
 export interface SharedTarvel {
   readonly id: string;
   readonly name: string;
+  readonly displayName?: string | null;
   readonly routeName?: string | null;
   readonly visibility?: string | null;
   readonly color?: string | null;

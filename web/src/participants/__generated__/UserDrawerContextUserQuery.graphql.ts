@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<845f683464584b45513f8f2d6719ccad>>
+ * @generated SignedSource<<091d8ddfc1f288aeede5f35cecfb34e7>>
  * @lightSyntaxTransform
  */
 
@@ -46,6 +46,7 @@ export type UserDrawerContextUserQuery$data = {
     }>;
     readonly sharedTarvelsWithViewer: ReadonlyArray<{
       readonly color: string | null | undefined;
+      readonly displayName: string | null | undefined;
       readonly iconReaction: {
         readonly customReactionImageUrl: string | null | undefined;
         readonly customReactionName: string | null | undefined;
@@ -105,17 +106,24 @@ v5 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
-  "name": "userId",
+  "name": "displayName",
   "storageKey": null
 },
 v6 = {
   "alias": null,
   "args": null,
   "kind": "ScalarField",
+  "name": "userId",
+  "storageKey": null
+},
+v7 = {
+  "alias": null,
+  "args": null,
+  "kind": "ScalarField",
   "name": "name",
   "storageKey": null
 },
-v7 = [
+v8 = [
   {
     "alias": null,
     "args": [
@@ -131,13 +139,7 @@ v7 = [
     "plural": false,
     "selections": [
       (v4/*:: as any*/),
-      {
-        "alias": null,
-        "args": null,
-        "kind": "ScalarField",
-        "name": "displayName",
-        "storageKey": null
-      },
+      (v5/*:: as any*/),
       {
         "alias": null,
         "args": null,
@@ -235,7 +237,7 @@ v7 = [
             "name": "slack",
             "plural": false,
             "selections": [
-              (v5/*:: as any*/),
+              (v6/*:: as any*/),
               {
                 "alias": null,
                 "args": null,
@@ -243,7 +245,7 @@ v7 = [
                 "name": "teamId",
                 "storageKey": null
               },
-              (v6/*:: as any*/)
+              (v7/*:: as any*/)
             ],
             "storageKey": null
           }
@@ -267,7 +269,7 @@ v7 = [
     "name": "userProfile",
     "plural": false,
     "selections": [
-      (v5/*:: as any*/),
+      (v6/*:: as any*/),
       {
         "alias": null,
         "args": [
@@ -373,7 +375,8 @@ v7 = [
         "plural": true,
         "selections": [
           (v4/*:: as any*/),
-          (v6/*:: as any*/),
+          (v7/*:: as any*/),
+          (v5/*:: as any*/),
           {
             "alias": null,
             "args": null,
@@ -452,7 +455,7 @@ return {
     "kind": "Fragment",
     "metadata": null,
     "name": "UserDrawerContextUserQuery",
-    "selections": (v7/*:: as any*/),
+    "selections": (v8/*:: as any*/),
     "type": "Query",
     "abstractKey": null
   },
@@ -466,19 +469,19 @@ return {
     ],
     "kind": "Operation",
     "name": "UserDrawerContextUserQuery",
-    "selections": (v7/*:: as any*/)
+    "selections": (v8/*:: as any*/)
   },
   "params": {
-    "cacheID": "e8135aa6d18639a2e4e3b91994e373be",
+    "cacheID": "00c85cde995e38e2003e867f862fe29e",
     "id": null,
     "metadata": {},
     "name": "UserDrawerContextUserQuery",
     "operationKind": "query",
-    "text": "query UserDrawerContextUserQuery(\n  $id: ID!\n  $heatmapDays: Int!\n  $recentDays: Int!\n  $recentLimit: Int!\n) {\n  user(id: $id) {\n    id\n    displayName\n    fullName\n    bio\n    avatarUrl\n    email\n    isActive\n    lastLoginAt\n    createdAt\n    presenceStatus\n    timezone\n    linkedIdentities {\n      github {\n        login\n      }\n      slack {\n        userId\n        teamId\n        name\n      }\n    }\n  }\n  userProfile(userId: $id) {\n    userId\n    activityHeatmap(days: $heatmapDays) {\n      date\n      count\n      dominantActivityType\n    }\n    visibleRecentActivity(days: $recentDays, limit: $recentLimit) {\n      id\n      activityType\n      sourceId\n      title\n      timestamp\n      tarvelSlug\n    }\n    sharedTarvelsWithViewer {\n      id\n      name\n      routeName\n      visibility\n      color\n      iconReaction {\n        kind\n        emojiNative\n        customReactionName\n        customReactionImageUrl\n      }\n    }\n  }\n}\n"
+    "text": "query UserDrawerContextUserQuery(\n  $id: ID!\n  $heatmapDays: Int!\n  $recentDays: Int!\n  $recentLimit: Int!\n) {\n  user(id: $id) {\n    id\n    displayName\n    fullName\n    bio\n    avatarUrl\n    email\n    isActive\n    lastLoginAt\n    createdAt\n    presenceStatus\n    timezone\n    linkedIdentities {\n      github {\n        login\n      }\n      slack {\n        userId\n        teamId\n        name\n      }\n    }\n  }\n  userProfile(userId: $id) {\n    userId\n    activityHeatmap(days: $heatmapDays) {\n      date\n      count\n      dominantActivityType\n    }\n    visibleRecentActivity(days: $recentDays, limit: $recentLimit) {\n      id\n      activityType\n      sourceId\n      title\n      timestamp\n      tarvelSlug\n    }\n    sharedTarvelsWithViewer {\n      id\n      name\n      displayName\n      routeName\n      visibility\n      color\n      iconReaction {\n        kind\n        emojiNative\n        customReactionName\n        customReactionImageUrl\n      }\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "c851bd4d0fb923adae7350044a64a120";
+(node as any).hash = "1f22ef43282c070ec5844140308ff54b";
 
 export default node;
