@@ -86,7 +86,7 @@ describe('the member view', () => {
     await drawer.getByRole('link', { name: '@ada-l' }).click();
     await drawer.getByRole('link', { name: '@ada', exact: true }).click();
     await expect.poll(() => shell.openedUrls).toEqual(['https://github.com/ada-l', 'https://slack.com/app_redirect?team=T01ACME&channel=U01ADA']);
-    expect(await page.getByLabel('Address').textContent()).toBe('/acme');
+    expect(await page.getByLabel('Address').textContent()).toMatch(/^\/acme\?api=/);
     expect(await drawerReads()).toEqual(['UserDrawerContextUserQuery user_1']);
 
     await drawer.getByRole('link', { name: 'launch' }).click();
@@ -166,6 +166,20 @@ describe('opening the drawer', () => {
     const drawer = page.getByRole('dialog', { name: title });
     for (const text of texts) await drawer.getByText(text, { exact: true }).waitFor();
     expect(await drawer.getByRole('button', { name: 'Mention to AI' }).count()).toBe(id === 'euser_1' ? 1 : 0);
+  });
+
+  it.each([
+    ['a member', 'user_1', 'User Profile', 1280, 900, (h: number) => Math.abs(h - 300) <= 2],
+    ['a member on a narrow layout', 'user_1', 'User Profile', 600, 800, (h: number) => Math.abs(h - 600) <= 2],
+    ['an e-mail contact', 'euser_1', 'Email Contact', 1280, 900, (h: number) => h > 0 && h <= 765],
+  ])('is as tall as it should be for %s', async (_, id, title, width, height, fits) => {
+    const { page } = await open();
+    await page.setViewportSize({ width, height });
+    await openDrawer(page, id);
+    const drawer = page.getByRole('dialog', { name: title });
+    await drawer.locator('.participant-view').waitFor();
+    const box = await drawer.boundingBox();
+    expect(fits(box!.height), String(box!.height)).toBe(true);
   });
 
   it('links the e-mail contact’s phone, and its website through the system browser with the secure scheme put in front', async () => {
