@@ -32,8 +32,8 @@ export function participantCacheKey(viewerId: string | null | undefined, kind: P
   return (viewerId || 'anon') + ':' + kind + ':' + id;
 }
 
-// Only ids of the current scheme are offered to an AI; an older alias would
-// not be found by the AI's tools.
+// The mention is the id itself, so only ids in their current form are
+// offered; an older alias is left out.
 export function canMentionToAi(kind: ParticipantKind, id: string): boolean {
   return (kind === 'User' && id.startsWith('user_')) || (kind === 'EmailUser' && id.startsWith('euser_'));
 }
