@@ -106,6 +106,16 @@ describe('the member view', () => {
     expect(await grid.getByRole('gridcell', { name: /: no activity$/ }).count()).toBe(86);
     expect(await page.getByText('Active 4 of last 90 days. Heatmap of daily contribution counts in America/Los_Angeles.').count()).toBe(1);
 
+    // Days stand in week columns: yesterday above today, a week back beside it.
+    const boxes = await grid.evaluate((g) =>
+      [...g.querySelectorAll<HTMLElement>('[data-date]')]
+        .sort((a, b) => a.dataset.date!.localeCompare(b.dataset.date!))
+        .map((cell) => cell.getBoundingClientRect())
+        .map(({ left, top }) => ({ left: Math.round(left), top: Math.round(top) })),
+    );
+    const [today, yesterday, weekBack] = [boxes.at(-1)!, boxes.at(-2)!, boxes.at(-8)!];
+    expect([yesterday.left === today.left, yesterday.top < today.top, weekBack.top === today.top, weekBack.left < today.left]).toEqual([true, true, true, true]);
+
     const selected = () => grid.evaluate((g) => document.getElementById(g.getAttribute('aria-activedescendant') ?? '')?.getAttribute('aria-label'));
     await grid.focus();
     expect(await selected()).toMatch(/: 8 contributions, mostly thread$/);
