@@ -108,7 +108,7 @@ describe('the member view', () => {
 
     // Days stand in week columns: yesterday above today, a week back beside it.
     const boxes = await grid.evaluate((g) =>
-      [...g.querySelectorAll<HTMLElement>('[data-date]')]
+      Array.from(g.querySelectorAll<HTMLElement>('[data-date]'))
         .sort((a, b) => a.dataset.date!.localeCompare(b.dataset.date!))
         .map((cell) => cell.getBoundingClientRect())
         .map(({ left, top }) => ({ left: Math.round(left), top: Math.round(top) })),

@@ -20,7 +20,7 @@ describe('a participant’s name', () => {
     ['an agent under a drawer', 'agent_1', true, 'SPAN'],
     ['a member with no drawer mounted', 'user_1', false, 'SPAN'],
   ])('is %s: %s', (_, id, mounted, tag) => {
-    const name = createElement(ParticipantName, { id, className: 'author' }, 'Ada');
+    const name = createElement(ParticipantName, { id, className: 'author', children: 'Ada' });
     const host = render(mounted ? createElement(ParticipantDrawerProvider, { viewerId: null, workspace: 'acme' }, name) : name);
     expect(host.querySelector('.author')?.tagName).toBe(tag);
   });
@@ -31,7 +31,7 @@ describe('a participant’s name', () => {
       drawer = useParticipantDrawer();
       return null;
     }
-    const host = render(createElement(ParticipantDrawerProvider, { viewerId: 'user_me', workspace: 'acme' }, createElement(Probe), createElement(ParticipantName, { id: 'user_1', className: 'author' }, 'Ada')));
+    const host = render(createElement(ParticipantDrawerProvider, { viewerId: 'user_me', workspace: 'acme' }, createElement(Probe), createElement(ParticipantName, { id: 'user_1', className: 'author', children: 'Ada' })));
     expect(drawer!.isOpen).toBe(false);
     act(() => (host.querySelector('.author') as HTMLButtonElement).click());
     expect([drawer!.isOpen, drawer!.currentParticipantId, drawer!.participantType]).toEqual([true, 'user_1', 'User']);
