@@ -31,6 +31,7 @@ import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
 import { settingsWindowSeedProblems } from './settings-window.ts';
+import { participantsSeedProblems } from './participants.ts';
 
 export interface SeedAccount {
   email: string;
@@ -121,6 +122,8 @@ export interface Seed {
   settingsWindow?: unknown;
   // The member's analytics choices: the privacy answer's fields (`consent`, `captureEnabled`, `expandedControls`, …).
   measurement?: unknown;
+  // The participant drawer's people: `{users, profiles, emailUsers, slackUsers, externalUsers}`.
+  participants?: unknown;
 }
 
 export class SeedError extends Error {
@@ -174,6 +177,7 @@ const SECTIONS = new Set([
   'meeting',
   'settingsWindow',
   'measurement',
+  'participants',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -262,6 +266,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
   schemaProblems.push(...settingsAccessSeedProblems(checker, seed.settingsAccess));
+  schemaProblems.push(...participantsSeedProblems(checker, seed.participants));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
   schemaProblems.push(...measurementSeedProblems(checker, seed.measurement));
@@ -529,5 +534,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const settingsWindowProblems = standin.settingsWindow.seed(seed.settingsWindow as Parameters<Standin['settingsWindow']['seed']>[0]);
   if (settingsWindowProblems.length > 0) throw new SeedError(file, settingsWindowProblems, 'was refused');
   if (seed.measurement !== undefined) standin.measurement.control('POST measurement/privacy', seed.measurement as Record<string, unknown>);
+  const participantProblems = standin.participants.seed(seed.participants as Parameters<Standin['participants']['seed']>[0]);
+  if (participantProblems.length > 0) throw new SeedError(file, participantProblems, 'was refused');
   return seed;
 }

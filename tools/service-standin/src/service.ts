@@ -69,6 +69,7 @@ import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
 import { SettingsWindowModel } from './settings-window.ts';
+import { ParticipantsModel } from './participants.ts';
 import { isRecord } from './records.ts';
 import { MeasurementModel } from './measurement.ts';
 
@@ -366,6 +367,8 @@ export class Standin {
   readonly settingsWindow = new SettingsWindowModel();
   // The member's analytics choices; it can drop its requests, as if offline.
   readonly measurement = new MeasurementModel();
+  // People as the participant drawer reads them.
+  readonly participants = new ParticipantsModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.measurement,
@@ -423,6 +426,7 @@ export class Standin {
     this.appGuest,
     this.meeting,
     this.settingsWindow,
+    this.participants,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -3,6 +3,7 @@
 import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { openMeetingWindow } from '../desktop/index.ts';
 import { Badge, Button, toast } from '../kit/index.ts';
+import { ParticipantName } from '../participants/index.ts';
 import { openInBrowser } from '../session/index.ts';
 import { ACCESS_TEXTS, accessMode, joinButtons, meetingSubtitle, type JoinAction } from './join.ts';
 import { AttendeePicker } from '../calendar/AttendeePicker.tsx';
@@ -301,7 +302,10 @@ export function PeopleBlock({ event, viewerId, editor, actions }: { event: Detai
   return (
     <section className="event-block" aria-label="People" ref={block}>
       <h2>People</h2>
-      <p className="event-muted">{'Organizer: ' + (event.owner?.displayName ?? '')}</p>
+      <p className="event-muted">
+        {'Organizer: '}
+        <ParticipantName id={event.owner?.id}>{event.owner?.displayName ?? ''}</ParticipantName>
+      </p>
       {showRsvp ? (
         <div className="event-rsvp" role="group" aria-label="Going?">
           <span>Going?</span>
@@ -349,7 +353,7 @@ export function PeopleBlock({ event, viewerId, editor, actions }: { event: Detai
             return (
               <li key={a.id} data-attendee={a.id}>
                 {a.user?.avatarUrl ? <img src={a.user.avatarUrl} alt="" width={20} height={20} /> : null}
-                <span>{name}</span>
+                <ParticipantName id={a.user ? a.userId : null}>{name}</ParticipantName>
                 {email ? <a href={'mailto:' + email}>{email}</a> : null}
                 {guest && findATime ? (
                   <>

@@ -4,6 +4,7 @@ import { createColumnHelper, createSortedRowModel, flexRender, rowSortingFeature
 import { format } from 'date-fns';
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { MarkdownView } from '../chat/content/Markdown.tsx';
+import { ParticipantName } from '../participants/index.ts';
 import { Badge, Button, Collapsible, Popover, Tabs, toast } from '../kit/index.ts';
 import { compareOwner, compareType, ITEM_LABELS, ITEM_TEXTS, itemRows, kindsPresent, ownerLabel, visibleRows, type ItemKind, type ItemRow } from './action-items.ts';
 import { clockOfSeconds, emptyFilterText, ENTRY_FILTERS, filterEntries, groupChatEntries, groupRecordEntries, recordEntries, shortClockOfSeconds, type Entry, type EntryFilter, type EntryGroup } from './entries.ts';
@@ -343,7 +344,13 @@ function Groups({ groups, chatRecord }: { groups: EntryGroup[]; chatRecord: bool
                   {e.user?.avatarUrl ? <img src={e.user.avatarUrl} alt="" width={20} height={20} /> : ({ chat: 'C', research: 'R', voice: 'V' } as const)[group.kind]}
                 </span>
               ) : null}
-              {chatRecord ? <span>{name}</span> : e.user ? <Person person={e.user} /> : <span>{e.displayName || e.speaker || fallback}</span>}
+              {chatRecord ? <span>{name}</span> : e.user ? (
+                <ParticipantName id={e.user.id}>
+                  <Person person={e.user} />
+                </ParticipantName>
+              ) : (
+                <span>{e.displayName || e.speaker || fallback}</span>
+              )}
               {group.kind !== 'voice' ? <Badge variant="outline">{group.kind === 'chat' ? 'Chat' : 'Research'}</Badge> : null}
               {entryTime(e, !chatRecord) ? <time>{entryTime(e, !chatRecord)}</time> : null}
             </div>

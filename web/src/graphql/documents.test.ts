@@ -61,6 +61,7 @@ import { SETTINGS_WINDOW_DOCUMENTS } from '../settings/documents.golden.ts';
 import { TEAM_SETUP_DOCUMENTS } from '../team-setup/documents.golden.ts';
 import { SETTINGS_ACCESS_DOCUMENTS } from '../settings-access/documents.golden.ts';
 import { MEASUREMENT_DOCUMENTS } from '../measurement/documents.golden.ts';
+import { PARTICIPANT_DOCUMENTS } from '../participants/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -213,6 +214,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...TEAM_SETUP_DOCUMENTS,
   ...SETTINGS_ACCESS_DOCUMENTS,
   ...MEASUREMENT_DOCUMENTS,
+  ...PARTICIPANT_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

@@ -1,6 +1,7 @@
 // One message of the chat: author, time, body and the places the other
 // pieces of the chat fill (actions, attachments, the special rows).
 import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { ParticipantName } from '../../participants/index.ts';
 import { MessageContent, type Content, type Message } from '../content/index.ts';
 
 export const MAX_BODY_LINES = 32;
@@ -106,7 +107,9 @@ export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss
       {own ?? (
         <>
           <header className="chat-row-head">
-            <span className="chat-row-author">{name}</span>{' '}
+            <ParticipantName id={message.author?.id ?? message.actor?.id} className="chat-row-author">
+              {name}
+            </ParticipantName>{' '}
             <time className="chat-row-time" dateTime={message.createdAt}>
               {timeOf(message.createdAt)}
             </time>

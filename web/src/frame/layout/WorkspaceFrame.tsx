@@ -16,6 +16,7 @@ import { desktopFrameSources, FrameSourcesContext, type FrameSources } from './s
 import { TarvelChromeProvider, TarvelNavigationOutlet } from './tarvel-chrome.tsx';
 import { NeedsYouBell } from '../../needs-you/index.ts';
 import { AiActionsProvider } from '../../ai-actions/index.ts';
+import { WorkspaceParticipantDrawer } from '../../participants/index.ts';
 import { TarvelNamePlaceholder, TopBar } from './TopBar.tsx';
 import './frame.css';
 
@@ -196,7 +197,9 @@ function FrameInside({ sources, workspace, slots, accountMenu }: {
         <NeedsYouProvider identity={identity} workspace={workspace} groups={groups}>
           <TarvelChromeProvider workspace={workspace}>
             <FrameAiActions workspace={workspace} userId={identity?.userId ?? null} groups={groups}>
-              <FrameBody slots={slots} value={value} data={data} showMore={showMoreThreads} showLess={showLessThreads} />
+              <WorkspaceParticipantDrawer viewerId={identity?.userId ?? null} workspace={workspace}>
+                <FrameBody slots={slots} value={value} data={data} showMore={showMoreThreads} showLess={showLessThreads} />
+              </WorkspaceParticipantDrawer>
             </FrameAiActions>
           </TarvelChromeProvider>
           <FirstTarvelsHost workspace={workspace} userId={identity?.userId ?? null} snapshot={snapshot} groups={groups} />
