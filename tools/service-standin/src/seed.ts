@@ -23,6 +23,7 @@ import { pagesSeedProblems } from './pages.ts';
 import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
+import { aiSetupSeedProblems } from './ai-setup.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -106,6 +107,8 @@ export interface Seed {
   agentGuidance?: unknown;
   // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
   meeting?: unknown;
+  // AI app connection checks: `{checks, answerAs}`.
+  aiSetup?: unknown;
 }
 
 export class SeedError extends Error {
@@ -154,6 +157,7 @@ const SECTIONS = new Set([
   'connections',
   'agentGuidance',
   'meeting',
+  'aiSetup',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -240,6 +244,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
+  schemaProblems.push(...aiSetupSeedProblems(checker, seed.aiSetup));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -496,5 +501,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
   const meetingProblems = standin.meeting.seed(seed.meeting as Parameters<Standin['meeting']['seed']>[0]);
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
+  standin.aiSetup.seed(seed.aiSetup as Parameters<Standin['aiSetup']['seed']>[0]);
   return seed;
 }

@@ -56,6 +56,7 @@ import { PageActionsModel } from './page-actions.ts';
 import { AppPropertiesModel } from './app-properties.ts';
 import { ConnectionsServicesModel } from './connections-services.ts';
 import { AgentGuidanceModel } from './agent-guidance.ts';
+import { AiSetupModel } from './ai-setup.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
@@ -315,6 +316,8 @@ export class Standin {
   readonly connectionsServices = new ConnectionsServicesModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Agent guidance: computers, memory backups and skill grades.
   readonly agentGuidance = new AgentGuidanceModel();
+  // Verification checks of AI app connections and their signal.
+  readonly aiSetup = new AiSetupModel((operationName, data, accept) => this.push(operationName, data, accept));
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
@@ -393,6 +396,7 @@ export class Standin {
     this.appProperties,
     this.connectionsServices,
     this.agentGuidance,
+    this.aiSetup,
     this.aiActions,
     this.themes,
     this.appGuest,

@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'cacf2d44fdf04149';
+export const SCHEMA_HASH = '3e8b8ce841b54413';
