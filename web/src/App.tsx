@@ -76,6 +76,7 @@ const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ 
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
 const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
+const SettingsYouAiRunsRoute = lazy(() => import('./ai-setup/index.ts').then((m) => ({ default: m.SettingsYouAiRunsRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -116,6 +117,7 @@ const SCREENS: RouteScreens = {
   meeting: { page: <MeetingPageRoute />, lobby: <MeetingLobbyRoute />, joined: <MeetingJoinedRoute /> },
   settingsPages: {
     agents: <AgentGuidanceRoute />,
+    'ai-runs': <SettingsYouAiRunsRoute />,
     'agents/:provider': <AgentGuidanceRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
