@@ -2,11 +2,10 @@
 // check is unanswered until an AI client calls the check tool with its id.
 // The client's side comes through control routes: `POST ai-setup/answer`
 // {checkId, tool, sessionId?, clientSurface?} answers a check and signals
-// its subscribers; `POST ai-setup/fail` {times} makes the next reads of a
-// check fail; `POST ai-setup/seed` {checks, answerAs}; `GET ai-setup` lists
-// the checks and the reads taken. With `answerAs` {tool, …} every check is
+// its subscribers; `POST ai-setup/seed` {checks, answerAs}; `GET ai-setup`
+// lists the checks and the reads taken (failed reads are the scripted
+// failures of the stand-in itself). With `answerAs` {tool, …} every check is
 // answered as that client once it is first read, so the demo verifies.
-import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import { isRecord } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
@@ -16,7 +15,6 @@ type Push = (operationName: string, data: unknown, accept: (variables: Json | un
 
 export const CHECK_QUERY = 'useIntegrationSetupCheckQuery';
 export const CHECK_CHANGED = 'useIntegrationSetupCheckChangedSubscription';
-export const CHECK_UNAVAILABLE = 'Verification is temporarily unavailable';
 
 export interface AiSetupSeed {
   checks?: Json[];
@@ -51,7 +49,6 @@ export function aiSetupSeedProblems(checker: FixtureChecker, section: unknown): 
 export class AiSetupModel implements StandinModel {
   private checks = new Map<string, Json>();
   private answerAs: Json | null = null;
-  private failures = 0;
   private reads: string[] = [];
 
   constructor(
@@ -62,7 +59,6 @@ export class AiSetupModel implements StandinModel {
   reset(): void {
     this.checks.clear();
     this.answerAs = null;
-    this.failures = 0;
     this.reads = [];
   }
 
@@ -78,10 +74,6 @@ export class AiSetupModel implements StandinModel {
       integrationSetupCheck: ({ checkId }: Json) => {
         const id = text(checkId);
         this.reads.push(id);
-        if (this.failures > 0) {
-          this.failures -= 1;
-          throw new GraphQLError(CHECK_UNAVAILABLE, { extensions: { code: 'UNAVAILABLE' } });
-        }
         if (!this.checks.has(id) && this.answerAs) this.answer({ ...this.answerAs, checkId: id });
         return this.checks.get(id) ?? null;
       },
@@ -91,7 +83,7 @@ export class AiSetupModel implements StandinModel {
   control(key: string, body: Json): ModelControlAnswer | undefined {
     switch (key) {
       case 'GET ai-setup':
-        return { ok: true, value: { checks: [...this.checks.values()], reads: this.reads, failuresLeft: this.failures } };
+        return { ok: true, value: { checks: [...this.checks.values()], reads: this.reads } };
       case 'POST ai-setup/seed':
         this.seed(body as AiSetupSeed);
         return { ok: true, value: null };
@@ -99,9 +91,6 @@ export class AiSetupModel implements StandinModel {
         if (text(body.checkId) === '' || text(body.tool) === '') return { ok: false, error: 'checkId and tool are needed' };
         return { ok: true, value: this.answer(body) };
       }
-      case 'POST ai-setup/fail':
-        this.failures = typeof body.times === 'number' && body.times > 0 ? Math.floor(body.times) : 1;
-        return { ok: true, value: null };
       default:
         return undefined;
     }

@@ -1,11 +1,10 @@
 // Verification checks in the stand-in: the check read over the schema (null
-// until a client answered, then the newest answer), reads that fail as many
-// times as asked, the signal sent only to the check's own subscribers, the
+// until a client answered, then the newest answer), the reads logged, the signal sent only to the check's own subscribers, the
 // demo's answer-every-check seed, and the seed section held to the schema.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { buildSchema } from 'graphql';
-import { AiSetupModel, CHECK_CHANGED, CHECK_UNAVAILABLE } from '../src/ai-setup.ts';
+import { AiSetupModel, CHECK_CHANGED } from '../src/ai-setup.ts';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { checkSeed } from '../src/seed.ts';
 import { SCHEMA, useStandin } from './standin.testkit.ts';
@@ -27,14 +26,10 @@ describe('over the schema', () => {
     assert.equal(read('chk_2').data.integrationSetupCheck, null);
   });
 
-  test('reads fail as many times as asked, then answer again', () => {
-    standin.aiSetup.control('POST ai-setup/fail', { times: 2 });
-    const answers = [read('chk_1'), read('chk_1'), read('chk_1')];
-    assert.deepEqual(
-      answers.map((a) => a.errors?.[0]?.message ?? null),
-      [CHECK_UNAVAILABLE, CHECK_UNAVAILABLE, null],
-    );
-    assert.deepEqual((standin.aiSetup.control('GET ai-setup', {}) as { value: { reads: string[] } }).value.reads, ['chk_1', 'chk_1', 'chk_1']);
+  test('every read is logged with its check id', () => {
+    read('chk_1');
+    read('chk_2');
+    assert.deepEqual((standin.aiSetup.control('GET ai-setup', {}) as { value: { reads: string[] } }).value.reads, ['chk_1', 'chk_2']);
   });
 
   test('the seed section is held to the schema', () => {

@@ -150,11 +150,16 @@ export function useLocalSetup({ client, mcpUrl, identity, enabled, invoke = plat
       setResult(localResult('working', action === 'authorize' ? SETUP_TEXTS.authorizing : SETUP_TEXTS.configuring));
       const finish = (answer: SetupResult) => {
         if (operation.current !== operationId) return;
-        operation.current = null;
-        if (!alive.current) return;
+        if (!alive.current) {
+          operation.current = null;
+          return;
+        }
         setRunning(false);
         setResult(answer);
+        // Raised while the operation still counts as running, so that this
+        // page's own listener does not inspect over the answer it just got.
         if (answer.state === 'authorized') raiseAiConnectionsUpdated();
+        operation.current = null;
       };
       invoke('run_ai_tool_setup', { ...(JSON.parse(requestKey) as Record<string, unknown>), operationId, action, replace }).then(
         (value) => finish(reported(readSetupResult(value))),
