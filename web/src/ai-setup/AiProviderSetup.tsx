@@ -7,11 +7,11 @@ import { Button, Card } from '../kit/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { buildConnectAppPrompt } from '../skills/index.ts';
 import { WEB_ORIGIN } from '../transport/config.ts';
-import { isAgentProvider, lookupAiClient, mcpAddress, providerClients, providerFamily, runsLocalSetup, aiProviderOf, type AiAgentProvider, type AiClient } from './clients.ts';
+import { aiProviderOf, chosenClient, isAgentProvider, lookupAiClient, mcpAddress, providerClients, providerFamily, runsLocalSetup, type AiAgentProvider, type AiClient } from './clients.ts';
 import { CopyField } from './CopyField.tsx';
 import { DESKTOP_DOWNLOAD_PAGE, SUPPORT_PAGE, VENDOR_PAGES } from './deployment.ts';
 import { CHECK_TEXTS, checkIdentity, checkPrompt, connectedLine, hostedCommand, isAuthorised, matchingSession, type McpSessionView, type SetupResult } from './setup-rules.ts';
-import { useInstalledApps, useLocalSetup, type InstalledMcpApp, type NativeInvoke, type SetupIdentity, type LocalSetup } from './useLocalSetup.ts';
+import { useInstalledApps, useLocalSetup, type NativeInvoke, type SetupIdentity, type LocalSetup } from './useLocalSetup.ts';
 import { useVerification } from './useVerification.ts';
 import './ai-setup.css';
 
@@ -36,19 +36,6 @@ function SignedInProviderSetup(props: AiProviderSetupProps) {
   const auth = useDesktopAuth();
   const identity = auth.user && auth.account && auth.workspace ? { workspace: auth.workspace, accountId: auth.account.id, userId: auth.user.id } : null;
   return <ProviderSetup {...props} identity={identity} />;
-}
-
-// The app the route names, else the installed app of the provider's
-// configuration group.
-function chosenClient(provider: AiAgentProvider, requested: string | null, installed: readonly InstalledMcpApp[]): AiClient {
-  if (requested) return lookupAiClient(provider, requested);
-  const group =
-    provider === 'chatgpt'
-      ? installed.find((a) => a.configurationGroup === 'codex')
-      : provider === 'claude'
-        ? installed.find((a) => a.configurationGroup.startsWith('claude'))
-        : undefined;
-  return lookupAiClient(provider, group?.client ?? null);
 }
 
 const CODEX_HOSTED_NOTE =

@@ -2,6 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   aiProviderOf,
+  chosenClient,
   connectAiDeepLink,
   connectionFamilyOf,
   lookupAiClient,
@@ -34,6 +35,23 @@ describe('client lookup', () => {
     ['', 'mcp'],
   ])('the tool %j reads as provider %s', (tool, provider) => {
     expect(providerOfTool(tool)).toBe(provider);
+  });
+
+  it.each([
+    ['chatgpt', 'codex', 'codex'],
+    ['chatgpt', null, 'codex-desktop'],
+    ['claude', null, 'claude-code'],
+    ['mcp', null, 'other'],
+  ] as const)('%s with %j asked and the detected apps chooses %s', (provider, requested, found) => {
+    const installed = [
+      { client: 'codex-desktop', configurationGroup: 'codex' },
+      { client: 'claude-code', configurationGroup: 'claude-code' },
+    ];
+    expect(chosenClient(provider, requested, installed).client).toBe(found);
+  });
+
+  it('falls back to the provider’s first client when nothing of its group is installed', () => {
+    expect(chosenClient('claude', null, [{ client: 'codex', configurationGroup: 'codex' }]).client).toBe('claude-ai');
   });
 
   it('knows only the five providers', () => {

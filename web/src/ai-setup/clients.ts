@@ -56,6 +56,19 @@ export function lookupAiClient(provider: AiProvider | null, client: string | nul
   );
 }
 
+// The app the route names, else the installed app of the provider's
+// configuration group ("codex" for ChatGPT, one of Claude's for Claude).
+export function chosenClient(provider: AiAgentProvider, requested: string | null, installed: readonly { client: string; configurationGroup: string }[]): AiClient {
+  if (requested) return lookupAiClient(provider, requested);
+  const group =
+    provider === 'chatgpt'
+      ? installed.find((a) => a.configurationGroup === 'codex')
+      : provider === 'claude'
+        ? installed.find((a) => a.configurationGroup.startsWith('claude'))
+        : undefined;
+  return lookupAiClient(provider, group?.client ?? null);
+}
+
 export function providerClients(provider: AiProvider | null): AiClient[] {
   return AI_CLIENTS.filter((c) => c.provider === provider);
 }
