@@ -47,9 +47,18 @@ async function open(path: string, options: { sessions?: unknown[]; clock?: boole
   agent.mcpEndpoint = shared.standin.url + '/mcp';
   options.before?.(shell);
   const telemetry: unknown[] = [];
+  // The service's origin is another one than the page's: the count is sent
+  // with credentials, so the answer (and its preflight) must allow them.
   await shell.context.route('**/api/client-telemetry/ai-setup', (route: Route) => {
-    telemetry.push(route.request().postDataJSON());
-    return route.fulfill({ status: 204 });
+    const request = route.request();
+    const headers = {
+      'Access-Control-Allow-Origin': request.headers().origin ?? '*',
+      'Access-Control-Allow-Credentials': 'true',
+      'Access-Control-Allow-Headers': 'content-type, authorization',
+      'Access-Control-Allow-Methods': 'POST',
+    };
+    if (request.method() === 'POST') telemetry.push(request.postDataJSON());
+    return route.fulfill({ status: 204, headers });
   });
   await shell.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.testPage.origin });
   if (options.clock) await shell.context.clock.install();
@@ -98,7 +107,7 @@ describe('setting up an app on this computer', () => {
     await card.getByRole('button', { name: 'Cancel setup' }).waitFor();
 
     await page.getByRole('link', { name: 'Leave' }).click();
-    await page.getByText('Elsewhere').waitFor();
+    await page.getByText('Elsewhere', { exact: true }).waitFor();
     await eventually('the cancel', () => agent.setupCancels.length === 1);
     expect(agent.setupCancels).toEqual([run.operationId]);
   });
@@ -170,19 +179,20 @@ describe('verification', () => {
   });
 
   it('gives up after three failed polls in a row', async () => {
-    await shared.standin.control('POST', 'ai-setup/fail', { times: 3 });
+    await shared.standin.control('POST', 'failures', { kind: 'empty', operationName: 'useIntegrationSetupCheckQuery', times: 3 });
     const { page } = await open('/alpha/settings/agents/chatgpt?client=chatgpt', { sessions: [WEB_SESSION] });
-    const reads = async () => (await shared.standin.control<{ reads: string[] }>('GET', 'ai-setup')).reads.length;
-    await eventually('the first poll', async () => (await reads()) === 1);
+    const polls = async () => (await shared.standin.control<{ operationName?: string }[]>('GET', 'requests')).filter((r) => r.operationName === 'useIntegrationSetupCheckQuery').length;
+    await eventually('the first poll', async () => (await polls()) === 1);
     for (const n of [2, 3]) {
       await hidden(page, true);
       await hidden(page, false);
-      await eventually('poll ' + n, async () => (await reads()) === n);
+      await eventually('poll ' + n, async () => (await polls()) === n);
     }
     await checkStatus(page).getByText('Verification could not be checked. Confirm your network connection and retry.').waitFor();
-    // A new check starts over.
+    // A new check starts over, and the service answers again.
     await page.getByRole('button', { name: 'New check' }).click();
     await checkStatus(page).getByText('Waiting for a check from the AI client.').waitFor();
+    await eventually('the new check’s poll', async () => (await polls()) === 4);
   });
 });
 
