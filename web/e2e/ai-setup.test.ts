@@ -6,7 +6,7 @@
 // Desktop restarted; verification checks answered by another tool, timed out
 // on visible time only and given up after three failed polls; and the
 // remembered run choices of Running Skills forgotten.
-import type { Page, Route } from 'playwright-core';
+import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { agentOf, HOLD, SETUP_TEXTS } from './fake-shell-agent.ts';
 import { FakeShell } from './fake-shell.ts';
@@ -37,7 +37,7 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 interface Opened {
   shell: FakeShell;
   page: Page;
-  telemetry: unknown[];
+  telemetry(): Promise<unknown[]>;
 }
 
 async function open(path: string, options: { sessions?: unknown[]; clock?: boolean; before?: (shell: FakeShell) => void; storage?: Record<string, string> } = {}): Promise<Opened> {
@@ -46,20 +46,6 @@ async function open(path: string, options: { sessions?: unknown[]; clock?: boole
   const agent = agentOf(shell);
   agent.mcpEndpoint = shared.standin.url + '/mcp';
   options.before?.(shell);
-  const telemetry: unknown[] = [];
-  // The service's origin is another one than the page's: the count is sent
-  // with credentials, so the answer (and its preflight) must allow them.
-  await shell.context.route('**/api/client-telemetry/ai-setup', (route: Route) => {
-    const request = route.request();
-    const headers = {
-      'Access-Control-Allow-Origin': request.headers().origin ?? '*',
-      'Access-Control-Allow-Credentials': 'true',
-      'Access-Control-Allow-Headers': 'content-type, authorization',
-      'Access-Control-Allow-Methods': 'POST',
-    };
-    if (request.method() === 'POST') telemetry.push(request.postDataJSON());
-    return route.fulfill({ status: 204, headers });
-  });
   await shell.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.testPage.origin });
   if (options.clock) await shell.context.clock.install();
   if (options.storage) {
@@ -74,6 +60,7 @@ async function open(path: string, options: { sessions?: unknown[]; clock?: boole
   const page = await shell.open('main', path + (path.includes('?') ? '&' : '?') + query.toString());
   page.on('pageerror', (error) => console.log('page error', error.message));
   await page.waitForFunction(() => document.title === 'ready');
+  const telemetry = () => page.evaluate(() => (window as unknown as { setupReports: unknown[] }).setupReports);
   return { shell, page, telemetry };
 }
 
@@ -125,8 +112,8 @@ describe('setting up an app on this computer', () => {
       'Authorized',
       'Not connected yet. Restart Claude Code so it loads Tarvels. This updates when you come back here.',
     ]);
-    await eventually('the count', () => telemetry.length === 1);
-    expect(telemetry).toEqual([{ event: 'authorized', tool: 'claude_code', platform: 'desktop' }]);
+    await eventually('the count', async () => (await telemetry()).length === 1);
+    expect(await telemetry()).toEqual([{ event: 'authorized', tool: 'claude_code', platform: 'desktop' }]);
     // The check is offered once the client is authorised.
     await page.getByRole('region', { name: 'Verify in the AI client' }).getByText(/^Use the Tarvels MCP tool check_connection with checkId "/).waitFor();
     expect(agentOf(shell).setupRuns[0].action).toBe('configure');

@@ -2,13 +2,15 @@
 // settings address and the Running Skills page, over the stand-in named by
 // `?api=` (HTTP, also the service's web origin) and `?ws=` (subscriptions),
 // with the fake shell's AI app commands. `?sessions=` holds the member's MCP
-// sessions as JSON. The address, a count of "ai-connections-updated" and a
-// link away from the page let a test see what the page did.
+// sessions as JSON. The address, a count of "ai-connections-updated", the
+// set-up telemetry's bodies (`window.setupReports`, sent nowhere) and a link
+// away from the page let a test see what the page did.
 import { useEffect, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Link, Route, Routes, useLocation, useParams } from 'react-router';
 import { AiProviderSetup, RunningSkills, type McpSessionView } from '../../src/ai-setup/index.ts';
+import { reportSetupOutcome } from '../../src/ai-setup/telemetry.ts';
 import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
 import { AI_CONNECTIONS_UPDATED } from '../../src/settings/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
@@ -18,6 +20,14 @@ const api = params.get('api') ?? '';
 const environment = standinEnvironment({ api: api + '/graphql', ws: params.get('ws') ?? undefined });
 const sessions = JSON.parse(params.get('sessions') ?? '[]') as McpSessionView[];
 const USER = 'user_ana';
+const reports: unknown[] = [];
+(window as unknown as { setupReports: unknown[] }).setupReports = reports;
+const report: typeof reportSetupOutcome = (event, tool) =>
+  reportSetupOutcome(event, tool, {
+    origin: api,
+    getAccessToken: () => Promise.resolve(null),
+    fetch: (_url, init) => Promise.resolve(reports.push(JSON.parse(String(init.body)))),
+  });
 
 function Where() {
   const at = useLocation();
@@ -38,7 +48,7 @@ function Where() {
 
 function Setup() {
   const { workspace = '', provider = '' } = useParams();
-  return <AiProviderSetup provider={provider} sessions={sessions} identity={{ workspace, accountId: 'acct_alpha', userId: USER }} webOrigin={api} />;
+  return <AiProviderSetup provider={provider} sessions={sessions} identity={{ workspace, accountId: 'acct_alpha', userId: USER }} webOrigin={api} report={report} />;
 }
 
 createRoot(document.getElementById('root')!).render(

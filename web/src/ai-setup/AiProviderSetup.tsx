@@ -12,6 +12,7 @@ import { CopyField } from './CopyField.tsx';
 import { DESKTOP_DOWNLOAD_PAGE, SUPPORT_PAGE, VENDOR_PAGES } from './deployment.ts';
 import { CHECK_TEXTS, checkIdentity, checkPrompt, connectedLine, hostedCommand, isAuthorised, matchingSession, type McpSessionView, type SetupResult } from './setup-rules.ts';
 import { useInstalledApps, useLocalSetup, type NativeInvoke, type SetupIdentity, type LocalSetup } from './useLocalSetup.ts';
+import { reportSetupOutcome } from './telemetry.ts';
 import { useVerification } from './useVerification.ts';
 import './ai-setup.css';
 
@@ -25,6 +26,8 @@ export interface AiProviderSetupProps {
   // The service's web origin the hosted MCP address is built on.
   webOrigin?: string;
   invoke?: NativeInvoke;
+  // Where set-up outcomes are counted; the service's telemetry when left out.
+  report?: typeof reportSetupOutcome;
 }
 
 export function AiProviderSetup(props: AiProviderSetupProps) {
@@ -41,7 +44,7 @@ function SignedInProviderSetup(props: AiProviderSetupProps) {
 const CODEX_HOSTED_NOTE =
   'The hosted server is saved in Codex, but authorization has not been confirmed. Authenticate Tarvels in Codex MCP settings, then restart Codex Desktop so its tools load.';
 
-function ProviderSetup({ provider: routeProvider, sessions = [], identity, webOrigin = WEB_ORIGIN, invoke }: AiProviderSetupProps & { identity: SetupIdentity | null }) {
+function ProviderSetup({ provider: routeProvider, sessions = [], identity, webOrigin = WEB_ORIGIN, invoke, report }: AiProviderSetupProps & { identity: SetupIdentity | null }) {
   const parsed = aiProviderOf(routeProvider);
   const provider: AiAgentProvider = isAgentProvider(parsed) ? parsed : 'mcp';
   const [search, setSearch] = useSearchParams();
@@ -49,7 +52,7 @@ function ProviderSetup({ provider: routeProvider, sessions = [], identity, webOr
   const client = chosenClient(provider, search.get('client'), installed);
   const family = providerFamily(provider);
   const address = mcpAddress(webOrigin);
-  const local = useLocalSetup({ client, mcpUrl: address, identity, enabled: runsLocalSetup(client.client), invoke });
+  const local = useLocalSetup({ client, mcpUrl: address, identity, enabled: runsLocalSetup(client.client), invoke, report });
   const session = matchingSession(sessions, client, local.result);
   const authorised = isAuthorised(local.result, session);
   const expectedSessionId = local.result?.sessionId ?? null;

@@ -78,7 +78,8 @@ export interface LocalSetupOptions {
   report?: typeof reportSetupOutcome;
 }
 
-export function useLocalSetup({ client, mcpUrl, identity, enabled, invoke = platformInvoke, report = reportSetupOutcome }: LocalSetupOptions): LocalSetup {
+export function useLocalSetup({ client, mcpUrl, identity, enabled, invoke = platformInvoke, report: given }: LocalSetupOptions): LocalSetup {
+  const report = given ?? reportSetupOutcome;
   const active = enabled && identity !== null;
   const [result, setResult] = useState<SetupResult | null>(active ? localResult('ready', SETUP_TEXTS.initial) : null);
   const [running, setRunning] = useState(false);
