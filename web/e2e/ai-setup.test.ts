@@ -2,10 +2,10 @@
 // a test page of its own (e2e/ai-setup-page): ChatGPT / Codex Desktop
 // inspected at the stand-in's MCP address, connected with a new operation id
 // and cancelled when the page is left; an authorised answer raising
-// "ai-connections-updated" and counted by the set-up telemetry; Claude
-// Desktop restarted; verification checks answered by another tool, timed out
-// on visible time only and given up after three failed polls; and the
-// remembered run choices of Running Skills forgotten.
+// "ai-connections-updated" and counted by the set-up telemetry; the
+// detected Claude Desktop chosen and restarted; verification checks answered
+// by another tool, timed out on visible time only and given up after three
+// failed polls; and the remembered run choices of Running Skills forgotten.
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { agentOf, HOLD, SETUP_TEXTS } from './fake-shell-agent.ts';
@@ -119,9 +119,18 @@ describe('setting up an app on this computer', () => {
     expect(agentOf(shell).setupRuns[0].action).toBe('configure');
   });
 
-  it('restarts Claude Desktop once authorised and shows what the restart said', async () => {
-    const { shell, page } = await open('/alpha/settings/agents/claude?client=claude-desktop');
+  it('chooses the detected Claude Desktop, restarts it once authorised and shows what the restart said', async () => {
+    const { shell, page } = await open('/alpha/settings/agents/claude', {
+      before: (s) => (agentOf(s).mcpApps = [{ client: 'claude-desktop', displayName: 'Claude Desktop', configurationGroup: 'claude-desktop', toolKey: 'claude_ai', connectionId: null }]),
+    });
     const card = page.getByRole('region', { name: 'Connect Claude Desktop' });
+    await card.waitFor();
+    const choices = page.getByRole('group', { name: 'Choose an app' });
+    expect(await choices.getByRole('button').allTextContents()).toEqual(['Claude web', 'Claude Desktop · Installed', 'Claude Code']);
+    await choices.getByRole('button', { name: 'Claude Code' }).click();
+    await page.getByRole('region', { name: 'Connect Claude Code' }).waitFor();
+    expect(await page.getByLabel('Address').textContent()).toMatch(/^\/alpha\/settings\/agents\/claude\?client=claude-code&/);
+    await choices.getByRole('button', { name: 'Claude Desktop · Installed' }).click();
     await card.getByRole('button', { name: 'Connect', exact: true }).click();
     await card.getByText(SETUP_TEXTS.authorized + SETUP_TEXTS.restartClaude).waitFor();
     await card.getByText('Save your current work before restarting Claude Desktop to load the connection.').waitFor();
