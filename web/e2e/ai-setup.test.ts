@@ -129,7 +129,8 @@ describe('setting up an app on this computer', () => {
     expect(await choices.getByRole('button').allTextContents()).toEqual(['Claude web', 'Claude Desktop · Installed', 'Claude Code']);
     await choices.getByRole('button', { name: 'Claude Code' }).click();
     await page.getByRole('region', { name: 'Connect Claude Code' }).waitFor();
-    expect(await page.getByLabel('Address').textContent()).toMatch(/^\/alpha\/settings\/agents\/claude\?client=claude-code&/);
+    const address = new URL((await page.getByLabel('Address').textContent()) ?? '', 'http://page.test');
+    expect([address.pathname, address.searchParams.get('client')]).toEqual(['/alpha/settings/agents/claude', 'claude-code']);
     await choices.getByRole('button', { name: 'Claude Desktop · Installed' }).click();
     await card.getByRole('button', { name: 'Connect', exact: true }).click();
     await card.getByText(SETUP_TEXTS.authorized + SETUP_TEXTS.restartClaude).waitFor();
