@@ -13,7 +13,14 @@
 // - `toolsStatus` (`get_ai_tools_status`), `codexAppPath`
 //   (`link_codex_app_tarvel_folder`), `announcements`, `checkAgains`;
 // - `opened`: links `open_ai_tool_url` accepted, checked as the native
-//   command checks them; `openFailure` makes the opener fail.
+//   command checks them; `openFailure` makes the opener fail;
+// - AI app set-up: `mcpApps` (what `detect_ai_mcp_apps` answers, or
+//   {error}), `mcpEndpoint` (the one MCP address the set-up takes),
+//   `inspections` (tool → a set-up result or {error}; unlisted tools answer
+//   "ready"), `inspected` and `detections`; `runAnswers` ("tool/action" → a
+//   result, {error} or HOLD: the run waits for `finishSetup` or a cancel;
+//   unlisted pairs answer "authorized"), `setupRuns`, `setupCancels`;
+//   `restartAnswer` (the message, or {error}) and `restarts`.
 import { Rejection, type FakeShell } from './fake-shell.ts';
 
 type Failure = { error: string };
@@ -47,6 +54,32 @@ const CLAUDE_WEB = 'claude://claude.ai/new?';
 const LINK_BASES = ['codex://new?', 'claude://code/new?', CLAUDE_WEB, 'vscode://agents/new?'];
 const MAX_LINK_BYTES = 32_000;
 
+// The native set-up's own texts.
+const SETUP_TOOLS = ['codex', 'claude_code', 'claude-code', 'codex-desktop', 'claude-desktop', 'chatgpt-desktop'];
+export const SETUP_TEXTS = {
+  ready: 'Connect this app to your private Tarvel. Tarvels will configure it and open browser consent.',
+  authorized: 'Configured and authorized. Restart or reopen this app so it loads Tarvels, then run the connection check below.',
+  cancelled: 'Connection cancelled. Review the current configuration before retrying.',
+  unsupported: 'Unsupported setup action',
+  busy: 'Another setup operation is running',
+  endpoint: 'The MCP endpoint does not match this application’s environment.',
+  restartUnavailable: 'Restart is unavailable for this app. Restart it after saving your work.',
+  restarted: 'Claude Desktop restarted. Run the client connection check to verify Tarvels.',
+  restartClaude: ' Restart Claude Desktop when your current work is saved.',
+};
+export const HOLD = 'hold';
+
+export interface FakeSetupResult {
+  state: string;
+  message: string;
+  connectionId?: string | null;
+  sessionId?: string | null;
+  transport?: string | null;
+  clientSurface?: string | null;
+}
+
+const setupResult = (r: FakeSetupResult) => ({ connectionId: null, sessionId: null, transport: null, clientSurface: null, ...r });
+
 export const DEFAULT_DEVICE = {
   installationKey: 'inst_this_mac',
   displayName: 'Ada’s MacBook Pro',
@@ -71,7 +104,29 @@ export class FakeAgent {
   checkAgains = 0;
   readonly opened: string[] = [];
   openFailure: string | null = null;
+  mcpApps: unknown = [];
+  mcpEndpoint = 'https://tarvels.app/mcp';
+  inspections = new Map<string, FakeSetupResult | Failure>();
+  readonly inspected: { tool: string; mcpUrl: string; accountId: string; userId: string }[] = [];
+  detections = 0;
+  runAnswers = new Map<string, FakeSetupResult | Failure | typeof HOLD>();
+  readonly setupRuns: { tool: string; action: string; operationId: string; replace: boolean; mcpUrl: string }[] = [];
+  readonly setupCancels: string[] = [];
+  restartAnswer: unknown = SETUP_TEXTS.restarted;
+  readonly restarts: string[] = [];
+  private heldSetups = new Map<string, (result: FakeSetupResult) => void>();
   private nextSeq = 1;
+
+  // Ends a held run with the given result.
+  finishSetup(operationId: string, result: FakeSetupResult): void {
+    const finish = this.heldSetups.get(operationId);
+    if (!finish) throw new Error('no held set-up ' + operationId);
+    finish(result);
+  }
+
+  runningSetups(): string[] {
+    return [...this.heldSetups.keys()];
+  }
 
   private parse(tool: unknown, step: unknown): void {
     if (!TOOLS.includes(tool as string) || !STEPS.includes(step as string)) throw new Rejection('Not a coding tool setup step.');
@@ -187,6 +242,54 @@ export class FakeAgent {
         run: () => {
           const path = answer(this.codexAppPath);
           return { ok: true, path };
+        },
+      },
+      detect_ai_mcp_apps: { args: [], run: () => (this.detections++, answer(this.mcpApps)) },
+      inspect_ai_tool_setup: {
+        args: [['tool', 'text'], ['mcpUrl', 'text'], ['accountId', 'text'], ['userId', 'text']],
+        run: ({ args }) => {
+          const call = { tool: args.tool as string, mcpUrl: args.mcpUrl as string, accountId: args.accountId as string, userId: args.userId as string };
+          this.inspected.push(call);
+          if (call.mcpUrl !== this.mcpEndpoint) throw new Rejection(SETUP_TEXTS.endpoint);
+          return setupResult(answer(this.inspections.get(call.tool) ?? { state: 'ready', message: SETUP_TEXTS.ready }) as FakeSetupResult);
+        },
+      },
+      run_ai_tool_setup: {
+        args: [['tool', 'text'], ['mcpUrl', 'text'], ['operationId', 'text'], ['action', 'text'], ['replace', 'bool'], ['accountId', 'text'], ['userId', 'text']],
+        run: ({ args }) => {
+          const tool = args.tool as string;
+          const action = args.action as string;
+          const operationId = args.operationId as string;
+          if ((action !== 'configure' && action !== 'authorize') || !SETUP_TOOLS.includes(tool)) throw new Rejection(SETUP_TEXTS.unsupported);
+          if (this.heldSetups.size > 0) throw new Rejection(SETUP_TEXTS.busy);
+          this.setupRuns.push({ tool, action, operationId, replace: args.replace as boolean, mcpUrl: args.mcpUrl as string });
+          if (args.mcpUrl !== this.mcpEndpoint) throw new Rejection(SETUP_TEXTS.endpoint);
+          // The desktop app reads its configuration only when it starts.
+          const finished = (result: FakeSetupResult) =>
+            setupResult(result.state === 'authorized' && tool === 'claude-desktop' ? { ...result, message: result.message + SETUP_TEXTS.restartClaude } : result);
+          const scripted = this.runAnswers.get(`${tool}/${action}`) ?? { state: 'authorized', message: SETUP_TEXTS.authorized };
+          if (scripted !== HOLD) return finished(answer(scripted) as FakeSetupResult);
+          return new Promise<FakeSetupResult>((resolve) => this.heldSetups.set(operationId, resolve)).then((result) => {
+            this.heldSetups.delete(operationId);
+            return finished(result);
+          });
+        },
+      },
+      cancel_ai_tool_setup: {
+        args: [['operationId', 'text']],
+        run: ({ args }) => {
+          const operationId = args.operationId as string;
+          this.setupCancels.push(operationId);
+          this.heldSetups.get(operationId)?.({ state: 'cancelled', message: SETUP_TEXTS.cancelled });
+          return null;
+        },
+      },
+      restart_ai_mcp_app: {
+        args: [['tool', 'text']],
+        run: ({ args }) => {
+          if (args.tool !== 'claude-desktop') throw new Rejection(SETUP_TEXTS.restartUnavailable);
+          this.restarts.push(args.tool as string);
+          return answer(this.restartAnswer);
         },
       },
       get_ai_tools_status: { args: [['scope', { record: 'AiToolsPreferenceScope' }, true]], run: () => answer(this.toolsStatus) },

@@ -249,7 +249,10 @@ export class FakeShell {
         return { ok: false, error: NOT_TOP_FRAME };
       }
       const label = shell.labelOf(page);
-      return label === undefined ? { ok: false, error: 'no such window' } : shell.handle(label, command, args);
+      if (label === undefined) return { ok: false, error: 'no such window' };
+      const answer = shell.handle(label, command, args);
+      // A command that finishes later (a held AI app set-up) answers once it has.
+      return answer.ok && answer.value instanceof Promise ? answer.value.then((value: unknown) => ({ ok: true, value: value ?? null })) : answer;
     });
     for (const content of init) await context.addInitScript({ content });
     return shell;

@@ -88,6 +88,8 @@ const SettingsYouSignInRoute = lazy(() => settingsAccess().then((m) => ({ defaul
 const SettingsYouConnectedAccountsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouConnectedAccountsRoute })));
 const SettingsYouAgentsRoute = lazy(() => settingsAccess().then((m) => ({ default: m.SettingsYouAgentsRoute })));
 const SettingsYouPrivacyAnalyticsRoute = lazy(() => import('./measurement/index.ts').then((m) => ({ default: m.SettingsYouPrivacyAnalyticsRoute })));
+const AiProviderSetup = lazy(() => import('./ai-setup/index.ts').then((m) => ({ default: m.AiProviderSetup })));
+const SettingsYouAiRunsRoute = lazy(() => import('./ai-setup/index.ts').then((m) => ({ default: m.SettingsYouAiRunsRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -133,8 +135,9 @@ const SCREENS: RouteScreens = {
     'sign-in': <SettingsYouSignInRoute />,
     'connected-accounts': <SettingsYouConnectedAccountsRoute />,
     agents: <SettingsYouAgentsRoute />,
-    'agents/:provider': <SettingsYouAgentsRoute />,
+    'agents/:provider': <SettingsYouAgentsRoute renderProviderSetup={(provider, sessions) => <AiProviderSetup provider={provider} sessions={sessions} />} />,
     'privacy-analytics': <SettingsYouPrivacyAnalyticsRoute />,
+    'ai-runs': <SettingsYouAiRunsRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,

@@ -27,6 +27,7 @@ import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { settingsProfileSeedProblems } from './settings-profile.ts';
 import { settingsAccessSeedProblems } from './settings-access.ts';
 import { measurementSeedProblems } from './measurement.ts';
+import { aiSetupSeedProblems } from './ai-setup.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -124,6 +125,8 @@ export interface Seed {
   measurement?: unknown;
   // The participant drawer's people: `{users, profiles, emailUsers, slackUsers, externalUsers}`.
   participants?: unknown;
+  // AI app connection checks: `{checks, answerAs}`.
+  aiSetup?: unknown;
 }
 
 export class SeedError extends Error {
@@ -178,6 +181,7 @@ const SECTIONS = new Set([
   'settingsWindow',
   'measurement',
   'participants',
+  'aiSetup',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -270,6 +274,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
   schemaProblems.push(...measurementSeedProblems(checker, seed.measurement));
+  schemaProblems.push(...aiSetupSeedProblems(checker, seed.aiSetup));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -536,5 +541,6 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (seed.measurement !== undefined) standin.measurement.control('POST measurement/privacy', seed.measurement as Record<string, unknown>);
   const participantProblems = standin.participants.seed(seed.participants as Parameters<Standin['participants']['seed']>[0]);
   if (participantProblems.length > 0) throw new SeedError(file, participantProblems, 'was refused');
+  standin.aiSetup.seed(seed.aiSetup as Parameters<Standin['aiSetup']['seed']>[0]);
   return seed;
 }

@@ -58,6 +58,7 @@ import { AppPropertiesModel } from './app-properties.ts';
 import { ConnectionsServicesModel } from './connections-services.ts';
 import { AgentGuidanceModel } from './agent-guidance.ts';
 import { SettingsAccessModel } from './settings-access.ts';
+import { AiSetupModel } from './ai-setup.ts';
 import { AiActionsModel } from './ai-actions.ts';
 import { PagesModel } from './pages.ts';
 import { ThemesModel } from './themes.ts';
@@ -326,6 +327,8 @@ export class Standin {
   readonly agentGuidance = new AgentGuidanceModel();
   // The member's password, linked sign-ins, devices, AI connections and linked accounts.
   readonly settingsAccess = new SettingsAccessModel(this.signIn);
+  // Verification checks of AI app connections and their signal.
+  readonly aiSetup = new AiSetupModel((operationName, data, accept) => this.push(operationName, data, accept));
   // AI actions waiting for a person's decision, and their signal.
   readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
   // Themes: drafts, versions, archive, Apps' assignments and generation.
@@ -421,6 +424,7 @@ export class Standin {
     this.connectionsServices,
     this.agentGuidance,
     this.settingsAccess,
+    this.aiSetup,
     this.aiActions,
     this.themes,
     this.appGuest,

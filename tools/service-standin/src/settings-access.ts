@@ -86,8 +86,10 @@ function withTimes(value: unknown, now: number): unknown {
 const method = (m: Json): Json => ({ provider: 'basic', email: null, emailVerified: false, linkedAt: null, lastUsedAt: null, ...m });
 const mcpSession = (s: Json): Json => ({
   clientName: null,
+  clientSurface: null,
   clientToolKey: null,
   hostName: null,
+  hostVersion: null,
   origin: 'oauth',
   transport: 'streamable_http',
   inactive: false,

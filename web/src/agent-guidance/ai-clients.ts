@@ -1,18 +1,15 @@
 // What the workspace's AI connections are called: the MCP clients members
 // sign in with and the AI tools that work in their folders. Every page that
 // names one of them reads it here, so one tool keeps one name.
+import { AI_CLIENTS, providerOfTool, type AiAgentProvider } from '../ai-setup/clients.ts';
 import { TOOL_LABELS as FOLDER_TOOL_LABELS } from '../coding-folders/index.ts';
 
-export type AiClientFamily = 'chatgpt' | 'claude' | 'mcp';
+export type AiClientFamily = AiAgentProvider;
 
-const CLIENT_LABELS: Readonly<Record<string, string>> = {
-  chatgpt: 'ChatGPT web',
-  'codex-desktop': 'ChatGPT / Codex Desktop',
-  codex: 'Codex CLI',
-  'claude-ai': 'Claude web',
-  'claude-desktop': 'Claude Desktop',
-  'claude-code': 'Claude Code',
-};
+// "other" is the set-up's catch-all, not a client a connection names.
+const CLIENT_LABELS: Readonly<Record<string, string>> = Object.fromEntries(
+  AI_CLIENTS.filter((c) => c.client !== 'other').map((c) => [c.client, c.name]),
+);
 
 // The coding tools are named as the folder screens name them.
 export const AI_TOOL_LABELS: Readonly<Record<string, string>> = {
@@ -45,10 +42,7 @@ function titleCased(name: string): string {
 }
 
 export function aiClientFamily(client: string | null | undefined): AiClientFamily {
-  const name = normalised(client);
-  if (name.startsWith('chatgpt') || name.startsWith('codex')) return 'chatgpt';
-  if (name.startsWith('claude')) return 'claude';
-  return 'mcp';
+  return providerOfTool(normalised(client));
 }
 
 export function aiClientLabel(client: string | null | undefined): string {

@@ -62,6 +62,7 @@ import { TEAM_SETUP_DOCUMENTS } from '../team-setup/documents.golden.ts';
 import { SETTINGS_ACCESS_DOCUMENTS } from '../settings-access/documents.golden.ts';
 import { MEASUREMENT_DOCUMENTS } from '../measurement/documents.golden.ts';
 import { PARTICIPANT_DOCUMENTS } from '../participants/documents.golden.ts';
+import { AI_SETUP_DOCUMENTS } from '../ai-setup/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -215,6 +216,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...SETTINGS_ACCESS_DOCUMENTS,
   ...MEASUREMENT_DOCUMENTS,
   ...PARTICIPANT_DOCUMENTS,
+  ...AI_SETUP_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

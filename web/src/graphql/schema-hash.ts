@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '4bccd97c73b63438';
+export const SCHEMA_HASH = '16c04db79d879fe3';

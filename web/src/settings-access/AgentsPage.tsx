@@ -2,7 +2,7 @@
 // connections, computers, desktop devices and CLI logins — and the backups
 // of their AI tools' memory. With a provider in the address the page is
 // that provider's set-up instead.
-import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Link, useParams, useSearchParams } from 'react-router';
 import { MemoryBackups, YourAgents, memoryStoreParam } from '../agent-guidance/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
@@ -36,15 +36,51 @@ import './access.css';
 const PROVIDERS = new Set(['chatgpt', 'claude', 'mcp']);
 
 export interface SettingsYouAgentsRouteProps {
-  // The set-up of one AI provider, shown at "agents/:provider".
-  renderProviderSetup?: (provider: string) => ReactNode;
+  // The set-up of one AI provider, shown at "agents/:provider", given the
+  // member's live AI connections so it can find the one it set up.
+  renderProviderSetup?: (provider: string, sessions: readonly ProviderSession[]) => ReactNode;
   now?: () => number;
 }
 
 export function SettingsYouAgentsRoute({ renderProviderSetup, now = Date.now }: SettingsYouAgentsRouteProps) {
   const { provider } = useParams();
-  if (provider !== undefined && PROVIDERS.has(provider)) return <>{renderProviderSetup?.(provider) ?? null}</>;
+  if (provider !== undefined && PROVIDERS.has(provider))
+    return (
+      <SettingsPageBoundary failureText="Couldn’t load your agents.">
+        {(fetchKey) => <ProviderSetup fetchKey={fetchKey} provider={provider} render={renderProviderSetup} />}
+      </SettingsPageBoundary>
+    );
   return <AgentsPage now={now} />;
+}
+
+export interface ProviderSession {
+  id: string;
+  tool: string | null;
+  surface: string | null;
+  transport: string | null;
+  usable: boolean;
+  hostName: string | null;
+  hostVersion: string | null;
+  lastUsedAt: string | null;
+}
+
+function ProviderSetup({ fetchKey, provider, render }: { fetchKey: string; provider: string; render: SettingsYouAgentsRouteProps['renderProviderSetup'] }) {
+  const { member } = useAccessMember(fetchKey);
+  const sessions = useMemo(
+    () =>
+      splitSessions(member?.mcpSessions).ai.map((s) => ({
+        id: s.id,
+        tool: s.clientToolKey ?? null,
+        surface: s.clientSurface ?? null,
+        transport: s.transport ?? null,
+        usable: s.usable,
+        hostName: s.hostName ?? null,
+        hostVersion: s.hostVersion ?? null,
+        lastUsedAt: s.lastUsedAt ?? null,
+      })),
+    [member],
+  );
+  return <>{render?.(provider, sessions) ?? null}</>;
 }
 
 function AgentsPage({ now }: { now: () => number }) {

@@ -24,8 +24,10 @@ export const SettingsAccessUserFragment = graphql`
     mcpSessions {
       id
       clientName
+      clientSurface
       clientToolKey
       hostName
+      hostVersion
       origin
       transport
       inactive

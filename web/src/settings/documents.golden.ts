@@ -15,6 +15,6 @@ export const SETTINGS_WINDOW_DOCUMENTS: [ConcreteRequest, string][] = [
   [
     node(page.settingsPageQuery),
     '($userId: ID!) user(id: $userId) { id id firstName lastName displayName bio avatarUrl email timezone timezoneSource followDeviceTimezone workingHours preferredMeetingHours calendarHourVisibility authMethods { id provider email emailVerified } id passwordSignInMethod { provider email emailVerified linkedAt lastUsedAt } signInMethods { provider email emailVerified linkedAt lastUsedAt } signInPolicy { basicAllowed } ' +
-      'mcpSessions { id clientName clientToolKey hostName origin transport inactive usable accessUpgradeAvailable activeNow lastUsedAt createdAt } desktopAuthSessions { id deviceName platform appVersion inactive lastActiveAt createdAt } slackTokenConnection { isConnected needsReauth slackName email workspaces { slackTeamId name slackName email needsReauth connectedToTarvels } } aiToolConnections { enabled } account { id workspace slackConnections { id } } }',
+      'mcpSessions { id clientName clientSurface clientToolKey hostName hostVersion origin transport inactive usable accessUpgradeAvailable activeNow lastUsedAt createdAt } desktopAuthSessions { id deviceName platform appVersion inactive lastActiveAt createdAt } slackTokenConnection { isConnected needsReauth slackName email workspaces { slackTeamId name slackName email needsReauth connectedToTarvels } } aiToolConnections { enabled } account { id workspace slackConnections { id } } }',
   ],
 ];

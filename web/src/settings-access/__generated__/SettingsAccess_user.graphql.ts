@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<b48409061365425803ac19737bb830a8>>
+ * @generated SignedSource<<b56298c7104cd2022f32b5890f9f02e8>>
  * @lightSyntaxTransform
  */
 
@@ -34,9 +34,11 @@ export type SettingsAccess_user$data = {
     readonly accessUpgradeAvailable: boolean;
     readonly activeNow: boolean;
     readonly clientName: string | null | undefined;
+    readonly clientSurface: string | null | undefined;
     readonly clientToolKey: string | null | undefined;
     readonly createdAt: string | null | undefined;
     readonly hostName: string | null | undefined;
+    readonly hostVersion: string | null | undefined;
     readonly id: string;
     readonly inactive: boolean;
     readonly lastUsedAt: string | null | undefined;
@@ -222,6 +224,13 @@ return {
           "alias": null,
           "args": null,
           "kind": "ScalarField",
+          "name": "clientSurface",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
           "name": "clientToolKey",
           "storageKey": null
         },
@@ -230,6 +239,13 @@ return {
           "args": null,
           "kind": "ScalarField",
           "name": "hostName",
+          "storageKey": null
+        },
+        {
+          "alias": null,
+          "args": null,
+          "kind": "ScalarField",
+          "name": "hostVersion",
           "storageKey": null
         },
         {
@@ -426,6 +442,6 @@ return {
 };
 })();
 
-(node as any).hash = "eff6f67b457cbbd07b4018100803ac09";
+(node as any).hash = "16802ee42eaee4fdbd97c0eddcfb4086";
 
 export default node;

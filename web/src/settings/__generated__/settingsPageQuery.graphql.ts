@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<ba525aead210ef710e338f8f2afa1a15>>
+ * @generated SignedSource<<457a686b2c2012d6247501a08a126f8a>>
  * @lightSyntaxTransform
  */
 
@@ -313,6 +313,13 @@ return {
                 "alias": null,
                 "args": null,
                 "kind": "ScalarField",
+                "name": "clientSurface",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
                 "name": "clientToolKey",
                 "storageKey": null
               },
@@ -321,6 +328,13 @@ return {
                 "args": null,
                 "kind": "ScalarField",
                 "name": "hostName",
+                "storageKey": null
+              },
+              {
+                "alias": null,
+                "args": null,
+                "kind": "ScalarField",
+                "name": "hostVersion",
                 "storageKey": null
               },
               {
@@ -517,12 +531,12 @@ return {
     ]
   },
   "params": {
-    "cacheID": "b4dcde40809d7bf3a598f341dac1ab92",
+    "cacheID": "be875fb3269c8d436a37563695cb4809",
     "id": null,
     "metadata": {},
     "name": "settingsPageQuery",
     "operationKind": "query",
-    "text": "query settingsPageQuery(\n  $userId: ID!\n) {\n  user(id: $userId) {\n    id\n    ...SettingsProfile_user\n    ...SettingsAccess_user\n  }\n}\n\nfragment SettingsAccess_user on User {\n  id\n  passwordSignInMethod {\n    provider\n    email\n    emailVerified\n    linkedAt\n    lastUsedAt\n  }\n  signInMethods {\n    provider\n    email\n    emailVerified\n    linkedAt\n    lastUsedAt\n  }\n  signInPolicy {\n    basicAllowed\n  }\n  mcpSessions {\n    id\n    clientName\n    clientToolKey\n    hostName\n    origin\n    transport\n    inactive\n    usable\n    accessUpgradeAvailable\n    activeNow\n    lastUsedAt\n    createdAt\n  }\n  desktopAuthSessions {\n    id\n    deviceName\n    platform\n    appVersion\n    inactive\n    lastActiveAt\n    createdAt\n  }\n  slackTokenConnection {\n    isConnected\n    needsReauth\n    slackName\n    email\n    workspaces {\n      slackTeamId\n      name\n      slackName\n      email\n      needsReauth\n      connectedToTarvels\n    }\n  }\n  aiToolConnections {\n    enabled\n  }\n  account {\n    id\n    workspace\n    slackConnections {\n      id\n    }\n  }\n}\n\nfragment SettingsProfile_user on User {\n  id\n  firstName\n  lastName\n  displayName\n  bio\n  avatarUrl\n  email\n  timezone\n  timezoneSource\n  followDeviceTimezone\n  workingHours\n  preferredMeetingHours\n  calendarHourVisibility\n  authMethods {\n    id\n    provider\n    email\n    emailVerified\n  }\n}\n"
+    "text": "query settingsPageQuery(\n  $userId: ID!\n) {\n  user(id: $userId) {\n    id\n    ...SettingsProfile_user\n    ...SettingsAccess_user\n  }\n}\n\nfragment SettingsAccess_user on User {\n  id\n  passwordSignInMethod {\n    provider\n    email\n    emailVerified\n    linkedAt\n    lastUsedAt\n  }\n  signInMethods {\n    provider\n    email\n    emailVerified\n    linkedAt\n    lastUsedAt\n  }\n  signInPolicy {\n    basicAllowed\n  }\n  mcpSessions {\n    id\n    clientName\n    clientSurface\n    clientToolKey\n    hostName\n    hostVersion\n    origin\n    transport\n    inactive\n    usable\n    accessUpgradeAvailable\n    activeNow\n    lastUsedAt\n    createdAt\n  }\n  desktopAuthSessions {\n    id\n    deviceName\n    platform\n    appVersion\n    inactive\n    lastActiveAt\n    createdAt\n  }\n  slackTokenConnection {\n    isConnected\n    needsReauth\n    slackName\n    email\n    workspaces {\n      slackTeamId\n      name\n      slackName\n      email\n      needsReauth\n      connectedToTarvels\n    }\n  }\n  aiToolConnections {\n    enabled\n  }\n  account {\n    id\n    workspace\n    slackConnections {\n      id\n    }\n  }\n}\n\nfragment SettingsProfile_user on User {\n  id\n  firstName\n  lastName\n  displayName\n  bio\n  avatarUrl\n  email\n  timezone\n  timezoneSource\n  followDeviceTimezone\n  workingHours\n  preferredMeetingHours\n  calendarHourVisibility\n  authMethods {\n    id\n    provider\n    email\n    emailVerified\n  }\n}\n"
   }
 };
 })();
