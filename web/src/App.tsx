@@ -1,7 +1,7 @@
-import { lazy, useCallback, useMemo } from 'react';
+import { isValidElement, lazy, useCallback, useMemo, type ReactNode } from 'react';
 import { BrowserRouter, useLocation, useNavigate } from 'react-router';
 import { TarvelWarmCacheProvider } from './data/index.ts';
-import { DesktopIntegration, desktopWindowOperations } from './desktop/index.ts';
+import { DesktopIntegration, DesktopUpdatePanel, desktopWindowOperations } from './desktop/index.ts';
 import { NavigationProvider, pendingNavigation, routeInternalPath } from './navigation/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from './routes/index.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
@@ -10,6 +10,7 @@ import { OfflineScreen } from './screens/OfflineScreen.tsx';
 import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
 import { DESKTOP_FRAME_SLOTS } from './frame/services.tsx';
 import { Toaster, TooltipProvider } from './kit/index.ts';
+import { ApplicationBoundary, ErrorBoundary, OfflineNotice } from './recovery/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
 
 // The route as the window shows it; tests and diagnostics read it.
@@ -76,9 +77,11 @@ const MeetingPageRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ 
 const MeetingLobbyRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingLobbyRoute })));
 const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => ({ default: m.MeetingJoinedRoute })));
 const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((m) => ({ default: m.AgentGuidanceRoute })));
+// A shared tarvel's invitation loads when one is opened.
+const ConnectAcceptRoute = lazy(() => import('./connect-accept/index.ts').then((m) => ({ default: m.ConnectAcceptRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
-const SCREENS: RouteScreens = {
+const SCREENS: RouteScreens = withRouteBoundaries({
   login: <LoginScreen />,
   offline: <OfflineScreen />,
   cliAuth: <CliAuthScreen />,
@@ -127,7 +130,29 @@ const SCREENS: RouteScreens = {
   newArtifact: <NewArtifactRoute />,
   publicApp: <PublicAppScreen />,
   themeEditor: <ThemeEditorRoute />,
-};
+  connectAccept: <ConnectAcceptRoute />,
+});
+
+// A screen that fails shows its own failure in place; the frame around it,
+// the sign-in screens and the settings window (which has boundaries of its
+// own) stay as they are.
+const BOUNDED: readonly (keyof RouteScreens)[] = ['tarvelPage', 'tarvelBuild', 'tarvelChildren', 'workspacePages', 'meeting', 'artifact', 'newArtifact', 'publicApp', 'themeEditor', 'connectAccept'];
+
+function bounded(screen: ReactNode): ReactNode {
+  return <ErrorBoundary>{screen}</ErrorBoundary>;
+}
+
+function withRouteBoundaries(screens: RouteScreens): RouteScreens {
+  const out: Record<string, unknown> = { ...screens };
+  for (const key of BOUNDED) {
+    const value = screens[key];
+    if (value === undefined) continue;
+    out[key] = isValidElement(value)
+      ? bounded(value)
+      : Object.fromEntries(Object.entries(value as Record<string, ReactNode>).map(([path, screen]) => [path, bounded(screen)]));
+  }
+  return out as unknown as RouteScreens;
+}
 
 // "Switch account" on a public App the signed-in account may not open: sign
 // out here, then sign in again and come back to the App.
@@ -173,6 +198,7 @@ function WindowRoutes() {
     >
       {/* The workspace frame's push poller follows notification clicks. */}
       <DesktopIntegration
+        updatePanel={false}
         handleNotificationClicks={false}
         notePendingNavigation={(to) => void pendingNavigation.note(to)}
         toInternal={(route) => routeInternalPath(route, { workspace: session.workspace })}
@@ -187,12 +213,19 @@ export function App() {
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
-        <TarvelWarmCacheProvider>
-          <TooltipProvider>
-            <WindowRoutes />
-            <Toaster />
-          </TooltipProvider>
-        </TarvelWarmCacheProvider>
+        {/* Apart from the rest, so a broken version can still be updated. */}
+        <ErrorBoundary>
+          <DesktopUpdatePanel />
+        </ErrorBoundary>
+        <ApplicationBoundary>
+          <TarvelWarmCacheProvider>
+            <TooltipProvider>
+              <WindowRoutes />
+            </TooltipProvider>
+          </TarvelWarmCacheProvider>
+        </ApplicationBoundary>
+        <Toaster />
+        <OfflineNotice />
       </DesktopAuthProvider>
     </BrowserRouter>
   );

@@ -306,4 +306,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'moveTarvelAiTriggerToSkill',
   'setTarvelFunctionTriggerPaused',
   'deleteTarvelFunctionTrigger',
+  // shared-tarvel invitations
+  'acceptTarvelShareInvitationV2',
+  'declineTarvelShareInvitation',
 ]);
