@@ -56,6 +56,7 @@ import { GITHUB_DOCUMENTS } from '../connections/github/documents.golden.ts';
 import { BOT_DOCUMENTS } from '../bots/documents.golden.ts';
 import { AGENT_GUIDANCE_DOCUMENTS } from '../agent-guidance/documents.golden.ts';
 import { MEETING_DOCUMENTS } from '../meeting/documents.golden.ts';
+import { CONNECT_ACCEPT_DOCUMENTS } from '../connect-accept/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -203,6 +204,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...BOT_DOCUMENTS,
   ...AGENT_GUIDANCE_DOCUMENTS,
   ...MEETING_DOCUMENTS,
+  ...CONNECT_ACCEPT_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
