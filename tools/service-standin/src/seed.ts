@@ -26,6 +26,7 @@ import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
+import { connectAcceptSeedProblems } from './connect-accept.ts';
 
 export interface SeedAccount {
   email: string;
@@ -106,6 +107,8 @@ export interface Seed {
   agentGuidance?: unknown;
   // The meeting window: `{meetings, topics, transcripts (by event id), joinRequests, reactions}`.
   meeting?: unknown;
+  // Shared-tarvel invitations: `{invitations: [{token, tarvel, expiresInMinutes?, …preview}], takenNames}`.
+  connectAccept?: unknown;
 }
 
 export class SeedError extends Error {
@@ -154,6 +157,7 @@ const SECTIONS = new Set([
   'connections',
   'agentGuidance',
   'meeting',
+  'connectAccept',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -240,6 +244,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...connectionsSeedProblems(checker, seed.connections));
   schemaProblems.push(...agentGuidanceSeedProblems(checker, seed.agentGuidance));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
+  schemaProblems.push(...connectAcceptSeedProblems(checker, seed.connectAccept));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -496,5 +501,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.tarvelConnections.seed(seed.connections as Parameters<Standin['tarvelConnections']['seed']>[0]);
   const meetingProblems = standin.meeting.seed(seed.meeting as Parameters<Standin['meeting']['seed']>[0]);
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
+  const invitationProblems = standin.connectAccept.seed(seed.connectAccept as Parameters<Standin['connectAccept']['seed']>[0]);
+  if (invitationProblems.length > 0) throw new SeedError(file, invitationProblems, 'was refused');
   return seed;
 }

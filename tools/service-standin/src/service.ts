@@ -65,6 +65,7 @@ import { AppBridgeModel } from './app-bridge.ts';
 import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
+import { ConnectAcceptModel } from './connect-accept.ts';
 import { isRecord } from './records.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -346,6 +347,8 @@ export class Standin {
     () => this.tarvelChat.currentViewer(),
     (operationName, data, accept) => this.push(operationName, data, accept),
   );
+  // Invitations to tarvels other workspaces share: preview, accept, decline.
+  readonly connectAccept = new ConnectAcceptModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -397,6 +400,7 @@ export class Standin {
     this.themes,
     this.appGuest,
     this.meeting,
+    this.connectAccept,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<27dbe38684b4ae5a804ceec313ec815a>>
+ * @generated SignedSource<<152b117a0173e403ca10ab1e875a5d1c>>
  * @lightSyntaxTransform
  */
 
@@ -57,7 +57,7 @@ v2 = {
 v3 = {
   "alias": null,
   "args": null,
-  "concreteType": "TarvelShareHostWorkspace",
+  "concreteType": "TarvelShareWorkspace",
   "kind": "LinkedField",
   "name": "hostWorkspace",
   "plural": false,
