@@ -81,6 +81,27 @@ const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((
 const ConnectAcceptRoute = lazy(() => import('./connect-accept/index.ts').then((m) => ({ default: m.ConnectAcceptRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
+// A screen that fails shows its own failure in place; the frame around it,
+// the sign-in screens and the settings window (which has boundaries of its
+// own) stay as they are.
+const BOUNDED: readonly (keyof RouteScreens)[] = ['tarvelPage', 'tarvelBuild', 'tarvelChildren', 'workspacePages', 'meeting', 'artifact', 'newArtifact', 'publicApp', 'themeEditor', 'connectAccept'];
+
+function bounded(screen: ReactNode): ReactNode {
+  return <ErrorBoundary>{screen}</ErrorBoundary>;
+}
+
+function withRouteBoundaries(screens: RouteScreens): RouteScreens {
+  const out: Record<string, unknown> = { ...screens };
+  for (const key of BOUNDED) {
+    const value = screens[key];
+    if (value === undefined) continue;
+    out[key] = isValidElement(value)
+      ? bounded(value)
+      : Object.fromEntries(Object.entries(value as Record<string, ReactNode>).map(([path, screen]) => [path, bounded(screen)]));
+  }
+  return out as unknown as RouteScreens;
+}
+
 const SCREENS: RouteScreens = withRouteBoundaries({
   login: <LoginScreen />,
   offline: <OfflineScreen />,
@@ -132,27 +153,6 @@ const SCREENS: RouteScreens = withRouteBoundaries({
   themeEditor: <ThemeEditorRoute />,
   connectAccept: <ConnectAcceptRoute />,
 });
-
-// A screen that fails shows its own failure in place; the frame around it,
-// the sign-in screens and the settings window (which has boundaries of its
-// own) stay as they are.
-const BOUNDED: readonly (keyof RouteScreens)[] = ['tarvelPage', 'tarvelBuild', 'tarvelChildren', 'workspacePages', 'meeting', 'artifact', 'newArtifact', 'publicApp', 'themeEditor', 'connectAccept'];
-
-function bounded(screen: ReactNode): ReactNode {
-  return <ErrorBoundary>{screen}</ErrorBoundary>;
-}
-
-function withRouteBoundaries(screens: RouteScreens): RouteScreens {
-  const out: Record<string, unknown> = { ...screens };
-  for (const key of BOUNDED) {
-    const value = screens[key];
-    if (value === undefined) continue;
-    out[key] = isValidElement(value)
-      ? bounded(value)
-      : Object.fromEntries(Object.entries(value as Record<string, ReactNode>).map(([path, screen]) => [path, bounded(screen)]));
-  }
-  return out as unknown as RouteScreens;
-}
 
 // "Switch account" on a public App the signed-in account may not open: sign
 // out here, then sign in again and come back to the App.

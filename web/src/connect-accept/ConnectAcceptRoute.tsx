@@ -182,7 +182,8 @@ export function ConnectAcceptRoute() {
       <StandaloneTitleBar title="Shared tarvel invitation" />
       <main className="connect-accept">
         <RecordStore>
-          <ErrorBoundary>
+          {/* A failure of one invitation is not shown for the next one opened. */}
+          <ErrorBoundary key={token}>
             <Suspense fallback={<LoadingCard />}>
               <Preview key={token} token={token} />
             </Suspense>

@@ -34,6 +34,12 @@ function QuietRetry({ delayMs, retry, loading }: { delayMs: number; retry: () =>
   return <>{loading}</>;
 }
 
+// The children are drawn below the boundary, so that what throws while they
+// are made is caught too.
+function Content({ render, retryCount }: { render: AsyncBoundaryProps['children']; retryCount: number }) {
+  return <>{render(retryCount)}</>;
+}
+
 function AsyncBoundaryLife({ children, loading, renderError, automaticRetry, errorContext }: Omit<AsyncBoundaryProps, 'resetKey'>) {
   const [retryCount, setRetryCount] = useState(0);
   // The one error retried quietly in this life; its fallback may render again.
@@ -60,7 +66,9 @@ function AsyncBoundaryLife({ children, loading, renderError, automaticRetry, err
         return renderError({ message: messageOf(error), onRetry: retry });
       }}
     >
-      <Suspense fallback={loading}>{children(retryCount)}</Suspense>
+      <Suspense fallback={loading}>
+        <Content render={children} retryCount={retryCount} />
+      </Suspense>
     </ErrorBoundary>
   );
 }

@@ -36,9 +36,9 @@ export function useBoundaryPath(): string {
 }
 
 // Retries a connection failure once the back-off has run out and the page
-// can reach the service; `scheduled` turns true once the wait is set.
-function useAutomaticRetry(error: unknown, reset: () => void): boolean {
-  const [scheduled, setScheduled] = useState(false);
+// can reach the service; answers when it is due once the wait is set.
+function useAutomaticRetry(error: unknown, reset: () => void): number | null {
+  const [retryAt, setRetryAt] = useState<number | null>(null);
   // The wait is set once per error, whatever the fallback re-renders with.
   const resetRef = useRef(reset);
   resetRef.current = reset;
@@ -63,7 +63,7 @@ function useAutomaticRetry(error: unknown, reset: () => void): boolean {
     window.addEventListener('online', attempt);
     window.addEventListener('pageshow', attempt);
     document.addEventListener('visibilitychange', onVisibility);
-    setScheduled(true);
+    setRetryAt(dueAt);
     return () => {
       done = true;
       clearTimeout(timer);
@@ -73,11 +73,11 @@ function useAutomaticRetry(error: unknown, reset: () => void): boolean {
       document.removeEventListener('visibilitychange', onVisibility);
     };
   }, [error]);
-  return scheduled;
+  return retryAt;
 }
 
 function Fallback({ error, reset, level, onSignOut, fallback }: BoundaryFallbackProps & { fallback?: ErrorBoundaryProps['fallback'] }) {
-  const scheduled = useAutomaticRetry(error, reset);
+  const retryAt = useAutomaticRetry(error, reset);
   const content = fallback ? (
     fallback({ error, reset, level, onSignOut })
   ) : level === 'app' ? (
@@ -86,7 +86,7 @@ function Fallback({ error, reset, level, onSignOut, fallback }: BoundaryFallback
     <RouteFailureScreen error={error} reset={reset} />
   );
   return (
-    <div className="recovery-fallback" data-boundary-level={level} data-automatic-retry={scheduled ? 'scheduled' : undefined}>
+    <div className="recovery-fallback" data-boundary-level={level} data-retry-at={retryAt ?? undefined}>
       {content}
     </div>
   );
