@@ -54,8 +54,8 @@ async function openInvitation(page: Page, token: string) {
   }, '/connect/accept?token=' + token);
 }
 
-// The wait of the failure now showing, once its retry is set; other than
-// `previous`, the wait of the failure before it.
+// The wait of the failure now showing, once its retry is set; `previous` is
+// the due time of the failure before it.
 async function scheduledWait(page: Page, previous?: string): Promise<{ wait: number; at: string }> {
   const fallback = page.locator('.recovery-fallback[data-retry-at]');
   await expect.poll(async () => ((await fallback.count()) > 0 ? await fallback.getAttribute('data-retry-at') : null)).not.toBe(previous ?? null);
@@ -63,13 +63,29 @@ async function scheduledWait(page: Page, previous?: string): Promise<{ wait: num
   return { wait: Number(at) - (await page.evaluate(() => Date.now())), at };
 }
 
-// The clock runs to a millisecond before the wait ends: no request; then to its end: one.
-async function retriedAfter(page: Page, wait: number, before: number) {
+// The clock runs to a millisecond before the wait ends: the failure stays and
+// nothing is asked; then to its end: the preview is asked again. (A dropped
+// connection can cost two requests, as the browser tries a kept-alive
+// connection's request once more, so requests are not counted exactly.)
+async function retriedAfter(page: Page, wait: number, at: string) {
+  const before = await previews();
   await page.clock.runFor(wait - 1);
-  expect(await previews()).toBe(before);
+  expect([await previews(), await page.locator('.recovery-fallback').getAttribute('data-retry-at')]).toEqual([before, at]);
   await page.clock.runFor(1);
-  await expect.poll(previews).toBe(before + 1);
+  await expect.poll(previews).toBeGreaterThan(before);
 }
+
+// React reveals content a moment after a placeholder, on the paused clock too.
+async function shows(page: Page) {
+  await expect.poll(async () => {
+    await page.clock.runFor(100);
+    return card(page).count();
+  }).toBe(1);
+}
+
+const failPreviews = (kind: 'drop' | 'rate_limit', extra: Record<string, unknown> = {}) =>
+  env.standin.control('POST', 'failures', { kind, operationName: PREVIEW, times: 1_000, ...extra });
+const endFailures = () => env.standin.control('DELETE', 'failures');
 
 async function signIn(page: Page) {
   await page.locator('#login-tab-signin').click();
@@ -82,43 +98,44 @@ async function signIn(page: Page) {
 describe('automatic retries', () => {
   it('retry a lost connection after 0.5, 5 and 10 s, and after a quiet two minutes after 0.5 s again', async () => {
     const { page } = await pausedAtInvitation();
-    await env.standin.control('POST', 'failures', { kind: 'drop', operationName: PREVIEW, times: 3 });
-    const start = await previews();
+    await failPreviews('drop');
     await openInvitation(page, TOKENS[1]);
-    await expect.poll(previews).toBe(start + 1);
+    const first = await scheduledWait(page);
     expect(await page.getByText('The connection was interrupted. Tarvels will retry automatically when the connection is stable.').count()).toBe(1);
 
-    let previous: string | undefined;
-    for (const [i, expected] of [500, 5_000, 10_000].entries()) {
-      const { wait, at } = await scheduledWait(page, previous);
+    let { wait, at } = first;
+    for (const expected of [500, 5_000, 10_000]) {
       expect(wait).toBe(expected);
-      await retriedAfter(page, wait, start + 1 + i);
-      previous = at;
+      if (expected === 10_000) await endFailures();
+      await retriedAfter(page, wait, at);
+      if (expected !== 10_000) ({ wait, at } = await scheduledWait(page, at));
     }
-    await card(page).waitFor();
+    await shows(page);
 
     await page.clock.runFor(120_001);
-    await env.standin.control('POST', 'failures', { kind: 'drop', operationName: PREVIEW, times: 1 });
+    await failPreviews('drop');
     await openInvitation(page, TOKENS[2]);
-    const { wait } = await scheduledWait(page);
+    ({ wait, at } = await scheduledWait(page));
     expect(wait).toBe(500);
-    await retriedAfter(page, wait, start + 5);
-    await card(page).waitFor();
+    await endFailures();
+    await retriedAfter(page, wait, at);
+    await shows(page);
   });
 
   it('wait out the retry-after of a 429', async () => {
     const { page } = await pausedAtInvitation();
-    await env.standin.control('POST', 'failures', { kind: 'rate_limit', operationName: PREVIEW, times: 2, retryAfter: '8' });
+    await failPreviews('rate_limit', { retryAfter: '8' });
     const start = await previews();
     await openInvitation(page, TOKENS[1]);
     await expect.poll(previews).toBe(start + 1);
     // The transport itself asks once more after the limit, with some spread.
     await page.clock.runFor(8_750);
     await expect.poll(previews).toBe(start + 2);
-    const { wait } = await scheduledWait(page);
+    const { wait, at } = await scheduledWait(page);
     expect(wait).toBe(8_000);
-    await retriedAfter(page, wait, start + 2);
-    await card(page).waitFor();
+    await endFailures();
+    await retriedAfter(page, wait, at);
+    await shows(page);
   });
 
   it('wait for a hidden page to be seen, then retry half a second later', async () => {
@@ -127,19 +144,20 @@ describe('automatic retries', () => {
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await env.standin.control('POST', 'failures', { kind: 'drop', operationName: PREVIEW, times: 1 });
-    const start = await previews();
+    await failPreviews('drop');
     await openInvitation(page, TOKENS[1]);
-    const { wait } = await scheduledWait(page);
+    const { wait, at } = await scheduledWait(page);
+    const before = await previews();
     await page.clock.runFor(wait + 30_000);
-    expect(await previews()).toBe(start + 1);
+    expect(await previews()).toBe(before);
 
+    await endFailures();
     await page.evaluate(() => {
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await retriedAfter(page, 500, start + 1);
-    await card(page).waitFor();
+    await retriedAfter(page, 500, at);
+    await shows(page);
   });
 });
 

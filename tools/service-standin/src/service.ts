@@ -910,6 +910,11 @@ export class Standin {
         const problem = this.signIn.setTokenTtl(body.seconds);
         return problem ? bad(problem) : ok();
       }
+      // A browser sends a request once more when a kept-alive connection
+      // drops it, so a page's failures are ended rather than counted.
+      case 'DELETE failures':
+        this.failures = [];
+        return ok();
       case 'POST refresh-failures': {
         const problem = this.signIn.scriptRefreshFailure(body);
         return problem ? bad(problem) : ok();

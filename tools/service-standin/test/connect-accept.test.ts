@@ -73,3 +73,12 @@ test('declines an invitation and lists the answers', async () => {
   assert.deepEqual((await control('GET', 'connect-accept')).value, [{ token: 'tok_launch', answer: 'declined' }]);
   assert.equal((await control('POST', 'connect-accept/seed', { invitations: [{ token: 'tok_x' }] })).ok, false);
 });
+
+test('a preview whose connection drops fails until the failures are ended', async () => {
+  await seed();
+  assert.equal((await control('POST', 'failures', { kind: 'drop', operationName: 'connectAcceptDesktopPreviewQuery', times: 1000 })).ok, true);
+  await assert.rejects(graphql(PREVIEW, { token: 'tok_launch' }));
+  await assert.rejects(graphql(PREVIEW, { token: 'tok_launch' }));
+  assert.equal((await control('DELETE', 'failures')).ok, true);
+  assert.equal((await graphql(PREVIEW, { token: 'tok_launch' })).data?.tarvelShareInvitation.tarvelName, 'launch');
+});

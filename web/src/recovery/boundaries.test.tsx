@@ -2,6 +2,7 @@
 import { act, useContext, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { LAST_OPENED_STORAGE_KEY } from '../navigation/index.ts';
 import { GraphQLNetworkError, RetryKeyContext } from '../transport/index.ts';
 import { AsyncBoundary } from './AsyncBoundary.tsx';
 import { ErrorBoundary } from './ErrorBoundary.tsx';
@@ -86,7 +87,17 @@ describe('error boundaries', () => {
     expect(text()).toContain('Broken view');
     await act(async () => vi.advanceTimersByTimeAsync(120_000));
     expect(text()).not.toContain('loaded');
-    expect(container.querySelector('a')?.getAttribute('href')).toBe('/');
+    const home = container.querySelector('a')!;
+    expect(home.getAttribute('href')).toBe('/');
+    // Before it is followed, the failed item leaves the landing's list.
+    history.pushState(null, '', '/acme/tarvels/launch/files/file_3');
+    localStorage.setItem(LAST_OPENED_STORAGE_KEY, 'launch~ffile_3.press~tmsg_1');
+    const stay = (event: Event) => event.preventDefault();
+    document.addEventListener('click', stay);
+    act(() => home.click());
+    document.removeEventListener('click', stay);
+    history.pushState(null, '', '/');
+    expect(localStorage.getItem(LAST_OPENED_STORAGE_KEY)).toBe('press~tmsg_1');
     act(() => container.querySelector('button')!.click());
     expect(container.querySelector('[data-key]')?.getAttribute('data-key')).toBe('/1');
   });
