@@ -54,22 +54,25 @@ async function openInvitation(page: Page, token: string) {
   }, '/connect/accept?token=' + token);
 }
 
-// The wait of the failure now showing, once its retry is set; `previous` is
-// the due time of the failure before it.
-async function scheduledWait(page: Page, previous?: string): Promise<{ wait: number; at: string }> {
+// The wait of the failure now showing, once its retry is set, and how much
+// of it is left; `previous` is the due time of the failure before it. React
+// holds back a failure that follows its placeholder at once for a moment, so
+// the clock runs that moment first.
+async function scheduledWait(page: Page, previous?: string): Promise<{ wait: number; left: number; at: string }> {
+  await page.clock.runFor(300);
   const fallback = page.locator('.recovery-fallback[data-retry-at]');
   await expect.poll(async () => ((await fallback.count()) > 0 ? await fallback.getAttribute('data-retry-at') : null)).not.toBe(previous ?? null);
   const at = (await fallback.getAttribute('data-retry-at'))!;
-  return { wait: Number(at) - (await page.evaluate(() => Date.now())), at };
+  return { wait: Number(await fallback.getAttribute('data-retry-wait')), left: Number(at) - (await page.evaluate(() => Date.now())), at };
 }
 
-// The clock runs to a millisecond before the wait ends: the failure stays and
+// The clock runs to a millisecond before what is left of the wait ends: the failure stays and
 // nothing is asked; then to its end: the preview is asked again. (A dropped
 // connection can cost two requests, as the browser tries a kept-alive
 // connection's request once more, so requests are not counted exactly.)
-async function retriedAfter(page: Page, wait: number, at: string) {
+async function retriedAfter(page: Page, left: number, at: string) {
   const before = await previews();
-  await page.clock.runFor(wait - 1);
+  await page.clock.runFor(left - 1);
   expect([await previews(), await page.locator('.recovery-fallback').getAttribute('data-retry-at')]).toEqual([before, at]);
   await page.clock.runFor(1);
   await expect.poll(previews).toBeGreaterThan(before);
@@ -103,22 +106,22 @@ describe('automatic retries', () => {
     const first = await scheduledWait(page);
     expect(await page.getByText('The connection was interrupted. Tarvels will retry automatically when the connection is stable.').count()).toBe(1);
 
-    let { wait, at } = first;
+    let { wait, left, at } = first;
     for (const expected of [500, 5_000, 10_000]) {
       expect(wait).toBe(expected);
       if (expected === 10_000) await endFailures();
-      await retriedAfter(page, wait, at);
-      if (expected !== 10_000) ({ wait, at } = await scheduledWait(page, at));
+      await retriedAfter(page, left, at);
+      if (expected !== 10_000) ({ wait, left, at } = await scheduledWait(page, at));
     }
     await shows(page);
 
     await page.clock.runFor(120_001);
     await failPreviews('drop');
     await openInvitation(page, TOKENS[2]);
-    ({ wait, at } = await scheduledWait(page));
+    ({ wait, left, at } = await scheduledWait(page));
     expect(wait).toBe(500);
     await endFailures();
-    await retriedAfter(page, wait, at);
+    await retriedAfter(page, left, at);
     await shows(page);
   });
 
@@ -131,10 +134,10 @@ describe('automatic retries', () => {
     // The transport itself asks once more after the limit, with some spread.
     await page.clock.runFor(8_750);
     await expect.poll(previews).toBe(start + 2);
-    const { wait, at } = await scheduledWait(page);
+    const { wait, left, at } = await scheduledWait(page);
     expect(wait).toBe(8_000);
     await endFailures();
-    await retriedAfter(page, wait, at);
+    await retriedAfter(page, left, at);
     await shows(page);
   });
 
@@ -146,9 +149,9 @@ describe('automatic retries', () => {
     });
     await failPreviews('drop');
     await openInvitation(page, TOKENS[1]);
-    const { wait, at } = await scheduledWait(page);
+    const { left, at } = await scheduledWait(page);
     const before = await previews();
-    await page.clock.runFor(wait + 30_000);
+    await page.clock.runFor(left + 30_000);
     expect(await previews()).toBe(before);
 
     await endFailures();

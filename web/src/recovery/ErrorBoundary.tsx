@@ -36,9 +36,9 @@ export function useBoundaryPath(): string {
 }
 
 // Retries a connection failure once the back-off has run out and the page
-// can reach the service; answers when it is due once the wait is set.
-function useAutomaticRetry(error: unknown, reset: () => void): number | null {
-  const [retryAt, setRetryAt] = useState<number | null>(null);
+// can reach the service; answers when it is due, and the wait, once it is set.
+function useAutomaticRetry(error: unknown, reset: () => void): { at: number; wait: number } | null {
+  const [retry, setRetry] = useState<{ at: number; wait: number } | null>(null);
   // The wait is set once per error, whatever the fallback re-renders with.
   const resetRef = useRef(reset);
   resetRef.current = reset;
@@ -63,7 +63,7 @@ function useAutomaticRetry(error: unknown, reset: () => void): number | null {
     window.addEventListener('online', attempt);
     window.addEventListener('pageshow', attempt);
     document.addEventListener('visibilitychange', onVisibility);
-    setRetryAt(dueAt);
+    setRetry({ at: dueAt, wait: dueAt - start });
     return () => {
       done = true;
       clearTimeout(timer);
@@ -73,11 +73,11 @@ function useAutomaticRetry(error: unknown, reset: () => void): number | null {
       document.removeEventListener('visibilitychange', onVisibility);
     };
   }, [error]);
-  return retryAt;
+  return retry;
 }
 
 function Fallback({ error, reset, level, onSignOut, fallback }: BoundaryFallbackProps & { fallback?: ErrorBoundaryProps['fallback'] }) {
-  const retryAt = useAutomaticRetry(error, reset);
+  const retry = useAutomaticRetry(error, reset);
   const content = fallback ? (
     fallback({ error, reset, level, onSignOut })
   ) : level === 'app' ? (
@@ -86,7 +86,7 @@ function Fallback({ error, reset, level, onSignOut, fallback }: BoundaryFallback
     <RouteFailureScreen error={error} reset={reset} />
   );
   return (
-    <div className="recovery-fallback" data-boundary-level={level} data-retry-at={retryAt ?? undefined}>
+    <div className="recovery-fallback" data-boundary-level={level} data-retry-at={retry?.at} data-retry-wait={retry?.wait}>
       {content}
     </div>
   );
