@@ -80,4 +80,27 @@ describe('a shared tarvel invitation', () => {
     await page.getByRole('button', { name: 'Accept' }).click();
     await expect.poll(() => page.locator('#route').textContent()).toBe('/login?redirect=' + encodeURIComponent('/connect/accept?token=tok_launch'));
   });
+
+  it('declines after asking, and tells of an invitation that is gone', async () => {
+    await seed();
+    const shell = await env.application();
+    const page = await shell.open('main', accept('tok_general'));
+    await page.locator('.connect-accept-card[data-state="invitation"]').waitFor({ timeout: 30_000 });
+    await page.getByRole('button', { name: 'Decline' }).click();
+    const dialog = page.getByRole('alertdialog', { name: 'Decline this invitation?' });
+    expect(await dialog.getByText("Hank Scorpio won't be notified. You can ask them for a new link later.").count()).toBe(1);
+    await dialog.getByRole('button', { name: 'Keep it' }).click();
+    await dialog.waitFor({ state: 'detached' });
+    expect(await env.standin.control('GET', 'connect-accept')).toEqual([]);
+
+    await page.getByRole('button', { name: 'Decline' }).click();
+    await dialog.getByRole('button', { name: 'Decline' }).click();
+    await expect.poll(() => env.standin.control('GET', 'connect-accept')).toEqual([{ token: 'tok_general', answer: 'declined' }]);
+    await expect.poll(() => page.locator('#route').textContent()).toBe('/');
+
+    // Opened again later, the invitation is gone.
+    await page.close();
+    const again = await shell.open('main', accept('tok_general'));
+    await again.getByRole('heading', { name: "This invitation isn't available anymore." }).waitFor({ timeout: 30_000 });
+  });
 });
