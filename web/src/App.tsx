@@ -1,7 +1,7 @@
-import { lazy, useCallback, useMemo } from 'react';
+import { isValidElement, lazy, useCallback, useMemo, type ReactNode } from 'react';
 import { BrowserRouter, useLocation, useNavigate } from 'react-router';
 import { TarvelWarmCacheProvider } from './data/index.ts';
-import { DesktopIntegration, desktopWindowOperations } from './desktop/index.ts';
+import { DesktopIntegration, DesktopUpdatePanel, desktopWindowOperations } from './desktop/index.ts';
 import { NavigationProvider, pendingNavigation, routeInternalPath } from './navigation/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from './routes/index.ts';
 import { CliAuthScreen } from './screens/CliAuth.tsx';
@@ -10,6 +10,7 @@ import { OfflineScreen } from './screens/OfflineScreen.tsx';
 import { WorkspacePlaceholder } from './screens/WorkspacePlaceholder.tsx';
 import { DESKTOP_FRAME_SLOTS } from './frame/services.tsx';
 import { Toaster, TooltipProvider } from './kit/index.ts';
+import { ApplicationBoundary, ErrorBoundary, OfflineNotice } from './recovery/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from './session/index.ts';
 import { MeasurementProvider } from './measurement/index.ts';
 
@@ -90,9 +91,32 @@ const SettingsYouAgentsRoute = lazy(() => settingsAccess().then((m) => ({ defaul
 const SettingsYouPrivacyAnalyticsRoute = lazy(() => import('./measurement/index.ts').then((m) => ({ default: m.SettingsYouPrivacyAnalyticsRoute })));
 const AiProviderSetup = lazy(() => import('./ai-setup/index.ts').then((m) => ({ default: m.AiProviderSetup })));
 const SettingsYouAiRunsRoute = lazy(() => import('./ai-setup/index.ts').then((m) => ({ default: m.SettingsYouAiRunsRoute })));
+// A shared tarvel's invitation loads when one is opened.
+const ConnectAcceptRoute = lazy(() => import('./connect-accept/index.ts').then((m) => ({ default: m.ConnectAcceptRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
-const SCREENS: RouteScreens = {
+// A screen that fails shows its own failure in place; the frame around it,
+// the sign-in screens and the settings window (which has boundaries of its
+// own) stay as they are.
+const BOUNDED: readonly (keyof RouteScreens)[] = ['tarvelPage', 'tarvelBuild', 'tarvelChildren', 'workspacePages', 'meeting', 'artifact', 'newArtifact', 'publicApp', 'themeEditor', 'teamSetup', 'invitation', 'connectAccept'];
+
+function bounded(screen: ReactNode): ReactNode {
+  return <ErrorBoundary>{screen}</ErrorBoundary>;
+}
+
+function withRouteBoundaries(screens: RouteScreens): RouteScreens {
+  const out: Record<string, unknown> = { ...screens };
+  for (const key of BOUNDED) {
+    const value = screens[key];
+    if (value === undefined) continue;
+    out[key] = isValidElement(value)
+      ? bounded(value)
+      : Object.fromEntries(Object.entries(value as Record<string, ReactNode>).map(([path, screen]) => [path, bounded(screen)]));
+  }
+  return out as unknown as RouteScreens;
+}
+
+const SCREENS: RouteScreens = withRouteBoundaries({
   login: <LoginScreen />,
   offline: <OfflineScreen />,
   cliAuth: <CliAuthScreen />,
@@ -150,7 +174,8 @@ const SCREENS: RouteScreens = {
   themeEditor: <ThemeEditorRoute />,
   teamSetup: <TeamSetupDesktopRoute />,
   invitation: <WorkspaceMembershipInvitationDesktopRoute />,
-};
+  connectAccept: <ConnectAcceptRoute />,
+});
 
 // "Switch account" on a public App the signed-in account may not open: sign
 // out here, then sign in again and come back to the App.
@@ -196,6 +221,7 @@ function WindowRoutes() {
     >
       {/* The workspace frame's push poller follows notification clicks. */}
       <DesktopIntegration
+        updatePanel={false}
         handleNotificationClicks={false}
         notePendingNavigation={(to) => void pendingNavigation.note(to)}
         toInternal={(route) => routeInternalPath(route, { workspace: session.workspace })}
@@ -210,14 +236,21 @@ export function App() {
     <BrowserRouter>
       <DesktopAuthProvider>
         <CurrentRoute />
-        <MeasurementProvider platform="desktop">
-          <TarvelWarmCacheProvider>
-            <TooltipProvider>
-              <WindowRoutes />
-              <Toaster />
-            </TooltipProvider>
-          </TarvelWarmCacheProvider>
-        </MeasurementProvider>
+        {/* Apart from the rest, so a broken version can still be updated. */}
+        <ErrorBoundary>
+          <DesktopUpdatePanel />
+        </ErrorBoundary>
+        <ApplicationBoundary>
+          <MeasurementProvider platform="desktop">
+            <TarvelWarmCacheProvider>
+              <TooltipProvider>
+                <WindowRoutes />
+              </TooltipProvider>
+            </TarvelWarmCacheProvider>
+          </MeasurementProvider>
+        </ApplicationBoundary>
+        <Toaster />
+        <OfflineNotice />
       </DesktopAuthProvider>
     </BrowserRouter>
   );

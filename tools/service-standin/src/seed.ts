@@ -33,6 +33,7 @@ import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
 import { settingsWindowSeedProblems } from './settings-window.ts';
 import { participantsSeedProblems } from './participants.ts';
+import { connectAcceptSeedProblems } from './connect-accept.ts';
 
 export interface SeedAccount {
   email: string;
@@ -127,6 +128,8 @@ export interface Seed {
   participants?: unknown;
   // AI app connection checks: `{checks, answerAs}`.
   aiSetup?: unknown;
+  // Shared-tarvel invitations: `{invitations: [{token, tarvel, expiresInMinutes?, …preview}], takenNames}`.
+  connectAccept?: unknown;
 }
 
 export class SeedError extends Error {
@@ -182,6 +185,7 @@ const SECTIONS = new Set([
   'measurement',
   'participants',
   'aiSetup',
+  'connectAccept',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -275,6 +279,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
   schemaProblems.push(...measurementSeedProblems(checker, seed.measurement));
   schemaProblems.push(...aiSetupSeedProblems(checker, seed.aiSetup));
+  schemaProblems.push(...connectAcceptSeedProblems(checker, seed.connectAccept));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -542,5 +547,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   const participantProblems = standin.participants.seed(seed.participants as Parameters<Standin['participants']['seed']>[0]);
   if (participantProblems.length > 0) throw new SeedError(file, participantProblems, 'was refused');
   standin.aiSetup.seed(seed.aiSetup as Parameters<Standin['aiSetup']['seed']>[0]);
+  const invitationProblems = standin.connectAccept.seed(seed.connectAccept as Parameters<Standin['connectAccept']['seed']>[0]);
+  if (invitationProblems.length > 0) throw new SeedError(file, invitationProblems, 'was refused');
   return seed;
 }

@@ -71,6 +71,7 @@ import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
 import { SettingsWindowModel } from './settings-window.ts';
 import { ParticipantsModel } from './participants.ts';
+import { ConnectAcceptModel } from './connect-accept.ts';
 import { isRecord } from './records.ts';
 import { MeasurementModel } from './measurement.ts';
 
@@ -372,6 +373,8 @@ export class Standin {
   readonly measurement = new MeasurementModel();
   // People as the participant drawer reads them.
   readonly participants = new ParticipantsModel();
+  // Invitations to tarvels other workspaces share: preview, accept, decline.
+  readonly connectAccept = new ConnectAcceptModel();
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.measurement,
@@ -431,6 +434,7 @@ export class Standin {
     this.meeting,
     this.settingsWindow,
     this.participants,
+    this.connectAccept,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -947,6 +951,11 @@ export class Standin {
         const problem = this.signIn.setTokenTtl(body.seconds);
         return problem ? bad(problem) : ok();
       }
+      // A browser sends a request once more when a kept-alive connection
+      // drops it, so a page's failures are ended rather than counted.
+      case 'DELETE failures':
+        this.failures = [];
+        return ok();
       case 'POST refresh-failures': {
         const problem = this.signIn.scriptRefreshFailure(body);
         return problem ? bad(problem) : ok();

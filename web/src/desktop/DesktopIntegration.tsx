@@ -37,6 +37,8 @@ export interface DesktopIntegrationProps {
   onExplicitNavigation?: () => void;
   // false once the workspace layout runs notification clicks itself.
   handleNotificationClicks?: boolean;
+  // false where the page mounts `DesktopUpdatePanel` itself, outside what may fail.
+  updatePanel?: boolean;
 }
 
 export function DesktopIntegration(props: DesktopIntegrationProps) {
@@ -100,9 +102,14 @@ export function DesktopIntegration(props: DesktopIntegrationProps) {
   return (
     <PlatformContext.Provider value={platform}>
       <WindowControls />
-      {isDesktop() && <UpdatePanel controller={updateController()} />}
+      {props.updatePanel !== false && <DesktopUpdatePanel />}
     </PlatformContext.Provider>
   );
+}
+
+// The update panel on its own: a page whose screens failed can still update.
+export function DesktopUpdatePanel() {
+  return isDesktop() ? <UpdatePanel controller={updateController()} /> : null;
 }
 
 // The platform context for the screens of this page.

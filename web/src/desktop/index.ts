@@ -1,7 +1,7 @@
 // The desktop side of the interface: windows, navigation between them,
 // remembered windows, updates, skill sync, the command-line sign-in,
 // notifications and window chrome.
-export { DesktopIntegration, DesktopPlatformProvider, type DesktopIntegrationProps } from './DesktopIntegration.tsx';
+export { DesktopIntegration, DesktopPlatformProvider, DesktopUpdatePanel, type DesktopIntegrationProps } from './DesktopIntegration.tsx';
 export {
   APP_TITLE,
   AUXILIARY_WINDOW_NAVIGATE,

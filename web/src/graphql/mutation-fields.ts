@@ -327,4 +327,7 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'updateProductMeasurementPrivacy',
   'updateProductMeasurementConnection',
   'requestProductMeasurementDeletion',
+  // shared-tarvel invitations
+  'acceptTarvelShareInvitationV2',
+  'declineTarvelShareInvitation',
 ]);

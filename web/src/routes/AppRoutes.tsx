@@ -76,6 +76,8 @@ export interface RouteScreens {
   // The member's and the workspace's settings pages by their path under
   // "settings" ("agents", "workspace/slack", …).
   settingsPages?: Readonly<Record<string, ReactNode>>;
+  // A shared tarvel's invitation ("/connect/accept" with its token).
+  connectAccept?: ReactNode;
 }
 
 function here(location: { pathname: string; search: string; hash: string }): string {
@@ -98,10 +100,10 @@ function IndexPage() {
   return <Navigate to={{ pathname: '/', search: location.search, hash: location.hash }} replace />;
 }
 
-function ConnectAccept() {
+function ConnectAccept({ screen }: { screen?: ReactNode }) {
   const location = useLocation();
   if (!new URLSearchParams(location.search).get('token')) return <Navigate to="/" replace />;
-  return <RouteStandIn name="Shared tarvel invitation" />;
+  return <>{screen ?? <RouteStandIn name="Shared tarvel invitation" />}</>;
 }
 
 function ConnectAi({ session }: { session: RouteSession }) {
@@ -254,7 +256,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
         <Route path="/" element={<Root session={session} screens={screens} />} />
         <Route path="/login" element={screens.login} />
         <Route path="/offline" element={screens.offline} />
-        <Route path="/connect/accept" element={<ConnectAccept />} />
+        <Route path="/connect/accept" element={<ConnectAccept screen={screens.connectAccept} />} />
         <Route path="/cli-auth" element={screens.cliAuth} />
         <Route path="/connect-ai" element={<ConnectAi session={session} />} />
         <Route path="/join/:token" element={screens.invitation ?? stand('Workspace invitation')} />
