@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '16c04db79d879fe3';
+export const SCHEMA_HASH = 'a6065f47edf8102d';
