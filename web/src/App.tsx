@@ -79,6 +79,11 @@ const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((
 const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
 const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
 const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
+const workspaceSecurity = () => import('./settings-workspace-security/index.ts');
+const SettingsSignInSsoSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSignInSsoSubroute })));
+const SettingsSharedExternallySubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSharedExternallySubroute })));
+const SettingsSecretsSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSecretsSubroute })));
+const SettingsAuditLogSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsAuditLogSubroute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -128,6 +133,10 @@ const SCREENS: RouteScreens = {
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,
     'workspace/github': <WorkspaceGitHubSettingsSubroute />,
     'workspace/google': <WorkspaceGoogleSettingsSubroute />,
+    'workspace/sign-in': <SettingsSignInSsoSubroute />,
+    'workspace/shared-externally': <SettingsSharedExternallySubroute />,
+    'workspace/secrets': <SettingsSecretsSubroute />,
+    'workspace/audit-log': <SettingsAuditLogSubroute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,
