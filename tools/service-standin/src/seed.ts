@@ -24,6 +24,7 @@ import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { settingsProfileSeedProblems } from './settings-profile.ts';
+import { workspaceSecuritySeedProblems } from './workspace-security.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -112,6 +113,7 @@ export interface Seed {
   settingsProfile?: unknown;
   // The settings window's page list: `{accounts: [{accountId, attention, logoUrl, slackConnectionIds, connections, totalMembers}]}`.
   settingsWindow?: unknown;
+  workspaceSecurity?: unknown;
 }
 
 export class SeedError extends Error {
@@ -162,6 +164,7 @@ const SECTIONS = new Set([
   'settingsProfile',
   'meeting',
   'settingsWindow',
+  'workspaceSecurity',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -250,6 +253,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
+  schemaProblems.push(...workspaceSecuritySeedProblems(checker, seed.workspaceSecurity));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -510,5 +514,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
   const settingsWindowProblems = standin.settingsWindow.seed(seed.settingsWindow as Parameters<Standin['settingsWindow']['seed']>[0]);
   if (settingsWindowProblems.length > 0) throw new SeedError(file, settingsWindowProblems, 'was refused');
+  const securityProblems = standin.workspaceSecurity.seed(seed.workspaceSecurity as Parameters<Standin['workspaceSecurity']['seed']>[0]);
+  if (securityProblems.length > 0) throw new SeedError(file, securityProblems, 'was refused');
   return seed;
 }

@@ -67,6 +67,7 @@ import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
 import { SettingsWindowModel } from './settings-window.ts';
+import { WorkspaceSecurityModel } from './workspace-security.ts';
 import { isRecord } from './records.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -352,6 +353,8 @@ export class Standin {
   readonly settingsProfile = new SettingsProfileModel(() => 'http://localhost:' + this.port, (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   // The settings window's page statuses and set-up signals, per account.
   readonly settingsWindow = new SettingsWindowModel();
+  // The workspace's sign-in policy, external sharing, adapter secrets and audit log.
+  readonly workspaceSecurity = new WorkspaceSecurityModel(() => 'http://localhost:' + this.port, (operationName) => this.tarvelConnections.rootFor(operationName));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -373,6 +376,8 @@ export class Standin {
     this.appBridge,
     this.userContent,
     this.avatars,
+    // ahead of the tarvel's connections: it answers the secrets it holds and hands on the rest
+    this.workspaceSecurity,
     this.tarvelConnections,
     this.needsYou,
     this.tarvelBuild,
@@ -819,6 +824,7 @@ export class Standin {
       outboundLinkAnswer(method, path, parsed) ??
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
+      this.workspaceSecurity.rest(method, path, parsed, req.headers.authorization) ??
       this.connectionsServices.rest(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
