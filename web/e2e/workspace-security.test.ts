@@ -33,7 +33,7 @@ afterEach(async () => {
 async function open(page: string): Promise<Page> {
   const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin);
   shells.push(shell);
-  const tab = await shell.open('main', '/acme/settings/workspace/' + page + '?api=' + encodeURIComponent(shared.standin.url) + '&account=' + ACCOUNT);
+  const tab = await shell.open('main', '/acme/settings/workspace/' + page + '?api=' + encodeURIComponent(shared.standin.graphqlUrl) + '&ws=' + encodeURIComponent(shared.standin.streamUrl) + '&account=' + ACCOUNT);
   tab.on('pageerror', (error) => console.log('page error', error.message));
   await tab.waitForFunction(() => document.title === 'ready');
   return tab;
@@ -144,6 +144,7 @@ describe('Secrets', () => {
     await ops.getByRole('button', { name: /Alpha · token/ }).click();
     await ops.getByRole('button', { name: 'Revoke' }).click();
     await page.getByText('token revoked. Alpha stops sending it.').waitFor();
+    await ops.getByRole('button', { name: /Alpha · token/ }).getByText('Revoked').waitFor();
     expect((await requests('adapterArtifactRevokeSecretMutation')).map((r) => r.variables)).toEqual([{ adapterId: 'adp_a', slotName: 'token', reason: 'revoked_by_workspace_admin' }]);
   });
 });

@@ -176,7 +176,7 @@ function problemsOf(seed: unknown): string[] {
 }
 
 const SLOT_FIELDS = [
-  'id', 'adapterId', 'adapterTitle', 'adapterDisabled', 'tarvelId', 'tarvelName', 'tarvelArchived', 'slotName', 'credentialKind', 'healthStatus', 'lastCheckedAt',
+  'adapterId', 'adapterTitle', 'adapterDisabled', 'tarvelId', 'tarvelName', 'tarvelArchived', 'slotName', 'credentialKind', 'healthStatus', 'lastCheckedAt',
   'lastErrorCode', 'revokedAt', 'revocationReason', 'setBy', 'destinations', 'allowOnPublication', 'updatedAt',
 ];
 const secretView = (slot: Json): Json => copy(Object.fromEntries(SLOT_FIELDS.map((k) => [k, slot[k] ?? null])));

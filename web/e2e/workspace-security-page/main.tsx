@@ -9,7 +9,7 @@ import { SettingsAuditLogPage, SettingsSecretsPage, SettingsSharedExternallyPage
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
-const environment = standinEnvironment({ api: (params.get('api') ?? '') + '/graphql' });
+const environment = standinEnvironment({ api: params.get('api') ?? '', ws: params.get('ws') ?? '' });
 const accountId = params.get('account') ?? '';
 
 function Page({ of: Of }: { of: typeof SettingsSignInSsoPage }) {

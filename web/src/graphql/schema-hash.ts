@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '6c816d11da924416';
+export const SCHEMA_HASH = 'c7d42919a8e4136e';

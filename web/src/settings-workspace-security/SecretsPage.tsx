@@ -90,7 +90,7 @@ function SecretsData({ accountId, workspace, fetchKey }: WorkspacePageProps & { 
             Needs you <span aria-label="Needs you count">{needing.length}</span>
           </h2>
           {needing.map((slot, i) => (
-            <SlotCard key={'needs:' + slot.id} slot={slot} defaultOpen={i === 0} showTarvel actions={actions} />
+            <SlotCard key={'needs:' + slot.adapterId + ':' + slot.slotName} slot={slot} defaultOpen={i === 0} showTarvel actions={actions} />
           ))}
         </section>
       ) : null}
@@ -99,7 +99,7 @@ function SecretsData({ accountId, workspace, fetchKey }: WorkspacePageProps & { 
           <h2>{group.tarvelName}</h2>
           <Link to={'/' + workspace + '/tarvels/' + group.tarvelId + '/settings/secrets'}>Tarvel settings</Link>
           {group.slots.map((slot) => (
-            <SlotCard key={slot.id} slot={slot} defaultOpen={false} actions={actions} />
+            <SlotCard key={slot.adapterId + ':' + slot.slotName} slot={slot} defaultOpen={false} actions={actions} />
           ))}
         </section>
       ))}

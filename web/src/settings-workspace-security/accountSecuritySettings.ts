@@ -34,7 +34,6 @@ export const accountSecuritySettingsDestinationFields = graphql`
 export const accountSecuritySettingsSecretsQuery = graphql`
   query accountSecuritySettingsSecretsQuery($accountId: ID!) {
     accountSecretSlots(accountId: $accountId) {
-      id
       adapterId
       adapterTitle
       adapterDisabled

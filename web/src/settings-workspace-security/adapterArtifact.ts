@@ -4,7 +4,8 @@ import { graphql } from 'relay-runtime';
 export const adapterArtifactAllowSecretOnPublicationMutation = graphql`
   mutation adapterArtifactAllowSecretOnPublicationMutation($adapterId: ID!, $slotName: String!, $publicationId: ID!) {
     allowAdapterSecretOnPublication(adapterId: $adapterId, slotName: $slotName, publicationId: $publicationId) {
-      id
+      adapterId
+      slotName
       healthStatus
       allowOnPublication {
         publicationId

@@ -32,7 +32,7 @@ export const WORKSPACE_SECURITY_DOCUMENTS: [ConcreteRequest, string][] = [
   ],
   [
     node(settings.accountSecuritySettingsSecretsQuery),
-    '($accountId: ID!) accountSecretSlots(accountId) { id adapterId adapterTitle adapterDisabled tarvelId tarvelName tarvelArchived slotName credentialKind healthStatus ' +
+    '($accountId: ID!) accountSecretSlots(accountId) { adapterId adapterTitle adapterDisabled tarvelId tarvelName tarvelArchived slotName credentialKind healthStatus ' +
       `lastCheckedAt lastErrorCode revokedAt revocationReason setBy ${DESTINATIONS} allowOnPublication { publicationId publicationNumber } updatedAt }`,
   ],
   [node(settings.accountSecuritySettingsAdapterRevisionQuery), `($adapterIds: [ID!]!) adapterDraftRevisions(adapterIds) { adapterId draftRevision secretSlots { slotName ${DESTINATIONS} } }`],
@@ -42,7 +42,7 @@ export const WORKSPACE_SECURITY_DOCUMENTS: [ConcreteRequest, string][] = [
   ],
   [
     node(adapter.adapterArtifactAllowSecretOnPublicationMutation),
-    '($adapterId: ID!, $slotName: String!, $publicationId: ID!) allowAdapterSecretOnPublication(adapterId, slotName, publicationId) { id healthStatus allowOnPublication { publicationId publicationNumber } }',
+    '($adapterId: ID!, $slotName: String!, $publicationId: ID!) allowAdapterSecretOnPublication(adapterId, slotName, publicationId) { adapterId slotName healthStatus allowOnPublication { publicationId publicationNumber } }',
   ],
   [node(publication.publicationControlsRevokeMutation), '($input: RevokePublicationInput!) revokePublication(input)'],
   [

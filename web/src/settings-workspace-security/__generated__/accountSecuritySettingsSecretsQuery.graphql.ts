@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<5f1c283cb100660df1bbceec79dc8c80>>
+ * @generated SignedSource<<48080a3cb4c2f0de419bb8a58c335312>>
  * @lightSyntaxTransform
  */
 
@@ -30,7 +30,6 @@ export type accountSecuritySettingsSecretsQuery$data = {
       readonly target: string;
     }>;
     readonly healthStatus: string;
-    readonly id: string;
     readonly lastCheckedAt: string | null | undefined;
     readonly lastErrorCode: string | null | undefined;
     readonly revocationReason: string | null | undefined;
@@ -71,13 +70,6 @@ v1 = [
     "name": "accountSecretSlots",
     "plural": true,
     "selections": [
-      {
-        "alias": null,
-        "args": null,
-        "kind": "ScalarField",
-        "name": "id",
-        "storageKey": null
-      },
       {
         "alias": null,
         "args": null,
@@ -283,16 +275,16 @@ return {
     "selections": (v1/*:: as any*/)
   },
   "params": {
-    "cacheID": "5f9afae6e1b89c8b7eec40047608de72",
+    "cacheID": "b8a2650ecd7f03c8bf482de15008a8b1",
     "id": null,
     "metadata": {},
     "name": "accountSecuritySettingsSecretsQuery",
     "operationKind": "query",
-    "text": "query accountSecuritySettingsSecretsQuery(\n  $accountId: ID!\n) {\n  accountSecretSlots(accountId: $accountId) {\n    id\n    adapterId\n    adapterTitle\n    adapterDisabled\n    tarvelId\n    tarvelName\n    tarvelArchived\n    slotName\n    credentialKind\n    healthStatus\n    lastCheckedAt\n    lastErrorCode\n    revokedAt\n    revocationReason\n    setBy\n    destinations {\n      target\n      origin\n      originSecretSlot\n      methods\n      pathPrefixes\n      operationNames\n    }\n    allowOnPublication {\n      publicationId\n      publicationNumber\n    }\n    updatedAt\n  }\n}\n"
+    "text": "query accountSecuritySettingsSecretsQuery(\n  $accountId: ID!\n) {\n  accountSecretSlots(accountId: $accountId) {\n    adapterId\n    adapterTitle\n    adapterDisabled\n    tarvelId\n    tarvelName\n    tarvelArchived\n    slotName\n    credentialKind\n    healthStatus\n    lastCheckedAt\n    lastErrorCode\n    revokedAt\n    revocationReason\n    setBy\n    destinations {\n      target\n      origin\n      originSecretSlot\n      methods\n      pathPrefixes\n      operationNames\n    }\n    allowOnPublication {\n      publicationId\n      publicationNumber\n    }\n    updatedAt\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "0fa194ee0047883b2d53da73971bf1e7";
+(node as any).hash = "74ece8057244f0d0c6a41dffa45f7ae1";
 
 export default node;

@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<f70035921a40af7807f3765bfa9baaad>>
+ * @generated SignedSource<<21388e1cbe7516245d99e563f1c89a0b>>
  * @lightSyntaxTransform
  */
 
@@ -15,12 +15,13 @@ export type adapterArtifactAllowSecretOnPublicationMutation$variables = {
 };
 export type adapterArtifactAllowSecretOnPublicationMutation$data = {
   readonly allowAdapterSecretOnPublication: {
+    readonly adapterId: string;
     readonly allowOnPublication: {
       readonly publicationId: string;
       readonly publicationNumber: number;
     } | null | undefined;
     readonly healthStatus: string;
-    readonly id: string;
+    readonly slotName: string;
   };
 };
 export type adapterArtifactAllowSecretOnPublicationMutation = {
@@ -73,7 +74,14 @@ v3 = [
         "alias": null,
         "args": null,
         "kind": "ScalarField",
-        "name": "id",
+        "name": "adapterId",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "slotName",
         "storageKey": null
       },
       {
@@ -138,16 +146,16 @@ return {
     "selections": (v3/*:: as any*/)
   },
   "params": {
-    "cacheID": "1c877744df59bfb912776a4c6c62348c",
+    "cacheID": "5a2044f5103faa79cbc4866d1e60141a",
     "id": null,
     "metadata": {},
     "name": "adapterArtifactAllowSecretOnPublicationMutation",
     "operationKind": "mutation",
-    "text": "mutation adapterArtifactAllowSecretOnPublicationMutation(\n  $adapterId: ID!\n  $slotName: String!\n  $publicationId: ID!\n) {\n  allowAdapterSecretOnPublication(adapterId: $adapterId, slotName: $slotName, publicationId: $publicationId) {\n    id\n    healthStatus\n    allowOnPublication {\n      publicationId\n      publicationNumber\n    }\n  }\n}\n"
+    "text": "mutation adapterArtifactAllowSecretOnPublicationMutation(\n  $adapterId: ID!\n  $slotName: String!\n  $publicationId: ID!\n) {\n  allowAdapterSecretOnPublication(adapterId: $adapterId, slotName: $slotName, publicationId: $publicationId) {\n    adapterId\n    slotName\n    healthStatus\n    allowOnPublication {\n      publicationId\n      publicationNumber\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "c24fb2b1260297384c9909ec0f3b551a";
+(node as any).hash = "4e707917757a45079e02f54c1d0f3977";
 
 export default node;
