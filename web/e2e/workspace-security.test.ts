@@ -79,6 +79,18 @@ describe('Sign-in & SSO', () => {
     expect(await requests('accountPortalSecurityUpdateDesktopMutation')).toEqual([]);
   });
 
+  it('keeps Slack off until a Slack workspace is connected, and connects one through the browser', async () => {
+    await seed({ policy: { allowedMethods: ['basic'], configuredMethods: ['basic'], version: 2 } });
+    const page = await open('sign-in');
+    await page.getByText('Connect a Slack workspace first so members can sign in with it.').waitFor();
+    expect(await page.getByRole('switch', { name: 'Slack' }).isDisabled()).toBe(true);
+    await page.getByRole('button', { name: 'Connect Slack' }).click();
+    const shell = shells[shells.length - 1]!;
+    await expect.poll(() => shell.openedUrls.length).toBe(1);
+    const opened = new URL(shell.openedUrls[0]!);
+    expect([opened.pathname, opened.searchParams.get('source'), opened.searchParams.get('returnUrl')]).toEqual(['/auth/slack/connect', 'desktop', '/acme/settings/workspace/sign-in']);
+  });
+
   it('shows Google Workspace provisioning only on an active directory and refuses an unknown status', async () => {
     await seed({ googleWorkspace: { connectionId: 'gw_1', displayName: 'Acme', hostedDomain: 'acme.test', setupStatus: 'active', directoryHealth: 'healthy', jitEnabled: false } });
     const page = await open('sign-in');
