@@ -79,6 +79,18 @@ describe('Sign-in & SSO', () => {
     expect(await requests('accountPortalSecurityUpdateDesktopMutation')).toEqual([]);
   });
 
+  it.each([
+    ['an answer for other methods', { data: { accountSecurityPolicyPreview: { allowedMethods: ['google'], usersWithoutAllowedMethod: [], adminsWithoutAllowedMethod: [], adminsWhoCanSignIn: [] } } }, 'The authentication policy preview did not match this selection.'],
+    ['a refusal', { errors: [{ message: 'Previews are paused.' }] }, 'Previews are paused.'],
+  ])('a preview with %s cannot be saved', async (_, fixture, text) => {
+    await seed({ policy: { allowedMethods: ['basic'], configuredMethods: ['basic', 'google'], version: 1 } });
+    await shared.standin.control('POST', 'fixtures', { operationName: 'accountPortalSecurityPreviewDesktopQuery', ...fixture });
+    const page = await open('sign-in');
+    await page.getByRole('switch', { name: 'Google' }).click();
+    await page.getByText(text).waitFor();
+    expect(await page.getByRole('button', { name: 'Save sign-in methods' }).isDisabled()).toBe(true);
+  });
+
   it('keeps Slack off until a Slack workspace is connected, and connects one through the browser', async () => {
     await seed({ policy: { allowedMethods: ['basic'], configuredMethods: ['basic'], version: 2 } });
     const page = await open('sign-in');
