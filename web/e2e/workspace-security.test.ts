@@ -150,6 +150,20 @@ describe('Secrets', () => {
     expect(await needs.getByPlaceholder('Paste the value').inputValue()).toBe('');
   });
 
+  it('asks for a write session at the draft revision read and writes nowhere but the service', async () => {
+    await seed({
+      secrets: [{ adapterId: 'adp_bill', adapterTitle: 'Billing', tarvelId: 'tarvel_ops', tarvelName: 'Ops', slotName: 'api_key', healthStatus: 'unbound', draftRevision: 7, destinations: [DESTINATION] }],
+    });
+    const page = await open('secrets');
+    const needs = page.getByRole('region', { name: 'Needs you' });
+    await needs.getByPlaceholder('Paste the value').fill('sk_live_1');
+    await needs.getByRole('button', { name: 'Save value' }).click();
+    // The test page's build knows another service origin than the stand-in's.
+    await needs.getByText('The vault session is invalid or expired').waitFor();
+    expect((await requests('adapterArtifactCreateVaultSessionMutation')).map((r) => r.variables)).toEqual([{ adapterId: 'adp_bill', slotName: 'api_key', expectedDraftRevision: 7 }]);
+    expect((await shared.standin.control<{ writes: unknown[] }>('GET', 'workspace-security/state')).writes).toEqual([]);
+  });
+
   it('orders the slots needing the admin and revokes a set one with the workspace reason', async () => {
     await seed({
       secrets: [
