@@ -93,6 +93,11 @@ const AiProviderSetup = lazy(() => import('./ai-setup/index.ts').then((m) => ({ 
 const SettingsYouAiRunsRoute = lazy(() => import('./ai-setup/index.ts').then((m) => ({ default: m.SettingsYouAiRunsRoute })));
 // A shared tarvel's invitation loads when one is opened.
 const ConnectAcceptRoute = lazy(() => import('./connect-accept/index.ts').then((m) => ({ default: m.ConnectAcceptRoute })));
+const workspaceSecurity = () => import('./settings-workspace-security/index.ts');
+const SettingsSignInSsoSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSignInSsoSubroute })));
+const SettingsSharedExternallySubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSharedExternallySubroute })));
+const SettingsSecretsSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSecretsSubroute })));
+const SettingsAuditLogSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsAuditLogSubroute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 // A screen that fails shows its own failure in place; the frame around it,
@@ -167,6 +172,10 @@ const SCREENS: RouteScreens = withRouteBoundaries({
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,
     'workspace/github': <WorkspaceGitHubSettingsSubroute />,
     'workspace/google': <WorkspaceGoogleSettingsSubroute />,
+    'workspace/sign-in': <SettingsSignInSsoSubroute />,
+    'workspace/shared-externally': <SettingsSharedExternallySubroute />,
+    'workspace/secrets': <SettingsSecretsSubroute />,
+    'workspace/audit-log': <SettingsAuditLogSubroute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,

@@ -28,6 +28,7 @@ import { settingsProfileSeedProblems } from './settings-profile.ts';
 import { settingsAccessSeedProblems } from './settings-access.ts';
 import { measurementSeedProblems } from './measurement.ts';
 import { aiSetupSeedProblems } from './ai-setup.ts';
+import { workspaceSecuritySeedProblems } from './workspace-security.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -130,6 +131,7 @@ export interface Seed {
   aiSetup?: unknown;
   // Shared-tarvel invitations: `{invitations: [{token, tarvel, expiresInMinutes?, …preview}], takenNames}`.
   connectAccept?: unknown;
+  workspaceSecurity?: unknown;
 }
 
 export class SeedError extends Error {
@@ -186,6 +188,7 @@ const SECTIONS = new Set([
   'participants',
   'aiSetup',
   'connectAccept',
+  'workspaceSecurity',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -280,6 +283,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...measurementSeedProblems(checker, seed.measurement));
   schemaProblems.push(...aiSetupSeedProblems(checker, seed.aiSetup));
   schemaProblems.push(...connectAcceptSeedProblems(checker, seed.connectAccept));
+  schemaProblems.push(...workspaceSecuritySeedProblems(checker, seed.workspaceSecurity));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -549,5 +553,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   standin.aiSetup.seed(seed.aiSetup as Parameters<Standin['aiSetup']['seed']>[0]);
   const invitationProblems = standin.connectAccept.seed(seed.connectAccept as Parameters<Standin['connectAccept']['seed']>[0]);
   if (invitationProblems.length > 0) throw new SeedError(file, invitationProblems, 'was refused');
+  const securityProblems = standin.workspaceSecurity.seed(seed.workspaceSecurity as Parameters<Standin['workspaceSecurity']['seed']>[0]);
+  if (securityProblems.length > 0) throw new SeedError(file, securityProblems, 'was refused');
   return seed;
 }

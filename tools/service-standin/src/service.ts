@@ -72,6 +72,7 @@ import { SettingsProfileModel } from './settings-profile.ts';
 import { SettingsWindowModel } from './settings-window.ts';
 import { ParticipantsModel } from './participants.ts';
 import { ConnectAcceptModel } from './connect-accept.ts';
+import { WorkspaceSecurityModel } from './workspace-security.ts';
 import { isRecord } from './records.ts';
 import { MeasurementModel } from './measurement.ts';
 
@@ -375,6 +376,8 @@ export class Standin {
   readonly participants = new ParticipantsModel();
   // Invitations to tarvels other workspaces share: preview, accept, decline.
   readonly connectAccept = new ConnectAcceptModel();
+  // The workspace's sign-in policy, external sharing, adapter secrets and audit log.
+  readonly workspaceSecurity = new WorkspaceSecurityModel(() => 'http://localhost:' + this.port, (operationName) => this.tarvelConnections.rootFor(operationName));
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.measurement,
@@ -397,6 +400,8 @@ export class Standin {
     this.appBridge,
     this.userContent,
     this.avatars,
+    // ahead of the tarvel's connections: it answers the secrets it holds and hands on the rest
+    this.workspaceSecurity,
     this.tarvelConnections,
     this.needsYou,
     this.tarvelBuild,
@@ -855,6 +860,8 @@ export class Standin {
       this.settingsAccess.rest(method, path, parsed) ??
       this.connectionsServices.rest(method, path, parsed) ??
       this.measurement.answer(method, path, parsed);
+      this.workspaceSecurity.rest(method, path, parsed, req.headers.authorization) ??
+      this.connectionsServices.rest(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     // Seeded headers (a redirect's Location, say) go out as given.

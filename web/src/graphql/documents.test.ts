@@ -64,6 +64,7 @@ import { MEASUREMENT_DOCUMENTS } from '../measurement/documents.golden.ts';
 import { PARTICIPANT_DOCUMENTS } from '../participants/documents.golden.ts';
 import { AI_SETUP_DOCUMENTS } from '../ai-setup/documents.golden.ts';
 import { CONNECT_ACCEPT_DOCUMENTS } from '../connect-accept/documents.golden.ts';
+import { WORKSPACE_SECURITY_DOCUMENTS } from '../settings-workspace-security/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -219,6 +220,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...PARTICIPANT_DOCUMENTS,
   ...AI_SETUP_DOCUMENTS,
   ...CONNECT_ACCEPT_DOCUMENTS,
+  ...WORKSPACE_SECURITY_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

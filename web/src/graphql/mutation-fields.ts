@@ -301,6 +301,15 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   // connections: adapter secrets, email addresses, webhooks
   'createAdapterVaultSession',
   'revokeAdapterSecret',
+  // the workspace's sign-in policy, external sharing and adapter secrets
+  'allowAdapterSecretOnPublication',
+  'leaveSharedTarvelAsWorkspace',
+  'revokePublication',
+  'revokeSharedTarvelGrant',
+  'setAuditLogRetention',
+  'setGoogleWorkspaceJit',
+  'setTarvelsConnectEnabled',
+  'updateAccountSecurityPolicy',
   'createTarvelEmailAddress',
   'updateTarvelEmailAddress',
   'renameTarvelEmailAddress',
