@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'a6065f47edf8102d';
+export const SCHEMA_HASH = 'e6100d321da4c6a7';
