@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = '5d14fa0072304754';
+export const SCHEMA_HASH = '5616aac932f8abe0';
