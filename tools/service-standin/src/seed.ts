@@ -25,6 +25,7 @@ import { appPropertiesSeedProblems } from './app-properties.ts';
 import { connectionsServicesSeedProblems } from './connections-services.ts';
 import { agentGuidanceSeedProblems } from './agent-guidance.ts';
 import { settingsProfileSeedProblems } from './settings-profile.ts';
+import { workspaceContentSeedProblems } from './workspace-content.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -115,6 +116,8 @@ export interface Seed {
   settingsProfile?: unknown;
   // The settings window's page list: `{accounts: [{accountId, attention, logoUrl, slackConnectionIds, connections, totalMembers}]}`.
   settingsWindow?: unknown;
+  // Custom reactions, Tarvel email and Data adapters: `{accounts: [{accountId, reactionTypeCreationPolicy, reactionTypes, tarvelEmailEnabled, emailAddresses, adapters, tarvelMembers}], generatedImage}`.
+  workspaceContent?: unknown;
 }
 
 export class SeedError extends Error {
@@ -166,6 +169,7 @@ const SECTIONS = new Set([
   'settingsProfile',
   'meeting',
   'settingsWindow',
+  'workspaceContent',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -255,6 +259,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
+  schemaProblems.push(...workspaceContentSeedProblems(checker, seed.workspaceContent));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -516,5 +521,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
   const settingsWindowProblems = standin.settingsWindow.seed(seed.settingsWindow as Parameters<Standin['settingsWindow']['seed']>[0]);
   if (settingsWindowProblems.length > 0) throw new SeedError(file, settingsWindowProblems, 'was refused');
+  const contentProblems = standin.workspaceContent.seed(seed.workspaceContent as Parameters<Standin['workspaceContent']['seed']>[0]);
+  if (contentProblems.length > 0) throw new SeedError(file, contentProblems, 'was refused');
   return seed;
 }

@@ -68,6 +68,7 @@ import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
 import { SettingsWindowModel } from './settings-window.ts';
+import { WorkspaceContentModel } from './workspace-content.ts';
 import { isRecord } from './records.ts';
 
 export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
@@ -356,6 +357,8 @@ export class Standin {
   readonly settingsProfile = new SettingsProfileModel(() => 'http://localhost:' + this.port, (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   // The settings window's page statuses and set-up signals, per account.
   readonly settingsWindow = new SettingsWindowModel();
+  // The workspace's custom reactions, Tarvel email and Data adapters.
+  readonly workspaceContent = new WorkspaceContentModel(() => 'http://localhost:' + this.port);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -411,6 +414,7 @@ export class Standin {
     this.appGuest,
     this.meeting,
     this.settingsWindow,
+    this.workspaceContent,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -593,6 +597,7 @@ export class Standin {
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
     if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
     if (this.settingsProfile.handles(url.pathname)) return void res.writeHead(await this.settingsProfile.upload(req, url.pathname), corsHeaders(req)).end();
+    if (this.workspaceContent.handles(url.pathname)) return void res.writeHead(await this.workspaceContent.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname.startsWith(TARVEL_UPLOAD_PATH)) return void res.writeHead(await this.typeHomes.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
