@@ -79,6 +79,10 @@ const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((
 const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
 const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
 const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
+const workspaceContent = () => import('./settings-workspace-content/index.ts');
+const SettingsWorkspaceReactionsRoute = lazy(() => workspaceContent().then((m) => ({ default: m.SettingsWorkspaceReactionsRoute })));
+const WorkspaceEmailSettingsSubroute = lazy(() => workspaceContent().then((m) => ({ default: m.WorkspaceEmailSettingsSubroute })));
+const WorkspaceDataAdaptersSettingsSubroute = lazy(() => workspaceContent().then((m) => ({ default: m.WorkspaceDataAdaptersSettingsSubroute })));
 // Team set-up and an invitation's page load when first opened.
 const TeamSetupDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.TeamSetupDesktopRoute })));
 const WorkspaceMembershipInvitationDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.WorkspaceMembershipInvitationDesktopRoute })));
@@ -131,6 +135,9 @@ const SCREENS: RouteScreens = {
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,
     'workspace/github': <WorkspaceGitHubSettingsSubroute />,
     'workspace/google': <WorkspaceGoogleSettingsSubroute />,
+    'workspace/reactions': <SettingsWorkspaceReactionsRoute />,
+    'workspace/email': <WorkspaceEmailSettingsSubroute />,
+    'workspace/data-adapters': <WorkspaceDataAdaptersSettingsSubroute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,
