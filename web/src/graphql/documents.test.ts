@@ -59,6 +59,7 @@ import { MEETING_DOCUMENTS } from '../meeting/documents.golden.ts';
 import { SETTINGS_PROFILE_DOCUMENTS } from '../settings-profile/documents.golden.ts';
 import { SETTINGS_WINDOW_DOCUMENTS } from '../settings/documents.golden.ts';
 import { TEAM_SETUP_DOCUMENTS } from '../team-setup/documents.golden.ts';
+import { WORKSPACE_CONTENT_DOCUMENTS } from '../settings-workspace-content/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -209,6 +210,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...MEETING_DOCUMENTS,
   ...SETTINGS_WINDOW_DOCUMENTS,
   ...TEAM_SETUP_DOCUMENTS,
+  ...WORKSPACE_CONTENT_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {
