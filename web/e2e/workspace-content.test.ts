@@ -5,6 +5,7 @@
 // refusal, Tarvel email switched off behind its confirmation, and Data
 // adapters handed to a new owner or turned off, each change reported to the
 // settings shell.
+import { crc32, deflateSync } from 'node:zlib';
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { standinTestPage } from './test-page.ts';
@@ -24,8 +25,25 @@ const writes = async (operationName: string): Promise<Write[]> => {
 
 const fail = (operationName: string, message = '') => shared.standin.control('POST', 'workspace-content/fail', { operationName, message });
 
-// The smallest PNG chromium takes; the stand-in keeps whatever bytes come.
-const PNG = Buffer.from('89504e470d0a1a0a0000000d49484452000000010000000108060000001f15c4890000000d49444154789c6360f8cf000000030101007a8a1c2f0000000049454e44ae426082', 'hex');
+// A PNG of one colour, which chromium decodes and draws.
+function png(width: number, height: number): Buffer {
+  const chunk = (type: string, data: Buffer) => {
+    const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(body) >>> 0);
+    return Buffer.concat([length, body, crc]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;
+  header[9] = 2;
+  const row = Buffer.concat([Buffer.from([0]), Buffer.alloc(width * 3, 0x5a)]);
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header), chunk('IDAT', deflateSync(Buffer.concat(Array.from({ length: height }, () => row)))), chunk('IEND', Buffer.alloc(0))]);
+}
+const PNG = png(8, 8);
 
 beforeEach(async () => {
   await shared.standin.control('POST', 'reset');
@@ -80,7 +98,8 @@ describe('Emoji & Reactions', () => {
     expect(create!.variables.input).toMatchObject({ accountId: 'acct_acme', name: 'party_parrot', aliases: ['parrot'] });
     const [session] = await writes('reactionsSettingsWindowUploadSessionMutation');
     expect(session!.variables.input).toMatchObject({ purpose: 'custom_emoji', contentType: 'image/png', sizeBytes: PNG.length });
-    expect(await row.locator('img').getAttribute('src')).toContain('/api/images/' + create!.variables.input.fileId + '/reaction-md');
+    const stored = await shared.standin.control<{ workspaces: { reactionTypes: { name: string; imageUrl: string }[] }[] }>('GET', 'workspace-content/state');
+    expect(stored.workspaces[0]!.reactionTypes.find((t) => t.name === 'party_parrot')!.imageUrl).toMatch(new RegExp('/api/images/' + create!.variables.input.fileId + '/reaction-md$'));
   });
 
   it('refuses a 600 KB image before uploading it, and a bad name', async () => {
@@ -133,6 +152,52 @@ describe('Emoji & Reactions', () => {
     await page.getByRole('radio', { name: 'Admins only' }).click();
     await page.getByRole('alert').getByText('Only admins change this.').waitFor();
     await expect.poll(() => members.getAttribute('aria-checked')).toBe('true');
+  });
+});
+
+describe('the reaction studio', () => {
+  it('asks for a source and a prompt, and words a generation that answers nothing', async () => {
+    const page = await open('reactions');
+    const studio = page.getByRole('region', { name: 'Create reaction' });
+    await studio.getByRole('button', { name: 'Create reaction' }).click();
+    await studio.getByRole('alert').getByText('Choose or generate an image first.').waitFor();
+    await studio.getByRole('button', { name: 'Generate source' }).click();
+    await studio.getByRole('alert').getByText('Enter a prompt for the reaction image.').waitFor();
+    await studio.getByLabel('Prompt').fill('a dancing parrot');
+    await studio.getByRole('button', { name: 'Generate source' }).click();
+    await studio.getByRole('alert').getByText('Failed to generate reaction image.').waitFor();
+    await studio.getByLabel('Source image').setInputFiles({ name: 'notes.svg', mimeType: 'image/svg+xml', buffer: Buffer.from('<svg/>') });
+    await studio.getByRole('alert').getByText('Use a PNG, JPEG, GIF, or WebP source image.').waitFor();
+  });
+
+  it('crops a chosen source and saves it as a WebP named after the reaction, then starts over', async () => {
+    const page = await open('reactions');
+    const studio = page.getByRole('region', { name: 'Create reaction' });
+    await studio.getByLabel('Source image').setInputFiles({ name: 'parrot.png', mimeType: 'image/png', buffer: png(300, 200) });
+    await studio.getByRole('img', { name: 'Reaction source' }).or(studio.getByLabel('Reaction source')).waitFor();
+    await studio.getByText('100%').waitFor();
+    await studio.getByLabel('Name').fill(':Party_Parrot:');
+    await studio.getByLabel('Aliases').fill('parrot, Parrot');
+    await studio.getByRole('button', { name: 'Create reaction' }).click();
+    await page.getByText('Added :party_parrot: to the library.').waitFor();
+    const [session] = await writes('reactionsSettingsWindowUploadSessionMutation');
+    expect(session!.variables.input).toMatchObject({ filename: 'party_parrot.webp', contentType: 'image/webp', purpose: 'custom_emoji' });
+    const [create] = await writes('reactionsSettingsWindowCreateMutation');
+    expect(create!.variables.input).toMatchObject({ name: 'party_parrot', aliases: ['parrot'] });
+    await expect.poll(() => studio.getByLabel('Reaction source').count()).toBe(0);
+  });
+
+  it('exports an animated reaction as a GIF', async () => {
+    const page = await open('reactions');
+    const studio = page.getByRole('region', { name: 'Create reaction' });
+    await studio.getByLabel('Source image').setInputFiles({ name: 'wave.png', mimeType: 'image/png', buffer: png(64, 64) });
+    await studio.getByRole('combobox', { name: 'Animation' }).click();
+    await page.getByRole('option', { name: 'Party' }).click();
+    await studio.getByLabel('Name').fill('hype');
+    await studio.getByRole('button', { name: 'Create reaction' }).click();
+    await page.getByText('Added :hype: to the library.').waitFor();
+    const [session] = await writes('reactionsSettingsWindowUploadSessionMutation');
+    expect(session!.variables.input).toMatchObject({ filename: 'hype.gif', contentType: 'image/gif' });
   });
 });
 

@@ -1,10 +1,10 @@
 // Emoji & Reactions: who may add custom reactions, the workspace's library,
 // and the dialog that makes or changes one from a small uploaded image.
-import { useMemo, useRef, useState, type ChangeEvent } from 'react';
+import { useCallback, useMemo, useRef, useState, type ChangeEvent } from 'react';
 import { useLazyLoadQuery, useRelayEnvironment } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { Button, Dialog, FormField, Input, RadioGroup, toast } from '../kit/index.ts';
-import { CustomReactionImage } from '../reactions/index.ts';
+import { CustomReactionImage, normalizeReactionTypeName, parseAliasesInput, validateReactionTypeName } from '../reactions/index.ts';
 import { SettingsPageBoundary } from '../settings/index.ts';
 import { useDesktopAuth } from '../session/index.ts';
 import { commitMutationAsync } from '../transport/mutation.ts';
@@ -19,6 +19,8 @@ import type { reactionsSettingsWindowUpdateMutation as UpdateMutation } from './
 import type { reactionsSettingsWindowDeleteMutation as DeleteMutation } from './__generated__/reactionsSettingsWindowDeleteMutation.graphql.ts';
 import type { reactionsSettingsWindowUploadSessionMutation as SessionMutation } from './__generated__/reactionsSettingsWindowUploadSessionMutation.graphql.ts';
 import type { reactionsSettingsWindowConfirmUploadMutation as ConfirmMutation } from './__generated__/reactionsSettingsWindowConfirmUploadMutation.graphql.ts';
+import type { reactionsSettingsWindowGenerateImageMutation as GenerateMutation } from './__generated__/reactionsSettingsWindowGenerateImageMutation.graphql.ts';
+import { ReactionStudio } from './studio/ReactionStudio.tsx';
 import './content.css';
 
 type Library = ListQuery['response']['workspaceReactionSettings']['reactionTypes'];
@@ -45,6 +47,12 @@ function ReactionsData({ accountId, fetchKey }: { accountId: string; fetchKey: s
   const settings = data.workspaceReactionSettings;
   const library = useMemo(() => sortedLibrary(settings.reactionTypes), [settings.reactionTypes]);
   const [editing, setEditing] = useState<Reaction | 'new' | null>(null);
+  const environment = useRelayEnvironment();
+  const generate = useCallback(async ({ prompt }: { prompt: string }) => {
+    const answer = await commitMutationAsync<GenerateMutation>(environment, docs.reactionsSettingsWindowGenerateImageMutation, { prompt });
+    const image = answer.generateReactionImage;
+    return image?.imageBase64 && image.contentType ? { imageBase64: image.imageBase64, contentType: image.contentType } : null;
+  }, [environment]);
   return (
     <>
       <PolicySection accountId={accountId} saved={policyOf(settings.reactionTypeCreationPolicy)} onChanged={again} />
@@ -61,6 +69,17 @@ function ReactionsData({ accountId, fetchKey }: { accountId: string; fetchKey: s
           <Button onClick={() => setEditing('new')}>Add reaction</Button>
         </div>
       </section>
+      <ReactionStudio
+        normalizeReactionTypeName={normalizeReactionTypeName}
+        validateReactionTypeName={validateReactionTypeName}
+        parseAliasesInput={parseAliasesInput}
+        onGenerateReactionImage={generate}
+        onSubmit={async ({ name, aliases, imageFile }) => {
+          await createReaction(environment, accountId, name, aliases, imageFile);
+          toast.success('Added :' + name + ': to the library.');
+          again();
+        }}
+      />
       {editing !== null ? (
         <ReactionDialog
           accountId={accountId}
@@ -176,6 +195,23 @@ function uploadFailure(fileName: string, error: unknown): string {
   return text.title + ' - ' + text.description;
 }
 
+// The upload of a new type's image, then the type itself; a failure
+// carries the member's words.
+async function createReaction(environment: Environment, accountId: string, name: string, aliases: string[], image: File): Promise<void> {
+  let fileId: string;
+  try {
+    fileId = await uploadForPurpose(image, 'custom_emoji', reactionUploads(environment));
+  } catch (failure) {
+    throw new StepFailure(uploadFailure(image.name, failure));
+  }
+  try {
+    const made = await commitMutationAsync<CreateMutation>(environment, docs.reactionsSettingsWindowCreateMutation, { input: { accountId, name, aliases, fileId } });
+    if (!made.createReactionType) throw new StepFailure('Failed to create reaction type.');
+  } catch (failure) {
+    throw failure instanceof StepFailure ? failure : new StepFailure(failureText(failure, 'Failed to save reaction type.'));
+  }
+}
+
 function ReactionDialog({ accountId, reaction, onClose, onSaved }: { accountId: string; reaction: Reaction | null; onClose: () => void; onSaved: (name: string, created: boolean) => void }) {
   const environment = useRelayEnvironment();
   const input = useRef<HTMLInputElement>(null);
@@ -198,20 +234,18 @@ function ReactionDialog({ accountId, reaction, onClose, onSaved }: { accountId: 
     if (!check.ok) return setError(check.error);
     setSaving(true);
     setError(null);
-    let fileId: string | null = null;
-    if (image) {
-      try {
-        fileId = await uploadForPurpose(image, 'custom_emoji', reactionUploads(environment));
-      } catch (failure) {
-        setSaving(false);
-        return setError(uploadFailure(image.name, failure));
-      }
-    }
     try {
       if (reaction === null) {
-        const made = await commitMutationAsync<CreateMutation>(environment, docs.reactionsSettingsWindowCreateMutation, { input: { accountId, name: check.name, aliases: check.aliases, fileId: fileId! } });
-        if (!made.createReactionType) throw new StepFailure('Failed to create reaction type.');
+        await createReaction(environment, accountId, check.name, check.aliases, image!);
       } else {
+        let fileId: string | null = null;
+        if (image) {
+          try {
+            fileId = await uploadForPurpose(image, 'custom_emoji', reactionUploads(environment));
+          } catch (failure) {
+            throw new StepFailure(uploadFailure(image.name, failure));
+          }
+        }
         const changed = await commitMutationAsync<UpdateMutation>(environment, docs.reactionsSettingsWindowUpdateMutation, {
           input: { reactionTypeId: reaction.id, name: check.name, aliases: check.aliases, ...(fileId ? { fileId } : {}) },
         });
