@@ -91,7 +91,7 @@ test('the creation policy and Tarvel email switch, and a scripted failure refuse
   assert.equal((await run(SET_EMAIL, { accountId: 'acct_acme', enabled: false })).errors?.[0]?.message, 'Mail is busy');
   assert.equal((await run(SET_EMAIL, { accountId: 'acct_acme', enabled: false })).data!.setWorkspaceTarvelEmail.enabled, false);
   const state = await control<{ writes: { operationName: string }[] }>('GET', 'workspace-content/state');
-  assert.deepEqual(state.ok && state.value.writes.map((w) => w.operationName), ['reactionsSettingsWindowUpdateAccountMutation', 'workspaceConnectionSettingsSetTarvelEmailMutation', 'workspaceConnectionSettingsSetTarvelEmailMutation']);
+  assert.deepEqual(state.ok && state.value!.writes.map((w) => w.operationName), ['reactionsSettingsWindowUpdateAccountMutation', 'workspaceConnectionSettingsSetTarvelEmailMutation', 'workspaceConnectionSettingsSetTarvelEmailMutation']);
 });
 
 test('an ownerless adapter handed on stays off until enabled', async () => {
