@@ -207,6 +207,7 @@ describe('Email', () => {
     const rows = page.getByRole('list', { name: 'Addresses' }).getByRole('listitem');
     await expect.poll(() => rows.evaluateAll((items) => items.map((i) => i.getAttribute('aria-label')))).toEqual(['sales@acme.test', 'ops@acme.test']);
     await page.getByText('Ops desk · Ops').waitFor();
+    await page.getByLabel('Status').getByText('1 receiving').waitFor();
     const toggle = page.getByRole('switch', { name: 'Tarvel email' });
     await toggle.click();
     const confirm = page.getByRole('dialog', { name: 'Turn off Tarvel email?' });
@@ -217,6 +218,7 @@ describe('Email', () => {
     await page.getByRole('dialog', { name: 'Turn off Tarvel email?' }).getByRole('button', { name: 'Turn off' }).click();
     await page.getByText('Paused: no address receives or sends mail, and no new address can be added. Turning it on restores every address as it was.').waitFor();
     await page.getByRole('listitem', { name: 'ops@acme.test' }).getByText('Paused for the workspace').waitFor();
+    await page.getByLabel('Status').getByText('Off · 2 paused').waitFor();
     await expect.poll(() => reported(page)).toBe(1);
 
     await toggle.click();
@@ -243,6 +245,7 @@ describe('Data adapters', () => {
     const needsYou = page.getByRole('region', { name: 'Needs you' });
     const crm = needsYou.getByRole('article', { name: 'CRM' });
     await crm.getByText('No owner: its owner left, so it can’t run').waitFor();
+    await page.getByLabel('Status').getByText('2', { exact: true }).waitFor();
     await crm.getByRole('button', { name: 'Choose a new owner' }).click();
     await crm.getByText('The new owner’s authority runs the adapter from now on. It stays disabled until someone enables it.').waitFor();
     await crm.getByRole('combobox', { name: 'New owner' }).click();
@@ -252,6 +255,7 @@ describe('Data adapters', () => {
     const handed = page.getByRole('region', { name: 'Ops' }).getByRole('article', { name: 'CRM' });
     await handed.getByText('owner reassigned').waitFor();
     await handed.getByRole('button', { name: 'Enable' }).waitFor();
+    await page.getByLabel('Status').getByText('2 · 1 disabled').waitFor();
     await expect.poll(() => page.getByRole('region', { name: 'Needs you' }).count()).toBe(0);
     const [write] = await writes('workspaceConnectionSettingsReassignAdapterOwnerMutation');
     expect(write!.variables).toEqual({ adapterId: 'adp_crm', ownerUserId: 'user_bo' });
@@ -263,6 +267,7 @@ describe('Data adapters', () => {
     const billing = page.getByRole('region', { name: 'Ops' }).getByRole('article', { name: 'Billing' });
     await billing.getByText('Only Ana can hand this adapter to someone else. Its owner’s authority runs every call it makes.').waitFor();
     await billing.getByText('#3 · Mar 4, 2026').waitFor();
+    await billing.getByText('Published #3').waitFor();
     await fail('workspaceConnectionSettingsSetAdapterDisabledMutation');
     await billing.getByRole('button', { name: 'Disable' }).click();
     await billing.getByRole('alert').getByText('Couldn’t change this adapter.').waitFor();

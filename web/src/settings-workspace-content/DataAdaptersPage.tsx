@@ -11,6 +11,7 @@ import { commitMutationAsync } from '../transport/mutation.ts';
 import { fetchQueryAsync } from '../transport/query.ts';
 import { PageHeading, RouteLink, failureText, fetchPolicyOf, useReread } from './page-bits.tsx';
 import * as docs from './workspaceConnectionSettings.ts';
+import { adapterLine, adaptersStatus } from '../connections/overview-status.ts';
 import { canHandOn, groupAdapters, readableReason, shortDate } from './rules.ts';
 import type { workspaceConnectionSettingsAdaptersQuery as AdaptersQuery } from './__generated__/workspaceConnectionSettingsAdaptersQuery.graphql.ts';
 import type { workspaceConnectionSettingsTarvelMembersQuery as MembersQuery } from './__generated__/workspaceConnectionSettingsTarvelMembersQuery.graphql.ts';
@@ -47,6 +48,7 @@ function AdaptersData({ accountId, workspace, viewerId, fetchKey }: { accountId:
   const card = (adapter: Adapter) => <AdapterCard key={adapter.id} adapter={adapter} workspace={workspace} viewerId={viewerId} onChanged={again} />;
   return (
     <>
+      <p aria-label="Status">{adaptersStatus(data.workspaceDataAdapters.map(overviewOf))}</p>
       {groups.needsYou.length > 0 ? (
         <section aria-label="Needs you">
           <h2>
@@ -65,12 +67,7 @@ function AdaptersData({ accountId, workspace, viewerId, fetchKey }: { accountId:
   );
 }
 
-function adapterStatus(adapter: Adapter): string {
-  if (adapter.disabledAt) return 'Disabled';
-  if (!adapter.ownerUserId) return 'No owner';
-  if (adapter.secretsNeedingValue > 0) return 'Needs a secret';
-  return 'Running';
-}
+const overviewOf = (adapter: Adapter) => ({ disabled: Boolean(adapter.disabledAt), ownerName: adapter.ownerUserId ? (adapter.ownerName ?? adapter.ownerUserId) : null, publishedVersion: adapter.publishedNumber });
 
 function secretsLine(adapter: Adapter): string {
   if (adapter.secretCount === 0) return 'None';
@@ -84,7 +81,7 @@ function AdapterCard({ adapter, workspace, viewerId, onChanged }: { adapter: Ada
     <article aria-label={adapter.title} className="workspace-content-row" style={{ alignItems: 'flex-start' }}>
       <div className="grow" style={{ gap: '0.5rem' }}>
         <div>
-          <strong>{adapter.title}</strong> <span className="workspace-content-hint">{adapter.tarvelName + ' · ' + (adapter.ownerName ?? 'No owner')}</span> <span>{adapterStatus(adapter)}</span>
+          <strong>{adapter.title}</strong> <span className="workspace-content-hint">{adapter.tarvelName + ' · ' + (adapter.ownerName ?? 'No owner')}</span> <span>{adapterLine(overviewOf(adapter))}</span>
         </div>
         <dl className="workspace-content-facts">
           <dt>Tarvel</dt>

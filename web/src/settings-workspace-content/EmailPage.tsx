@@ -9,7 +9,7 @@ import { useDesktopAuth } from '../session/index.ts';
 import { commitMutationAsync } from '../transport/mutation.ts';
 import { PageHeading, RouteLink, failureText, fetchPolicyOf, useReread } from './page-bits.tsx';
 import * as docs from './workspaceConnectionSettings.ts';
-import { addressState, orderedAddresses } from './rules.ts';
+import { addressState, orderedAddresses, workspaceEmailStatus } from './rules.ts';
 import type { workspaceConnectionSettingsEmailQuery as EmailQuery } from './__generated__/workspaceConnectionSettingsEmailQuery.graphql.ts';
 import type { workspaceConnectionSettingsSetTarvelEmailMutation as SetEmailMutation } from './__generated__/workspaceConnectionSettingsSetTarvelEmailMutation.graphql.ts';
 import './content.css';
@@ -71,6 +71,7 @@ function EmailData({ accountId, workspace, fetchKey }: { accountId: string; work
 
   return (
     <>
+      <p aria-label="Status">{workspaceEmailStatus(email.addresses, enabled)}</p>
       <section aria-labelledby="tarvel-email-switch">
         <div className="workspace-content-row">
           <div className="grow">

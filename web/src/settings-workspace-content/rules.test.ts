@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { aliasesLine, addressState, canHandOn, checkReactionDraft, groupAdapters, libraryCount, orderedAddresses, policyOf, reactionTypeImageUrl, readableReason, sortedLibrary, type DataAdapterRow } from './rules.ts';
+import { aliasesLine, addressState, canHandOn, checkReactionDraft, groupAdapters, libraryCount, orderedAddresses, policyOf, reactionTypeImageUrl, readableReason, sortedLibrary, workspaceEmailStatus, type DataAdapterRow } from './rules.ts';
 
 const PNG = { type: 'image/png', size: 2048 };
 
@@ -46,6 +46,15 @@ describe('Tarvel email addresses', () => {
   it('list paused, then active, then archived Tarvels, each by address', () => {
     const shown = orderedAddresses([at('b@t', false), at('z@t', true, true), at('c@t', true), at('a@t', false), at('a2@t', true)]);
     expect(shown.map((a) => a.address)).toEqual(['a2@t', 'c@t', 'a@t', 'b@t', 'z@t']);
+  });
+
+  it.each([
+    ['none', [], true, 'No Tarvel addresses yet'],
+    ['some receiving', [at('a', false), at('b', true)], true, '1 receiving'],
+    ['all paused', [at('a', true), at('b', false, true)], true, '2 paused'],
+    ['the workspace off', [at('a', false), at('b', false)], false, 'Off · 2 paused'],
+  ])('sum up as a status with %s', (_, addresses, enabled, expected) => {
+    expect(workspaceEmailStatus(addresses, enabled)).toBe(expected);
   });
 
   it('read as paused while the workspace has email off', () => {

@@ -79,6 +79,14 @@ export function addressState(address: TarvelEmailAddress, emailEnabled: boolean)
   return address.paused ? 'Paused' : 'Receiving and sending';
 }
 
+// The page's status line, in the words of a Tarvel's own email status.
+export function workspaceEmailStatus(addresses: readonly TarvelEmailAddress[], emailEnabled: boolean): string {
+  if (addresses.length === 0) return 'No Tarvel addresses yet';
+  if (!emailEnabled) return 'Off · ' + addresses.length + ' paused';
+  const receiving = addresses.filter((a) => !a.paused && !a.tarvelArchived).length;
+  return receiving > 0 ? receiving + ' receiving' : addresses.length + ' paused';
+}
+
 export interface DataAdapterRow {
   id: string;
   title: string;
