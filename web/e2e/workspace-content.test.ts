@@ -187,6 +187,28 @@ describe('the reaction studio', () => {
     await expect.poll(() => studio.getByLabel('Reaction source').count()).toBe(0);
   });
 
+  it('takes back a cutout click with Undo, and clears the work with Reset', async () => {
+    const page = await open('reactions');
+    const studio = page.getByRole('region', { name: 'Create reaction' });
+    await studio.getByLabel('Source image').setInputFiles({ name: 'wave.png', mimeType: 'image/png', buffer: png(64, 64) });
+    const undo = studio.getByRole('button', { name: 'Undo' });
+    const redo = studio.getByRole('button', { name: 'Redo' });
+    expect(await undo.isDisabled()).toBe(true);
+    await studio.getByRole('radio', { name: 'Cutout' }).click();
+    await studio.getByText('Click the source to remove connected background areas.').waitFor();
+    await studio.getByLabel('Reaction source').click({ position: { x: 10, y: 10 } });
+    await expect.poll(() => undo.isEnabled()).toBe(true);
+    await undo.click();
+    await expect.poll(() => redo.isEnabled()).toBe(true);
+    expect(await undo.isDisabled()).toBe(true);
+    await studio.getByRole('slider', { name: 'Zoom' }).fill('2');
+    await studio.getByText('200%').waitFor();
+    expect(await redo.isDisabled()).toBe(true);
+    await studio.getByRole('button', { name: 'Reset' }).click();
+    await studio.getByText('100%').waitFor();
+    expect(await undo.isDisabled()).toBe(true);
+  });
+
   it('exports an animated reaction as a GIF', async () => {
     const page = await open('reactions');
     const studio = page.getByRole('region', { name: 'Create reaction' });
