@@ -187,6 +187,17 @@ describe('the reaction studio', () => {
     await expect.poll(() => studio.getByLabel('Reaction source').count()).toBe(0);
   });
 
+  it('takes a generated source as if chosen', async () => {
+    await shared.standin.control('POST', 'workspace-content/seed', { generatedImage: { imageBase64: png(40, 40).toString('base64'), contentType: 'image/png' } });
+    const page = await open('reactions');
+    const studio = page.getByRole('region', { name: 'Create reaction' });
+    await studio.getByLabel('Prompt').fill('  a dancing parrot ');
+    await studio.getByRole('button', { name: 'Generate source' }).click();
+    await studio.getByLabel('Reaction source').waitFor();
+    const [generated] = await writes('reactionsSettingsWindowGenerateImageMutation');
+    expect(generated!.variables).toEqual({ prompt: 'a dancing parrot' });
+  });
+
   it('takes back a cutout click with Undo, and clears the work with Reset', async () => {
     const page = await open('reactions');
     const studio = page.getByRole('region', { name: 'Create reaction' });
