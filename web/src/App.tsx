@@ -80,6 +80,10 @@ const MeetingJoinedRoute = lazy(() => import('./meeting/index.ts').then((m) => (
 const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
 const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
 const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
+const workspaceContent = () => import('./settings-workspace-content/index.ts');
+const SettingsWorkspaceReactionsRoute = lazy(() => workspaceContent().then((m) => ({ default: m.SettingsWorkspaceReactionsRoute })));
+const WorkspaceEmailSettingsSubroute = lazy(() => workspaceContent().then((m) => ({ default: m.WorkspaceEmailSettingsSubroute })));
+const WorkspaceDataAdaptersSettingsSubroute = lazy(() => workspaceContent().then((m) => ({ default: m.WorkspaceDataAdaptersSettingsSubroute })));
 // Team set-up and an invitation's page load when first opened.
 const TeamSetupDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.TeamSetupDesktopRoute })));
 const WorkspaceMembershipInvitationDesktopRoute = lazy(() => import('./team-setup/index.ts').then((m) => ({ default: m.WorkspaceMembershipInvitationDesktopRoute })));
@@ -176,6 +180,9 @@ const SCREENS: RouteScreens = withRouteBoundaries({
     'workspace/shared-externally': <SettingsSharedExternallySubroute />,
     'workspace/secrets': <SettingsSecretsSubroute />,
     'workspace/audit-log': <SettingsAuditLogSubroute />,
+    'workspace/reactions': <SettingsWorkspaceReactionsRoute />,
+    'workspace/email': <WorkspaceEmailSettingsSubroute />,
+    'workspace/data-adapters': <WorkspaceDataAdaptersSettingsSubroute />,
   },
   artifact: <WorkspaceArtifactRoute />,
   newArtifact: <NewArtifactRoute />,

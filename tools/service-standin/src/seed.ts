@@ -29,6 +29,7 @@ import { settingsAccessSeedProblems } from './settings-access.ts';
 import { measurementSeedProblems } from './measurement.ts';
 import { aiSetupSeedProblems } from './ai-setup.ts';
 import { workspaceSecuritySeedProblems } from './workspace-security.ts';
+import { workspaceContentSeedProblems } from './workspace-content.ts';
 import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
@@ -132,6 +133,8 @@ export interface Seed {
   // Shared-tarvel invitations: `{invitations: [{token, tarvel, expiresInMinutes?, …preview}], takenNames}`.
   connectAccept?: unknown;
   workspaceSecurity?: unknown;
+  // Custom reactions, Tarvel email and Data adapters: `{accounts: [{accountId, reactionTypeCreationPolicy, reactionTypes, tarvelEmailEnabled, emailAddresses, adapters, tarvelMembers}], generatedImage}`.
+  workspaceContent?: unknown;
 }
 
 export class SeedError extends Error {
@@ -189,6 +192,7 @@ const SECTIONS = new Set([
   'aiSetup',
   'connectAccept',
   'workspaceSecurity',
+  'workspaceContent',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -284,6 +288,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...aiSetupSeedProblems(checker, seed.aiSetup));
   schemaProblems.push(...connectAcceptSeedProblems(checker, seed.connectAccept));
   schemaProblems.push(...workspaceSecuritySeedProblems(checker, seed.workspaceSecurity));
+  schemaProblems.push(...workspaceContentSeedProblems(checker, seed.workspaceContent));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -555,5 +560,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (invitationProblems.length > 0) throw new SeedError(file, invitationProblems, 'was refused');
   const securityProblems = standin.workspaceSecurity.seed(seed.workspaceSecurity as Parameters<Standin['workspaceSecurity']['seed']>[0]);
   if (securityProblems.length > 0) throw new SeedError(file, securityProblems, 'was refused');
+  const contentProblems = standin.workspaceContent.seed(seed.workspaceContent as Parameters<Standin['workspaceContent']['seed']>[0]);
+  if (contentProblems.length > 0) throw new SeedError(file, contentProblems, 'was refused');
   return seed;
 }

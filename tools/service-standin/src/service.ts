@@ -73,6 +73,7 @@ import { SettingsWindowModel } from './settings-window.ts';
 import { ParticipantsModel } from './participants.ts';
 import { ConnectAcceptModel } from './connect-accept.ts';
 import { WorkspaceSecurityModel } from './workspace-security.ts';
+import { WorkspaceContentModel } from './workspace-content.ts';
 import { isRecord } from './records.ts';
 import { MeasurementModel } from './measurement.ts';
 
@@ -378,6 +379,8 @@ export class Standin {
   readonly connectAccept = new ConnectAcceptModel();
   // The workspace's sign-in policy, external sharing, adapter secrets and audit log.
   readonly workspaceSecurity = new WorkspaceSecurityModel(() => 'http://localhost:' + this.port, (operationName) => this.tarvelConnections.rootFor(operationName));
+  // The workspace's custom reactions, Tarvel email and Data adapters.
+  readonly workspaceContent = new WorkspaceContentModel(() => 'http://localhost:' + this.port);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.measurement,
@@ -440,6 +443,7 @@ export class Standin {
     this.settingsWindow,
     this.participants,
     this.connectAccept,
+    this.workspaceContent,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
@@ -622,6 +626,7 @@ export class Standin {
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
     if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
     if (this.settingsProfile.handles(url.pathname)) return void res.writeHead(await this.settingsProfile.upload(req, url.pathname), corsHeaders(req)).end();
+    if (this.workspaceContent.handles(url.pathname)) return void res.writeHead(await this.workspaceContent.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname.startsWith(TARVEL_UPLOAD_PATH)) return void res.writeHead(await this.typeHomes.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });

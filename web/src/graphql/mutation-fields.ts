@@ -63,6 +63,11 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'dismissLinkPreview',
   // chat rows
   'toggleTarvelMessageReaction',
+  'createReactionType',
+  'deleteReactionType',
+  'generateReactionImage',
+  'updateReactionType',
+  'updateReactionTypeCreationPolicy',
   'updateItemReaction',
   'setTarvelTyping',
   // needs you
@@ -314,6 +319,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'updateTarvelEmailAddress',
   'renameTarvelEmailAddress',
   'setTarvelEmailAddressPaused',
+  'reassignDataAdapterOwner',
+  'setDataAdapterDisabled',
+  'setWorkspaceTarvelEmail',
   'retireTarvelEmailAddress',
   'createTarvelWebhook',
   'rotateTarvelWebhookSecret',
