@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'e6100d321da4c6a7';
+export const SCHEMA_HASH = 'a5f78520d70c4bd9';
