@@ -21,7 +21,7 @@
 // calls}).
 import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 type Json = Record<string, unknown>;
@@ -60,19 +60,8 @@ const text = (value: unknown): string => (typeof value === 'string' ? value : ''
 const list = (value: unknown): Json[] => (Array.isArray(value) ? (value.filter(isRecord) as Json[]) : []);
 const refuse = (message: string, code: string) => new GraphQLError(message, { extensions: { code } });
 
-const UNITS: Record<string, number> = { m: 60_000, h: 3_600_000, d: 86_400_000 };
 
-// A seeded value with its relative times made absolute, at any depth.
-function withTimes(value: unknown, now: number): unknown {
-  if (Array.isArray(value)) return value.map((v) => withTimes(v, now));
-  if (!isRecord(value)) return value;
-  const out: Json = {};
-  for (const [key, v] of Object.entries(value)) {
-    const relative = typeof v === 'string' && TIME_FIELDS.has(key) ? /^now(?:-(\d+(?:\.\d+)?)([mhd]))?$/.exec(v) : null;
-    out[key] = relative ? new Date(now - (relative[1] ? Number(relative[1]) * UNITS[relative[2]] : 0)).toISOString() : withTimes(v, now);
-  }
-  return out;
-}
+const withTimes = (value: unknown, now: number): unknown => withRelativeTimes(value, now, TIME_FIELDS);
 
 const problem = (p: Json): Json => ({ tool: null, title: null, detail: null, command: null, autoRepair: false, repairError: null, ...p });
 

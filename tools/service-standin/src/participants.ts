@@ -13,7 +13,7 @@
 // emailUsers, slackUsers, externalUsers}; records replace those with the
 // same id) and `GET participants/state` ({calls: [{operationName, id}]}).
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 type Json = Record<string, unknown>;
@@ -30,23 +30,13 @@ const OPERATIONS = new Set(['UserDrawerContextUserQuery', 'UserDrawerContextEmai
 const LISTS = ['users', 'profiles', 'emailUsers', 'slackUsers', 'externalUsers'] as const;
 const PREFIXES: Readonly<Record<string, string>> = { users: 'user_', emailUsers: 'euser_', slackUsers: 'suser_', externalUsers: 'ca_' };
 const TIME_FIELDS = new Set(['lastLoginAt', 'createdAt', 'timestamp', 'snapshotUpdatedAt']);
-const UNITS: Record<string, number> = { m: 60_000, h: 3_600_000, d: 86_400_000 };
 const DAY_MS = 86_400_000;
 
 const copy = <T>(value: T): T => structuredClone(value);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 const list = (value: unknown): Json[] => (Array.isArray(value) ? (value.filter(isRecord) as Json[]) : []);
 
-function withTimes(value: unknown, now: number): unknown {
-  if (Array.isArray(value)) return value.map((v) => withTimes(v, now));
-  if (!isRecord(value)) return value;
-  const out: Json = {};
-  for (const [key, v] of Object.entries(value)) {
-    const relative = typeof v === 'string' && TIME_FIELDS.has(key) ? /^now(?:-(\d+(?:\.\d+)?)([mhd]))?$/.exec(v) : null;
-    out[key] = relative ? new Date(now - (relative[1] ? Number(relative[1]) * UNITS[relative[2]] : 0)).toISOString() : withTimes(v, now);
-  }
-  return out;
-}
+const withTimes = (value: unknown, now: number): unknown => withRelativeTimes(value, now, TIME_FIELDS);
 
 // A member's calendar date at `at`, in their zone.
 export function dateIn(at: number, timeZone: string | null): string {

@@ -23,7 +23,7 @@
 // by its `reconnectConnectionId` (a Google address; 404 for no such grant).
 import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import type { DesktopSession, SeededAccount } from './signin.ts';
 
@@ -65,23 +65,13 @@ const OPERATIONS = new Set([
 
 const MIN_PASSWORD = 8;
 const TIME_FIELDS = new Set(['linkedAt', 'lastUsedAt', 'lastActiveAt', 'createdAt']);
-const UNITS: Record<string, number> = { m: 60_000, h: 3_600_000, d: 86_400_000 };
 
 const copy = <T>(value: T): T => structuredClone(value);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 const list = (value: unknown): Json[] => (Array.isArray(value) ? (value.filter(isRecord) as Json[]) : []);
 const refuse = (message: string, code = 'BAD_USER_INPUT') => new GraphQLError(message, { extensions: { code } });
 
-function withTimes(value: unknown, now: number): unknown {
-  if (Array.isArray(value)) return value.map((v) => withTimes(v, now));
-  if (!isRecord(value)) return value;
-  const out: Json = {};
-  for (const [key, v] of Object.entries(value)) {
-    const relative = typeof v === 'string' && TIME_FIELDS.has(key) ? /^now(?:-(\d+(?:\.\d+)?)([mhd]))?$/.exec(v) : null;
-    out[key] = relative ? new Date(now - (relative[1] ? Number(relative[1]) * UNITS[relative[2]] : 0)).toISOString() : withTimes(v, now);
-  }
-  return out;
-}
+const withTimes = (value: unknown, now: number): unknown => withRelativeTimes(value, now, TIME_FIELDS);
 
 const method = (m: Json): Json => ({ provider: 'basic', email: null, emailVerified: false, linkedAt: null, lastUsedAt: null, ...m });
 const mcpSession = (s: Json): Json => ({
