@@ -393,3 +393,12 @@ export function leaveMainWindowAt(route, workspace) {
   file.windows = [{ label: 'main', role: 'workspace', route, workspace, title: null }, ...others];
   writeFileSync(sessionFile, JSON.stringify(file, null, 2));
 }
+
+// The settings window is open at `route` when the application next starts.
+export function leaveSettingsWindowAt(route, workspace) {
+  const sessionFile = join(process.env.XDG_DATA_HOME, 'app.tarvels.desktop', 'tarvels-window-session.json');
+  const file = JSON.parse(readFileSync(sessionFile, 'utf8'));
+  const others = file.windows.filter((e) => e.label !== 'settings');
+  file.windows = [...others, { label: 'settings', role: 'settings', route, workspace, title: null }];
+  writeFileSync(sessionFile, JSON.stringify(file, null, 2));
+}

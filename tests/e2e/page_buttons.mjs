@@ -11,10 +11,11 @@ import { Failure, run, waitFor } from './harness.mjs';
 export const DEMO_SEED = join(dirname(fileURLToPath(import.meta.url)), '../../tools/service-standin/fixtures/demo.json');
 
 const PRESS = `
-import sys, gi
+import re, sys, gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
 pid, name, role, prefix = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4] == "prefix"
+skipped = re.compile(sys.argv[5], re.I) if len(sys.argv) > 5 and sys.argv[5] else None
 def named(node):
     own = (node.get_name() or "").strip()
     return own.startswith(name) if prefix else own == name
@@ -34,16 +35,23 @@ def walk(node, depth=0):
 desktop = Atspi.get_desktop(0)
 for i in range(desktop.get_child_count()):
     app = desktop.get_child_at_index(i)
-    if app is not None and app.get_process_id() == pid and walk(app):
-        sys.exit(0)
+    if app is None or app.get_process_id() != pid:
+        continue
+    for j in range(app.get_child_count()):
+        window = app.get_child_at_index(j)
+        if window is None or (skipped and skipped.search(window.get_name() or "")):
+            continue
+        if walk(window):
+            sys.exit(0)
 sys.exit(1)
 `;
 
 // Presses the enabled button named `name`, waiting until there is one. A
 // menu's entry is named by its title and the detail under it, so `prefix`
-// matches the title alone.
-export async function press(app, name, { role = 'push button', prefix = false } = {}) {
-  const args = ['-c', PRESS, String(app.current.pid), name, role, prefix ? 'prefix' : 'exact'];
+// matches the title alone. Windows whose title matches `skipWindows` (a
+// pattern) are passed over, for a button that two windows show.
+export async function press(app, name, { role = 'push button', prefix = false, skipWindows = '' } = {}) {
+  const args = ['-c', PRESS, String(app.current.pid), name, role, prefix ? 'prefix' : 'exact', skipWindows];
   await waitFor(`the ${role} "${name}"`, async () => (await run('/usr/bin/python3', args, { allowFailure: true })).status === 0, { timeoutMs: 30000, intervalMs: 300 });
 }
 

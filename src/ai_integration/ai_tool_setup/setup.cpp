@@ -63,7 +63,17 @@ Result<SetupResult> run_configure(const std::string& program, std::vector<std::s
 
 }  // namespace
 
-std::string service_mcp_endpoint() { return std::string(hosts::kServiceWebOrigin) + "/mcp"; }
+// Set on this one file by the build, so that a change of the stand-in's
+// origin recompiles nothing else.
+#ifndef TARVELS_SERVICE_ORIGIN
+#define TARVELS_SERVICE_ORIGIN ""
+#endif
+
+std::string mcp_endpoint_for(std::string_view service_origin) {
+  return std::string(service_origin.empty() ? std::string_view(hosts::kServiceWebOrigin) : service_origin) + "/mcp";
+}
+
+std::string service_mcp_endpoint() { return mcp_endpoint_for(TARVELS_SERVICE_ORIGIN); }
 
 std::optional<std::string> validate_endpoint(std::string_view endpoint, std::string_view expected) {
   if (endpoint != expected) return kEndpointMismatch;

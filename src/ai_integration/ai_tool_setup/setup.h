@@ -36,7 +36,12 @@ inline constexpr const char* kCancelledMessage =
     "Connection cancelled. Review the current configuration before retrying.";
 inline constexpr const char* kRestartClaudeSentence = " Restart Claude Desktop when your current work is saved.";
 
-// The service's web origin followed by "/mcp".
+// `service_origin` followed by "/mcp"; the deployed web origin when it is
+// empty.
+std::string mcp_endpoint_for(std::string_view service_origin);
+
+// The endpoint of the service this build's interface talks to: a build made
+// for a loopback stand-in expects the stand-in's.
 std::string service_mcp_endpoint();
 
 // Nothing when the endpoint is exactly `expected` and, read as a URL, has

@@ -12,7 +12,9 @@ namespace {
 using testing::SetupApp;
 using Calls = std::vector<std::vector<std::string>>;
 
-const std::string kEndpoint = "https://tarvels.app/mcp";
+// What this build's interface asks for: the stand-in's endpoint in a build
+// made for one.
+const std::string kEndpoint = service_mcp_endpoint();
 
 Json run_args(const std::string& tool, bool replace = false, const std::string& url = kEndpoint,
               const std::string& action = "configure", const std::string& id = "op-1") {
@@ -34,14 +36,30 @@ std::vector<std::string> configure_call(const SetupApp& fx, const std::string& c
 
 const std::vector<std::string> kProbe{"mcp", "capabilities", "--json"};
 
+TEST(McpSetup, EndpointFollowsTheServiceOriginOfTheBuild) {
+  struct Case {
+    std::string_view origin, endpoint;
+  };
+  for (auto [origin, endpoint] : {Case{"", "https://tarvels.app/mcp"},
+                                  Case{"http://localhost:4517", "http://localhost:4517/mcp"},
+                                  Case{"http://127.0.0.1:26360", "http://127.0.0.1:26360/mcp"}})
+    EXPECT_EQ(mcp_endpoint_for(origin), endpoint) << origin;
+  // Fails when the build stops handing the set-up its service origin.
+  EXPECT_EQ(service_mcp_endpoint(), mcp_endpoint_for(TARVELS_SERVICE_ORIGIN));
+}
+
 TEST(McpSetup, EndpointMustBeTheServiceEndpoint) {
-  EXPECT_EQ(service_mcp_endpoint(), kEndpoint);
   EXPECT_EQ(std::string_view(kEndpointMismatch).size(), 65u);
 
   SetupApp fx;
-  for (const char* url : {"http://tarvels.app/mcp", "https://evil.example/mcp", "https://user:pw@tarvels.app/mcp",
-                          "https://tarvels.app/mcp/", "https://tarvels.app/other", "https://TARVELS.app/mcp",
-                          " https://tarvels.app/mcp", "https://tarvels.app/mcp?x=1", "not a url", ""}) {
+  std::vector<std::string> refused{"http://tarvels.app/mcp", "https://evil.example/mcp", "https://user:pw@tarvels.app/mcp",
+                                   "https://tarvels.app/mcp/", "https://tarvels.app/other", "https://TARVELS.app/mcp",
+                                   " https://tarvels.app/mcp", "https://tarvels.app/mcp?x=1", "not a url", "",
+                                   kEndpoint + "/", " " + kEndpoint, kEndpoint + "?x=1",
+                                   kEndpoint.substr(0, kEndpoint.size() - 4)};
+  // A build for a stand-in refuses the deployed service's endpoint.
+  if (mcp_endpoint_for("") != kEndpoint) refused.push_back(mcp_endpoint_for(""));
+  for (const auto& url : refused) {
     SCOPED_TRACE(url);
     auto run = fx.invoke("run_ai_tool_setup", run_args("codex", false, url));
     EXPECT_FALSE(run.ok);
