@@ -58,6 +58,7 @@ import { AGENT_GUIDANCE_DOCUMENTS } from '../agent-guidance/documents.golden.ts'
 import { MEETING_DOCUMENTS } from '../meeting/documents.golden.ts';
 import { SETTINGS_PROFILE_DOCUMENTS } from '../settings-profile/documents.golden.ts';
 import { SETTINGS_WINDOW_DOCUMENTS } from '../settings/documents.golden.ts';
+import { WORKSPACE_PEOPLE_DOCUMENTS } from '../settings-workspace-people/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -207,6 +208,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...SETTINGS_PROFILE_DOCUMENTS,
   ...MEETING_DOCUMENTS,
   ...SETTINGS_WINDOW_DOCUMENTS,
+  ...WORKSPACE_PEOPLE_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

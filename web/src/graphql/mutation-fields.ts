@@ -310,4 +310,13 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'confirmFileUploadAsAvatar',
   'removeAvatar',
   'requestEmailVerification',
+  // the workspace's own pages: its profile, members and invitations
+  'updateAccount',
+  'setWorkspaceMemberAdmin',
+  'createWorkspaceUser',
+  'createMembershipInvitation',
+  'revokeMembershipInvitation',
+  'deactivateWorkspaceMember',
+  'reactivateWorkspaceMember',
+  'decideJoinRequest',
 ]);
