@@ -79,6 +79,10 @@ const AgentGuidanceRoute = lazy(() => import('./agent-guidance/index.ts').then((
 const SettingsYouProfileRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouProfileRoute })));
 const SettingsYouAppearanceRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouAppearanceRoute })));
 const SettingsYouNotificationsRoute = lazy(() => import('./settings-profile/index.ts').then((m) => ({ default: m.SettingsYouNotificationsRoute })));
+const workspacePeople = () => import('./settings-workspace-people/index.ts');
+const SettingsWorkspaceSetupRoute = lazy(() => workspacePeople().then((m) => ({ default: m.SettingsWorkspaceSetupRoute })));
+const SettingsWorkspaceProfileRoute = lazy(() => workspacePeople().then((m) => ({ default: m.SettingsWorkspaceProfileRoute })));
+const SettingsWorkspaceMembersRoute = lazy(() => workspacePeople().then((m) => ({ default: m.SettingsWorkspaceMembersRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 const SCREENS: RouteScreens = {
@@ -123,6 +127,9 @@ const SCREENS: RouteScreens = {
     notifications: <SettingsYouNotificationsRoute />,
     agents: <AgentGuidanceRoute />,
     'agents/:provider': <AgentGuidanceRoute />,
+    'workspace/setup': <SettingsWorkspaceSetupRoute />,
+    'workspace/profile': <SettingsWorkspaceProfileRoute />,
+    'workspace/members': <SettingsWorkspaceMembersRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,

@@ -312,6 +312,8 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'requestEmailVerification',
   // the workspace's own pages: its profile, members and invitations
   'updateAccount',
+  'confirmAccountLogo',
+  'clearAccountLogo',
   'setWorkspaceMemberAdmin',
   'createWorkspaceUser',
   'createMembershipInvitation',

@@ -21,3 +21,32 @@ export const profileSettingsWindowUpdateAccountMutation = graphql`
     }
   }
 `;
+
+export const profileSettingsWindowCreateLogoUploadMutation = graphql`
+  mutation profileSettingsWindowCreateLogoUploadMutation($input: CreateFileUploadSessionInput!) {
+    createFileUploadSession(input: $input) {
+      fileId
+      uploadUrl
+      uploadHeaders
+      alreadyReady
+    }
+  }
+`;
+
+export const profileSettingsWindowConfirmLogoMutation = graphql`
+  mutation profileSettingsWindowConfirmLogoMutation($fileId: ID!) {
+    confirmAccountLogo(fileId: $fileId) {
+      id
+      logoUrl
+    }
+  }
+`;
+
+export const profileSettingsWindowClearLogoMutation = graphql`
+  mutation profileSettingsWindowClearLogoMutation {
+    clearAccountLogo {
+      id
+      logoUrl
+    }
+  }
+`;
