@@ -28,6 +28,7 @@ import { appGuestSeedProblems } from './app-guest.ts';
 import { appsSeedProblems } from './app-bridge.ts';
 import { meetingSeedProblems } from './meeting.ts';
 import { settingsWindowSeedProblems } from './settings-window.ts';
+import { workspacePeopleSeedProblems } from './workspace-people.ts';
 
 export interface SeedAccount {
   email: string;
@@ -112,6 +113,8 @@ export interface Seed {
   settingsProfile?: unknown;
   // The settings window's page list: `{accounts: [{accountId, attention, logoUrl, slackConnectionIds, connections, totalMembers}]}`.
   settingsWindow?: unknown;
+  // The workspace's people and profile: `{accountId, workspace, businessName, timezone, logoUrl, capabilities, members, contacts, joinRequests, invitations, domainClaims, slackConnectionIds, connections}`.
+  workspacePeople?: unknown;
 }
 
 export class SeedError extends Error {
@@ -162,6 +165,7 @@ const SECTIONS = new Set([
   'settingsProfile',
   'meeting',
   'settingsWindow',
+  'workspacePeople',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -250,6 +254,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...settingsProfileSeedProblems(checker, seed.settingsProfile));
   schemaProblems.push(...meetingSeedProblems(checker, seed.meeting));
   schemaProblems.push(...settingsWindowSeedProblems(checker, seed.settingsWindow));
+  schemaProblems.push(...workspacePeopleSeedProblems(checker, seed.workspacePeople));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -510,5 +515,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (meetingProblems.length > 0) throw new SeedError(file, meetingProblems, 'was refused');
   const settingsWindowProblems = standin.settingsWindow.seed(seed.settingsWindow as Parameters<Standin['settingsWindow']['seed']>[0]);
   if (settingsWindowProblems.length > 0) throw new SeedError(file, settingsWindowProblems, 'was refused');
+  const peopleProblems = standin.workspacePeople.seed(seed.workspacePeople as Parameters<Standin['workspacePeople']['seed']>[0]);
+  if (peopleProblems.length > 0) throw new SeedError(file, peopleProblems, 'was refused');
   return seed;
 }

@@ -66,6 +66,7 @@ import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
+import { WorkspacePeopleModel } from './workspace-people.ts';
 import { SettingsWindowModel } from './settings-window.ts';
 import { isRecord } from './records.ts';
 
@@ -352,6 +353,7 @@ export class Standin {
   readonly settingsProfile = new SettingsProfileModel(() => 'http://localhost:' + this.port, (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
   // The settings window's page statuses and set-up signals, per account.
   readonly settingsWindow = new SettingsWindowModel();
+  readonly workspacePeople = new WorkspacePeopleModel(() => 'http://localhost:' + this.port);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.aiActivity,
@@ -406,6 +408,7 @@ export class Standin {
     this.appGuest,
     this.meeting,
     this.settingsWindow,
+    this.workspacePeople,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
