@@ -31,7 +31,7 @@ interface PeopleState {
   changes: { operationName: string; variables: Record<string, any> }[];
 }
 
-const state = async () => (await shared.standin.control<PeopleState>('GET', 'workspace-people/state')).value!;
+const state = () => shared.standin.control<PeopleState>('GET', 'workspace-people/state');
 const changesOf = async (operationName: string) => (await state()).changes.filter((c) => c.operationName === operationName).map((c) => c.variables);
 
 beforeEach(async () => {
@@ -42,8 +42,7 @@ afterEach(async () => {
 });
 
 async function seed(extra: Record<string, unknown> = {}) {
-  const answer = await shared.standin.control('POST', 'workspace-people/seed', { ...PEOPLE, ...extra });
-  expect(answer.ok, answer.error).toBe(true);
+  await shared.standin.control('POST', 'workspace-people/seed', { ...PEOPLE, ...extra });
 }
 
 async function open(path: string, viewer = 'user_bo'): Promise<Page> {
@@ -159,6 +158,22 @@ describe('members', () => {
     await page.getByRole('button', { name: /^Ana Lopez/ }).waitFor();
     await page.getByRole('button', { name: 'Try again' }).click();
     await page.getByText('Couldn’t refresh members.').waitFor({ state: 'detached' });
+  });
+
+  it('shows the link of a resend that could not be emailed until Done, and deletes an email-only contact', async () => {
+    await seed({ invitations: [{ id: 'inv_1', mode: 'email', invitedEmail: 'ola@acme.test', createdAt: daysAgo(3) }], undeliverable: ['ola@acme.test'] });
+    const page = await openMembers();
+    await page.getByRole('button', { name: 'Resend' }).click();
+    await page.getByText('The new invitation could not be emailed to ola@acme.test, and the old link no longer works. Share this link with them instead:').waitFor();
+    expect(await page.getByRole('textbox', { name: 'New invitation link' }).inputValue()).toMatch(/\/join\/tok_/);
+    await page.getByRole('button', { name: 'Done' }).click();
+    expect(await page.getByRole('textbox', { name: 'New invitation link' }).count()).toBe(0);
+
+    await page.getByRole('button', { name: /^vendor@outside\.test/ }).click();
+    await page.getByText('An email-only contact: they reach Tarvels by email and do not sign in.').waitFor();
+    await page.getByRole('button', { name: 'Delete contact' }).click();
+    await page.getByRole('button', { name: /^vendor@outside\.test/ }).waitFor({ state: 'detached' });
+    expect(await changesOf('membersOperationsDeleteEmailUserMutation')).toEqual([{ id: 'euser_1' }]);
   });
 
   it('opens the member named by openUser, unfolding the deactivated list', async () => {

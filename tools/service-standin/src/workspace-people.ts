@@ -50,6 +50,7 @@ export interface WorkspacePeopleSeed {
   joinRequests?: { id: string; requesterName?: string | null; requesterEmail?: string | null; source?: string | null; createdAt: string }[];
   invitations?: (Partial<PeopleInvitation> & { id: string; createdAt: string })[];
   domainClaims?: { id: string; domain: string; proofLevel?: string | null; discoverable?: boolean; autoJoin?: boolean }[];
+  undeliverable?: string[];
 }
 
 const OPERATIONS = new Set([
@@ -69,6 +70,8 @@ const OPERATIONS = new Set([
   'membersOperationsDeactivateUserMutation',
   'membersOperationsReactivateUserMutation',
   'membersOperationsDecideJoinRequestMutation',
+  'membersOperationsReissueInvitationMutation',
+  'membersOperationsDeleteEmailUserMutation',
 ]);
 
 const DAY_MS = 86_400_000;
@@ -121,6 +124,8 @@ export class WorkspacePeopleModel implements StandinModel {
   private joinRequests: Required<NonNullable<WorkspacePeopleSeed['joinRequests']>[number]>[] = [];
   private invitations: PeopleInvitation[] = [];
   private domainClaims: Required<NonNullable<WorkspacePeopleSeed['domainClaims']>[number]>[] = [];
+  // Addresses whose invitation emails bounce: a resend to one is not delivered.
+  private undeliverable: string[] = [];
   private uploads = new Set<string>();
   private changes: { operationName: string; variables: Json }[] = [];
   private nextId = 1;
@@ -156,6 +161,7 @@ export class WorkspacePeopleModel implements StandinModel {
     if (seed.capabilities) this.capabilities = [...seed.capabilities];
     if (seed.slackConnectionIds) this.slackConnectionIds = [...seed.slackConnectionIds];
     if (seed.connections) this.connections = seed.connections.map((c) => ({ ...c }));
+    if (seed.undeliverable) this.undeliverable = seed.undeliverable.map((e) => e.toLowerCase());
     if (seed.members) this.members = seed.members.map(member);
     if (seed.contacts) this.contacts = seed.contacts.map((c) => ({ id: c.id, name: c.name ?? null, email: c.email ?? null }));
     if (seed.joinRequests) this.joinRequests = seed.joinRequests.map((r) => ({ requesterName: null, requesterEmail: null, source: null, ...r }));
@@ -317,6 +323,22 @@ export class WorkspacePeopleModel implements StandinModel {
         const before = this.invitations.length;
         this.invitations = this.invitations.filter((i) => i.id !== invitationId);
         return this.invitations.length < before;
+      },
+      reissueMembershipInvitation: ({ invitationId, invitedEmail }: { invitationId: string; invitedEmail: string }) => {
+        this.change(op, { invitationId, invitedEmail });
+        const old = this.invitations.find((i) => i.id === invitationId && i.mode === 'email');
+        if (!old) throw refusal('No invitation ' + invitationId, 'NOT_FOUND');
+        // The old link stops working: the resend is a new invitation.
+        const made = invitation({ ...old, id: 'inv_' + this.nextId++, invitedEmail, createdAt: new Date(this.now()).toISOString() });
+        this.invitations = this.invitations.map((i) => (i === old ? made : i));
+        const delivered = !this.undeliverable.includes(invitedEmail.toLowerCase());
+        return { delivered, acceptUrl: delivered ? null : this.origin() + '/join/tok_' + made.id, invitation: made };
+      },
+      deleteEmailUser: ({ id }: { id: string }) => {
+        this.change(op, { id });
+        const before = this.contacts.length;
+        this.contacts = this.contacts.filter((c) => c.id !== id);
+        return this.contacts.length < before;
       },
       decideJoinRequest: ({ requestId, approve }: { requestId: string; approve: boolean }) => {
         this.change(op, { requestId, approve });

@@ -95,3 +95,17 @@ test('set-up signals count active members and email invitations older than 14 da
   assert.deepEqual((await run(SETUP, { accountId: 'acct_1' })).data, { accountHealthSnapshot: { totalMembers: 2, pendingInvitesOlderThan14Days: 1 }, account: { logoUrl: null } });
   assert.ok(!(await control('POST', 'workspace-people/seed', { members: [{ displayName: 'no id' }] })).ok);
 });
+
+test('a resend replaces the invitation and answers the new link only when it could not be emailed', async () => {
+  const REISSUE = `mutation membersOperationsReissueInvitationMutation($invitationId: ID!, $invitedEmail: String!) {
+    reissueMembershipInvitation(invitationId: $invitationId, invitedEmail: $invitedEmail) { delivered acceptUrl invitation { id } } }`;
+  await seed({ undeliverable: ['old@acme.test'] });
+  const bounced = (await run(REISSUE, { invitationId: 'inv_old', invitedEmail: 'old@acme.test' })).data!.reissueMembershipInvitation;
+  assert.equal(bounced.delivered, false);
+  assert.match(bounced.acceptUrl, /\/join\/tok_/);
+  const sent = (await run(REISSUE, { invitationId: 'inv_new', invitedEmail: 'new@acme.test' })).data!.reissueMembershipInvitation;
+  assert.deepEqual([sent.delivered, sent.acceptUrl], [true, null]);
+  const ids = (await run(SETTINGS, { accountId: 'acct_1' })).data!.workspaceMembership.invitations.map((i: { id: string }) => i.id);
+  assert.deepEqual(ids, [bounced.invitation.id, sent.invitation.id]);
+  assert.equal((await run(REISSUE, { invitationId: 'inv_old', invitedEmail: 'old@acme.test' })).errors?.[0]?.message, 'No invitation inv_old');
+});

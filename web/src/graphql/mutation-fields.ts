@@ -321,4 +321,6 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'deactivateWorkspaceMember',
   'reactivateWorkspaceMember',
   'decideJoinRequest',
+  'reissueMembershipInvitation',
+  'deleteEmailUser',
 ]);

@@ -31,6 +31,8 @@ import type { membersOperationsRevokeInvitationMutation as RevokeInvitation } fr
 import type { membersOperationsDeactivateUserMutation as Deactivate } from './__generated__/membersOperationsDeactivateUserMutation.graphql.ts';
 import type { membersOperationsReactivateUserMutation as Reactivate } from './__generated__/membersOperationsReactivateUserMutation.graphql.ts';
 import type { membersOperationsDecideJoinRequestMutation as DecideJoinRequest } from './__generated__/membersOperationsDecideJoinRequestMutation.graphql.ts';
+import type { membersOperationsReissueInvitationMutation as ReissueInvitation } from './__generated__/membersOperationsReissueInvitationMutation.graphql.ts';
+import type { membersOperationsDeleteEmailUserMutation as DeleteContact } from './__generated__/membersOperationsDeleteEmailUserMutation.graphql.ts';
 import './workspace-people.css';
 
 const FIELD_FAILURE = 'That change could not be saved.';
@@ -274,16 +276,42 @@ function MemberRow({ member, self, open, toggle, changed }: SectionProps & { mem
   );
 }
 
-function ContactRow({ contact }: SectionProps & { contact: Contact }) {
+function ContactRow({ contact, changed }: SectionProps & { contact: Contact }) {
+  const environment = useRelayEnvironment();
   const [open, setOpen] = useState(false);
+  const [failure, setFailure] = useState<string | null>(null);
   const email = contact.email ?? '';
+  const remove = async () => {
+    setFailure(null);
+    try {
+      const answer = await commitMutationAsync<DeleteContact>(environment, ops.membersOperationsDeleteEmailUserMutation, { id: contact.id });
+      if (answer.deleteEmailUser !== true) throw new Error('The contact was not deleted.');
+      changed();
+    } catch (error) {
+      setFailure(messageOf(error, 'The contact was not deleted.'));
+    }
+  };
   return (
     <li className="wsp-row">
       <button type="button" className="wsp-row-head" aria-expanded={open} onClick={() => setOpen(!open)}>
         <span className="wsp-row-name">{contact.name || email}</span>
         <span className="wsp-row-detail">{email + ' · Email-only contact'}</span>
       </button>
-      {open ? <p className="wsp-hint">An email-only contact: they reach Tarvels by email and do not sign in.</p> : null}
+      {open ? (
+        <div className="wsp-row-body">
+          <p className="wsp-hint">An email-only contact: they reach Tarvels by email and do not sign in.</p>
+          <div className="wsp-actions">
+            <Button size="sm" variant="outline" onClick={() => void remove()}>
+              Delete contact
+            </Button>
+          </div>
+          {failure ? (
+            <p role="alert" className="wsp-error">
+              {failure}
+            </p>
+          ) : null}
+        </div>
+      ) : null}
     </li>
   );
 }
@@ -514,6 +542,8 @@ function JoinRequestsSection({ data, changed, now }: SectionProps) {
 function InvitationsSection({ data, changed, now, closePanel }: SectionProps & { closePanel: () => void }) {
   const environment = useRelayEnvironment();
   const [failure, setFailure] = useState<string | null>(null);
+  // Lives here only: a link the service could not email is shown once.
+  const [fallback, setFallback] = useState<{ email: string; link: string } | null>(null);
   const invitations = data.membership.invitations;
   if (invitations.length === 0) return null;
   const revoke = async (invitationId: string) => {
@@ -525,6 +555,16 @@ function InvitationsSection({ data, changed, now, closePanel }: SectionProps & {
       changed();
     } catch (error) {
       setFailure(messageOf(error, 'The invitation was not revoked.'));
+    }
+  };
+  const resend = async (invitationId: string, invitedEmail: string) => {
+    setFailure(null);
+    try {
+      const answer = (await commitMutationAsync<ReissueInvitation>(environment, ops.membersOperationsReissueInvitationMutation, { invitationId, invitedEmail })).reissueMembershipInvitation;
+      if (!answer.delivered && answer.acceptUrl) setFallback({ email: invitedEmail, link: answer.acceptUrl });
+      changed();
+    } catch (error) {
+      setFailure(messageOf(error));
     }
   };
   return (
@@ -548,6 +588,11 @@ function InvitationsSection({ data, changed, now, closePanel }: SectionProps & {
               )}
             </span>
             <span className="wsp-actions">
+              {invitation.mode === 'email' && invitation.invitedEmail ? (
+                <Button size="sm" variant="outline" onClick={() => void resend(invitation.id, invitation.invitedEmail!)}>
+                  Resend
+                </Button>
+              ) : null}
               <Button size="sm" variant="outline" onClick={() => void revoke(invitation.id)}>
                 Revoke
               </Button>
@@ -555,12 +600,29 @@ function InvitationsSection({ data, changed, now, closePanel }: SectionProps & {
           </li>
         ))}
       </ul>
+      {fallback ? <FallbackLink {...fallback} done={() => setFallback(null)} /> : null}
       {failure ? (
         <p role="alert" className="wsp-error">
           {failure}
         </p>
       ) : null}
     </section>
+  );
+}
+
+function FallbackLink({ email, link, done }: { email: string; link: string; done: () => void }) {
+  const [copied, setCopied] = useState(false);
+  return (
+    <div className="wsp-link" role="group" aria-label="New invitation link">
+      <p>{'The new invitation could not be emailed to ' + email + ', and the old link no longer works. Share this link with them instead:'}</p>
+      <Input readOnly value={link} aria-label="New invitation link" />
+      <Button size="sm" variant="outline" onClick={() => void navigator.clipboard?.writeText(link).then(() => setCopied(true), () => {})}>
+        {copied ? 'Copied' : 'Copy'}
+      </Button>
+      <Button size="sm" onClick={done}>
+        Done
+      </Button>
+    </div>
   );
 }
 

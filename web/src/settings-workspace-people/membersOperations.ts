@@ -136,3 +136,22 @@ export const membersOperationsDecideJoinRequestMutation = graphql`
     decideJoinRequest(requestId: $requestId, approve: $approve)
   }
 `;
+
+// A fallback link is read from this answer only and kept in the row's state.
+export const membersOperationsReissueInvitationMutation = graphql`
+  mutation membersOperationsReissueInvitationMutation($invitationId: ID!, $invitedEmail: String!) {
+    reissueMembershipInvitation(invitationId: $invitationId, invitedEmail: $invitedEmail) {
+      delivered
+      acceptUrl
+      invitation {
+        id
+      }
+    }
+  }
+`;
+
+export const membersOperationsDeleteEmailUserMutation = graphql`
+  mutation membersOperationsDeleteEmailUserMutation($id: ID!) {
+    deleteEmailUser(id: $id)
+  }
+`;
