@@ -152,7 +152,7 @@ describe('members', () => {
     await seed();
     const page = await openMembers();
     await page.getByRole('button', { name: /^Ana Lopez/ }).waitFor();
-    await shared.standin.control('POST', 'failures', { kind: 'drop', operationName: 'membersOperationsUsersPageQuery', times: 1 });
+    await shared.standin.control('POST', 'failures', { kind: 'non_json', operationName: 'membersOperationsUsersPageQuery', times: 1 });
     await page.getByRole('button', { name: 'Decline' }).click();
     await page.getByText('Couldn’t refresh members.').waitFor();
     await page.getByRole('button', { name: /^Ana Lopez/ }).waitFor();
@@ -176,6 +176,25 @@ describe('members', () => {
     expect(await changesOf('membersOperationsDeleteEmailUserMutation')).toEqual([{ id: 'euser_1' }]);
   });
 
+  it('claims a typed domain, verifies one through Google Workspace, and turns joining on only for a verified one', async () => {
+    await seed({ domainClaims: [{ id: 'dom_1', domain: 'acme.test', proofLevel: 'slack_admin', discoverable: true, autoJoin: false }], connections: [{ id: 'acon_g', providerType: 'google_workspace', status: 'active' }] });
+    const page = await openMembers();
+    const claim = page.getByRole('listitem', { name: 'acme.test' });
+    await claim.getByText('Claimed as a Google Workspace or Slack admin').waitFor();
+    expect(await claim.getByRole('checkbox', { name: 'Join automatically' }).isDisabled()).toBe(true);
+    await claim.getByText('Verify the domain through your Google Workspace directory to turn this on.').waitFor();
+    await claim.getByRole('button', { name: 'Verify' }).click();
+    await claim.getByText('Verified through the Google Workspace directory').waitFor();
+    await claim.getByRole('checkbox', { name: 'Join automatically' }).check();
+    await expect.poll(() => changesOf('membersOperationsUpdateDomainMutation')).toEqual([{ claimId: 'dom_1', discoverable: true, autoJoin: true }]);
+    expect(await changesOf('membersOperationsUpgradeDomainMutation')).toEqual([{ claimId: 'dom_1', connectionId: 'acon_g' }]);
+
+    await page.getByRole('textbox', { name: 'Domain' }).fill('  @Acme.Example ');
+    await page.getByRole('button', { name: 'Claim domain' }).click();
+    await page.getByRole('listitem', { name: 'acme.example' }).waitFor();
+    expect(await changesOf('membersOperationsClaimDomainMutation')).toEqual([{ domain: 'acme.example' }]);
+  });
+
   it('opens the member named by openUser, unfolding the deactivated list', async () => {
     await seed();
     const page = await openMembers('/alpha/settings/workspace/members?openUser=user_cy');
@@ -194,7 +213,7 @@ describe('setup', () => {
   it('counts the required steps done and marks the next one; a finished set-up says so', async () => {
     await seed({ members: PEOPLE.members.slice(0, 1) });
     let page = await open('/alpha/settings/workspace/setup');
-    await page.getByText('0 of 3 done. Setup leaves the sidebar once every step is done.').waitFor();
+    await page.getByText('1 of 3 done. Setup leaves the sidebar once every step is done.').waitFor();
     const slack = page.getByRole('listitem', { name: 'Connect a Slack workspace' });
     await slack.getByText('Next').waitFor();
     await slack.getByRole('link', { name: 'Open Slack' }).waitFor();

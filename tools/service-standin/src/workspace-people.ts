@@ -72,6 +72,10 @@ const OPERATIONS = new Set([
   'membersOperationsDecideJoinRequestMutation',
   'membersOperationsReissueInvitationMutation',
   'membersOperationsDeleteEmailUserMutation',
+  'membersOperationsClaimDomainMutation',
+  'membersOperationsUpdateDomainMutation',
+  'membersOperationsUpgradeDomainMutation',
+  'membersOperationsRevokeDomainMutation',
 ]);
 
 const DAY_MS = 86_400_000;
@@ -220,6 +224,12 @@ export class WorkspacePeopleModel implements StandinModel {
     throw refusal('This change was refused.', 'BAD_USER_INPUT', { validationCode: 'LAST_ADMIN_USER' });
   }
 
+  private claimOf(claimId: string) {
+    const claim = this.domainClaims.find((d) => d.id === claimId);
+    if (!claim) throw refusal('No domain claim ' + claimId, 'NOT_FOUND');
+    return claim;
+  }
+
   private change(operationName: string, variables: Json): void {
     this.changes.push({ operationName, variables });
   }
@@ -339,6 +349,36 @@ export class WorkspacePeopleModel implements StandinModel {
         const before = this.contacts.length;
         this.contacts = this.contacts.filter((c) => c.id !== id);
         return this.contacts.length < before;
+      },
+      claimAccountDomain: ({ domain }: { domain: string }) => {
+        this.change(op, { domain });
+        if (!/^[a-z0-9-]+(\.[a-z0-9-]+)+$/.test(domain)) throw refusal('Enter a domain like example.com.');
+        if (this.domainClaims.some((d) => d.domain === domain)) throw refusal(domain + ' is already claimed.');
+        const made = { id: 'dom_' + this.nextId++, domain, proofLevel: 'workspace_admin', discoverable: true, autoJoin: false };
+        this.domainClaims.push(made);
+        return made;
+      },
+      updateAccountDomainClaim: ({ claimId, discoverable, autoJoin }: { claimId: string; discoverable: boolean; autoJoin: boolean }) => {
+        this.change(op, { claimId, discoverable, autoJoin });
+        const claim = this.claimOf(claimId);
+        // Joining without an admin needs the directory's proof.
+        if (autoJoin && claim.proofLevel !== 'google_directory') throw refusal('Verify the domain first.');
+        Object.assign(claim, { discoverable, autoJoin });
+        return claim;
+      },
+      upgradeAccountDomainClaim: ({ claimId, connectionId }: { claimId: string; connectionId: string }) => {
+        this.change(op, { claimId, connectionId });
+        const claim = this.claimOf(claimId);
+        const google = this.connections.find((c) => c.id === connectionId && c.providerType === 'google_workspace');
+        if (!google) throw refusal('No Google Workspace connection ' + connectionId, 'NOT_FOUND');
+        claim.proofLevel = 'google_directory';
+        return claim;
+      },
+      revokeAccountDomainClaim: ({ claimId }: { claimId: string }) => {
+        this.change(op, { claimId });
+        const before = this.domainClaims.length;
+        this.domainClaims = this.domainClaims.filter((d) => d.id !== claimId);
+        return this.domainClaims.length < before;
       },
       decideJoinRequest: ({ requestId, approve }: { requestId: string; approve: boolean }) => {
         this.change(op, { requestId, approve });

@@ -109,3 +109,16 @@ test('a resend replaces the invitation and answers the new link only when it cou
   assert.deepEqual(ids, [bounced.invitation.id, sent.invitation.id]);
   assert.equal((await run(REISSUE, { invitationId: 'inv_old', invitedEmail: 'old@acme.test' })).errors?.[0]?.message, 'No invitation inv_old');
 });
+
+test('a claimed domain joins automatically only once verified through the Google Workspace directory', async () => {
+  const CLAIM = 'mutation membersOperationsClaimDomainMutation($domain: String!) { claimAccountDomain(domain: $domain) { id } }';
+  const UPDATE_DOMAIN = `mutation membersOperationsUpdateDomainMutation($claimId: ID!, $discoverable: Boolean!, $autoJoin: Boolean!) {
+    updateAccountDomainClaim(claimId: $claimId, discoverable: $discoverable, autoJoin: $autoJoin) { id discoverable autoJoin } }`;
+  const UPGRADE = 'mutation membersOperationsUpgradeDomainMutation($claimId: ID!, $connectionId: ID!) { upgradeAccountDomainClaim(claimId: $claimId, connectionId: $connectionId) { id proofLevel } }';
+  await seed({ connections: [{ id: 'acon_g', providerType: 'google_workspace', status: 'active' }] });
+  const { id } = (await run(CLAIM, { domain: 'acme.test' })).data!.claimAccountDomain;
+  assert.equal((await run(CLAIM, { domain: 'acme.test' })).errors?.[0]?.message, 'acme.test is already claimed.');
+  assert.equal((await run(UPDATE_DOMAIN, { claimId: id, discoverable: true, autoJoin: true })).errors?.[0]?.message, 'Verify the domain first.');
+  assert.equal((await run(UPGRADE, { claimId: id, connectionId: 'acon_g' })).data!.upgradeAccountDomainClaim.proofLevel, 'google_directory');
+  assert.deepEqual((await run(UPDATE_DOMAIN, { claimId: id, discoverable: false, autoJoin: true })).data!.updateAccountDomainClaim, { id, discoverable: false, autoJoin: true });
+});

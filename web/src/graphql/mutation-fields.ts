@@ -323,4 +323,8 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'decideJoinRequest',
   'reissueMembershipInvitation',
   'deleteEmailUser',
+  'claimAccountDomain',
+  'updateAccountDomainClaim',
+  'upgradeAccountDomainClaim',
+  'revokeAccountDomainClaim',
 ]);

@@ -23,6 +23,7 @@ import {
   limitValue,
   onlyYouText,
   relativeDay,
+  typedDomain,
 } from './rules.ts';
 import type { membersOperationsSetMemberAdminMutation as SetAdmin } from './__generated__/membersOperationsSetMemberAdminMutation.graphql.ts';
 import type { membersOperationsCreateUserMutation as CreateUser } from './__generated__/membersOperationsCreateUserMutation.graphql.ts';
@@ -33,6 +34,10 @@ import type { membersOperationsReactivateUserMutation as Reactivate } from './__
 import type { membersOperationsDecideJoinRequestMutation as DecideJoinRequest } from './__generated__/membersOperationsDecideJoinRequestMutation.graphql.ts';
 import type { membersOperationsReissueInvitationMutation as ReissueInvitation } from './__generated__/membersOperationsReissueInvitationMutation.graphql.ts';
 import type { membersOperationsDeleteEmailUserMutation as DeleteContact } from './__generated__/membersOperationsDeleteEmailUserMutation.graphql.ts';
+import type { membersOperationsClaimDomainMutation as ClaimDomain } from './__generated__/membersOperationsClaimDomainMutation.graphql.ts';
+import type { membersOperationsUpdateDomainMutation as UpdateDomain } from './__generated__/membersOperationsUpdateDomainMutation.graphql.ts';
+import type { membersOperationsUpgradeDomainMutation as UpgradeDomain } from './__generated__/membersOperationsUpgradeDomainMutation.graphql.ts';
+import type { membersOperationsRevokeDomainMutation as RevokeDomain } from './__generated__/membersOperationsRevokeDomainMutation.graphql.ts';
 import './workspace-people.css';
 
 const FIELD_FAILURE = 'That change could not be saved.';
@@ -626,21 +631,89 @@ function FallbackLink({ email, link, done }: { email: string; link: string; done
   );
 }
 
-function DomainsSection({ data }: SectionProps) {
+type Claim = MembersData['membership']['domainClaims'][number];
+
+function DomainsSection({ data, changed }: SectionProps) {
+  const environment = useRelayEnvironment();
+  const [typed, setTyped] = useState('');
+  const [failure, setFailure] = useState<string | null>(null);
+  // Verification goes through an active Google Workspace connection.
+  const google = data.connections.find((c) => c.providerType === 'google_workspace' && (c.status ?? '').toLowerCase() === 'active') ?? null;
+  const run = async (action: () => Promise<unknown>, fallback = FIELD_FAILURE) => {
+    setFailure(null);
+    try {
+      await action();
+      changed();
+      return true;
+    } catch (error) {
+      setFailure(messageOf(error, fallback));
+      return false;
+    }
+  };
+  const claim = async () => {
+    const domain = typedDomain(typed);
+    if (domain === '') return;
+    if (await run(() => commitMutationAsync<ClaimDomain>(environment, ops.membersOperationsClaimDomainMutation, { domain }))) setTyped('');
+  };
+  const flags = (c: Claim, discoverable: boolean, autoJoin: boolean) =>
+    run(() => commitMutationAsync<UpdateDomain>(environment, ops.membersOperationsUpdateDomainMutation, { claimId: c.id, discoverable, autoJoin }));
+  const revoke = (c: Claim) =>
+    run(async () => {
+      const answer = await commitMutationAsync<RevokeDomain>(environment, ops.membersOperationsRevokeDomainMutation, { claimId: c.id });
+      if (answer.revokeAccountDomainClaim !== true) throw new Error('The domain claim was not removed.');
+    }, 'The domain claim was not removed.');
   return (
     <section className="wsp-section" aria-labelledby="wsp-domains">
       <h2 id="wsp-domains">Domains</h2>
       <p className="wsp-hint">Claim your company's domain so coworkers can find this workspace and ask to join.</p>
       <ul className="wsp-list">
-        {data.membership.domainClaims.map((claim) => (
-          <li key={claim.id} className="wsp-row wsp-row-flat">
-            <span className="wsp-row-name">{claim.domain}</span>
-            <span className="wsp-row-detail">
-              {claim.proofLevel === 'google_directory' ? 'Verified through the Google Workspace directory' : 'Claimed as a Google Workspace or Slack admin'}
-            </span>
-          </li>
-        ))}
+        {data.membership.domainClaims.map((c) => {
+          const verified = c.proofLevel === 'google_directory';
+          return (
+            <li key={c.id} className="wsp-row wsp-row-body" aria-label={c.domain}>
+              <span className="wsp-row-name">{c.domain}</span>
+              <span className="wsp-row-detail">{verified ? 'Verified through the Google Workspace directory' : 'Claimed as a Google Workspace or Slack admin'}</span>
+              <label className="wsp-check">
+                <input type="checkbox" checked={c.discoverable} onChange={(event) => void flags(c, event.target.checked, c.autoJoin)} />
+                Findable
+              </label>
+              <span className="wsp-hint">{'People with a ' + c.domain + ' address see this workspace and can ask to join.'}</span>
+              <label className="wsp-check">
+                <input type="checkbox" checked={c.autoJoin} disabled={!verified} onChange={(event) => void flags(c, c.discoverable, event.target.checked)} />
+                Join automatically
+              </label>
+              <span className="wsp-hint">
+                {verified
+                  ? 'They join without waiting for an admin.'
+                  : google
+                    ? 'Verify the domain through your Google Workspace directory to turn this on.'
+                    : 'Needs the domain verified through a Google Workspace directory connection.'}
+              </span>
+              <span className="wsp-actions">
+                {!verified && google ? (
+                  <Button size="sm" variant="outline" onClick={() => void run(() => commitMutationAsync<UpgradeDomain>(environment, ops.membersOperationsUpgradeDomainMutation, { claimId: c.id, connectionId: google.id }))}>
+                    Verify
+                  </Button>
+                ) : null}
+                <Button size="sm" variant="outline" onClick={() => void revoke(c)}>
+                  Remove claim
+                </Button>
+              </span>
+            </li>
+          );
+        })}
       </ul>
+      <div className="wsp-field">
+        <Input aria-label="Domain" placeholder="example.com" value={typed} onChange={(event) => setTyped(event.target.value)} />
+        <Button size="sm" disabled={typedDomain(typed) === ''} onClick={() => void claim()}>
+          Claim domain
+        </Button>
+      </div>
+      {failure ? (
+        <p role="alert" className="wsp-error">
+          {failure}
+        </p>
+      ) : null}
     </section>
   );
 }

@@ -9,6 +9,7 @@ import * as updated from './teamUserUpdated.ts';
 const node = (n: unknown) => n as ConcreteRequest;
 
 export const WORKSPACE_PEOPLE_DOCUMENTS: [ConcreteRequest, string][] = [
+  [node(members.membersOperationsClaimDomainMutation), '($domain: String!) claimAccountDomain(domain) { id }'],
   [node(members.membersOperationsCreateUserMutation), '($input: CreateWorkspaceUserInput!) createWorkspaceUser(input) { id }'],
   [node(members.membersOperationsDeactivateUserMutation), '($userId: ID!) deactivateWorkspaceMember(userId) { id isActive }'],
   [node(members.membersOperationsDecideJoinRequestMutation), '($requestId: ID!, $approve: Boolean!) decideJoinRequest(requestId, approve)'],
@@ -17,9 +18,12 @@ export const WORKSPACE_PEOPLE_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(members.membersOperationsInviteLinkMutation), '($input: CreateMembershipInvitationInput!) createMembershipInvitation(input) { acceptUrl invitation { id } }'],
   [node(members.membersOperationsReactivateUserMutation), '($userId: ID!) reactivateWorkspaceMember(userId) { id isActive }'],
   [node(members.membersOperationsReissueInvitationMutation), '($invitationId: ID!, $invitedEmail: String!) reissueMembershipInvitation(invitationId, invitedEmail) { delivered acceptUrl invitation { id } }'],
+  [node(members.membersOperationsRevokeDomainMutation), '($claimId: ID!) revokeAccountDomainClaim(claimId)'],
   [node(members.membersOperationsRevokeInvitationMutation), '($invitationId: ID!) revokeMembershipInvitation(invitationId)'],
   [node(members.membersOperationsSetMemberAdminMutation), '($userId: ID!, $admin: Boolean!) setWorkspaceMemberAdmin(userId, admin) { id isAdmin }'],
   [node(members.membersOperationsSettingsWindowQuery), '($accountId: ID!) workspaceMembership(accountId) { accountId capabilities joinRequests { id requesterName requesterEmail source createdAt } invitations { id mode invitedEmail useCount maximumUses claimedDomainRestriction requiresAdminApproval expiresAt createdAt } domainClaims { id domain proofLevel discoverable autoJoin } } account(id: $accountId) { id connections { id providerType status } }'],
+  [node(members.membersOperationsUpdateDomainMutation), '($claimId: ID!, $discoverable: Boolean!, $autoJoin: Boolean!) updateAccountDomainClaim(claimId, discoverable, autoJoin) { id discoverable autoJoin }'],
+  [node(members.membersOperationsUpgradeDomainMutation), '($claimId: ID!, $connectionId: ID!) upgradeAccountDomainClaim(claimId, connectionId) { id proofLevel }'],
   [node(members.membersOperationsUsersPageQuery), '($accountId: ID!, $first: Int!, $after: String) workspaceMembersPage(accountId, first, after) { nodes { id displayName email avatarUrl isActive isAdmin slackUser { id name } githubLogin } hasNextPage endCursor }'],
   [node(profile.profileSettingsWindowClearLogoMutation), 'clearAccountLogo { id logoUrl }'],
   [node(profile.profileSettingsWindowConfirmLogoMutation), '($fileId: ID!) confirmAccountLogo(fileId) { id logoUrl }'],

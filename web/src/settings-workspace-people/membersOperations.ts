@@ -155,3 +155,36 @@ export const membersOperationsDeleteEmailUserMutation = graphql`
     deleteEmailUser(id: $id)
   }
 `;
+
+export const membersOperationsClaimDomainMutation = graphql`
+  mutation membersOperationsClaimDomainMutation($domain: String!) {
+    claimAccountDomain(domain: $domain) {
+      id
+    }
+  }
+`;
+
+export const membersOperationsUpdateDomainMutation = graphql`
+  mutation membersOperationsUpdateDomainMutation($claimId: ID!, $discoverable: Boolean!, $autoJoin: Boolean!) {
+    updateAccountDomainClaim(claimId: $claimId, discoverable: $discoverable, autoJoin: $autoJoin) {
+      id
+      discoverable
+      autoJoin
+    }
+  }
+`;
+
+export const membersOperationsUpgradeDomainMutation = graphql`
+  mutation membersOperationsUpgradeDomainMutation($claimId: ID!, $connectionId: ID!) {
+    upgradeAccountDomainClaim(claimId: $claimId, connectionId: $connectionId) {
+      id
+      proofLevel
+    }
+  }
+`;
+
+export const membersOperationsRevokeDomainMutation = graphql`
+  mutation membersOperationsRevokeDomainMutation($claimId: ID!) {
+    revokeAccountDomainClaim(claimId: $claimId)
+  }
+`;

@@ -11,6 +11,7 @@ import {
   nameCommit,
   relativeDay,
   setupSummary,
+  typedDomain,
 } from './rules.ts';
 
 describe('admin refusals', () => {
@@ -58,6 +59,10 @@ describe('invite-link limits', () => {
   it('keeps only the digits typed', () => {
     expect(digitsOnly('1a2-b')).toBe('12');
     expect(digitsOnly('ten')).toBe('');
+  });
+
+  it('takes a typed domain trimmed, lower-cased and without its "@"', () => {
+    expect(typedDomain('  @Acme.Test ')).toBe('acme.test');
   });
 
   it.each([

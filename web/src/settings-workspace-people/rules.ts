@@ -151,3 +151,6 @@ export function invitationDetail(invitation: InvitationFacts, now: Date): string
 export function onlyYouText(domainsOffered: boolean): string {
   return 'Only you so far. Invite people' + (domainsOffered ? ', or claim a domain below so teammates can find this workspace' : '') + '.';
 }
+
+// A domain as typed: trimmed, lower-cased, without a leading "@".
+export const typedDomain = (text: string): string => text.trim().toLowerCase().replace(/^@/, '');
