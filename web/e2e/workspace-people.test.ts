@@ -195,6 +195,34 @@ describe('members', () => {
     expect(await changesOf('membersOperationsClaimDomainMutation')).toEqual([{ domain: 'acme.example' }]);
   });
 
+  it('adds a workspace-wide Tarvel to the defaults and puts the list back when a removal fails', async () => {
+    await seed({
+      tarvels: [
+        { id: 'tarvel_all', name: 'all-hands', visibility: 'account' },
+        { id: 'tarvel_eng', name: 'eng', visibility: 'account' },
+        { id: 'tarvel_board', name: 'board', visibility: 'private' },
+      ],
+      defaultTarvelIds: ['tarvel_all'],
+    });
+    const page = await openMembers();
+    const defaults = page.getByRole('list', { name: 'Default Tarvels' });
+    await defaults.getByText('#all-hands').waitFor();
+    const add = page.getByRole('combobox', { name: 'Add a Tarvel' });
+    expect(await add.locator('option').allInnerTexts()).toEqual(['Choose a Tarvel', '#eng']);
+    await add.selectOption('tarvel_eng');
+    await expect.poll(() => defaults.locator('.wsp-row-name').allInnerTexts()).toEqual(['#all-hands', '#eng']);
+    expect(await changesOf('membersOperationsUpdateTarvelSettingsMutation')).toEqual([{ input: { defaultTarvelIds: ['tarvel_all', 'tarvel_eng'] } }]);
+
+    await shared.standin.control('POST', 'fixtures', {
+      operationName: 'membersOperationsUpdateTarvelSettingsMutation',
+      data: null,
+      errors: [{ message: 'Defaults are locked.', extensions: { code: 'FORBIDDEN' } }],
+    });
+    await page.getByRole('button', { name: 'Remove #eng' }).click();
+    await page.getByRole('alert').getByText('Defaults are locked.').waitFor();
+    expect(await defaults.locator('.wsp-row-name').allInnerTexts()).toEqual(['#all-hands', '#eng']);
+  });
+
   it('opens the member named by openUser, unfolding the deactivated list', async () => {
     await seed();
     const page = await openMembers('/alpha/settings/workspace/members?openUser=user_cy');

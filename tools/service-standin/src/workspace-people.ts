@@ -51,6 +51,9 @@ export interface WorkspacePeopleSeed {
   invitations?: (Partial<PeopleInvitation> & { id: string; createdAt: string })[];
   domainClaims?: { id: string; domain: string; proofLevel?: string | null; discoverable?: boolean; autoJoin?: boolean }[];
   undeliverable?: string[];
+  // {id, name, visibility}; visibility "account" is offered as a default
+  tarvels?: { id: string; name: string; visibility?: string | null }[];
+  defaultTarvelIds?: string[];
 }
 
 const OPERATIONS = new Set([
@@ -76,6 +79,7 @@ const OPERATIONS = new Set([
   'membersOperationsUpdateDomainMutation',
   'membersOperationsUpgradeDomainMutation',
   'membersOperationsRevokeDomainMutation',
+  'membersOperationsUpdateTarvelSettingsMutation',
 ]);
 
 const DAY_MS = 86_400_000;
@@ -130,6 +134,8 @@ export class WorkspacePeopleModel implements StandinModel {
   private domainClaims: Required<NonNullable<WorkspacePeopleSeed['domainClaims']>[number]>[] = [];
   // Addresses whose invitation emails bounce: a resend to one is not delivered.
   private undeliverable: string[] = [];
+  private tarvels: { id: string; name: string; visibility: string | null }[] = [];
+  private defaultTarvelIds: string[] = [];
   private uploads = new Set<string>();
   private changes: { operationName: string; variables: Json }[] = [];
   private nextId = 1;
@@ -166,6 +172,8 @@ export class WorkspacePeopleModel implements StandinModel {
     if (seed.slackConnectionIds) this.slackConnectionIds = [...seed.slackConnectionIds];
     if (seed.connections) this.connections = seed.connections.map((c) => ({ ...c }));
     if (seed.undeliverable) this.undeliverable = seed.undeliverable.map((e) => e.toLowerCase());
+    if (seed.tarvels) this.tarvels = seed.tarvels.map((t) => ({ visibility: null, ...t }));
+    if (seed.defaultTarvelIds) this.defaultTarvelIds = [...seed.defaultTarvelIds];
     if (seed.members) this.members = seed.members.map(member);
     if (seed.contacts) this.contacts = seed.contacts.map((c) => ({ id: c.id, name: c.name ?? null, email: c.email ?? null }));
     if (seed.joinRequests) this.joinRequests = seed.joinRequests.map((r) => ({ requesterName: null, requesterEmail: null, source: null, ...r }));
@@ -224,6 +232,18 @@ export class WorkspacePeopleModel implements StandinModel {
     throw refusal('This change was refused.', 'BAD_USER_INPUT', { validationCode: 'LAST_ADMIN_USER' });
   }
 
+  private membership(): Json {
+    return {
+      accountId: this.accountId,
+      capabilities: this.capabilities,
+      joinRequests: this.joinRequests,
+      invitations: this.invitations,
+      domainClaims: this.domainClaims,
+      defaultTarvelIds: this.defaultTarvelIds,
+      tarvels: this.tarvels.slice(0, 100),
+    };
+  }
+
   private claimOf(claimId: string) {
     const claim = this.domainClaims.find((d) => d.id === claimId);
     if (!claim) throw refusal('No domain claim ' + claimId, 'NOT_FOUND');
@@ -249,7 +269,7 @@ export class WorkspacePeopleModel implements StandinModel {
       workspaceMembership: ({ accountId }: { accountId: string }) =>
         accountId !== this.accountId
           ? null
-          : { accountId, capabilities: this.capabilities, joinRequests: this.joinRequests, invitations: this.invitations, domainClaims: this.domainClaims },
+          : this.membership(),
       workspaceMembersPage: ({ accountId, first, after }: { accountId: string; first: number; after?: string | null }) => (this.mine(accountId), page(this.members, first, after)),
       workspaceEmailContactsPage: ({ accountId, first, after }: { accountId: string; first: number; after?: string | null }) => (this.mine(accountId), page(this.contacts, first, after)),
       updateAccount: ({ input }: { input: { businessName?: string | null; timezone?: string | null } }) => {
@@ -379,6 +399,13 @@ export class WorkspacePeopleModel implements StandinModel {
         const before = this.domainClaims.length;
         this.domainClaims = this.domainClaims.filter((d) => d.id !== claimId);
         return this.domainClaims.length < before;
+      },
+      updateAccountTarvelSettings: ({ input }: { input: { defaultTarvelIds: string[] } }) => {
+        this.change(op, { input });
+        const unknown = input.defaultTarvelIds.find((id) => !this.tarvels.some((t) => t.id === id && t.visibility === 'account'));
+        if (unknown) throw refusal('Only Tarvels the whole workspace sees can be defaults.');
+        this.defaultTarvelIds = [...input.defaultTarvelIds];
+        return this.membership();
       },
       decideJoinRequest: ({ requestId, approve }: { requestId: string; approve: boolean }) => {
         this.change(op, { requestId, approve });

@@ -122,3 +122,10 @@ test('a claimed domain joins automatically only once verified through the Google
   assert.equal((await run(UPGRADE, { claimId: id, connectionId: 'acon_g' })).data!.upgradeAccountDomainClaim.proofLevel, 'google_directory');
   assert.deepEqual((await run(UPDATE_DOMAIN, { claimId: id, discoverable: false, autoJoin: true })).data!.updateAccountDomainClaim, { id, discoverable: false, autoJoin: true });
 });
+
+test('default tarvels are replaced as a whole, and only with tarvels the whole workspace sees', async () => {
+  const DEFAULTS = 'mutation membersOperationsUpdateTarvelSettingsMutation($input: UpdateAccountTarvelSettingsInput!) { updateAccountTarvelSettings(input: $input) { defaultTarvelIds } }';
+  await seed({ tarvels: [{ id: 'tarvel_all', name: 'all-hands', visibility: 'account' }, { id: 'tarvel_secret', name: 'board', visibility: 'private' }], defaultTarvelIds: [] });
+  assert.deepEqual((await run(DEFAULTS, { input: { defaultTarvelIds: ['tarvel_all'] } })).data!.updateAccountTarvelSettings.defaultTarvelIds, ['tarvel_all']);
+  assert.equal((await run(DEFAULTS, { input: { defaultTarvelIds: ['tarvel_all', 'tarvel_secret'] } })).errors?.[0]?.message, 'Only Tarvels the whole workspace sees can be defaults.');
+});

@@ -327,4 +327,5 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'updateAccountDomainClaim',
   'upgradeAccountDomainClaim',
   'revokeAccountDomainClaim',
+  'updateAccountTarvelSettings',
 ]);

@@ -38,6 +38,7 @@ import type { membersOperationsClaimDomainMutation as ClaimDomain } from './__ge
 import type { membersOperationsUpdateDomainMutation as UpdateDomain } from './__generated__/membersOperationsUpdateDomainMutation.graphql.ts';
 import type { membersOperationsUpgradeDomainMutation as UpgradeDomain } from './__generated__/membersOperationsUpgradeDomainMutation.graphql.ts';
 import type { membersOperationsRevokeDomainMutation as RevokeDomain } from './__generated__/membersOperationsRevokeDomainMutation.graphql.ts';
+import type { membersOperationsUpdateTarvelSettingsMutation as UpdateTarvelSettings } from './__generated__/membersOperationsUpdateTarvelSettingsMutation.graphql.ts';
 import './workspace-people.css';
 
 const FIELD_FAILURE = 'That change could not be saved.';
@@ -103,6 +104,7 @@ function MembersSections(props: SectionProps) {
       <JoinRequestsSection {...props} />
       {offers.invitations ? <InvitationsSection {...props} closePanel={() => setInviting(false)} /> : null}
       {offers.domains ? <DomainsSection {...props} /> : null}
+      <NewMembersSection {...props} />
     </>
   );
 }
@@ -637,6 +639,9 @@ function DomainsSection({ data, changed }: SectionProps) {
   const environment = useRelayEnvironment();
   const [typed, setTyped] = useState('');
   const [failure, setFailure] = useState<string | null>(null);
+  // Switched flags show at once, until the page reads them back or the save fails.
+  const [shown, setShown] = useState<Record<string, { discoverable: boolean; autoJoin: boolean }>>({});
+  useEffect(() => setShown({}), [data.membership.domainClaims]);
   // Verification goes through an active Google Workspace connection.
   const google = data.connections.find((c) => c.providerType === 'google_workspace' && (c.status ?? '').toLowerCase() === 'active') ?? null;
   const run = async (action: () => Promise<unknown>, fallback = FIELD_FAILURE) => {
@@ -655,8 +660,11 @@ function DomainsSection({ data, changed }: SectionProps) {
     if (domain === '') return;
     if (await run(() => commitMutationAsync<ClaimDomain>(environment, ops.membersOperationsClaimDomainMutation, { domain }))) setTyped('');
   };
-  const flags = (c: Claim, discoverable: boolean, autoJoin: boolean) =>
-    run(() => commitMutationAsync<UpdateDomain>(environment, ops.membersOperationsUpdateDomainMutation, { claimId: c.id, discoverable, autoJoin }));
+  const flags = async (c: Claim, discoverable: boolean, autoJoin: boolean) => {
+    setShown((held) => ({ ...held, [c.id]: { discoverable, autoJoin } }));
+    const saved = await run(() => commitMutationAsync<UpdateDomain>(environment, ops.membersOperationsUpdateDomainMutation, { claimId: c.id, discoverable, autoJoin }));
+    if (!saved) setShown(({ [c.id]: _, ...rest }) => rest);
+  };
   const revoke = (c: Claim) =>
     run(async () => {
       const answer = await commitMutationAsync<RevokeDomain>(environment, ops.membersOperationsRevokeDomainMutation, { claimId: c.id });
@@ -667,7 +675,8 @@ function DomainsSection({ data, changed }: SectionProps) {
       <h2 id="wsp-domains">Domains</h2>
       <p className="wsp-hint">Claim your company's domain so coworkers can find this workspace and ask to join.</p>
       <ul className="wsp-list">
-        {data.membership.domainClaims.map((c) => {
+        {data.membership.domainClaims.map((held) => {
+          const c = { ...held, ...shown[held.id] };
           const verified = c.proofLevel === 'google_directory';
           return (
             <li key={c.id} className="wsp-row wsp-row-body" aria-label={c.domain}>
@@ -709,6 +718,69 @@ function DomainsSection({ data, changed }: SectionProps) {
           Claim domain
         </Button>
       </div>
+      {failure ? (
+        <p role="alert" className="wsp-error">
+          {failure}
+        </p>
+      ) : null}
+    </section>
+  );
+}
+
+// ---- new members -----------------------------------------------------------------
+
+function NewMembersSection({ data, changed }: SectionProps) {
+  const environment = useRelayEnvironment();
+  // The list as last sent, shown at once until the page reads it back (or the
+  // save fails and the saved one returns).
+  const [sent, setSent] = useState<readonly string[] | null>(null);
+  const [failure, setFailure] = useState<string | null>(null);
+  useEffect(() => setSent(null), [data.membership.defaultTarvelIds]);
+  const chosen = sent ?? data.membership.defaultTarvelIds;
+  const tarvels = data.membership.tarvels;
+  const nameOf = (id: string) => tarvels.find((t) => t.id === id)?.name ?? id;
+  const offered = tarvels.filter((t) => t.visibility === 'account' && !chosen.includes(t.id));
+  const save = async (defaultTarvelIds: string[]) => {
+    setSent(defaultTarvelIds);
+    setFailure(null);
+    try {
+      await commitMutationAsync<UpdateTarvelSettings>(environment, ops.membersOperationsUpdateTarvelSettingsMutation, { input: { defaultTarvelIds } });
+      changed();
+    } catch (error) {
+      setSent(null);
+      setFailure(messageOf(error));
+    }
+  };
+  return (
+    <section className="wsp-section" aria-labelledby="wsp-new-members">
+      <h2 id="wsp-new-members">New members</h2>
+      <h3>Default Tarvels</h3>
+      <p className="wsp-hint">Everyone who joins is added to these.</p>
+      <ul className="wsp-list" aria-label="Default Tarvels">
+        {chosen.map((id) => (
+          <li key={id} className="wsp-row wsp-row-flat">
+            <span className="wsp-row-name">{'#' + nameOf(id)}</span>
+            <span className="wsp-actions">
+              <Button size="sm" variant="ghost" aria-label={'Remove #' + nameOf(id)} onClick={() => void save(chosen.filter((c) => c !== id))}>
+                Remove
+              </Button>
+            </span>
+          </li>
+        ))}
+      </ul>
+      {offered.length > 0 ? (
+        <label className="wsp-field">
+          <span>Add a Tarvel</span>
+          <select value="" onChange={(event) => event.target.value && void save([...chosen, event.target.value])}>
+            <option value="">Choose a Tarvel</option>
+            {offered.map((t) => (
+              <option key={t.id} value={t.id}>
+                {'#' + t.name}
+              </option>
+            ))}
+          </select>
+        </label>
+      ) : null}
       {failure ? (
         <p role="alert" className="wsp-error">
           {failure}

@@ -30,6 +30,12 @@ export const membersOperationsSettingsWindowQuery = graphql`
         discoverable
         autoJoin
       }
+      defaultTarvelIds
+      tarvels {
+        id
+        name
+        visibility
+      }
     }
     account(id: $accountId) {
       id
@@ -186,5 +192,14 @@ export const membersOperationsUpgradeDomainMutation = graphql`
 export const membersOperationsRevokeDomainMutation = graphql`
   mutation membersOperationsRevokeDomainMutation($claimId: ID!) {
     revokeAccountDomainClaim(claimId: $claimId)
+  }
+`;
+
+export const membersOperationsUpdateTarvelSettingsMutation = graphql`
+  mutation membersOperationsUpdateTarvelSettingsMutation($input: UpdateAccountTarvelSettingsInput!) {
+    updateAccountTarvelSettings(input: $input) {
+      accountId
+      defaultTarvelIds
+    }
   }
 `;

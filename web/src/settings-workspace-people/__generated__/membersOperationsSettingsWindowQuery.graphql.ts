@@ -1,5 +1,5 @@
 /**
- * @generated SignedSource<<94c76fa00b097bdf99210dcb74efd16b>>
+ * @generated SignedSource<<65ea0f4bfab1943d3f00c4dbefa50944>>
  * @lightSyntaxTransform
  */
 
@@ -23,6 +23,7 @@ export type membersOperationsSettingsWindowQuery$data = {
   readonly workspaceMembership: {
     readonly accountId: string;
     readonly capabilities: ReadonlyArray<string>;
+    readonly defaultTarvelIds: ReadonlyArray<string>;
     readonly domainClaims: ReadonlyArray<{
       readonly autoJoin: boolean;
       readonly discoverable: boolean;
@@ -47,6 +48,11 @@ export type membersOperationsSettingsWindowQuery$data = {
       readonly requesterEmail: string | null | undefined;
       readonly requesterName: string | null | undefined;
       readonly source: string | null | undefined;
+    }>;
+    readonly tarvels: ReadonlyArray<{
+      readonly id: string;
+      readonly name: string;
+      readonly visibility: string | null | undefined;
     }>;
   } | null | undefined;
 };
@@ -241,6 +247,39 @@ v3 = [
           }
         ],
         "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "kind": "ScalarField",
+        "name": "defaultTarvelIds",
+        "storageKey": null
+      },
+      {
+        "alias": null,
+        "args": null,
+        "concreteType": "Tarvel",
+        "kind": "LinkedField",
+        "name": "tarvels",
+        "plural": true,
+        "selections": [
+          (v1/*:: as any*/),
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "name",
+            "storageKey": null
+          },
+          {
+            "alias": null,
+            "args": null,
+            "kind": "ScalarField",
+            "name": "visibility",
+            "storageKey": null
+          }
+        ],
+        "storageKey": null
       }
     ],
     "storageKey": null
@@ -308,16 +347,16 @@ return {
     "selections": (v3/*:: as any*/)
   },
   "params": {
-    "cacheID": "23fd87af1abb7ae2511af4fc6eeb847e",
+    "cacheID": "b8870851e85598fc1f2bd9dca32662d9",
     "id": null,
     "metadata": {},
     "name": "membersOperationsSettingsWindowQuery",
     "operationKind": "query",
-    "text": "query membersOperationsSettingsWindowQuery(\n  $accountId: ID!\n) {\n  workspaceMembership(accountId: $accountId) {\n    accountId\n    capabilities\n    joinRequests {\n      id\n      requesterName\n      requesterEmail\n      source\n      createdAt\n    }\n    invitations {\n      id\n      mode\n      invitedEmail\n      useCount\n      maximumUses\n      claimedDomainRestriction\n      requiresAdminApproval\n      expiresAt\n      createdAt\n    }\n    domainClaims {\n      id\n      domain\n      proofLevel\n      discoverable\n      autoJoin\n    }\n  }\n  account(id: $accountId) {\n    id\n    connections {\n      id\n      providerType\n      status\n    }\n  }\n}\n"
+    "text": "query membersOperationsSettingsWindowQuery(\n  $accountId: ID!\n) {\n  workspaceMembership(accountId: $accountId) {\n    accountId\n    capabilities\n    joinRequests {\n      id\n      requesterName\n      requesterEmail\n      source\n      createdAt\n    }\n    invitations {\n      id\n      mode\n      invitedEmail\n      useCount\n      maximumUses\n      claimedDomainRestriction\n      requiresAdminApproval\n      expiresAt\n      createdAt\n    }\n    domainClaims {\n      id\n      domain\n      proofLevel\n      discoverable\n      autoJoin\n    }\n    defaultTarvelIds\n    tarvels {\n      id\n      name\n      visibility\n    }\n  }\n  account(id: $accountId) {\n    id\n    connections {\n      id\n      providerType\n      status\n    }\n  }\n}\n"
   }
 };
 })();
 
-(node as any).hash = "bd18e1ada89924199c0a30940f97d2d6";
+(node as any).hash = "d146e476d29580ea1b06a2915524b93c";
 
 export default node;
