@@ -244,6 +244,11 @@ export class WorkspacePeopleModel implements StandinModel {
     };
   }
 
+  // Ids made here never meet a seeded one: the record store would merge the two.
+  private madeId(prefix: string): string {
+    return prefix + '_made' + this.nextId++;
+  }
+
   private claimOf(claimId: string) {
     const claim = this.domainClaims.find((d) => d.id === claimId);
     if (!claim) throw refusal('No domain claim ' + claimId, 'NOT_FOUND');
@@ -283,7 +288,7 @@ export class WorkspacePeopleModel implements StandinModel {
       },
       createFileUploadSession: ({ input }: { input: { purpose?: string | null } }) => {
         if (input.purpose !== 'logo') throw refusal('Only logos are uploaded here');
-        const fileId = 'file_logo_' + this.nextId++;
+        const fileId = this.madeId('file_logo');
         this.uploads.add(fileId);
         // Nothing stores the bytes: the logo is answered from the stand-in's image route.
         return { fileId, uploadUrl: this.origin() + '/workspace-logo-uploads/' + fileId, uploadHeaders: null, alreadyReady: true };
@@ -325,9 +330,9 @@ export class WorkspacePeopleModel implements StandinModel {
         this.mine(input.accountId);
         const email = input.email.trim().toLowerCase();
         if (this.members.some((m) => m.email?.toLowerCase() === email)) throw refusal('Someone in this workspace already uses ' + email + '.');
-        const made = member({ id: 'user_' + this.nextId++, displayName: input.firstName + ' ' + input.lastName, email, isAdmin: input.isAdmin });
+        const made = member({ id: this.madeId('user'), displayName: input.firstName + ' ' + input.lastName, email, isAdmin: input.isAdmin });
         this.members.push(made);
-        if (input.sendInvite) this.invitations.push(invitation({ id: 'inv_' + this.nextId++, mode: 'email', invitedEmail: email, createdAt: new Date(this.now()).toISOString() }));
+        if (input.sendInvite) this.invitations.push(invitation({ id: this.madeId('inv'), mode: 'email', invitedEmail: email, createdAt: new Date(this.now()).toISOString() }));
         return made;
       },
       createMembershipInvitation: ({ input }: { input: { mode: string; expirationDays: number; maximumUses: number; claimedDomainRestriction?: string | null; requiresAdminApproval: boolean } }) => {
@@ -335,7 +340,7 @@ export class WorkspacePeopleModel implements StandinModel {
         if (input.mode !== 'link') throw refusal('Only links are made here');
         if (!(input.expirationDays >= 1 && input.expirationDays <= 30)) throw refusal('A link lasts 1 to 30 days.');
         if (!(input.maximumUses >= 1 && input.maximumUses <= 100)) throw refusal('A link takes 1 to 100 uses.');
-        const id = 'inv_' + this.nextId++;
+        const id = this.madeId('inv');
         const made = invitation({
           id,
           mode: 'link',
@@ -359,7 +364,7 @@ export class WorkspacePeopleModel implements StandinModel {
         const old = this.invitations.find((i) => i.id === invitationId && i.mode === 'email');
         if (!old) throw refusal('No invitation ' + invitationId, 'NOT_FOUND');
         // The old link stops working: the resend is a new invitation.
-        const made = invitation({ ...old, id: 'inv_' + this.nextId++, invitedEmail, createdAt: new Date(this.now()).toISOString() });
+        const made = invitation({ ...old, id: this.madeId('inv'), invitedEmail, createdAt: new Date(this.now()).toISOString() });
         this.invitations = this.invitations.map((i) => (i === old ? made : i));
         const delivered = !this.undeliverable.includes(invitedEmail.toLowerCase());
         return { delivered, acceptUrl: delivered ? null : this.origin() + '/join/tok_' + made.id, invitation: made };
@@ -374,7 +379,7 @@ export class WorkspacePeopleModel implements StandinModel {
         this.change(op, { domain });
         if (!/^[a-z0-9-]+(\.[a-z0-9-]+)+$/.test(domain)) throw refusal('Enter a domain like example.com.');
         if (this.domainClaims.some((d) => d.domain === domain)) throw refusal(domain + ' is already claimed.');
-        const made = { id: 'dom_' + this.nextId++, domain, proofLevel: 'workspace_admin', discoverable: true, autoJoin: false };
+        const made = { id: this.madeId('dom'), domain, proofLevel: 'workspace_admin', discoverable: true, autoJoin: false };
         this.domainClaims.push(made);
         return made;
       },
@@ -412,7 +417,7 @@ export class WorkspacePeopleModel implements StandinModel {
         const request = this.joinRequests.find((r) => r.id === requestId);
         if (!request) throw refusal('This request was already decided.', 'NOT_FOUND');
         this.joinRequests = this.joinRequests.filter((r) => r !== request);
-        if (approve) this.members.push(member({ id: 'user_' + this.nextId++, displayName: request.requesterName, email: request.requesterEmail }));
+        if (approve) this.members.push(member({ id: this.madeId('user'), displayName: request.requesterName, email: request.requesterEmail }));
         return true;
       },
     };

@@ -115,8 +115,10 @@ test('a claimed domain joins automatically only once verified through the Google
   const UPDATE_DOMAIN = `mutation membersOperationsUpdateDomainMutation($claimId: ID!, $discoverable: Boolean!, $autoJoin: Boolean!) {
     updateAccountDomainClaim(claimId: $claimId, discoverable: $discoverable, autoJoin: $autoJoin) { id discoverable autoJoin } }`;
   const UPGRADE = 'mutation membersOperationsUpgradeDomainMutation($claimId: ID!, $connectionId: ID!) { upgradeAccountDomainClaim(claimId: $claimId, connectionId: $connectionId) { id proofLevel } }';
-  await seed({ connections: [{ id: 'acon_g', providerType: 'google_workspace', status: 'active' }] });
+  await seed({ connections: [{ id: 'acon_g', providerType: 'google_workspace', status: 'active' }], domainClaims: [{ id: 'dom_1', domain: 'acme.example' }] });
   const { id } = (await run(CLAIM, { domain: 'acme.test' })).data!.claimAccountDomain;
+  // A new claim never takes a seeded one's id.
+  assert.notEqual(id, 'dom_1');
   assert.equal((await run(CLAIM, { domain: 'acme.test' })).errors?.[0]?.message, 'acme.test is already claimed.');
   assert.equal((await run(UPDATE_DOMAIN, { claimId: id, discoverable: true, autoJoin: true })).errors?.[0]?.message, 'Verify the domain first.');
   assert.equal((await run(UPGRADE, { claimId: id, connectionId: 'acon_g' })).data!.upgradeAccountDomainClaim.proofLevel, 'google_directory');
