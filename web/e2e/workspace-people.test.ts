@@ -191,7 +191,8 @@ describe('members', () => {
 
     await page.getByRole('textbox', { name: 'Domain' }).fill('  @Acme.Example ');
     await page.getByRole('button', { name: 'Claim domain' }).click();
-    await page.getByRole('listitem', { name: 'acme.example' }).waitFor();
+    const claims = page.getByRole('region', { name: 'Domains' }).locator('.wsp-row-name');
+    await expect.poll(() => claims.allInnerTexts()).toEqual(['acme.test', 'acme.example']);
     expect(await changesOf('membersOperationsClaimDomainMutation')).toEqual([{ domain: 'acme.example' }]);
   });
 
