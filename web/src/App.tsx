@@ -102,6 +102,10 @@ const SettingsSignInSsoSubroute = lazy(() => workspaceSecurity().then((m) => ({ 
 const SettingsSharedExternallySubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSharedExternallySubroute })));
 const SettingsSecretsSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsSecretsSubroute })));
 const SettingsAuditLogSubroute = lazy(() => workspaceSecurity().then((m) => ({ default: m.SettingsAuditLogSubroute })));
+const workspacePeople = () => import('./settings-workspace-people/index.ts');
+const SettingsWorkspaceSetupRoute = lazy(() => workspacePeople().then((m) => ({ default: m.SettingsWorkspaceSetupRoute })));
+const SettingsWorkspaceProfileRoute = lazy(() => workspacePeople().then((m) => ({ default: m.SettingsWorkspaceProfileRoute })));
+const SettingsWorkspaceMembersRoute = lazy(() => workspacePeople().then((m) => ({ default: m.SettingsWorkspaceMembersRoute })));
 const WorkspaceArtifactRoute = lazy(() => import('./artifact-page/index.ts').then((m) => ({ default: m.WorkspaceArtifactRoute })));
 
 // A screen that fails shows its own failure in place; the frame around it,
@@ -171,6 +175,9 @@ const SCREENS: RouteScreens = withRouteBoundaries({
     'agents/:provider': <SettingsYouAgentsRoute renderProviderSetup={(provider, sessions) => <AiProviderSetup provider={provider} sessions={sessions} />} />,
     'privacy-analytics': <SettingsYouPrivacyAnalyticsRoute />,
     'ai-runs': <SettingsYouAiRunsRoute />,
+    'workspace/setup': <SettingsWorkspaceSetupRoute />,
+    'workspace/profile': <SettingsWorkspaceProfileRoute />,
+    'workspace/members': <SettingsWorkspaceMembersRoute />,
     'workspace/slack': <WorkspaceSlackSettingsSubroute />,
     'workspace/slack/setup': <WorkspaceSlackSetupSettingsSubroute />,
     'workspace/discord': <WorkspaceDiscordSettingsSubroute />,

@@ -36,6 +36,7 @@ import { meetingSeedProblems } from './meeting.ts';
 import { settingsWindowSeedProblems } from './settings-window.ts';
 import { participantsSeedProblems } from './participants.ts';
 import { connectAcceptSeedProblems } from './connect-accept.ts';
+import { workspacePeopleSeedProblems } from './workspace-people.ts';
 
 export interface SeedAccount {
   email: string;
@@ -135,6 +136,8 @@ export interface Seed {
   workspaceSecurity?: unknown;
   // Custom reactions, Tarvel email and Data adapters: `{accounts: [{accountId, reactionTypeCreationPolicy, reactionTypes, tarvelEmailEnabled, emailAddresses, adapters, tarvelMembers}], generatedImage}`.
   workspaceContent?: unknown;
+  // The workspace's people and profile: `{accountId, workspace, businessName, timezone, logoUrl, capabilities, members, contacts, joinRequests, invitations, domainClaims, slackConnectionIds, connections}`.
+  workspacePeople?: unknown;
 }
 
 export class SeedError extends Error {
@@ -193,6 +196,7 @@ const SECTIONS = new Set([
   'connectAccept',
   'workspaceSecurity',
   'workspaceContent',
+  'workspacePeople',
 ]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
 const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
@@ -289,6 +293,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
   schemaProblems.push(...connectAcceptSeedProblems(checker, seed.connectAccept));
   schemaProblems.push(...workspaceSecuritySeedProblems(checker, seed.workspaceSecurity));
   schemaProblems.push(...workspaceContentSeedProblems(checker, seed.workspaceContent));
+  schemaProblems.push(...workspacePeopleSeedProblems(checker, seed.workspacePeople));
   return [...problems, ...schemaProblems.map((p) => p.message), ...checkChatSection(checker, seed.chat)];
 }
 
@@ -562,5 +567,7 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (securityProblems.length > 0) throw new SeedError(file, securityProblems, 'was refused');
   const contentProblems = standin.workspaceContent.seed(seed.workspaceContent as Parameters<Standin['workspaceContent']['seed']>[0]);
   if (contentProblems.length > 0) throw new SeedError(file, contentProblems, 'was refused');
+  const peopleProblems = standin.workspacePeople.seed(seed.workspacePeople as Parameters<Standin['workspacePeople']['seed']>[0]);
+  if (peopleProblems.length > 0) throw new SeedError(file, peopleProblems, 'was refused');
   return seed;
 }

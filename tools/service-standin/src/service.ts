@@ -69,6 +69,7 @@ import { UserContentOrigin } from './user-content.ts';
 import { AvatarsModel } from './avatars.ts';
 import { ConnectionsModel } from './connections.ts';
 import { SettingsProfileModel } from './settings-profile.ts';
+import { WorkspacePeopleModel } from './workspace-people.ts';
 import { SettingsWindowModel } from './settings-window.ts';
 import { ParticipantsModel } from './participants.ts';
 import { ConnectAcceptModel } from './connect-accept.ts';
@@ -381,6 +382,7 @@ export class Standin {
   readonly workspaceSecurity = new WorkspaceSecurityModel(() => 'http://localhost:' + this.port, (operationName) => this.tarvelConnections.rootFor(operationName));
   // The workspace's custom reactions, Tarvel email and Data adapters.
   readonly workspaceContent = new WorkspaceContentModel(() => 'http://localhost:' + this.port);
+  readonly workspacePeople = new WorkspacePeopleModel(() => 'http://localhost:' + this.port);
   private readonly models: StandinModel[] = [
     this.answerScripts,
     this.measurement,
@@ -444,6 +446,7 @@ export class Standin {
     this.participants,
     this.connectAccept,
     this.workspaceContent,
+    this.workspacePeople,
   ];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();

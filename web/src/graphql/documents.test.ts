@@ -66,6 +66,7 @@ import { AI_SETUP_DOCUMENTS } from '../ai-setup/documents.golden.ts';
 import { CONNECT_ACCEPT_DOCUMENTS } from '../connect-accept/documents.golden.ts';
 import { WORKSPACE_SECURITY_DOCUMENTS } from '../settings-workspace-security/documents.golden.ts';
 import { WORKSPACE_CONTENT_DOCUMENTS } from '../settings-workspace-content/documents.golden.ts';
+import { WORKSPACE_PEOPLE_DOCUMENTS } from '../settings-workspace-people/documents.golden.ts';
 
 // A document as one line: the variables, then each field with the names of
 // its arguments (each passed the variable of its own name) and its selection,
@@ -223,6 +224,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...CONNECT_ACCEPT_DOCUMENTS,
   ...WORKSPACE_SECURITY_DOCUMENTS,
   ...WORKSPACE_CONTENT_DOCUMENTS,
+  ...WORKSPACE_PEOPLE_DOCUMENTS,
 ];
 
 const manifest = JSON.parse(readFileSync(new URL('./operations.json', import.meta.url), 'utf8')) as {

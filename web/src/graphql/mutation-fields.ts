@@ -347,4 +347,22 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   // shared-tarvel invitations
   'acceptTarvelShareInvitationV2',
   'declineTarvelShareInvitation',
+  // the workspace's own pages: its profile, members and invitations
+  'updateAccount',
+  'confirmAccountLogo',
+  'clearAccountLogo',
+  'setWorkspaceMemberAdmin',
+  'createWorkspaceUser',
+  'createMembershipInvitation',
+  'revokeMembershipInvitation',
+  'deactivateWorkspaceMember',
+  'reactivateWorkspaceMember',
+  'decideJoinRequest',
+  'reissueMembershipInvitation',
+  'deleteEmailUser',
+  'claimAccountDomain',
+  'updateAccountDomainClaim',
+  'upgradeAccountDomainClaim',
+  'revokeAccountDomainClaim',
+  'updateAccountTarvelSettings',
 ]);

@@ -45,7 +45,8 @@ export function commitMutationAsync<T extends MutationParameters>(
       mutation,
       variables,
       onCompleted: (response, errors: readonly PayloadError[] | null | undefined) => {
-        if (errors && errors.length > 0) reject(failureFrom(errors, undefined));
+        // The list stays the cause: a caller may look for a code beyond the first error's.
+        if (errors && errors.length > 0) reject(failureFrom(errors, { errors }));
         else resolve(response);
       },
       onError: (error) => reject(mutationFailure(error)),
