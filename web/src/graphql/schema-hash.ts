@@ -1,3 +1,3 @@
 // Written by build/catalogue.ts from schema.graphql: the record cache drops
 // records kept under another schema.
-export const SCHEMA_HASH = 'a5f78520d70c4bd9';
+export const SCHEMA_HASH = 'b7f6b56d411c6644';
