@@ -2,7 +2,7 @@
 // visit's notice and what allowing or declining lets out, a decline made
 // while the service is unreachable, and session activity across windows.
 import type { Page } from 'playwright-core';
-import { describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
@@ -18,6 +18,8 @@ const DECLINE_KEY = 'tarvels:measurement:pending-decline:["acct_acme","user_ada"
 const ALLOWED = { scopeKind: 'WORKSPACE_USER', choice: 'ALLOWED', policyVersion: POLICY, revision: 1, generation: 1 };
 
 const env = useStandinApplication({ account: ACCOUNT, build: buildApplication() });
+// The stand-in measures nothing unless told; here the account may be asked.
+beforeEach(() => env.standin.control('POST', 'measurement/privacy', { captureEnabled: true }));
 
 interface Logged {
   channel: string;

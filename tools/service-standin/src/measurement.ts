@@ -45,9 +45,11 @@ interface Privacy {
   connections: { activeCount: number; updating: boolean; currentBrowser: string };
 }
 
+// Unseeded, the account measures nothing, so no other check meets the
+// notice; the analytics checks and the demo seed `captureEnabled`.
 function initial(): Privacy {
   return {
-    captureEnabled: true,
+    captureEnabled: false,
     consent: null,
     deletion: null,
     basicChoice: 'UNSET',

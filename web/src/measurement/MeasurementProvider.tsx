@@ -21,7 +21,7 @@ import { observeExposure } from './observe.ts';
 import { ConsentNotice } from './ConsentNotice.tsx';
 import { attestWithWebsite, BasicReporter, NamedReceipts } from './basic.ts';
 import type { BasicDecision } from './consent.ts';
-import { getGraphQLEnvironment } from '../transport/index.ts';
+import { registerReceiptProvider } from '../transport/index.ts';
 import { WEB_ORIGIN } from '../transport/config.ts';
 import type { ReceiptKind } from '../transport/receipts.ts';
 
@@ -199,7 +199,7 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       onDecision: setBasicDecision,
     });
     const named = new NamedReceipts({ post, attest, revision: () => controller.getState().snapshot?.revision ?? 0, now: Date.now, setTimer: timer });
-    const unregisterReceipts = getGraphQLEnvironment().registerReceiptProvider(named);
+    const unregisterReceipts = registerReceiptProvider(named);
     const trackers = new PageTrackers(uuid, (eventName: EventName, properties: EventProperties) => {
       const current = scopeRef.current;
       const counted = basic.report({ metric: eventName, platform, surface: current.surface, feature: current.feature, ...(properties.controlKey ? { controlKey: properties.controlKey } : {}) });

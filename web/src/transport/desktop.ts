@@ -12,6 +12,7 @@ import type { GraphQLRequestError } from './errors.ts';
 import { createIdentityCheck, type StoredCredentials } from './identity.ts';
 import { writeNativeLog } from './nativeLog.ts';
 import type { OperationKind, OperationSource, Variables } from './operation.ts';
+import type { ReceiptProvider } from './receipts.ts';
 import type { AuthContext, AuthRecoveryOutcome, GraphQLAnswer } from './request.ts';
 import { createPushFocusReporter, createSyncLatencyReporter, type SyncLatencyObservation } from './rest.ts';
 
@@ -73,7 +74,7 @@ const identityCheck = createIdentityCheck(async () => {
   return read ? read() : { status: 'missing', revision: 0 };
 });
 
-export const getGraphQLEnvironment: () => GraphQLEnvironment = createLazyGraphQLEnvironment(() => ({
+const makeGraphQLEnvironment: () => GraphQLEnvironment = createLazyGraphQLEnvironment(() => ({
   graphqlUrl: () => getGraphQLUrl(),
   subscriptionUrl: () => getGraphQLStreamUrl(),
   includeCredentials: false,
@@ -99,6 +100,32 @@ export const getGraphQLEnvironment: () => GraphQLEnvironment = createLazyGraphQL
   getInitialRecords: () => recordCache.getInitialRecords?.(),
   log: (event) => recordCache.log?.(event),
 }));
+
+// Named receipts may be registered before anything has made the environment
+// (their provider wraps the whole window). Making it then would start it
+// before the record cache has hydrated and before the window's subscription
+// client exists, so a registration waits for the environment instead.
+let environmentMade = false;
+let pending: { provider: ReceiptProvider; handedOver?: () => void } | undefined;
+
+export function getGraphQLEnvironment(): GraphQLEnvironment {
+  const environment = makeGraphQLEnvironment();
+  if (!environmentMade) {
+    environmentMade = true;
+    if (pending) pending.handedOver = environment.registerReceiptProvider(pending.provider);
+  }
+  return environment;
+}
+
+export function registerReceiptProvider(provider: ReceiptProvider): () => void {
+  if (environmentMade) return makeGraphQLEnvironment().registerReceiptProvider(provider);
+  const entry: { provider: ReceiptProvider; handedOver?: () => void } = { provider };
+  pending = entry;
+  return () => {
+    if (pending === entry) pending = undefined;
+    entry.handedOver?.();
+  };
+}
 
 export function executeGraphQLRequest(operation: OperationSource, variables?: Variables): Promise<GraphQLAnswer> {
   return getGraphQLEnvironment().executeGraphQLRequest(operation, variables);

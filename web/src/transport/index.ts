@@ -17,6 +17,7 @@ export {
   executeGraphQLRequest,
   getDesktopAccessToken,
   getGraphQLEnvironment,
+  registerReceiptProvider,
   installDesktopRecordCacheHooks,
   installDesktopSessionHooks,
   installDesktopSubscriptionHooks,
