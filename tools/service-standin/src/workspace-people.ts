@@ -311,7 +311,7 @@ export class WorkspacePeopleModel implements StandinModel {
       syncWorkspaceSlackUsers: ({ accountId }: { accountId: string }) => {
         this.change(op, { accountId });
         this.mine(accountId);
-        if (this.slackConnectionIds.length === 0) throw refusal('Connect a Slack workspace first.');
+        if (!this.connections.some((c) => c.providerType === 'slack')) throw refusal('Connect a Slack workspace first.');
         const imported = this.slackUsersToImport.filter((u) => !this.slackUsers.some((held) => held.id === u.id));
         this.slackUsers.push(...imported);
         this.slackUsersToImport = [];

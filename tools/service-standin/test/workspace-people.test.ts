@@ -145,7 +145,7 @@ test('Slack users: a sync brings them in and reports failures; each links to one
     slackImportErrors: ['bo has no email'],
   });
   assert.equal((await run(SYNC, { accountId: 'acct_1' })).errors?.[0]?.message, 'Connect a Slack workspace first.');
-  await control('POST', 'workspace-people/seed', { slackConnectionIds: ['slack_1'] });
+  await control('POST', 'workspace-people/seed', { connections: [{ id: 'acon_slack', providerType: 'slack', status: 'active' }] });
   assert.deepEqual((await run(SYNC, { accountId: 'acct_1' })).data!.syncWorkspaceSlackUsers, { imported: 1, failed: 1, errors: ['bo has no email'] });
   const listed = (await run(SLACK_USERS, { accountId: 'acct_1', first: 1 })).data!.workspaceSlackUsersPage;
   assert.deepEqual([listed.nodes, listed.hasNextPage], [[{ id: 'slk_gen', slackType: 'channel' }], true]);
