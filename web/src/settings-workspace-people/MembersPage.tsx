@@ -177,14 +177,16 @@ function PeopleSection(props: SectionProps & { inviting: boolean; setInviting: (
     <section className="wsp-section" aria-labelledby="wsp-people">
       <div className="wsp-section-head">
         <h2 id="wsp-people">People</h2>
-        {links.slack ? (
-          <Button size="sm" variant="outline" disabled={syncing} onClick={() => void syncSlack()}>
-            Sync Slack users
+        <div className="wsp-actions">
+          {links.slack ? (
+            <Button size="sm" variant="outline" disabled={syncing} onClick={() => void syncSlack()}>
+              Sync Slack users
+            </Button>
+          ) : null}
+          <Button size="sm" onClick={() => setInviting(!inviting)} aria-expanded={inviting}>
+            Invite people
           </Button>
-        ) : null}
-        <Button size="sm" onClick={() => setInviting(!inviting)} aria-expanded={inviting}>
-          Invite people
-        </Button>
+        </div>
       </div>
       {syncFailure ? (
         <p role="alert" className="wsp-error">
