@@ -2,7 +2,8 @@
 // stand-in, on a test page of their own (e2e/workspace-people-page): a
 // refused admin change naming the member, the invite link's limits and its
 // one showing, join requests reported to the shell, a failed refresh keeping
-// the lists, `openUser`, the set-up summary, and the name's commit rules.
+// the lists, `openUser`, Slack and GitHub links, the set-up summary, and the
+// name's commit rules.
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
