@@ -2,7 +2,8 @@
 // stand-in, on a test page of their own (e2e/workspace-people-page): a
 // refused admin change naming the member, the invite link's limits and its
 // one showing, join requests reported to the shell, a failed refresh keeping
-// the lists, `openUser`, the set-up summary, and the name's commit rules.
+// the lists, `openUser`, Slack and GitHub links, the set-up summary, and the
+// name's commit rules.
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
@@ -194,6 +195,40 @@ describe('members', () => {
     const claims = page.getByRole('region', { name: 'Domains' }).locator('.wsp-row-name');
     await expect.poll(() => claims.allInnerTexts()).toEqual(['acme.test', 'acme.example']);
     expect(await changesOf('membersOperationsClaimDomainMutation')).toEqual([{ domain: 'acme.example' }]);
+  });
+
+  it('links a member to a Slack user from the synced list, unlinks GitHub, and reports a partial Slack sync', async () => {
+    await seed({
+      members: [{ ...PEOPLE.members[0], githubLogin: 'analopez' }, PEOPLE.members[1]],
+      connections: [
+        { id: 'acon_slack', providerType: 'slack', status: 'active' },
+        { id: 'acon_gh', providerType: 'github', status: 'active' },
+      ],
+      slackUsers: [
+        { id: 'slk_gen', slackName: 'general', slackType: 'channel' },
+        { id: 'slk_ana', slackName: 'ana.l', slackEmail: 'ana@acme.test', slackType: 'user' },
+        { id: 'slk_anon', slackName: null, slackEmail: null, slackType: 'user' },
+      ],
+      slackImportErrors: ['bo has no email'],
+    });
+    const page = await openMembers();
+    await page.getByRole('button', { name: /^Ana Lopez/ }).click();
+    const ana = memberRow(page, 'Ana Lopez');
+    const choice = ana.getByRole('combobox', { name: 'Link a Slack user' });
+    // The channel is no one to link.
+    expect(await choice.locator('option').allInnerTexts()).toEqual(['Link a Slack user', 'ana.l (ana@acme.test)', 'Slack user']);
+    await choice.selectOption('slk_ana');
+    await ana.getByText('ana@acme.test · Slack ana.l · GitHub analopez').waitFor();
+    await ana.getByRole('button', { name: 'Unlink GitHub' }).click();
+    await ana.getByRole('textbox', { name: 'GitHub login' }).waitFor();
+    expect(await ana.getByRole('button', { name: 'Link', exact: true }).isDisabled()).toBe(true);
+    expect([await changesOf('membersOperationsLinkSlackMutation'), await changesOf('membersOperationsUnlinkGitHubMutation')]).toEqual([
+      [{ userId: 'user_ana', slackUserId: 'slk_ana' }],
+      [{ userId: 'user_ana' }],
+    ]);
+
+    await page.getByRole('button', { name: 'Sync Slack users' }).click();
+    await page.getByText('Imported 0 Slack users; 1 could not be imported: bo has no email').waitFor();
   });
 
   it('adds a workspace-wide Tarvel to the defaults and puts the list back when a removal fails', async () => {

@@ -2,7 +2,8 @@
 // them: members (the last admin who can reach the workspace keeps the role),
 // email-only contacts, join requests, invitations (an invite link's address
 // is answered once, at creation, and kept nowhere), domain claims, the name,
-// time zone and logo, and the set-up signals.
+// time zone and logo, the set-up signals, and the members' Slack and GitHub
+// links (a Slack user links to one member at most).
 // Control routes: `POST workspace-people/seed` (see WorkspacePeopleSeed),
 // `GET workspace-people/state` answers what is held and the changes as sent.
 import { GraphQLError } from 'graphql';
@@ -35,6 +36,14 @@ export interface PeopleInvitation {
   createdAt: string;
 }
 
+export interface PeopleSlackUser {
+  id: string;
+  slackName: string | null;
+  slackEmail: string | null;
+  // "user" or "channel"
+  slackType: string | null;
+}
+
 export interface WorkspacePeopleSeed {
   accountId?: string;
   workspace?: string;
@@ -54,6 +63,10 @@ export interface WorkspacePeopleSeed {
   // {id, name, visibility}; visibility "account" is offered as a default
   tarvels?: { id: string; name: string; visibility?: string | null }[];
   defaultTarvelIds?: string[];
+  slackUsers?: (Partial<PeopleSlackUser> & { id: string })[];
+  // What "Sync Slack users" brings in, and why the ones it cannot import fail.
+  slackUsersToImport?: (Partial<PeopleSlackUser> & { id: string })[];
+  slackImportErrors?: string[];
 }
 
 const OPERATIONS = new Set([
@@ -80,7 +93,17 @@ const OPERATIONS = new Set([
   'membersOperationsUpgradeDomainMutation',
   'membersOperationsRevokeDomainMutation',
   'membersOperationsUpdateTarvelSettingsMutation',
+  'membersOperationsSlackUsersPageQuery',
+  'membersOperationsSyncSlackUsersMutation',
+  'membersOperationsLinkSlackMutation',
+  'membersOperationsUnlinkSlackMutation',
+  'membersOperationsLinkGitHubMutation',
+  'membersOperationsUnlinkGitHubMutation',
 ]);
+
+const GITHUB_LOGIN = /^[A-Za-z0-9](?:[A-Za-z0-9-]{0,38})$/;
+
+const slackUser = (seed: Partial<PeopleSlackUser> & { id: string }): PeopleSlackUser => ({ slackName: null, slackEmail: null, slackType: 'user', ...seed });
 
 const DAY_MS = 86_400_000;
 const STALE_INVITE_MS = 14 * DAY_MS;
@@ -115,6 +138,7 @@ export function workspacePeopleSeedProblems(checker: FixtureChecker, section: un
     ...held.invitations.flatMap((m, i) => checker.checkRecord('MembershipInvitation', m, `workspacePeople.invitations[${i}]`)),
     ...held.joinRequests.flatMap((m, i) => checker.checkRecord('JoinRequest', m, `workspacePeople.joinRequests[${i}]`)),
     ...held.domainClaims.flatMap((m, i) => checker.checkRecord('DomainClaim', m, `workspacePeople.domainClaims[${i}]`)),
+    ...held.slackUsers.flatMap((m, i) => checker.checkRecord('SlackUser', m, `workspacePeople.slackUsers[${i}]`)),
   ];
 }
 
@@ -136,6 +160,9 @@ export class WorkspacePeopleModel implements StandinModel {
   private undeliverable: string[] = [];
   private tarvels: { id: string; name: string; visibility: string | null }[] = [];
   private defaultTarvelIds: string[] = [];
+  private slackUsers: PeopleSlackUser[] = [];
+  private slackUsersToImport: PeopleSlackUser[] = [];
+  private slackImportErrors: string[] = [];
   private uploads = new Set<string>();
   private changes: { operationName: string; variables: Json }[] = [];
   private nextId = 1;
@@ -152,7 +179,7 @@ export class WorkspacePeopleModel implements StandinModel {
   seed(seed: WorkspacePeopleSeed | undefined): string[] {
     if (seed === undefined) return [];
     const problems: string[] = [];
-    const lists = ['members', 'contacts', 'joinRequests', 'invitations', 'domainClaims'] as const;
+    const lists = ['members', 'contacts', 'joinRequests', 'invitations', 'domainClaims', 'slackUsers', 'slackUsersToImport'] as const;
     for (const key of lists) {
       const list = seed[key];
       if (list === undefined) continue;
@@ -175,6 +202,9 @@ export class WorkspacePeopleModel implements StandinModel {
     if (seed.tarvels) this.tarvels = seed.tarvels.map((t) => ({ visibility: null, ...t }));
     if (seed.defaultTarvelIds) this.defaultTarvelIds = [...seed.defaultTarvelIds];
     if (seed.members) this.members = seed.members.map(member);
+    if (seed.slackUsers) this.slackUsers = seed.slackUsers.map(slackUser);
+    if (seed.slackUsersToImport) this.slackUsersToImport = seed.slackUsersToImport.map(slackUser);
+    if (seed.slackImportErrors) this.slackImportErrors = [...seed.slackImportErrors];
     if (seed.contacts) this.contacts = seed.contacts.map((c) => ({ id: c.id, name: c.name ?? null, email: c.email ?? null }));
     if (seed.joinRequests) this.joinRequests = seed.joinRequests.map((r) => ({ requesterName: null, requesterEmail: null, source: null, ...r }));
     if (seed.invitations) this.invitations = seed.invitations.map(invitation);
@@ -190,6 +220,7 @@ export class WorkspacePeopleModel implements StandinModel {
       logoUrl: this.logoUrl,
       members: this.members,
       contacts: this.contacts,
+      slackUsers: this.slackUsers,
       joinRequests: this.joinRequests,
       invitations: this.invitations,
       domainClaims: this.domainClaims,
@@ -276,6 +307,49 @@ export class WorkspacePeopleModel implements StandinModel {
           ? null
           : this.membership(),
       workspaceMembersPage: ({ accountId, first, after }: { accountId: string; first: number; after?: string | null }) => (this.mine(accountId), page(this.members, first, after)),
+      workspaceSlackUsersPage: ({ accountId, first, after }: { accountId: string; first: number; after?: string | null }) => (this.mine(accountId), page(this.slackUsers, first, after)),
+      syncWorkspaceSlackUsers: ({ accountId }: { accountId: string }) => {
+        this.change(op, { accountId });
+        this.mine(accountId);
+        if (!this.connections.some((c) => c.providerType === 'slack')) throw refusal('Connect a Slack workspace first.');
+        const imported = this.slackUsersToImport.filter((u) => !this.slackUsers.some((held) => held.id === u.id));
+        this.slackUsers.push(...imported);
+        this.slackUsersToImport = [];
+        const errors = this.slackImportErrors;
+        this.slackImportErrors = [];
+        return { imported: imported.length, failed: errors.length, errors };
+      },
+      linkWorkspaceMemberSlackUser: ({ userId, slackUserId }: { userId: string; slackUserId: string }) => {
+        this.change(op, { userId, slackUserId });
+        const target = this.memberOf(userId);
+        const found = this.slackUsers.find((u) => u.id === slackUserId && u.slackType === 'user');
+        if (!found) throw refusal('No Slack user ' + slackUserId, 'NOT_FOUND');
+        const holder = this.members.find((m) => m !== target && m.slackUser?.id === slackUserId);
+        if (holder) throw refusal('This Slack user is already linked to ' + (holder.displayName ?? holder.email ?? 'another member') + '.');
+        target.slackUser = { id: found.id, name: found.slackName };
+        return target;
+      },
+      unlinkWorkspaceMemberSlackUser: ({ userId }: { userId: string }) => {
+        this.change(op, { userId });
+        const target = this.memberOf(userId);
+        target.slackUser = null;
+        return target;
+      },
+      linkWorkspaceMemberGitHub: ({ userId, login }: { userId: string; login: string }) => {
+        this.change(op, { userId, login });
+        const target = this.memberOf(userId);
+        if (!GITHUB_LOGIN.test(login)) throw refusal('That is not a GitHub login.');
+        const holder = this.members.find((m) => m !== target && m.githubLogin?.toLowerCase() === login.toLowerCase());
+        if (holder) throw refusal('@' + login + ' is already linked to ' + (holder.displayName ?? holder.email ?? 'another member') + '.');
+        target.githubLogin = login;
+        return target;
+      },
+      unlinkWorkspaceMemberGitHub: ({ userId }: { userId: string }) => {
+        this.change(op, { userId });
+        const target = this.memberOf(userId);
+        target.githubLogin = null;
+        return target;
+      },
       workspaceEmailContactsPage: ({ accountId, first, after }: { accountId: string; first: number; after?: string | null }) => (this.mine(accountId), page(this.contacts, first, after)),
       updateAccount: ({ input }: { input: { businessName?: string | null; timezone?: string | null } }) => {
         this.change(op, { input });

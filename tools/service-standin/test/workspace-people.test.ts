@@ -131,3 +131,39 @@ test('default tarvels are replaced as a whole, and only with tarvels the whole w
   assert.deepEqual((await run(DEFAULTS, { input: { defaultTarvelIds: ['tarvel_all'] } })).data!.updateAccountTarvelSettings.defaultTarvelIds, ['tarvel_all']);
   assert.equal((await run(DEFAULTS, { input: { defaultTarvelIds: ['tarvel_all', 'tarvel_secret'] } })).errors?.[0]?.message, 'Only Tarvels the whole workspace sees can be defaults.');
 });
+
+test('Slack users: a sync brings them in and reports failures; each links to one member; GitHub logins are checked', async () => {
+  const SLACK_USERS = `query membersOperationsSlackUsersPageQuery($accountId: ID!, $first: Int!, $after: String) {
+    workspaceSlackUsersPage(accountId: $accountId, first: $first, after: $after) { nodes { id slackType } hasNextPage endCursor } }`;
+  const SYNC = 'mutation membersOperationsSyncSlackUsersMutation($accountId: ID!) { syncWorkspaceSlackUsers(accountId: $accountId) { imported failed errors } }';
+  const LINK_SLACK = 'mutation membersOperationsLinkSlackMutation($userId: ID!, $slackUserId: ID!) { linkWorkspaceMemberSlackUser(userId: $userId, slackUserId: $slackUserId) { id slackUser { id name } } }';
+  const UNLINK_SLACK = 'mutation membersOperationsUnlinkSlackMutation($userId: ID!) { unlinkWorkspaceMemberSlackUser(userId: $userId) { id slackUser { id } } }';
+  const LINK_GITHUB = 'mutation membersOperationsLinkGitHubMutation($userId: ID!, $login: String!) { linkWorkspaceMemberGitHub(userId: $userId, login: $login) { id githubLogin } }';
+  await seed({
+    slackUsers: [{ id: 'slk_gen', slackName: 'general', slackType: 'channel' }],
+    slackUsersToImport: [{ id: 'slk_ana', slackName: 'ana', slackEmail: 'ana@acme.test' }],
+    slackImportErrors: ['bo has no email'],
+  });
+  assert.equal((await run(SYNC, { accountId: 'acct_1' })).errors?.[0]?.message, 'Connect a Slack workspace first.');
+  await control('POST', 'workspace-people/seed', { connections: [{ id: 'acon_slack', providerType: 'slack', status: 'active' }] });
+  assert.deepEqual((await run(SYNC, { accountId: 'acct_1' })).data!.syncWorkspaceSlackUsers, { imported: 1, failed: 1, errors: ['bo has no email'] });
+  const listed = (await run(SLACK_USERS, { accountId: 'acct_1', first: 1 })).data!.workspaceSlackUsersPage;
+  assert.deepEqual([listed.nodes, listed.hasNextPage], [[{ id: 'slk_gen', slackType: 'channel' }], true]);
+
+  assert.deepEqual((await run(LINK_SLACK, { userId: 'user_ana', slackUserId: 'slk_ana' })).data!.linkWorkspaceMemberSlackUser.slackUser, { id: 'slk_ana', name: 'ana' });
+  for (const [slackUserId, message] of [
+    ['slk_ana', 'This Slack user is already linked to Ana Lopez.'],
+    ['slk_gen', 'No Slack user slk_gen'],
+  ]) {
+    assert.equal((await run(LINK_SLACK, { userId: 'user_bo', slackUserId })).errors?.[0]?.message, message);
+  }
+  assert.equal((await run(UNLINK_SLACK, { userId: 'user_ana' })).data!.unlinkWorkspaceMemberSlackUser.slackUser, null);
+
+  assert.equal((await run(LINK_GITHUB, { userId: 'user_ana', login: 'ana-l' })).data!.linkWorkspaceMemberGitHub.githubLogin, 'ana-l');
+  for (const [login, message] of [
+    ['@bo', 'That is not a GitHub login.'],
+    ['Ana-L', '@Ana-L is already linked to Ana Lopez.'],
+  ]) {
+    assert.equal((await run(LINK_GITHUB, { userId: 'user_bo', login })).errors?.[0]?.message, message);
+  }
+});

@@ -365,4 +365,9 @@ export const MUTATION_FIELDS: ReadonlySet<string> = new Set([
   'upgradeAccountDomainClaim',
   'revokeAccountDomainClaim',
   'updateAccountTarvelSettings',
+  'syncWorkspaceSlackUsers',
+  'linkWorkspaceMemberSlackUser',
+  'unlinkWorkspaceMemberSlackUser',
+  'linkWorkspaceMemberGitHub',
+  'unlinkWorkspaceMemberGitHub',
 ]);

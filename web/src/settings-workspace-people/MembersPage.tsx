@@ -1,5 +1,6 @@
 // The workspace's people: members and email-only contacts, the admin role,
-// deactivation, the invite panel, join requests, invitations and domains.
+// deactivation, Slack and GitHub links, the invite panel, join requests,
+// invitations and domains.
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useParams, useSearchParams } from 'react-router';
@@ -22,8 +23,11 @@ import {
   joinRequestSourceLabel,
   limitValue,
   onlyYouText,
+  linkedSlackName,
   relativeDay,
+  slackSyncFailure,
   typedDomain,
+  typedGitHubLogin,
 } from './rules.ts';
 import type { membersOperationsSetMemberAdminMutation as SetAdmin } from './__generated__/membersOperationsSetMemberAdminMutation.graphql.ts';
 import type { membersOperationsCreateUserMutation as CreateUser } from './__generated__/membersOperationsCreateUserMutation.graphql.ts';
@@ -39,6 +43,11 @@ import type { membersOperationsUpdateDomainMutation as UpdateDomain } from './__
 import type { membersOperationsUpgradeDomainMutation as UpgradeDomain } from './__generated__/membersOperationsUpgradeDomainMutation.graphql.ts';
 import type { membersOperationsRevokeDomainMutation as RevokeDomain } from './__generated__/membersOperationsRevokeDomainMutation.graphql.ts';
 import type { membersOperationsUpdateTarvelSettingsMutation as UpdateTarvelSettings } from './__generated__/membersOperationsUpdateTarvelSettingsMutation.graphql.ts';
+import type { membersOperationsSyncSlackUsersMutation as SyncSlackUsers } from './__generated__/membersOperationsSyncSlackUsersMutation.graphql.ts';
+import type { membersOperationsLinkSlackMutation as LinkSlack } from './__generated__/membersOperationsLinkSlackMutation.graphql.ts';
+import type { membersOperationsUnlinkSlackMutation as UnlinkSlack } from './__generated__/membersOperationsUnlinkSlackMutation.graphql.ts';
+import type { membersOperationsLinkGitHubMutation as LinkGitHub } from './__generated__/membersOperationsLinkGitHubMutation.graphql.ts';
+import type { membersOperationsUnlinkGitHubMutation as UnlinkGitHub } from './__generated__/membersOperationsUnlinkGitHubMutation.graphql.ts';
 import './workspace-people.css';
 
 const FIELD_FAILURE = 'That change could not be saved.';
@@ -83,6 +92,7 @@ export function SettingsWorkspaceMembersPage({ accountId, viewerId, now = () => 
 
 interface SectionProps {
   data: MembersData;
+  links: LinkOffers;
   accountId: string;
   viewerId: string;
   // Re-reads the page in the background once a change went through.
@@ -90,7 +100,19 @@ interface SectionProps {
   now: () => Date;
 }
 
-function MembersSections(props: SectionProps) {
+// Which outside accounts members can be linked to.
+interface LinkOffers {
+  slack: boolean;
+  github: boolean;
+}
+
+function linkOffers(data: MembersData): LinkOffers {
+  const kind = (providerType: string) => data.connections.filter((c) => (c.providerType ?? '').toLowerCase() === providerType);
+  return { slack: kind('slack').length > 0, github: kind('github').some((c) => (c.status ?? '').toLowerCase() === 'active') };
+}
+
+function MembersSections(sectionProps: Omit<SectionProps, 'links'>) {
+  const props: SectionProps = { ...sectionProps, links: linkOffers(sectionProps.data) };
   const { data } = props;
   const [inviting, setInviting] = useState(false);
   const offers = {
@@ -112,7 +134,10 @@ function MembersSections(props: SectionProps) {
 // ---- people ----------------------------------------------------------------------
 
 function PeopleSection(props: SectionProps & { inviting: boolean; setInviting: (open: boolean) => void; domainsOffered: boolean }) {
-  const { data, viewerId, inviting, setInviting, domainsOffered } = props;
+  const { data, viewerId, inviting, setInviting, domainsOffered, links } = props;
+  const environment = useRelayEnvironment();
+  const [syncing, setSyncing] = useState(false);
+  const [syncFailure, setSyncFailure] = useState<string | null>(null);
   const active = data.members.filter((m) => m.isActive);
   const deactivated = data.members.filter((m) => !m.isActive);
   const [params] = useSearchParams();
@@ -131,16 +156,43 @@ function PeopleSection(props: SectionProps & { inviting: boolean; setInviting: (
     requestAnimationFrame(() => document.getElementById('member-' + member.id)?.scrollIntoView({ block: 'center' }));
   }, [wanted, data.members]);
 
+  const syncSlack = async () => {
+    setSyncing(true);
+    setSyncFailure(null);
+    try {
+      const answer = (await commitMutationAsync<SyncSlackUsers>(environment, ops.membersOperationsSyncSlackUsersMutation, { accountId: props.accountId })).syncWorkspaceSlackUsers;
+      setSyncFailure(slackSyncFailure(answer));
+      // Even a partial import brought people in.
+      props.changed();
+    } catch (error) {
+      setSyncFailure(messageOf(error));
+    } finally {
+      setSyncing(false);
+    }
+  };
+
   const row = (member: Member) => <MemberRow key={member.id} {...props} member={member} self={member.id === viewerId} open={open === member.id} toggle={() => setOpen(open === member.id ? null : member.id)} />;
 
   return (
     <section className="wsp-section" aria-labelledby="wsp-people">
       <div className="wsp-section-head">
         <h2 id="wsp-people">People</h2>
-        <Button size="sm" onClick={() => setInviting(!inviting)} aria-expanded={inviting}>
-          Invite people
-        </Button>
+        <div className="wsp-actions">
+          {links.slack ? (
+            <Button size="sm" variant="outline" disabled={syncing} onClick={() => void syncSlack()}>
+              Sync Slack users
+            </Button>
+          ) : null}
+          <Button size="sm" onClick={() => setInviting(!inviting)} aria-expanded={inviting}>
+            Invite people
+          </Button>
+        </div>
       </div>
+      {syncFailure ? (
+        <p role="alert" className="wsp-error">
+          {syncFailure}
+        </p>
+      ) : null}
       {active.length <= 1 && data.contacts.length === 0 && !inviting ? <p className="wsp-hint">{onlyYouText(domainsOffered)}</p> : null}
       <ul className="wsp-list" aria-label="Members">
         {active.map(row)}
@@ -167,7 +219,7 @@ function PeopleSection(props: SectionProps & { inviting: boolean; setInviting: (
 function memberDetail(member: Member): string {
   const email = member.email ?? '';
   if (!member.isActive) return [email, 'Deactivated'].filter(Boolean).join(' · ');
-  return [email, member.slackUser ? 'Slack ' + (member.slackUser.name || 'Slack user') : '', member.githubLogin ? 'GitHub ' + member.githubLogin : ''].filter(Boolean).join(' · ');
+  return [email, member.slackUser ? 'Slack ' + linkedSlackName(member.slackUser) : '', member.githubLogin ? 'GitHub ' + member.githubLogin : ''].filter(Boolean).join(' · ');
 }
 
 interface Confirmation {
@@ -176,7 +228,7 @@ interface Confirmation {
   run: () => Promise<void>;
 }
 
-function MemberRow({ member, self, open, toggle, changed }: SectionProps & { member: Member; self: boolean; open: boolean; toggle: () => void }) {
+function MemberRow({ data, links, member, self, open, toggle, changed }: SectionProps & { member: Member; self: boolean; open: boolean; toggle: () => void }) {
   const environment = useRelayEnvironment();
   const { workspace } = useParams();
   const [asking, setAsking] = useState<Confirmation | null>(null);
@@ -229,9 +281,13 @@ function MemberRow({ member, self, open, toggle, changed }: SectionProps & { mem
             <dt>Admin</dt>
             <dd>{member.isAdmin ? 'Yes' : 'No'}</dd>
             <dt>Slack</dt>
-            <dd>{member.slackUser ? member.slackUser.name || 'Slack user' : 'Not linked'}</dd>
+            <dd>
+              <SlackLink member={member} data={data} offered={links.slack} run={run} />
+            </dd>
             <dt>GitHub</dt>
-            <dd>{member.githubLogin ?? 'Not linked'}</dd>
+            <dd>
+              <GitHubLink member={member} offered={links.github} run={run} />
+            </dd>
           </dl>
           <div className="wsp-actions">
             {member.isActive ? (
@@ -280,6 +336,92 @@ function MemberRow({ member, self, open, toggle, changed }: SectionProps & { mem
         }}
       />
     </li>
+  );
+}
+
+type RowRun = (action: () => Promise<unknown>) => Promise<void>;
+
+function SlackLink({ member, data, offered, run }: { member: Member; data: MembersData; offered: boolean; run: RowRun }) {
+  const environment = useRelayEnvironment();
+  const [busy, setBusy] = useState(false);
+  const act = async (action: () => Promise<unknown>) => {
+    setBusy(true);
+    await run(action);
+    setBusy(false);
+  };
+  if (member.slackUser) {
+    return (
+      <>
+        {linkedSlackName(member.slackUser)}
+        {offered ? (
+          <Button size="sm" variant="ghost" disabled={busy} aria-label={'Unlink Slack'} onClick={() => void act(() => commitMutationAsync<UnlinkSlack>(environment, ops.membersOperationsUnlinkSlackMutation, { userId: member.id }))}>
+            Unlink
+          </Button>
+        ) : null}
+      </>
+    );
+  }
+  if (!offered) return <>Not linked</>;
+  // A Slack user already linked to someone else would only be refused.
+  const taken = new Set(data.members.filter((m) => m.id !== member.id && m.slackUser).map((m) => m.slackUser!.id));
+  const choices = data.slackUsers.filter((u) => !taken.has(u.id));
+  if (choices.length === 0) return <>No Slack users yet</>;
+  return (
+    <select
+      aria-label="Link a Slack user"
+      value=""
+      disabled={busy}
+      onChange={(event) => {
+        const slackUserId = event.target.value;
+        if (slackUserId) void act(() => commitMutationAsync<LinkSlack>(environment, ops.membersOperationsLinkSlackMutation, { userId: member.id, slackUserId }));
+      }}
+    >
+      <option value="">Link a Slack user</option>
+      {choices.map((u) => (
+        <option key={u.id} value={u.id}>
+          {u.email && u.email !== u.name ? u.name + ' (' + u.email + ')' : u.name}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+function GitHubLink({ member, offered, run }: { member: Member; offered: boolean; run: RowRun }) {
+  const environment = useRelayEnvironment();
+  const [typed, setTyped] = useState('');
+  const [busy, setBusy] = useState(false);
+  const act = async (action: () => Promise<unknown>) => {
+    setBusy(true);
+    await run(action);
+    setBusy(false);
+  };
+  if (member.githubLogin) {
+    return (
+      <>
+        {member.githubLogin}
+        {offered ? (
+          <Button size="sm" variant="ghost" disabled={busy} aria-label="Unlink GitHub" onClick={() => void act(() => commitMutationAsync<UnlinkGitHub>(environment, ops.membersOperationsUnlinkGitHubMutation, { userId: member.id }))}>
+            Unlink
+          </Button>
+        ) : null}
+      </>
+    );
+  }
+  if (!offered) return <>Not linked</>;
+  const login = typedGitHubLogin(typed);
+  return (
+    <form
+      className="wsp-inline-form"
+      onSubmit={(event) => {
+        event.preventDefault();
+        if (login) void act(() => commitMutationAsync<LinkGitHub>(environment, ops.membersOperationsLinkGitHubMutation, { userId: member.id, login }).then(() => setTyped('')));
+      }}
+    >
+      <Input aria-label="GitHub login" placeholder="GitHub login" value={typed} onChange={(event) => setTyped(event.target.value)} />
+      <Button size="sm" type="submit" disabled={!login || busy}>
+        Link
+      </Button>
+    </form>
   );
 }
 

@@ -5,11 +5,13 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { requestSubscription, type Environment } from 'relay-runtime';
 import { fetchQueryAsync } from '../transport/query.ts';
-import { membersOperationsEmailUsersPageQuery, membersOperationsSettingsWindowQuery, membersOperationsUsersPageQuery } from './membersOperations.ts';
+import { membersOperationsEmailUsersPageQuery, membersOperationsSettingsWindowQuery, membersOperationsSlackUsersPageQuery, membersOperationsUsersPageQuery } from './membersOperations.ts';
+import { slackUsersToLink, type SlackUserToLink } from './rules.ts';
 import { teamUserUpdatedSubscription } from './teamUserUpdated.ts';
 import type { membersOperationsSettingsWindowQuery as SettingsQuery, membersOperationsSettingsWindowQuery$data } from './__generated__/membersOperationsSettingsWindowQuery.graphql.ts';
 import type { membersOperationsUsersPageQuery as UsersPage, membersOperationsUsersPageQuery$data } from './__generated__/membersOperationsUsersPageQuery.graphql.ts';
 import type { membersOperationsEmailUsersPageQuery as EmailUsersPage, membersOperationsEmailUsersPageQuery$data } from './__generated__/membersOperationsEmailUsersPageQuery.graphql.ts';
+import type { membersOperationsSlackUsersPageQuery as SlackUsersPage } from './__generated__/membersOperationsSlackUsersPageQuery.graphql.ts';
 import type { teamUserUpdatedSubscription as UpdatedSubscription } from './__generated__/teamUserUpdatedSubscription.graphql.ts';
 
 export type Member = membersOperationsUsersPageQuery$data['workspaceMembersPage']['nodes'][number];
@@ -22,6 +24,7 @@ export interface MembersData {
   connections: readonly Connection[];
   members: readonly Member[];
   contacts: readonly Contact[];
+  slackUsers: readonly SlackUserToLink[];
 }
 
 export const PAGE_SIZE = 100;
@@ -46,15 +49,18 @@ export async function allPages<T>(read: (after: string | null) => Promise<Page<T
 }
 
 export async function loadMembers(environment: Environment, accountId: string): Promise<MembersData> {
-  const [settings, members, contacts] = await Promise.all([
+  const [settings, members, contacts, slackEntries] = await Promise.all([
     fetchQueryAsync<SettingsQuery>(environment, membersOperationsSettingsWindowQuery, { accountId }),
     allPages(async (after) => (await fetchQueryAsync<UsersPage>(environment, membersOperationsUsersPageQuery, { accountId, first: PAGE_SIZE, after })).workspaceMembersPage),
     allPages(
       async (after) => (await fetchQueryAsync<EmailUsersPage>(environment, membersOperationsEmailUsersPageQuery, { accountId, first: PAGE_SIZE, after })).workspaceEmailContactsPage,
     ),
+    allPages(
+      async (after) => (await fetchQueryAsync<SlackUsersPage>(environment, membersOperationsSlackUsersPageQuery, { accountId, first: PAGE_SIZE, after })).workspaceSlackUsersPage,
+    ),
   ]);
   if (!settings.workspaceMembership) throw new Error('Members could not be loaded.');
-  return { membership: settings.workspaceMembership, connections: settings.account?.connections ?? [], members, contacts };
+  return { membership: settings.workspaceMembership, connections: settings.account?.connections ?? [], members, contacts, slackUsers: slackUsersToLink(slackEntries) };
 }
 
 export interface MembersState {

@@ -203,3 +203,70 @@ export const membersOperationsUpdateTarvelSettingsMutation = graphql`
     }
   }
 `;
+
+export const membersOperationsSlackUsersPageQuery = graphql`
+  query membersOperationsSlackUsersPageQuery($accountId: ID!, $first: Int!, $after: String) {
+    workspaceSlackUsersPage(accountId: $accountId, first: $first, after: $after) {
+      nodes {
+        id
+        slackName
+        slackEmail
+        slackType
+      }
+      hasNextPage
+      endCursor
+    }
+  }
+`;
+
+export const membersOperationsSyncSlackUsersMutation = graphql`
+  mutation membersOperationsSyncSlackUsersMutation($accountId: ID!) {
+    syncWorkspaceSlackUsers(accountId: $accountId) {
+      imported
+      failed
+      errors
+    }
+  }
+`;
+
+export const membersOperationsLinkSlackMutation = graphql`
+  mutation membersOperationsLinkSlackMutation($userId: ID!, $slackUserId: ID!) {
+    linkWorkspaceMemberSlackUser(userId: $userId, slackUserId: $slackUserId) {
+      id
+      slackUser {
+        id
+        name
+      }
+    }
+  }
+`;
+
+export const membersOperationsUnlinkSlackMutation = graphql`
+  mutation membersOperationsUnlinkSlackMutation($userId: ID!) {
+    unlinkWorkspaceMemberSlackUser(userId: $userId) {
+      id
+      slackUser {
+        id
+        name
+      }
+    }
+  }
+`;
+
+export const membersOperationsLinkGitHubMutation = graphql`
+  mutation membersOperationsLinkGitHubMutation($userId: ID!, $login: String!) {
+    linkWorkspaceMemberGitHub(userId: $userId, login: $login) {
+      id
+      githubLogin
+    }
+  }
+`;
+
+export const membersOperationsUnlinkGitHubMutation = graphql`
+  mutation membersOperationsUnlinkGitHubMutation($userId: ID!) {
+    unlinkWorkspaceMemberGitHub(userId: $userId) {
+      id
+      githubLogin
+    }
+  }
+`;

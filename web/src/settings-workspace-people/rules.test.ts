@@ -11,7 +11,10 @@ import {
   nameCommit,
   relativeDay,
   setupSummary,
+  slackSyncFailure,
+  slackUsersToLink,
   typedDomain,
+  typedGitHubLogin,
 } from './rules.ts';
 
 describe('admin refusals', () => {
@@ -120,5 +123,38 @@ describe('short dates', () => {
     };
     expect(invitationDetail(link, now)).toBe('Sent yesterday · 2 of 25 used · acme.test only · Admin approves · Expires Dec 24');
     expect(invitationDetail({ ...link, mode: 'email', invitedEmail: 'bo@acme.test', expiresAt: null }, now)).toBe('Sent yesterday');
+  });
+});
+
+describe('Slack and GitHub links', () => {
+  it('offers Slack people only, named by Slack name, then email', () => {
+    const listed = slackUsersToLink([
+      { id: 's1', slackType: 'user', slackName: 'mira', slackEmail: 'mira@acme.test' },
+      { id: 's2', slackType: 'user', slackName: '  ', slackEmail: 'bo@acme.test' },
+      { id: 's3', slackType: 'user', slackName: null, slackEmail: null },
+      { id: 's4', slackType: 'channel', slackName: 'general' },
+      { id: 's5', slackType: null, slackName: 'unknown kind' },
+    ]);
+    expect(listed.map((u) => [u.id, u.name])).toEqual([
+      ['s1', 'mira'],
+      ['s2', 'bo@acme.test'],
+      ['s3', 'Slack user'],
+    ]);
+  });
+
+  it.each([
+    ['@octocat', 'octocat'],
+    ['  octo-cat ', 'octo-cat'],
+    ['@@x', '@x'],
+  ])('a typed GitHub login %j is sent as %j', (typed, sent) => {
+    expect(typedGitHubLogin(typed)).toBe(sent);
+  });
+
+  it.each([
+    [{ imported: 4, failed: 0, errors: [] }, null],
+    [{ imported: 1, failed: 2, errors: ['missing email', 'later'] }, 'Imported 1 Slack user; 2 could not be imported: missing email'],
+    [{ imported: 0, failed: 1, errors: [] }, 'Imported 0 Slack users; 1 could not be imported.'],
+  ])('a sync answering %j fails with %j', (answer, text) => {
+    expect(slackSyncFailure(answer)).toBe(text);
   });
 });

@@ -154,3 +154,30 @@ export function onlyYouText(domainsOffered: boolean): string {
 
 // A domain as typed: trimmed, lower-cased, without a leading "@".
 export const typedDomain = (text: string): string => text.trim().toLowerCase().replace(/^@/, '');
+
+// ---- Slack and GitHub links ------------------------------------------------------
+
+export interface SlackUserToLink {
+  id: string;
+  name: string;
+  email: string | null;
+}
+
+// Channels come back in the same list; only people can be linked to a member.
+export function slackUsersToLink(entries: readonly { id: string; slackType?: string | null; slackName?: string | null; slackEmail?: string | null }[]): SlackUserToLink[] {
+  return entries
+    .filter((entry) => entry.slackType === 'user')
+    .map((entry) => ({ id: entry.id, name: entry.slackName?.trim() || entry.slackEmail?.trim() || 'Slack user', email: entry.slackEmail ?? null }));
+}
+
+export const linkedSlackName = (slackUser: { name?: string | null }): string => slackUser.name?.trim() || 'Slack user';
+
+export const typedGitHubLogin = (text: string): string => text.trim().replace(/^@/, '');
+
+// A partial import is a failure: the people it missed stay unlinked.
+export function slackSyncFailure(answer: { imported: number; failed: number; errors: readonly string[] }): string | null {
+  if (answer.failed <= 0) return null;
+  return (
+    'Imported ' + answer.imported + ' Slack ' + (answer.imported === 1 ? 'user' : 'users') + '; ' + answer.failed + ' could not be imported' + (answer.errors[0] ? ': ' + answer.errors[0] : '.')
+  );
+}
