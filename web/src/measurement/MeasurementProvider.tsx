@@ -105,8 +105,11 @@ function laneLookup(snapshot: WorkspaceSyncSnapshot | null, accountId: string | 
   };
 }
 
-function useLaneSnapshot(accountId: string | null, userId: string | null): WorkspaceSyncSnapshot | null {
-  const store = useDesktopWorkspaceSyncStore(accountId, userId, accountId !== null && userId !== null);
+// The workspace's lanes name the tarvel of a page; they are read only once
+// events may report, so a window that reports nothing starts no sync of its
+// own (the workspace frame starts it where it is drawn).
+function useLaneSnapshot(accountId: string | null, userId: string | null, enabled: boolean): WorkspaceSyncSnapshot | null {
+  const store = useDesktopWorkspaceSyncStore(accountId, userId, enabled && accountId !== null && userId !== null);
   const subscribe = useMemo(() => (store ? (listener: () => void) => store.subscribe(() => listener()) : noSubscription), [store]);
   const get = useMemo(() => (store ? () => store.getSnapshot() : () => null), [store]);
   return useSyncExternalStore(subscribe, get, get);
@@ -123,7 +126,11 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
   const workspace = auth.workspace;
   const workspaceName = auth.account?.businessName ?? workspace;
   const location = useLocation();
-  const lane = useLaneSnapshot(accountId, userId);
+  // The event check (and its schema library) loads once events may report.
+  const [validator, setValidator] = useState<typeof validateEvent | null>(null);
+  const validatorRef = useRef(validator);
+  validatorRef.current = validator;
+  const lane = useLaneSnapshot(accountId, userId, validator !== null);
   const relative = useMemo(() => {
     const prefix = '/' + (workspace ?? '') + '/';
     const path = location.pathname + '/';
@@ -135,10 +142,6 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
 
   const [live, setLive] = useState<{ controller: MeasurementController; queue: EventQueue; trackers: PageTrackers; named: NamedReceipts } | null>(null);
   const [basicDecision, setBasicDecision] = useState<BasicDecision | null>(null);
-  // The event check (and its schema library) loads once events may report.
-  const [validator, setValidator] = useState<typeof validateEvent | null>(null);
-  const validatorRef = useRef(validator);
-  validatorRef.current = validator;
 
   useEffect(() => {
     if (!accountId || !userId) return;
