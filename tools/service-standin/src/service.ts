@@ -866,10 +866,9 @@ export class Standin {
       this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
       this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
       this.settingsAccess.rest(method, path, parsed) ??
+      this.workspaceSecurity.rest(method, path, parsed, req.headers.authorization) ??
       this.connectionsServices.rest(method, path, parsed) ??
       this.measurement.answer(method, path, parsed);
-      this.workspaceSecurity.rest(method, path, parsed, req.headers.authorization) ??
-      this.connectionsServices.rest(method, path, parsed);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     // Seeded headers (a redirect's Location, say) go out as given.
