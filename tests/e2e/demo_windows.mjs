@@ -4,8 +4,8 @@
 // `body(context)` then does the check; a failure reports what each side saw.
 import { readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, leaveMainWindowAt, leaveSettingsWindowAt, prepareDesktopTest, say, signInWithKeys, sleep, waitFor } from './harness.mjs';
-import { DEMO_SEED, startDemoStandin } from './page_buttons.mjs';
+import { Application, Failure, Standin, leaveMainWindowAt, leaveSettingsWindowAt, prepareDesktopTest, say, signInWithKeys, waitFor } from './harness.mjs';
+import { DEMO_SEED, startDemoStandin, stopDemoRun } from './page_buttons.mjs';
 
 // `routes(person)` answers {main, settings}: the routes the windows open
 // at (a settings window only when `settings` is given).
@@ -52,11 +52,7 @@ export async function runDemoWindowsCheck(routes, body) {
     console.error(app.logText());
     console.error(`---- stand-in output ----\n${standin?.output ?? ''}`);
   } finally {
-    if (app.current?.running()) await app.stop().catch(() => {});
-    if (standin && !standin.exited) {
-      standin.child.kill('SIGTERM');
-      await Promise.race([new Promise((resolve) => standin.child.on('exit', resolve)), sleep(10000)]);
-    }
+    await stopDemoRun(app, standin);
   }
   process.exit(status);
 }

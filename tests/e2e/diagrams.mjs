@@ -9,7 +9,7 @@
 import { readFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { Application, Failure, Standin, check, leaveMainWindowAt, prepareDesktopTest, say, signInWithKeys, sleep, waitFor } from './harness.mjs';
-import { DEMO_SEED, startDemoStandin } from './page_buttons.mjs';
+import { DEMO_SEED, startDemoStandin, stopDemoRun } from './page_buttons.mjs';
 
 const CHART = {
   mark: 'bar',
@@ -98,10 +98,6 @@ try {
   console.error(app.logText());
   console.error(`---- stand-in output ----\n${standin?.output ?? ''}`);
 } finally {
-  if (app.current?.running()) await app.stop().catch(() => {});
-  if (standin && !standin.exited) {
-    standin.child.kill('SIGTERM');
-    await Promise.race([new Promise((resolve) => standin.child.on('exit', resolve)), sleep(10000)]);
-  }
+  await stopDemoRun(app, standin);
 }
 process.exit(status);

@@ -9,8 +9,8 @@ import { readFile } from 'node:fs/promises';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { Application, Failure, Standin, check, prepareDesktopTest, run, say, signInWithKeys, sleep, waitFor } from './harness.mjs';
-import { DEMO_SEED, startDemoStandin } from './page_buttons.mjs';
+import { Application, Failure, Standin, check, prepareDesktopTest, run, say, signInWithKeys, waitFor } from './harness.mjs';
+import { DEMO_SEED, startDemoStandin, stopDemoRun } from './page_buttons.mjs';
 
 const TITLE = 'Meeting window check';
 const SESSION_FILE = () => join(process.env.XDG_DATA_HOME, 'app.tarvels.desktop', 'tarvels-window-session.json');
@@ -96,10 +96,6 @@ try {
   console.error(app.logText());
   console.error(`---- stand-in output ----\n${standin?.output ?? ''}`);
 } finally {
-  if (app.current?.running()) await app.stop().catch(() => {});
-  if (standin && !standin.exited) {
-    standin.child.kill('SIGTERM');
-    await Promise.race([new Promise((resolve) => standin.child.on('exit', resolve)), sleep(10000)]);
-  }
+  await stopDemoRun(app, standin);
 }
 process.exit(status);

@@ -6,7 +6,7 @@ import { spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Failure, run, waitFor } from './harness.mjs';
+import { Failure, run, sleep, waitFor } from './harness.mjs';
 
 export const DEMO_SEED = join(dirname(fileURLToPath(import.meta.url)), '../../tools/service-standin/fixtures/demo.json');
 
@@ -78,6 +78,16 @@ export async function startDemoStandin(dir, port) {
     throw error;
   }
   return standin;
+}
+
+// Stops what a check started, whatever it reached: the application, then
+// the demo stand-in, given 10 seconds to end.
+export async function stopDemoRun(app, standin) {
+  if (app.current?.running()) await app.stop().catch(() => {});
+  if (standin && !standin.exited) {
+    standin.child.kill('SIGTERM');
+    await Promise.race([new Promise((resolve) => standin.child.on('exit', resolve)), sleep(10000)]);
+  }
 }
 
 // "Launch plan"'s folder `~/Code/launch-site`, as the bundled program's
