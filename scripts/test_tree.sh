@@ -3,6 +3,8 @@
 # same library objects as the tests; each command builds only the targets it
 # runs.
 TEST_BUILD="${BUILD_DIR:-build-test}"
+# shellcheck source=scripts/compiler.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compiler.sh"
 
 # A loopback port for the service stand-in of the real-application sign-in
 # test. The interface is built against it, so it is chosen once per build
@@ -49,17 +51,12 @@ EOF
 }
 
 configure_test_tree() {
-  # A folder configured by an older checkout with another compiler starts
-  # afresh: the compiler of a build folder is fixed when it is first made.
-  if [[ -f "$TEST_BUILD/CMakeCache.txt" ]] &&
-     ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$TEST_BUILD/CMakeCache.txt"; then
-    rm -rf "$TEST_BUILD/CMakeCache.txt" "$TEST_BUILD/CMakeFiles"
-  fi
+  use_test_compiler "$TEST_BUILD"
   local port
   port=$(test_service_port)
   # Line tables are all the sanitizers' reports need; full debug information
   # costs about a tenth more compile time and a larger link.
-  CC=clang CXX=clang++ cmake -S . -B "$TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  cmake -S . -B "$TEST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
     -DTARVELS_SANITIZE=ON -DTARVELS_FUZZ=ON -DTARVELS_TEST_ASSETS=ON \
     -DTARVELS_TEST_SERVICE_ORIGIN="http://localhost:$port" >/dev/null

@@ -2,6 +2,18 @@ import { availableParallelism } from 'node:os';
 import relay from 'vite-plugin-relay';
 import { defineConfig } from 'vitest/config';
 
+// Files that need Node's own globals as they are outside a VM context: the
+// context's Web Crypto, fetch errors and message channels are not the ones
+// these files' code and fixtures compare against.
+const OWN_PROCESS = [
+  'src/apps/guest/guest-transport.test.ts',
+  'src/auth/session.test.ts',
+  'src/auth/state.test.ts',
+  'src/transport/request.test.ts',
+];
+
+const ALL = ['src/**/*.test.ts', 'src/**/*.test.tsx', 'build/**/*.test.ts'];
+
 // Unit tests of the web interface, in a simulated document.
 export default defineConfig({
   esbuild: { jsx: 'automatic' },
@@ -9,10 +21,19 @@ export default defineConfig({
   plugins: [relay],
   test: {
     environment: 'jsdom',
-    include: ['src/**/*.test.ts', 'src/**/*.test.tsx', 'build/**/*.test.ts'],
     // One worker per core but one leaves a 2-core machine a single worker,
     // with half its time spent waiting on the main process's transforms;
     // two there finish about a fifth sooner.
     maxWorkers: Math.max(2, availableParallelism() - 1),
+    projects: [
+      {
+        extends: true,
+        // Each file still gets a context of its own, but the workers stay:
+        // starting a process and a document for every file cost more than
+        // half of the whole run on two cores.
+        test: { name: 'unit', pool: 'vmThreads', include: ALL, exclude: OWN_PROCESS },
+      },
+      { extends: true, test: { name: 'unit-process', pool: 'forks', include: OWN_PROCESS } },
+    ],
   },
 });

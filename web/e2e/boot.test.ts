@@ -1,13 +1,13 @@
 // The built interface in chromium, each page a window of a fake shell.
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser, type Page } from 'playwright-core';
+import type { Browser, Page } from 'playwright-core';
+import { launchChromium } from './chromium.ts';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
 const DIST = process.env.TARVELS_WEB_DIST ?? fileURLToPath(new URL('../.browser-dist', import.meta.url));
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 
 // Notes, in every page, what the document looked like when the first node
 // reached #root, and any request the page's policy refused.
@@ -56,7 +56,7 @@ const started = (shell: FakeShell, label: string) =>
 beforeAll(async () => {
   if (!existsSync(`${DIST}/index.html`)) throw new Error(`no built interface in ${DIST}: run npm run test:browser`);
   server = await serveAssets(DIST);
-  browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  browser = await launchChromium();
 });
 
 afterEach(async () => {

@@ -6,9 +6,10 @@
 // The application itself is built here once too (a full build is most of a
 // minute on a small machine, and a dozen files run it), with a stand-in's
 // origin of no one's: each file copies it and points the copy at its own
-// stand-in. One more build carries every `hooks.ts` page script of e2e/ as
-// entries of their own, beside the application's boot, for the files that
-// need one. The boot tests get a copy whose service is unreachable.
+// stand-in. The same build carries every `hooks.ts` page script of e2e/ as
+// entries of their own, beside the application's boot; a file that needs one
+// gets it as one more script of its copy's page, the others get the page as
+// it is. The boot tests get a copy whose service is unreachable.
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
@@ -21,8 +22,6 @@ export const PREBUILT_APPLICATION = 'TARVELS_TEST_APPLICATION';
 
 // The API origin the shared builds are made with; only copies reach a page.
 const ORIGIN_MARK = 'http://api-origin.tarvels-test.invalid';
-const PLAIN = 'plain';
-const WITH_HOOKS = 'with-hooks';
 const MANIFEST = '.vite/manifest.json';
 
 const E2E = fileURLToPath(new URL('.', import.meta.url));
@@ -49,7 +48,7 @@ async function buildApplication(outDir: string, scripts: string[]): Promise<void
       build: {
         outDir,
         emptyOutDir: true,
-        manifest: scripts.length > 0,
+        manifest: true,
         rollupOptions: {
           input: { index: join(WEB_ROOT, 'index.html'), ...Object.fromEntries(scripts.map((s) => [s.split('/')[2], join(WEB_ROOT, s)])) },
         },
@@ -85,9 +84,8 @@ function copyTree(from: string, to: string, origin: string): number {
 // names it) after the boot. False when there is no shared build (a run
 // without the global set-up) or it lacks the script.
 export function copyApplication(outDir: string, origin: string, script?: string): boolean {
-  const root = process.env[PREBUILT_APPLICATION];
-  if (!root) return false;
-  const from = join(root, script ? WITH_HOOKS : PLAIN);
+  const from = process.env[PREBUILT_APPLICATION];
+  if (!from) return false;
   let tag = '';
   if (script) {
     const manifest = JSON.parse(readFileSync(join(from, MANIFEST), 'utf8')) as Record<string, { file: string }>;
@@ -146,8 +144,7 @@ export default async function buildTestPages(): Promise<() => void> {
   process.env[PREBUILT_PAGES] = dist;
 
   const application = mkdtempSync(join(tmpdir(), 'tarvels-test-application-'));
-  await buildApplication(join(application, PLAIN), []);
-  await buildApplication(join(application, WITH_HOOKS), pageScripts());
+  await buildApplication(application, pageScripts());
   process.env[PREBUILT_APPLICATION] = application;
   copyApplication(BOOT_DIST, UNREACHABLE_ORIGIN);
   return () => {

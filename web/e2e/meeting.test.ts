@@ -52,9 +52,25 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 const settle = (ms = 400) => new Promise((resolve) => setTimeout(resolve, ms));
 const route = (page: Page) => page.evaluate(() => location.pathname + location.search);
 
-// The paused page clock moved on in short steps, each followed by a moment
-// of real time for the answers the page awaits to arrive before its next
-// wait starts.
+// The page's requests still on their way. The paused clock moves on only
+// once the page holds its answers: a timer the page sets when an answer
+// arrives then starts at the same page time on a slow machine as on a fast
+// one.
+const inFlight = new WeakMap<Page, Set<unknown>>();
+function trackRequests(page: Page): void {
+  if (inFlight.has(page)) return;
+  const open = new Set<unknown>();
+  inFlight.set(page, open);
+  page.on('request', (r) => open.add(r));
+  page.on('requestfinished', (r) => open.delete(r));
+  page.on('requestfailed', (r) => open.delete(r));
+}
+async function answered(page: Page): Promise<void> {
+  await eventually("the page's requests", async () => (inFlight.get(page)?.size ?? 0) === 0);
+  // One more turn of the page's own loop, for what the answers scheduled.
+  await page.evaluate(() => undefined);
+}
+
 // The page's own answers wait on its timers too: a check on the paused clock
 // moves it on a little between looks.
 async function shownOnPausedClock(page: Page, selector: string, text: string): Promise<void> {
@@ -65,11 +81,25 @@ async function shownOnPausedClock(page: Page, selector: string, text: string): P
   });
 }
 
+// Pauses the page's clock a moment from now (it only goes forward, and the
+// page's time runs on while the request travels).
+async function pauseNow(page: Page): Promise<void> {
+  for (let margin = 100; ; margin *= 2) {
+    try {
+      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + margin);
+      return;
+    } catch (error) {
+      if (margin > 1_000 || !String(error).includes('to the past')) throw error;
+    }
+  }
+}
+
 async function advance(page: Page, ms: number, step = 500): Promise<void> {
   for (let done = 0; done < ms; done += step) {
+    await answered(page);
     await page.clock.runFor(Math.min(step, ms - done));
-    await settle(60);
   }
+  await answered(page);
 }
 
 // Signs in at the meeting's address in the main window and answers the
@@ -83,6 +113,7 @@ async function openMeeting(shell: FakeShell, path = '/alpha/meeting/m1'): Promis
   await main.locator('#login-password').press('Enter');
   await shell.until(() => shell.labels().includes('meeting'), 'the meeting window', 30_000);
   const win = shell.window('meeting');
+  trackRequests(win);
   await win.locator('.meeting-page').waitFor({ timeout: 30_000 });
   return { main, win };
 }
@@ -125,7 +156,7 @@ describe('the transcript in the chat', () => {
     const { win } = await openMeeting(shell);
     await eventually('the first look for the record', async () => (await sent(OVERLAY)).length === 1);
     // From here the page's time moves only as the test moves it.
-    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 1_000);
+    await pauseNow(win);
     await advance(win, 8_500);
     expect((await sent(OVERLAY)).length).toBe(3);
     await env.standin.control('POST', 'meeting/transcript', {
@@ -163,7 +194,7 @@ describe('the transcript in the chat', () => {
     const { win } = await openMeeting(shell);
     await eventually('the first look for the record', async () => (await sent(OVERLAY)).length === 1);
     // From here the page's time moves only as the test moves it.
-    await win.clock.pauseAt((await win.evaluate(() => Date.now())) + 1_000);
+    await pauseNow(win);
     await advance(win, 40_000, 1_000);
     expect((await sent(OVERLAY)).length).toBe(6);
     expect(await win.locator('[data-from-transcriber]').count()).toBe(0);
@@ -181,8 +212,9 @@ describe('the meeting clock', () => {
     const clock = win.getByRole('timer');
     expect(await clock.textContent()).toBe('Starts in 1h 05m');
     expect(await clock.getAttribute('data-overrun')).toBeNull();
-    await win.clock.pauseAt(end - 5_000);
-    await win.clock.runFor(70_500);
+    // Close to the end of the overrun's first minute, then a few ticks on.
+    await win.clock.pauseAt(end + 63_000);
+    await win.clock.runFor(2_500);
     await expect.poll(() => clock.textContent()).toBe('Running over 01m 05s');
     expect(await clock.getAttribute('data-overrun')).toBe('true');
   });

@@ -6,7 +6,8 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser } from 'playwright-core';
+import type { Browser } from 'playwright-core';
+import { launchChromium } from './chromium.ts';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
@@ -14,7 +15,6 @@ import { copyApplication } from './build-pages.ts';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
 
 // The application's own pages, as `vite build` makes them: a copy of the
@@ -56,10 +56,6 @@ function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unk
 }
 
 const CLOSE_MS = 15_000;
-
-function launch(): Promise<Browser> {
-  return chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
-}
 
 // Whether `work` settled within `ms`.
 async function within(ms: number, work: Promise<unknown>): Promise<boolean> {
@@ -107,7 +103,7 @@ export function useStandinApplication(options: {
     }
     if (!existsSync(join(dist, 'index.html'))) throw new Error('the pages were not built');
     server = await serveAssets(dist);
-    browser = await launch();
+    browser = await launchChromium();
   }, options.buildTimeoutMs ?? 180_000);
 
   beforeEach(async () => {
@@ -127,7 +123,7 @@ export function useStandinApplication(options: {
     const old = browser;
     // Not every playwright release types the launched browser's process.
     if (!(await within(CLOSE_MS, old.close()))) (old as Browser & { process?: () => { kill(signal: string): unknown } | null }).process?.()?.kill('SIGKILL');
-    browser = await launch();
+    browser = await launchChromium();
   });
 
   afterAll(async () => {

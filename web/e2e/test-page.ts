@@ -5,7 +5,8 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, type Browser } from 'playwright-core';
+import type { Browser } from 'playwright-core';
+import { launchChromium } from './chromium.ts';
 import { build } from 'vite';
 import relayPlugin from 'vite-plugin-relay';
 import { afterAll, beforeAll } from 'vitest';
@@ -13,7 +14,6 @@ import { startStandin, type RunningStandin } from '../src/transport/standin.test
 import { PREBUILT_PAGES } from './build-pages.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
-const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 
 export interface TestPage {
   // The origin the built page is served from.
@@ -27,7 +27,7 @@ export async function openTestPage(name: string, options: { relay?: boolean } = 
   const prebuilt = process.env[PREBUILT_PAGES];
   if (prebuilt && existsSync(join(prebuilt, name, 'index.html'))) {
     const server = await serveAssets(prebuilt, join(prebuilt, name, 'index.html'));
-    const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] }).catch(async (error: unknown) => {
+    const browser = await launchChromium().catch(async (error: unknown) => {
       await server.close();
       throw error;
     });
@@ -61,7 +61,7 @@ export async function openTestPage(name: string, options: { relay?: boolean } = 
       build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(root, 'index.html') } },
     });
     server = await serveAssets(dist);
-    browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+    browser = await launchChromium();
   } catch (error) {
     await close();
     throw error;

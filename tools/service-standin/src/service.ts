@@ -741,6 +741,24 @@ export class Standin {
     return answered;
   }
 
+  // A page sends the same few documents again and again: each text is parsed
+  // and checked against the schema once.
+  private readonly checkedDocuments = new Map<string, { document: DocumentNode } | { refusal: { status: number; body: unknown } }>();
+
+  private checkedDocument(query: string): { document: DocumentNode } | { refusal: { status: number; body: unknown } } {
+    let checked = this.checkedDocuments.get(query);
+    if (checked) return checked;
+    try {
+      const document = parse(query);
+      const invalid = validate(this.schema, document);
+      checked = invalid.length > 0 ? { refusal: { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } } } : { document };
+    } catch (error) {
+      checked = { refusal: { status: 400, body: { errors: [{ message: (error as GraphQLError).message }] } } };
+    }
+    this.checkedDocuments.set(query, checked);
+    return checked;
+  }
+
   // A model may answer later (a held call): then the answer is a promise.
   answerEventually(
     operationName: string | undefined,
@@ -751,14 +769,9 @@ export class Standin {
     if (typeof query !== 'string' || query.trim() === '') {
       return { status: 400, body: { errors: [{ message: 'The request has no query' }] } };
     }
-    let document: DocumentNode;
-    try {
-      document = parse(query);
-    } catch (error) {
-      return { status: 400, body: { errors: [{ message: (error as GraphQLError).message }] } };
-    }
-    const invalid = validate(this.schema, document);
-    if (invalid.length > 0) return { status: 400, body: { errors: invalid.map((e) => ({ message: e.message })) } };
+    const checked = this.checkedDocument(query);
+    if ('refusal' in checked) return checked.refusal;
+    const { document } = checked;
     // Models that share an operation answer its fields together; where two
     // answer the same field, the first one's answer holds. Fields are read
     // only when the query asks for them (some roots answer in turn).
