@@ -3,8 +3,6 @@ import { chromium, type Browser } from 'playwright-core';
 
 export const CHROMIUM = process.env.TARVELS_CHROMIUM ?? '/usr/bin/chromium';
 
-const ARGS = ['--no-sandbox', ...(process.env.TARVELS_CHROMIUM_ARGS ?? '').split(' ').filter(Boolean)];
-
 export function launchChromium(): Promise<Browser> {
-  return chromium.launch({ executablePath: CHROMIUM, args: ARGS });
+  return chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
 }
