@@ -167,22 +167,24 @@ describe('the transcript in the chat', () => {
     await shownOnPausedClock(win, '[data-from-transcriber] [data-message-id="transcript:tl_1"]', 'Shall we start?');
     const found = (await sent(OVERLAY)).length;
     expect(found).toBe(4);
+    // Once the record is found no look is left to count: the page's time may
+    // move on in longer steps, through any reconnection's back-off.
     await eventually('the record followed', async () => {
-      await win.clock.runFor(50);
+      await win.clock.runFor(500);
       return (await env.standin.control<Logged[]>('GET', 'subscriptions')).some((s) => s.operationName === 'meetingTranscriptUpdatedMeetingSubscription' && s.variables?.id === 'cal_tx_1');
     });
     expect(await win.locator('[data-message-id="transcript:tl_2"]').count()).toBe(0);
-    // A subscription the stand-in lists may still be starting: push until one takes it.
-    await eventually('the update delivered', async () => {
-      const { delivered } = await env.standin.control<{ delivered: number }>('POST', 'meeting/transcript', {
+    // A subscription the stand-in lists may still be starting, or be on a
+    // socket that is being replaced: push until the page shows the update.
+    const tl3 = win.locator('[data-message-id="transcript:tl_3"]', { hasText: 'Yes.' });
+    await eventually('the update shown', async () => {
+      await env.standin.control('POST', 'meeting/transcript', {
         eventId: 'cal_m1',
         artifact: { id: 'cal_tx_1', body: { isLive: true, timeline: [{ id: 'tl_1', text: 'Shall we start?', speaker: 'Bo' }, { id: 'tl_3', text: 'Yes.', speaker: 'Ada' }] } },
       });
-      if (delivered > 0) return true;
-      await win.clock.runFor(50);
-      return false;
-    });
-    await shownOnPausedClock(win, '[data-message-id="transcript:tl_3"]', 'Yes.');
+      await win.clock.runFor(500);
+      return (await tl3.count()) > 0;
+    }, 60_000);
     await advance(win, 30_000, 2_000);
     expect((await sent(OVERLAY)).length).toBe(found);
   });

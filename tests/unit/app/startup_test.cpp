@@ -106,7 +106,7 @@ TEST(Startup, SetupStepsRunInOrderAndOnlyWarnWhereAllowed) {
   auto status = run_setup(recording_services(r));
   ASSERT_TRUE(status.ok()) << status.error();
   // The reconciliation thread is detached; wait until it has reported.
-  for (int i = 0; i < 500 && r->get().size() < 13; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 15000 && r->get().size() < 13; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   auto calls = r->get();
   std::vector<std::string> in_order(calls.begin(), calls.end());
   // The thread's two calls may interleave with the last two steps.

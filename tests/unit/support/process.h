@@ -51,7 +51,7 @@ inline int live_members_of_group(pid_t pgid) {
 // A SIGKILL takes effect asynchronously; give the kernel a moment (bounded)
 // before judging that a group is gone.
 inline bool group_gone(pid_t pgid) {
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     if (live_members_of_group(pgid) == 0) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

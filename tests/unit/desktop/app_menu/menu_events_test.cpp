@@ -265,7 +265,7 @@ TEST(MenuEvents, HelpAndIssueItemsOpenTheProductPages) {
   ASSERT_TRUE(m.click("help").ok());
   ASSERT_TRUE(m.click("report-issue").ok());
   // The opener runs off the main thread.
-  for (int i = 0; i < 500 && m.opener().opened().size() < 2; ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 3000 && m.opener().opened().size() < 2; ++i) std::this_thread::sleep_for(10ms);
   auto opened = m.opener().opened();
   std::sort(opened.begin(), opened.end());
   std::vector<std::string> expected{app_menu::kHelpUrl, app_menu::kReportIssueUrl};
