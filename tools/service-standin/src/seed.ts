@@ -5,7 +5,7 @@
 import { readFileSync } from 'node:fs';
 import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
 import type { Fixture, Standin } from './service.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes, type SeedClock } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
@@ -209,8 +209,24 @@ function texts(value: Record<string, unknown>, keys: string[], path: string, pro
   for (const key of keys) if (typeof value[key] !== 'string' || value[key] === '') problems.push(`${path}.${key}: expected a text, found ${JSON.stringify(value[key] ?? null)}`);
 }
 
+// A seed's times may be written relative to the moment it is read ("now",
+// "now-2d", "today-3", "week+1 09:30"; src/records.ts), so that the demo's
+// chat is of the last days and its calendar of this week whenever it runs.
+// Its days and wall-clock times are the first account's, whose screens show them.
+export function seedClock(seed: unknown, now: number = Date.now()): SeedClock {
+  const first = isRecord(seed) && Array.isArray(seed.accounts) ? seed.accounts[0] : undefined;
+  const zone = isRecord(first) && isRecord(first.user) ? first.user.timezone : undefined;
+  return { now, timeZone: typeof zone === 'string' && zone !== '' ? zone : 'UTC' };
+}
+
+// The seed with its relative times made absolute.
+export function resolveSeedTimes(seed: unknown, clock: SeedClock = seedClock(seed)): unknown {
+  return withRelativeTimes(seed, clock);
+}
+
 // The problems of a parsed seed; none means it can be seeded as it is.
-export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
+export function checkSeed(checker: FixtureChecker, written: unknown, clock: SeedClock = seedClock(written)): string[] {
+  const seed = resolveSeedTimes(written, clock);
   const problems: string[] = [];
   const schemaProblems: FixtureProblem[] = [];
   if (!isRecord(seed)) return ['the seed must be an object with "accounts" and "fixtures"'];
@@ -457,15 +473,18 @@ function typeHomesProblems(checker: FixtureChecker, section: unknown, problems: 
   });
 }
 
-// Reads, checks and seeds the file; throws SeedError with every problem.
-export function loadSeed(standin: Standin, file: string): Seed {
-  let parsed: unknown;
+// Reads, checks and seeds the file, its relative times counted from `now`;
+// throws SeedError with every problem.
+export function loadSeed(standin: Standin, file: string, now: number = Date.now()): Seed {
+  let written: unknown;
   try {
-    parsed = JSON.parse(readFileSync(file, 'utf8'));
+    written = JSON.parse(readFileSync(file, 'utf8'));
   } catch (error) {
     throw new SeedError(file, [(error as Error).message], 'could not be read');
   }
-  const problems = checkSeed(new FixtureChecker(standin.schema), parsed);
+  const clock = seedClock(written, now);
+  const parsed = resolveSeedTimes(written, clock);
+  const problems = checkSeed(new FixtureChecker(standin.schema), parsed, clock);
   if (problems.length > 0) throw new SeedError(file, problems);
   const seed = { accounts: [], fixtures: [], ...(parsed as Partial<Seed>) } as Seed;
   for (const account of seed.accounts) {
