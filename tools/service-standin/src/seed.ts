@@ -37,6 +37,7 @@ import { settingsWindowSeedProblems } from './settings-window.ts';
 import { participantsSeedProblems } from './participants.ts';
 import { connectAcceptSeedProblems } from './connect-accept.ts';
 import { workspacePeopleSeedProblems } from './workspace-people.ts';
+import { threadCardsSeedProblems } from './thread-cards.ts';
 
 export interface SeedAccount {
   email: string;
@@ -59,6 +60,8 @@ export interface Seed {
   push?: unknown;
   // The tarvels' messages, threads and reactions.
   chat?: unknown;
+  // The sidebar's thread cards: `{tarvels: [{tarvelId, cards: [{rootMessageId, cardMetadata}]}]}`.
+  threadCards?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
   // The workspace search's corpus: `{tarvels, library, messages, users, related}`.
@@ -157,6 +160,7 @@ const SECTIONS = new Set([
   'lanes',
   'push',
   'chat',
+  'threadCards',
   'needsYou',
   'search',
   'build',
@@ -272,6 +276,7 @@ export function checkSeed(checker: FixtureChecker, written: unknown, clock: Seed
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
+  schemaProblems.push(...threadCardsSeedProblems(checker, seed.threadCards));
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
@@ -503,6 +508,8 @@ export function loadSeed(standin: Standin, file: string, now: number = Date.now(
   if (pushProblems.length > 0) throw new SeedError(file, pushProblems, 'was refused');
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
+  const cardProblems = standin.threadCards.seedSection(seed.threadCards);
+  if (cardProblems.length > 0) throw new SeedError(file, cardProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
   // The check above has held the search section to its lists.
   if (seed.search !== undefined) {
