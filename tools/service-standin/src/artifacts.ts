@@ -53,7 +53,7 @@ export interface ArtifactSeedRecord {
   location?: Json;
   chat?: Json | null;
   // Deleted already: the page finds its recovery entry.
-  deleted?: { restorable?: boolean; restoresDiscussion?: boolean } | null;
+  deleted?: { restorable?: boolean; restoresDiscussion?: boolean; removedAt?: string } | null;
 }
 
 export interface ArtifactsSeed {
@@ -130,7 +130,7 @@ export class ArtifactsModel implements StandinModel {
         record: clone(a.record),
         location: clone(a.location ?? {}),
         chat: a.chat ? clone(a.chat) : null,
-        deleted: a.deleted ? { entryId: 'tre_' + id, removedAt: '2026-12-14T10:00:00Z', restorable: a.deleted.restorable ?? true, restoresDiscussion: a.deleted.restoresDiscussion ?? true } : null,
+        deleted: a.deleted ? { entryId: 'tre_' + id, removedAt: a.deleted.removedAt ?? '2026-12-14T10:00:00Z', restorable: a.deleted.restorable ?? true, restoresDiscussion: a.deleted.restoresDiscussion ?? true } : null,
       });
     }
   }
