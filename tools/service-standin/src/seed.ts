@@ -223,9 +223,14 @@ export function seedClock(seed: unknown, now: number = Date.now()): SeedClock {
   return { now, timeZone: typeof zone === 'string' && zone !== '' ? zone : 'UTC' };
 }
 
-// The seed with its relative times made absolute.
+// The seed with its relative times made absolute. A member's activity
+// heatmap counts its days in the member's own zone, as the drawer shows them.
 export function resolveSeedTimes(seed: unknown, clock: SeedClock = seedClock(seed)): unknown {
-  return withRelativeTimes(seed, clock);
+  if (!isRecord(seed) || !isRecord(seed.participants) || !Array.isArray(seed.participants.profiles)) return withRelativeTimes(seed, clock);
+  const users = Array.isArray(seed.participants.users) ? seed.participants.users.filter(isRecord) : [];
+  const zones = new Map(users.map((u) => [u.id, typeof u.timezone === 'string' && u.timezone !== '' ? u.timezone : 'UTC']));
+  const profiles = seed.participants.profiles.map((p) => (isRecord(p) ? withRelativeTimes(p, { now: clock.now, timeZone: zones.get(p.userId) ?? 'UTC' }) : p));
+  return withRelativeTimes({ ...seed, participants: { ...seed.participants, profiles } }, clock);
 }
 
 // The problems of a parsed seed; none means it can be seeded as it is.

@@ -326,6 +326,17 @@ test("relative times are read at any depth, but not a page's own tokens nor othe
   assert.deepEqual(withRelativeTimes(value, clock, new Set(['at'])), { ...value, at: '2026-12-17T21:15:00.000Z' });
 });
 
+test("a member's heatmap counts its days in the member's zone, the rest of the seed in the first account's", () => {
+  // Half an hour before midnight in Lisbon, half an hour after it in Paris.
+  const seed = demo();
+  const resolved = resolveSeedTimes(seed, seedClock(seed, Date.parse('2026-12-17T23:30:00Z'))) as any;
+  const written = seed.participants.profiles.find((p: any) => p.userId === 'user_ines').activityHeatmap as { date: string }[];
+  const read = resolved.participants.profiles.find((p: any) => p.userId === 'user_ines').activityHeatmap as { date: string }[];
+  assert.equal(resolved.participants.users.find((u: any) => u.id === 'user_ines').timezone, 'Europe/Paris');
+  assert.equal(read[written.findIndex((d) => d.date === 'today')].date, '2026-12-18');
+  assert.equal(resolved.aiActivity.days.tarvel_launch[0].date, '2026-12-17');
+});
+
 // ---- the demo's story -------------------------------------------------------------
 
 // A wall-clock start without a zone cannot be an instant; a schedule that
