@@ -452,3 +452,20 @@ test('the demo read at any moment has the chat of the last days, the meeting run
     });
   }
 });
+
+test("the demo's sections that tests seed on their own read their relative times", () => {
+  const standin = new Standin({ schemaSdl: SCHEMA });
+  const iso = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/;
+  assert.deepEqual(standin.datatables.control('POST datatables/seed', demo().datatables), { ok: true, value: null });
+  const table = standin.datatables.control('POST datatables/table', { id: 'dt_launch_tasks' }) as { ok: true; value: { rows: { updatedAt: string; data: { dtc_task_due?: string } }[] } };
+  assert.match(table.value.rows[0].updatedAt, iso);
+  assert.match(table.value.rows[0].data.dtc_task_due ?? '', /^\d{4}-\d{2}-\d{2}$/);
+  assert.deepEqual(standin.artifacts.control('POST artifacts/seed', demo().artifacts), { ok: true, value: true });
+  const recovery = standin.answer(
+    'deletedArtifactRecoveryQuery',
+    'query deletedArtifactRecoveryQuery($artifactId: ID!, $artifactType: String!) { deletedArtifactRecovery(artifactId: $artifactId, artifactType: $artifactType) { entry { removedAt } } }',
+    { artifactId: 'doc_old_timeline', artifactType: 'document' },
+  ).body as { data: { deletedArtifactRecovery: { entry: { removedAt: string } } } };
+  const removed = Date.parse(recovery.data.deletedArtifactRecovery.entry.removedAt);
+  assert.ok(Math.abs(Date.now() - 3 * 86_400_000 - removed) < 60_000, 'removed three days ago');
+});
