@@ -78,6 +78,9 @@ export interface AppSeed {
   script?: Behaviour;
   tokenTtlSeconds?: number;
   description?: string;
+  // Who owns the App and when it last changed, as its artifact page shows them.
+  ownerName?: string;
+  updatedAt?: string;
   presentation?: 'app' | 'canvas';
   data?: Record<string, SeedAnswer>;
   reviewLabels?: Record<string, string>;
@@ -296,8 +299,8 @@ export class AppBridgeModel implements StandinModel {
       title: seed.title,
       description: seed.description ?? null,
       iconUrl: null,
-      ownerName: 'Ada Lovelace',
-      updatedAt: '2026-12-16T09:00:00Z',
+      ownerName: seed.ownerName ?? 'Ada Lovelace',
+      updatedAt: seed.updatedAt ?? '2026-12-16T09:00:00Z',
       presentation: seed.presentation ?? 'app',
       versionKey: () => app.versionKey,
       isShell: false,

@@ -1,11 +1,13 @@
 // Artifact pages as the service answers them: one artifact of each kind
 // (tables excepted: their model answers `datatable`), where it lives, its
 // chat, deletes with their recovery entries and restores, sharing, skills,
-// web searches and the live updates. Seeded per artifact; a test reads back
-// what was deleted, marked read or sent, and can announce a change.
+// web searches and the live updates. Seeded per artifact (`POST
+// artifacts/seed` takes the demo's section, its relative times counted in
+// UTC); a test reads back what was deleted, marked read or sent, and can
+// announce a change.
 import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 type Json = Record<string, unknown>;
@@ -53,7 +55,7 @@ export interface ArtifactSeedRecord {
   location?: Json;
   chat?: Json | null;
   // Deleted already: the page finds its recovery entry.
-  deleted?: { restorable?: boolean; restoresDiscussion?: boolean } | null;
+  deleted?: { restorable?: boolean; restoresDiscussion?: boolean; removedAt?: string } | null;
 }
 
 export interface ArtifactsSeed {
@@ -130,7 +132,7 @@ export class ArtifactsModel implements StandinModel {
         record: clone(a.record),
         location: clone(a.location ?? {}),
         chat: a.chat ? clone(a.chat) : null,
-        deleted: a.deleted ? { entryId: 'tre_' + id, removedAt: '2026-12-14T10:00:00Z', restorable: a.deleted.restorable ?? true, restoresDiscussion: a.deleted.restoresDiscussion ?? true } : null,
+        deleted: a.deleted ? { entryId: 'tre_' + id, removedAt: a.deleted.removedAt ?? '2026-12-14T10:00:00Z', restorable: a.deleted.restorable ?? true, restoresDiscussion: a.deleted.restoresDiscussion ?? true } : null,
       });
     }
   }
@@ -407,7 +409,7 @@ export class ArtifactsModel implements StandinModel {
   control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined {
     switch (key) {
       case 'POST artifacts/seed': {
-        const problems = this.seed(body);
+        const problems = this.seed(withRelativeTimes(body, Date.now()));
         return problems.length > 0 ? { ok: false, error: problems.join('; ') } : { ok: true, value: true };
       }
       case 'GET artifacts':

@@ -7,7 +7,7 @@
 import { GraphQLError } from 'graphql';
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes } from './records.ts';
 
 type Json = Record<string, unknown>;
 
@@ -515,7 +515,8 @@ export class DatatablesModel implements StandinModel {
     };
   }
 
-  // `POST datatables/seed`: seeds like the demo's section.
+  // `POST datatables/seed`: seeds like the demo's section, its relative
+  // times ("now-2d", "today+3") counted from now in UTC.
   // `GET datatables/table?id=`: one table as stored.
   // `POST datatables/repeat-cursor {datatableId}`: row pages after the
   // first answer the cursor they were given.
@@ -524,7 +525,7 @@ export class DatatablesModel implements StandinModel {
   control(key: string, body: Json): ModelControlAnswer | undefined {
     switch (key) {
       case 'POST datatables/seed': {
-        const problems = this.seed(body as DatatablesSeed);
+        const problems = this.seed(withRelativeTimes(body, this.clock()) as DatatablesSeed);
         return problems.length > 0 ? { ok: false, error: problems.join('; ') } : { ok: true, value: null };
       }
       case 'POST datatables/table': {

@@ -13,7 +13,7 @@
 // emailUsers, slackUsers, externalUsers}; records replace those with the
 // same id) and `GET participants/state` ({calls: [{operationName, id}]}).
 import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
-import { isRecord, withRelativeTimes } from './records.ts';
+import { dateIn, isRecord, withRelativeTimes } from './records.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 
 type Json = Record<string, unknown>;
@@ -39,17 +39,7 @@ const list = (value: unknown): Json[] => (Array.isArray(value) ? (value.filter(i
 const withTimes = (value: unknown, now: number): unknown => withRelativeTimes(value, now, TIME_FIELDS);
 
 // A member's calendar date at `at`, in their zone.
-export function dateIn(at: number, timeZone: string | null): string {
-  const make = (zone: string) => new Intl.DateTimeFormat('en-CA', { timeZone: zone, year: 'numeric', month: '2-digit', day: '2-digit' });
-  let format: Intl.DateTimeFormat;
-  try {
-    format = make(timeZone || 'UTC');
-  } catch {
-    format = make('UTC');
-  }
-  const parts = Object.fromEntries(format.formatToParts(at).map((p) => [p.type, p.value]));
-  return `${parts.year}-${parts.month}-${parts.day}`;
-}
+export { dateIn };
 
 function shiftDate(date: string, days: number): string {
   const [y, m, d] = date.split('-').map(Number);

@@ -5,7 +5,7 @@
 import { readFileSync } from 'node:fs';
 import { FixtureChecker, type FixtureProblem } from './fixture-check.ts';
 import type { Fixture, Standin } from './service.ts';
-import { isRecord } from './records.ts';
+import { isRecord, withRelativeTimes, type SeedClock } from './records.ts';
 import { checkChatSection, seedChatSection } from './tarvel-chat-seed.ts';
 import { aiActivitySeedProblems } from './ai-activity.ts';
 import { memoryBoardSeedProblems } from './memory-board.ts';
@@ -37,6 +37,7 @@ import { settingsWindowSeedProblems } from './settings-window.ts';
 import { participantsSeedProblems } from './participants.ts';
 import { connectAcceptSeedProblems } from './connect-accept.ts';
 import { workspacePeopleSeedProblems } from './workspace-people.ts';
+import { threadCardsSeedProblems } from './thread-cards.ts';
 
 export interface SeedAccount {
   email: string;
@@ -59,6 +60,8 @@ export interface Seed {
   push?: unknown;
   // The tarvels' messages, threads and reactions.
   chat?: unknown;
+  // The sidebar's thread cards: `{tarvels: [{tarvelId, cards: [{rootMessageId, cardMetadata}]}]}`.
+  threadCards?: unknown;
   // What needs the viewer: `{records, decisions, reviewOverrides}`.
   needsYou?: unknown;
   // The workspace search's corpus: `{tarvels, library, messages, users, related}`.
@@ -157,6 +160,7 @@ const SECTIONS = new Set([
   'lanes',
   'push',
   'chat',
+  'threadCards',
   'needsYou',
   'search',
   'build',
@@ -209,8 +213,29 @@ function texts(value: Record<string, unknown>, keys: string[], path: string, pro
   for (const key of keys) if (typeof value[key] !== 'string' || value[key] === '') problems.push(`${path}.${key}: expected a text, found ${JSON.stringify(value[key] ?? null)}`);
 }
 
+// A seed's times may be written relative to the moment it is read ("now",
+// "now-2d", "today-3", "week+1 09:30"; src/records.ts), so that the demo's
+// chat is of the last days and its calendar of this week whenever it runs.
+// Its days and wall-clock times are the first account's, whose screens show them.
+export function seedClock(seed: unknown, now: number = Date.now()): SeedClock {
+  const first = isRecord(seed) && Array.isArray(seed.accounts) ? seed.accounts[0] : undefined;
+  const zone = isRecord(first) && isRecord(first.user) ? first.user.timezone : undefined;
+  return { now, timeZone: typeof zone === 'string' && zone !== '' ? zone : 'UTC' };
+}
+
+// The seed with its relative times made absolute. A member's activity
+// heatmap counts its days in the member's own zone, as the drawer shows them.
+export function resolveSeedTimes(seed: unknown, clock: SeedClock = seedClock(seed)): unknown {
+  if (!isRecord(seed) || !isRecord(seed.participants) || !Array.isArray(seed.participants.profiles)) return withRelativeTimes(seed, clock);
+  const users = Array.isArray(seed.participants.users) ? seed.participants.users.filter(isRecord) : [];
+  const zones = new Map(users.map((u) => [u.id, typeof u.timezone === 'string' && u.timezone !== '' ? u.timezone : 'UTC']));
+  const profiles = seed.participants.profiles.map((p) => (isRecord(p) ? withRelativeTimes(p, { now: clock.now, timeZone: zones.get(p.userId) ?? 'UTC' }) : p));
+  return withRelativeTimes({ ...seed, participants: { ...seed.participants, profiles } }, clock);
+}
+
 // The problems of a parsed seed; none means it can be seeded as it is.
-export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
+export function checkSeed(checker: FixtureChecker, written: unknown, clock: SeedClock = seedClock(written)): string[] {
+  const seed = resolveSeedTimes(written, clock);
   const problems: string[] = [];
   const schemaProblems: FixtureProblem[] = [];
   if (!isRecord(seed)) return ['the seed must be an object with "accounts" and "fixtures"'];
@@ -256,6 +281,7 @@ export function checkSeed(checker: FixtureChecker, seed: unknown): string[] {
     }
     if (fixture.data !== null && fixture.data !== undefined) schemaProblems.push(...checker.checkOperationData(fixture.data, `${path}.data`));
   });
+  schemaProblems.push(...threadCardsSeedProblems(checker, seed.threadCards));
   schemaProblems.push(...needsYouProblems(checker, seed.needsYou, problems));
   schemaProblems.push(...listsProblems(checker, 'search', SEARCH_LISTS, seed.search, problems));
   schemaProblems.push(...buildProblems(checker, seed.build, problems));
@@ -457,15 +483,18 @@ function typeHomesProblems(checker: FixtureChecker, section: unknown, problems: 
   });
 }
 
-// Reads, checks and seeds the file; throws SeedError with every problem.
-export function loadSeed(standin: Standin, file: string): Seed {
-  let parsed: unknown;
+// Reads, checks and seeds the file, its relative times counted from `now`;
+// throws SeedError with every problem.
+export function loadSeed(standin: Standin, file: string, now: number = Date.now()): Seed {
+  let written: unknown;
   try {
-    parsed = JSON.parse(readFileSync(file, 'utf8'));
+    written = JSON.parse(readFileSync(file, 'utf8'));
   } catch (error) {
     throw new SeedError(file, [(error as Error).message], 'could not be read');
   }
-  const problems = checkSeed(new FixtureChecker(standin.schema), parsed);
+  const clock = seedClock(written, now);
+  const parsed = resolveSeedTimes(written, clock);
+  const problems = checkSeed(new FixtureChecker(standin.schema), parsed, clock);
   if (problems.length > 0) throw new SeedError(file, problems);
   const seed = { accounts: [], fixtures: [], ...(parsed as Partial<Seed>) } as Seed;
   for (const account of seed.accounts) {
@@ -484,6 +513,8 @@ export function loadSeed(standin: Standin, file: string): Seed {
   if (pushProblems.length > 0) throw new SeedError(file, pushProblems, 'was refused');
   const chatProblems = seedChatSection(standin, seed.chat);
   if (chatProblems.length > 0) throw new SeedError(file, chatProblems, 'was refused');
+  const cardProblems = standin.threadCards.seedSection(seed.threadCards);
+  if (cardProblems.length > 0) throw new SeedError(file, cardProblems, 'was refused');
   if (seed.needsYou !== undefined) standin.needsYou.seed(seed.needsYou as Parameters<Standin['needsYou']['seed']>[0]);
   // The check above has held the search section to its lists.
   if (seed.search !== undefined) {

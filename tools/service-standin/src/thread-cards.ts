@@ -1,11 +1,26 @@
 // Thread cards as the service keeps them: seeded per tarvel through the
-// control API (`POST thread-cards`), answered for exactly the roots a
+// control API (`POST thread-cards`) or a seed file's `threadCards` section
+// (`{tarvels: [{tarvelId, cards}]}`), answered for exactly the roots a
 // request names, in its order. A seeded fixture for the operation still
 // wins, as everywhere in the stand-in.
+import type { FixtureChecker, FixtureProblem } from './fixture-check.ts';
 import type { ModelControlAnswer, StandinModel } from './service.ts';
 import { isRecord } from './records.ts';
 
 const FIELD = 'tarvelThreadCards';
+
+// A seed file's section: each tarvel's cards, records of the schema's type.
+export function threadCardsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    return [{ path: 'threadCards', expected: 'an object with a list of tarvels', message: 'threadCards: expected {tarvels: [{tarvelId, cards}]}' }];
+  }
+  return section.tarvels.flatMap((entry, i) =>
+    isRecord(entry) && Array.isArray(entry.cards)
+      ? entry.cards.flatMap((card, j) => checker.checkRecord('TarvelThreadCard', card, `threadCards.tarvels[${i}].cards[${j}]`))
+      : [{ path: `threadCards.tarvels[${i}]`, expected: 'a tarvelId and cards', message: `threadCards.tarvels[${i}]: expected {tarvelId, cards}` }],
+  );
+}
 
 interface SeededCard {
   rootMessageId: string;
@@ -45,6 +60,16 @@ export class ThreadCardModel implements StandinModel {
     for (const card of cards) map.set(card.rootMessageId, card);
     this.byTarvel.set(body.tarvelId, map);
     return undefined;
+  }
+
+  // A seed file's section; answers the first problem of each tarvel.
+  seedSection(section: unknown): string[] {
+    if (section === undefined) return [];
+    if (!isRecord(section) || !Array.isArray(section.tarvels)) return ['threadCards: expected {tarvels: [{tarvelId, cards}]}'];
+    return section.tarvels.flatMap((entry, i) => {
+      const problem = this.seed(entry);
+      return problem ? [`threadCards.tarvels[${i}]: ${problem}`] : [];
+    });
   }
 
   cards(args: { tarvelId?: unknown; rootMessageIds?: unknown }): SeededCard[] {

@@ -44,6 +44,8 @@ export interface WorkspaceSecurityAccountSeed {
   auditEvents?: Json[];
   // That many more events, older than the given ones, each inviting someone.
   generatedAuditEvents?: number;
+  // Who invited them (default a "Workspace admin").
+  generatedAuditActor?: { userId: string; displayName: string };
 }
 
 export interface WorkspaceSecuritySeed {
@@ -247,9 +249,14 @@ export class WorkspaceSecurityModel implements StandinModel {
       if (given.secrets) held.secrets = given.secrets.map((s, i) => slotOf(given.accountId, copy(s), i));
       if (given.auditEvents || given.generatedAuditEvents !== undefined) {
         const events = (given.auditEvents ?? []).map((e, i) => auditEventOf(given.accountId, copy(e), i));
+        // The generated ones follow the oldest given event, however recent the seed made it.
+        const givenTimes = events.map((e) => Date.parse(text(e.createdAt))).filter(Number.isFinite);
+        const start = givenTimes.length > 0 ? Math.min(...givenTimes) - 60_000 : START - events.length * 60_000;
+        const actor = given.generatedAuditActor ?? { userId: 'user_admin', displayName: 'Workspace admin' };
         for (let i = 0; i < (given.generatedAuditEvents ?? 0); i += 1) {
           const n = events.length;
-          events.push(auditEventOf(given.accountId, { id: `audit_${n + 1}`, actorType: 'human', actorUserId: 'user_admin', actorDisplayName: 'Workspace admin', targetType: 'user', targetId: `user_${n + 1}` }, n));
+          const createdAt = iso(start - i * 60_000);
+          events.push(auditEventOf(given.accountId, { id: `audit_${n + 1}`, actorType: 'human', actorUserId: actor.userId, actorDisplayName: actor.displayName, targetType: 'user', targetId: `user_${n + 1}`, createdAt }, n));
         }
         held.auditEvents = events;
       }

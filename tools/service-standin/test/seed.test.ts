@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { FixtureChecker } from '../src/fixture-check.ts';
-import { checkSeed, loadSeed } from '../src/seed.ts';
+import { checkSeed, loadSeed, resolveSeedTimes, seedClock } from '../src/seed.ts';
+import { dateIn, relativeTime, withRelativeTimes } from '../src/records.ts';
 import { Standin } from '../src/service.ts';
 import { SCHEMA, STANDIN_DIR as HERE } from './standin.testkit.ts';
 
@@ -267,4 +268,204 @@ test('a chat section a model refuses stops the seed', () => {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+});
+
+// ---- relative times -----------------------------------------------------------
+
+// A Thursday evening in winter; Lisbon is then on UTC, Tokyo nine hours ahead.
+const THURSDAY = Date.parse('2026-12-17T21:15:00Z');
+
+test('a relative time is made absolute from the clock, in its zone', async (t) => {
+  const cases: { text: string; zone?: string; now?: number; reads: string | undefined }[] = [
+    { text: 'now', reads: '2026-12-17T21:15:00.000Z' },
+    { text: 'now-90m', reads: '2026-12-17T19:45:00.000Z' },
+    { text: 'now+2h', reads: '2026-12-17T23:15:00.000Z' },
+    { text: 'now-1d3h30m', reads: '2026-12-16T17:45:00.000Z' },
+    { text: 'now-45s', reads: '2026-12-17T21:14:15.000Z' },
+    { text: 'now-1.5h', reads: '2026-12-17T19:45:00.000Z' },
+    { text: 'today', reads: '2026-12-17' },
+    { text: 'today-3', reads: '2026-12-14' },
+    { text: 'today+15', reads: '2027-01-01' },
+    // Tokyo is already on Friday.
+    { text: 'today', zone: 'Asia/Tokyo', reads: '2026-12-18' },
+    { text: 'today 09:30', reads: '2026-12-17T09:30:00.000Z' },
+    { text: 'today-1 14:00', zone: 'Asia/Tokyo', reads: '2026-12-17T05:00:00.000Z' },
+    // The week begins on the Sunday before, as the calendar shows it.
+    { text: 'week+1', reads: '2026-12-14' },
+    { text: 'week+1 09:30', reads: '2026-12-14T09:30:00.000Z' },
+    { text: 'week+3 14:00:05', zone: 'America/Chicago', reads: '2026-12-16T20:00:05.000Z' },
+    { text: 'week+5 00:00Z', zone: 'Asia/Tokyo', reads: '2026-12-18T00:00:00.000Z' },
+    { text: 'week-6', reads: '2026-12-07' },
+    // Summer time: the same wall clock is an hour earlier in UTC.
+    { text: 'week+1 09:30', now: Date.parse('2026-07-01T12:00:00Z'), reads: '2026-06-29T08:30:00.000Z' },
+    { text: 'today', zone: 'Not/AZone', reads: '2026-12-17' },
+    // Words that only look alike stay as they are.
+    { text: 'week', reads: undefined },
+    { text: 'weekly', reads: undefined },
+    { text: 'today-3d', reads: undefined },
+    { text: 'nowhere', reads: undefined },
+    { text: 'now-2x', reads: undefined },
+    { text: '2026-12-17T10:00:00Z', reads: undefined },
+  ];
+  for (const c of cases) {
+    await t.test(`${c.text} in ${c.zone ?? 'Europe/Lisbon'}`, () => {
+      assert.equal(relativeTime(c.text, { now: c.now ?? THURSDAY, timeZone: c.zone ?? 'Europe/Lisbon' }), c.reads);
+    });
+  }
+});
+
+test("relative times are read at any depth, but not a page's own tokens nor other keys when fields are named", () => {
+  const clock = { now: THURSDAY, timeZone: 'UTC' };
+  const value = { at: 'now', days: ['today', 'today+1'], filter: { $: 'today' }, nested: [{ due: 'today-1', note: 'now' }] };
+  assert.deepEqual(withRelativeTimes(value, clock), {
+    at: '2026-12-17T21:15:00.000Z',
+    days: ['2026-12-17', '2026-12-18'],
+    filter: { $: 'today' },
+    nested: [{ due: '2026-12-16', note: '2026-12-17T21:15:00.000Z' }],
+  });
+  assert.deepEqual(withRelativeTimes(value, clock, new Set(['at'])), { ...value, at: '2026-12-17T21:15:00.000Z' });
+});
+
+test("a member's heatmap counts its days in the member's zone, the rest of the seed in the first account's", () => {
+  // Half an hour before midnight in Lisbon, half an hour after it in Paris.
+  const seed = demo();
+  const resolved = resolveSeedTimes(seed, seedClock(seed, Date.parse('2026-12-17T23:30:00Z'))) as any;
+  const written = seed.participants.profiles.find((p: any) => p.userId === 'user_ines').activityHeatmap as { date: string }[];
+  const read = resolved.participants.profiles.find((p: any) => p.userId === 'user_ines').activityHeatmap as { date: string }[];
+  assert.equal(resolved.participants.users.find((u: any) => u.id === 'user_ines').timezone, 'Europe/Paris');
+  assert.equal(read[written.findIndex((d) => d.date === 'today')].date, '2026-12-18');
+  assert.equal(resolved.aiActivity.days.tarvel_launch[0].date, '2026-12-17');
+});
+
+// ---- the demo's story -------------------------------------------------------------
+
+// A wall-clock start without a zone cannot be an instant; a schedule that
+// began in the past reads right at any time.
+const ABSOLUTE_ON_PURPOSE = new Set(['bots.bots[0].editableDailySchedule.dtStartLocal']);
+
+function leaves(value: unknown, path: string, out: [string, unknown, Record<string, unknown> | null][] = [], parent: Record<string, unknown> | null = null): typeof out {
+  if (Array.isArray(value)) value.forEach((v, i) => leaves(v, `${path}[${i}]`, out, parent));
+  else if (typeof value === 'object' && value !== null) for (const [k, v] of Object.entries(value)) leaves(v, path ? `${path}.${k}` : k, out, value as Record<string, unknown>);
+  else out.push([path, value, parent]);
+  return out;
+}
+
+function objects(value: unknown, path = '', out: [string, Record<string, unknown>][] = []): typeof out {
+  if (Array.isArray(value)) value.forEach((v, i) => objects(v, `${path}[${i}]`, out));
+  else if (typeof value === 'object' && value !== null) {
+    out.push([path, value as Record<string, unknown>]);
+    for (const [k, v] of Object.entries(value)) objects(v, path ? `${path}.${k}` : k, out);
+  }
+  return out;
+}
+
+const PERSON_IDS = ['id', 'userId', 'actorId', 'actorUserId', 'authorId'];
+const PERSON_NAMES = ['displayName', 'fullName', 'name', 'label', 'actorDisplayName'];
+
+// Every name given to a member's id anywhere in the seed: beside the id in
+// one record, or in a map of names by id.
+function namesById(seed: unknown): Map<string, Map<string, string>> {
+  const found = new Map<string, Map<string, string>>();
+  const note = (id: string, name: string, path: string) => {
+    const names = found.get(id) ?? new Map<string, string>();
+    if (!names.has(name)) names.set(name, path);
+    found.set(id, names);
+  };
+  for (const [path, record] of objects(seed)) {
+    const entries = Object.entries(record);
+    if (entries.length > 0 && entries.every(([k, v]) => k.startsWith('user_') && typeof v === 'string')) for (const [k, v] of entries) note(k, v as string, `${path}.${k}`);
+    const id = PERSON_IDS.map((k) => record[k]).find((v): v is string => typeof v === 'string' && v.startsWith('user_'));
+    if (id) for (const k of PERSON_NAMES) if (typeof record[k] === 'string' && record[k] !== '') note(id, record[k] as string, `${path}.${k}`);
+  }
+  return found;
+}
+
+test("the demo's fixture tells one story", async (t) => {
+  const written = demo();
+  const resolved = resolveSeedTimes(written, seedClock(written, THURSDAY));
+  const people = namesById(written);
+  const members = new Map((written.workspacePeople.members as { id: string; displayName: string }[]).map((m) => [m.id, m.displayName]));
+  const cases: { what: string; problems: () => string[] }[] = [
+    {
+      what: "every time is written relative to the stand-in's start",
+      problems: () =>
+        leaves(written, '')
+          .filter(([path, v]) => typeof v === 'string' && /^\d{4}-\d{2}-\d{2}/.test(v) && !ABSOLUTE_ON_PURPOSE.has(path))
+          .map(([path, v]) => `${path}: ${v}`),
+    },
+    {
+      what: 'every relative time is one the reader knows',
+      problems: () =>
+        leaves(resolved, '')
+          .filter(([path, v]) => typeof v === 'string' && /^(now|today|week)([+-]|$)/.test(v) && !path.endsWith('.$') && !/\.bucket$/.test(path))
+          .map(([path, v]) => `${path}: ${v}`),
+    },
+    {
+      what: 'each person has one name in every section',
+      problems: () => [...people].filter(([, names]) => names.size > 1).map(([id, names]) => `${id}: ${[...names].map(([n, p]) => `${n} (${p})`).join(', ')}`),
+    },
+    {
+      what: 'each name is one person',
+      problems: () => {
+        const ids = new Map<string, string[]>();
+        for (const [id, names] of people) for (const name of names.keys()) ids.set(name, [...(ids.get(name) ?? []), id]);
+        return [...ids].filter(([, list]) => list.length > 1).map(([name, list]) => `${name}: ${list.join(', ')}`);
+      },
+    },
+    {
+      what: "everyone named is one of the workspace's members, by the members page's name",
+      problems: () => [...people].filter(([id, names]) => !members.has(id) || !names.has(members.get(id)!)).map(([id, names]) => `${id}: ${[...names.keys()].join(', ')}`),
+    },
+    {
+      what: "each member who signs in is on the members page by the account's name",
+      problems: () =>
+        (written.accounts as { workspace: string; user: { id: string; displayName: string } }[])
+          .filter((a) => members.get(a.user.id) !== a.user.displayName)
+          .map((a) => `${a.workspace}/${a.user.id}: ${a.user.displayName}, members page ${members.get(a.user.id) ?? 'nobody'}`),
+    },
+  ];
+  for (const c of cases) await t.test(c.what, () => assert.deepEqual(c.problems(), []));
+});
+
+test('the demo read at any moment has the chat of the last days, the meeting running and the calendar of that week', async (t) => {
+  // Days as the demo's person reads them, in Lisbon.
+  const dayOf = (at: number) => Date.parse(dateIn(at, 'Europe/Lisbon'));
+  const weekOf = (at: number) => {
+    const sunday = dayOf(at) - new Date(dayOf(at)).getUTCDay() * 86_400_000;
+    return [sunday, sunday + 7 * 86_400_000];
+  };
+  // A Sunday morning, a Wednesday in summer time, a Saturday night.
+  for (const now of [Date.parse('2027-01-03T08:00:00Z'), Date.parse('2027-06-16T12:30:00Z'), Date.parse('2027-10-23T23:10:00Z')]) {
+    await t.test(new Date(now).toISOString(), () => {
+      const seed = resolveSeedTimes(demo(), seedClock(demo(), now)) as any;
+      const meeting = seed.meeting.meetings[0];
+      assert.ok(Date.parse(meeting.occurrenceStartAt) < now && now < Date.parse(meeting.occurrenceEndAt), 'the meeting runs now');
+      const chat = [...seed.lanes.chatRows.map((r: any) => r.createdAt), ...seed.chat.tarvels.flatMap((c: any) => c.messages.map((m: any) => m.createdAt))].map(Date.parse);
+      assert.ok(chat.every((at) => at <= now), 'no message is from the future');
+      assert.ok(chat.filter((at) => now - at < 2 * 86_400_000).length >= 10, 'most of the chat is of the last two days');
+      const [from, to] = weekOf(now);
+      for (const event of seed.calendar.events.filter((e: any) => e.startAt)) {
+        const day = dayOf(Date.parse(event.startAt));
+        assert.ok(from <= day && day < to, `${event.id} falls in the week of ${new Date(now).toISOString()}`);
+      }
+      assert.equal(seed.aiActivity.days.tarvel_launch[0].date, dateIn(now, 'Europe/Lisbon'), "the activity page's day is today");
+    });
+  }
+});
+
+test("the demo's sections that tests seed on their own read their relative times", () => {
+  const standin = new Standin({ schemaSdl: SCHEMA });
+  const iso = /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/;
+  assert.deepEqual(standin.datatables.control('POST datatables/seed', demo().datatables), { ok: true, value: null });
+  const table = standin.datatables.control('POST datatables/table', { id: 'dt_launch_tasks' }) as { ok: true; value: { rows: { updatedAt: string; data: { dtc_task_due?: string } }[] } };
+  assert.match(table.value.rows[0].updatedAt, iso);
+  assert.match(table.value.rows[0].data.dtc_task_due ?? '', /^\d{4}-\d{2}-\d{2}$/);
+  assert.deepEqual(standin.artifacts.control('POST artifacts/seed', demo().artifacts), { ok: true, value: true });
+  const recovery = standin.answer(
+    'deletedArtifactRecoveryQuery',
+    'query deletedArtifactRecoveryQuery($artifactId: ID!, $artifactType: String!) { deletedArtifactRecovery(artifactId: $artifactId, artifactType: $artifactType) { entry { removedAt } } }',
+    { artifactId: 'doc_old_timeline', artifactType: 'document' },
+  ).body as { data: { deletedArtifactRecovery: { entry: { removedAt: string } } } };
+  const removed = Date.parse(recovery.data.deletedArtifactRecovery.entry.removedAt);
+  assert.ok(Math.abs(Date.now() - 3 * 86_400_000 - removed) < 60_000, 'removed three days ago');
 });
