@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
-import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
+import { BrowserRouter, MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { LAST_OPENED_STORAGE_KEY } from './last-opened.ts';
 import { LandingRedirect, type LandingRedirectProps } from './LandingRedirect.tsx';
@@ -61,5 +61,30 @@ describe('the landing redirect screen', () => {
     const loading = render({ workspace: 'alpha', candidates: [], directory: { status: 'loading' } });
     expect(loading.element.querySelector('[role="status"]')?.getAttribute('aria-label')).toBe('Loading your Tarvel');
     loading.unmount();
+  });
+});
+
+describe('a link opened while the landing waits', () => {
+  it('keeps the address the link went to instead of replacing it with the landing tarvel', () => {
+    window.history.replaceState(null, '', '/alpha');
+    const element = document.createElement('div');
+    const root = createRoot(element);
+    const tree = (candidates: LandingRedirectProps['candidates']) => (
+      <BrowserRouter>
+        <Routes>
+          <Route path="/alpha" element={<LandingRedirect workspace="alpha" candidates={candidates} directory={{ status: 'ready' }} />} />
+          <Route path="*" element={null} />
+        </Routes>
+      </BrowserRouter>
+    );
+    act(() => root.render(tree([])));
+    // The tarvels arrive in the same turn as the link's navigation, which
+    // moves the window before the landing's effect runs.
+    act(() => {
+      root.render(tree([{ id: 'tarvel_ops', name: 'ops' }]));
+      window.history.pushState({ usr: null, key: 'from-link', idx: 1 }, '', '/alpha/meeting/m1');
+    });
+    expect(window.location.pathname).toBe('/alpha/meeting/m1');
+    act(() => root.unmount());
   });
 });

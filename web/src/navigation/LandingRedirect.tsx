@@ -28,10 +28,21 @@ export function useLandingRedirect(props: LandingRedirectProps): LandingState {
     [workspace, candidates, homeTarvelId, directory, suffix, keepQuery, location.search],
   );
   const target = state.kind === 'redirect' ? state.to : null;
+  const key = location.key;
   useEffect(() => {
-    if (target) navigate(target, { replace: true });
-  }, [target, navigate]);
+    if (!target || movedOn(key)) return;
+    navigate(target, { replace: true });
+  }, [target, key, navigate]);
   return state;
+}
+
+// Whether the window went elsewhere after this render, as a link from outside
+// the page does while the landing still waits for its effect: the landing
+// must not replace that address. The router keeps each entry's key in the
+// history's state; a router without one (in memory) never moves underneath.
+function movedOn(renderedKey: string): boolean {
+  const current = (window.history.state as { key?: unknown } | null)?.key;
+  return typeof current === 'string' && current !== renderedKey;
 }
 
 export function LandingRedirect(props: LandingRedirectProps) {
