@@ -8,6 +8,8 @@
 // - `calls`, `logs`, `sessions`, `stores` (file name → key → value, e.g.
 //   `shell.stores.get('tarvels-auth.json')?.get('workspace')`; `seedStore`
 //   fills one before a window opens);
+// - `syncCache(lane)`: the sync cache's scopes of a lane, each with its
+//   records and meta, as the sync storage commands left them;
 // - `vault`: the credential vault behind the eight authentication commands:
 //   `revision`, `credentials` ({accessToken, refreshToken} or null),
 //   `secrets` (Map of "access_token", "refresh_token",
@@ -381,6 +383,14 @@ export class FakeShell {
   async emit(event: string, payload: unknown, to?: string): Promise<void> {
     const labels = to === undefined ? this.labels() : [to];
     await Promise.all(labels.map((l) => this.deliver(l, event, payload)));
+  }
+
+  // What the sync cache holds for `lane`: each scope with its records and meta.
+  syncCache(lane: string): { scope: string; records: Map<string, string>; meta: Map<string, string> }[] {
+    return [...this.lanes]
+      .map(([key, l]) => ({ key: JSON.parse(key) as [string, string], l }))
+      .filter(({ key }) => key[0] === lane)
+      .map(({ key, l }) => ({ scope: key[1], records: new Map(l.records), meta: new Map(l.meta) }));
   }
 
   private lane(lane: string, scope: string): Lane {

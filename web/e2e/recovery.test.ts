@@ -3,7 +3,8 @@
 // connection retries after 0.5, 5 and 10 s and starts again at 0.5 s after a
 // quiet two minutes, waits out a 429's retry-after, and waits for a hidden
 // page to be seen; a render error outside every screen is logged and the
-// application's failure screen signs out, even when the revoke hangs.
+// application's failure screen signs out at once, even when the service never
+// answers the revoke.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
@@ -165,7 +166,7 @@ describe('automatic retries', () => {
 });
 
 describe('the application failure screen', () => {
-  it('logs the render error and signs out to the sign-in page, within 3 s even when the revoke never answers', async () => {
+  it('logs the render error and signs out to the sign-in page, at once and for good even when the revoke never answers', async () => {
     const shell = await env.application();
     await shell.context.clock.install();
     const page = await shell.open('main', '/acme');
@@ -186,20 +187,24 @@ describe('the application failure screen', () => {
     await page.waitForURL((url) => url.pathname === '/login');
     await page.locator('#login-tab-signin').waitFor();
 
-    // Back in, the frame fails again; this time the service never answers the revoke.
+    // Back in, the frame fails again; this time the service never answers the
+    // revoke. The sign-in page comes at once, without waiting for it, and stays.
     await signIn(page);
     await screen.getByRole('heading', { name: 'Something went wrong' }).waitFor({ timeout: 30_000 });
-    await env.standin.control('POST', 'answers', { operationName: 'RevokeDesktopAuthSession', answers: [{ data: { revokeDesktopAuthSession: true }, delayMs: 600_000 }] });
+    await env.standin.control('POST', 'unanswered', { operationName: 'RevokeDesktopAuthSession' });
     await screen.getByRole('button', { name: 'More recovery options' }).click();
     const logOut = page.getByRole('menuitem', { name: 'Log out' });
     await logOut.waitFor();
-    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
     await logOut.click();
-    await expect.poll(async () => (await env.standin.control<{ operationName?: string }[]>('GET', 'requests')).some((r) => r.operationName === 'RevokeDesktopAuthSession')).toBe(true);
-    await page.clock.runFor(2_999);
-    expect(new URL(page.url()).pathname).toBe('/acme');
-    const reached = page.waitForURL((url) => url.pathname === '/login', { waitUntil: 'commit' });
-    await page.clock.runFor(1);
-    await reached;
+    await page.waitForURL((url) => url.pathname === '/login', { timeout: 3_000 });
+    await page.locator('#login-tab-signin').waitFor({ timeout: 3_000 });
+    expect(shell.vault.credentials).toBeNull();
+    const held = async () =>
+      (await env.standin.control<{ operationName?: string; failure?: string }[]>('GET', 'requests')).filter((r) => r.operationName === 'RevokeDesktopAuthSession' && r.failure === 'unanswered').length;
+    await expect.poll(held).toBe(1);
+    await page.clock.runFor(60_000);
+    expect(new URL(page.url()).pathname).toBe('/login');
+    expect(await page.locator('#login-tab-signin').count()).toBe(1);
+    expect(shell.vault.credentials).toBeNull();
   });
 });

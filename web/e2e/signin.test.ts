@@ -100,10 +100,8 @@ describe('signing in and out', () => {
     await page.keyboard.press('Enter');
     await page.locator('#login-screen').waitFor();
     await logLine(shell, 'main', '[Auth] Not signed in');
-    const sessions = await env.standin.control<{ revoked: boolean }[]>('GET', 'sessions');
-    expect(sessions.map((s) => s.revoked)).toEqual([true]);
-    // The revoke refreshes the session first, so the clear replaces a later
-    // revision than the sign-in's.
+    // The vault is cleared first; the revoke follows in the background.
+    await expect.poll(async () => (await env.standin.control<{ revoked: boolean }[]>('GET', 'sessions')).map((s) => s.revoked)).toEqual([true]);
     const [clear] = shell.callsOf('clear_auth_credentials', 'main');
     const input = clear.args.input as { expectedRevision: number; reason: string };
     expect(input.reason).toBe('explicitLogout');

@@ -156,9 +156,7 @@ void install_sync_storage_commands(lib::CommandHandlers& table) {
     auto storage = call.app().try_state<SyncStorage>();
     std::string lane = call.text("lane"), scope = call.text("scope");
     if (!from_sync_host(call)) return lib::reject(kOnlySyncHost);
-    SyncLaneChange clear;
-    clear.replace = true;
-    return answer(storage->apply(lane, scope, clear));
+    return answer(storage->clear(lane, scope));
   });
 
   table.set_handler("sync_storage_clear_except", [](const lib::CommandCall& call) -> lib::CommandResult {

@@ -176,6 +176,15 @@ struct SyncStorage::Connection {
     return Statement(*this, s, true);
   }
 
+  // After a removal: the journal's pages (which may still hold what was
+  // removed) are written back into the file and the journal is emptied. A
+  // checkpoint that cannot finish now is only logged; the next one catches up.
+  void forget_journal() {
+    int log_frames = 0, done = 0;
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log_frames, &done);
+    if (rc != SQLITE_OK) log::warn(kTarget, "Sync cache checkpoint after a removal did not finish: {}", error(rc));
+  }
+
   // Runs `body` inside one write transaction; any failure, of the body or of
   // the commit, rolls the whole transaction back.
   template <class F>
@@ -231,6 +240,8 @@ Result<std::shared_ptr<SyncStorage>> SyncStorage::from_connection(sqlite3* db) {
   if (int rc = sqlite3_busy_timeout(db, kBusyTimeoutMs); rc != SQLITE_OK) return err(c.error(rc));
   if (auto st = c.exec("PRAGMA journal_mode = WAL"); !st) return err(st.error());
   if (auto st = c.exec("PRAGMA synchronous = NORMAL"); !st) return err(st.error());
+  // What a sign-out removes is overwritten, not left in free space.
+  if (auto st = c.exec("PRAGMA secure_delete = ON"); !st) return err(st.error());
 
   int version = 0;
   {
@@ -321,6 +332,26 @@ Status SyncStorage::apply(std::string_view lane, std::string_view scope, const S
   });
 }
 
+Status SyncStorage::clear(std::string_view lane, std::string_view scope) const {
+  if (auto st = check_name(lane, "lane"); !st) return st;
+  if (auto st = check_name(scope, "scope"); !st) return st;
+
+  auto guard = connection_.lock();
+  if (guard.was_poisoned()) return err(kPoisoned);
+  Connection& c = **guard;
+  Status st = c.write_transaction([&]() -> Status {
+    for (const char* sql : {kReplaceRecords, kReplaceMeta}) {
+      auto stmt = c.prepare(sql);
+      if (!stmt) return err(stmt.error());
+      if (auto bound = stmt->bind_all({lane, scope}); !bound) return bound;
+      if (auto ran = stmt->run(); !ran) return ran;
+    }
+    return {};
+  });
+  if (st) c.forget_journal();
+  return st;
+}
+
 Status SyncStorage::clear_except(std::string_view lane, std::string_view keep_scope) const {
   if (auto st = check_name(lane, "lane"); !st) return st;
   if (auto st = check_name(keep_scope, "scope"); !st) return st;
@@ -328,15 +359,17 @@ Status SyncStorage::clear_except(std::string_view lane, std::string_view keep_sc
   auto guard = connection_.lock();
   if (guard.was_poisoned()) return err(kPoisoned);
   Connection& c = **guard;
-  return c.write_transaction([&]() -> Status {
+  Status st = c.write_transaction([&]() -> Status {
     for (const char* sql : {kClearOtherRecords, kClearOtherMeta}) {
       auto stmt = c.prepare(sql);
       if (!stmt) return err(stmt.error());
-      if (auto st = stmt->bind_all({lane, keep_scope}); !st) return st;
-      if (auto st = stmt->run(); !st) return st;
+      if (auto bound = stmt->bind_all({lane, keep_scope}); !bound) return bound;
+      if (auto ran = stmt->run(); !ran) return ran;
     }
     return {};
   });
+  if (st) c.forget_journal();
+  return st;
 }
 
 namespace {

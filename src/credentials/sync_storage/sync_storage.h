@@ -62,6 +62,10 @@ class SyncStorage {
   // Any thread; operations are serialized by the storage's lock.
   Result<SyncLaneContents> load(std::string_view lane, std::string_view scope) const;
   Status apply(std::string_view lane, std::string_view scope, const SyncLaneChange& change) const;
+  // Drops one scope of the lane (a sign-out). Like `clear_except`, it leaves
+  // nothing of what it dropped in the file or its journal: deleted content is
+  // overwritten (secure_delete) and the journal is written back and emptied.
+  Status clear(std::string_view lane, std::string_view scope) const;
   // Drops every scope of the lane but `keep_scope`.
   Status clear_except(std::string_view lane, std::string_view keep_scope) const;
 

@@ -19,6 +19,7 @@ import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
 import { ChatActivityLanes } from './chat-activity-lanes.ts';
 import { ThreadCardModel } from './thread-cards.ts';
 import { outboundLinkAnswer } from './outbound-links.ts';
+import { UnansweredRequests } from './unanswered.ts';
 import { SidebarLaneModel } from './sidebar-lane.ts';
 import { PushDesktopModel } from './push-desktop.ts';
 import { FrameSignalsModel } from './frame-signals.ts';
@@ -122,7 +123,7 @@ export interface LoggedRequest {
   variables?: unknown;
   headers: Record<string, string>;
   status?: number;
-  failure?: FailureKind;
+  failure?: FailureKind | 'unanswered';
   problem?: string;
 }
 
@@ -284,6 +285,8 @@ export class Standin {
   // Scripted answers of any operation (in turn, by an argument's value,
   // delayed) and REST bodies with their own content type, ahead of every model.
   readonly answerScripts = new AnswerScripts();
+  // Operations whose requests are held open with no answer, as a hung service.
+  readonly unanswered = new UnansweredRequests();
   // AI sessions: a tarvel's workstreams, their feeds and days.
   readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
   // A tarvel's Memory board: groups, items, snapshots, organising the Inbox.
@@ -384,6 +387,7 @@ export class Standin {
   readonly workspaceContent = new WorkspaceContentModel(() => 'http://localhost:' + this.port);
   readonly workspacePeople = new WorkspacePeopleModel(() => 'http://localhost:' + this.port);
   private readonly models: StandinModel[] = [
+    this.unanswered,
     this.answerScripts,
     this.measurement,
     this.aiActivity,
@@ -673,6 +677,12 @@ export class Standin {
       entry.problem = mismatch;
       console.error('[stand-in] ' + mismatch);
       return this.json(req, res, 400, { errors: [{ message: mismatch, extensions: { code: 'DOCUMENT_MISMATCH' } }] }, echo);
+    }
+
+    if (this.unanswered.holds(operationName)) {
+      entry.status = 0;
+      entry.failure = 'unanswered';
+      return this.unanswered.hold(req, res);
     }
 
     const failure: Failure | undefined = this.measurement.drops(operationName) ? { kind: 'drop' } : this.takeFailure(operationName);

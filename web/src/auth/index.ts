@@ -25,4 +25,4 @@ export {
 } from './state.ts';
 export type { CredentialChangeKind, CredentialChangeOrigin, CredentialChangeListener } from './state.ts';
 export { decodeTokenClaims, desktopSessionManager, installDesktopAuth } from './session.ts';
-export type { SessionResult, TokenClaims, AuthFailure, AuthFailureListener, RefreshOptions } from './session.ts';
+export type { SessionResult, TokenClaims, AuthFailure, AuthFailureListener, RefreshOptions, SignedOutCredentials } from './session.ts';

@@ -6,6 +6,7 @@ import {
   createSessionTransport,
   decodeTokenClaims,
   isTerminalAuthCode,
+  revokePlan,
   type SessionAnswer,
 } from './session.ts';
 import { resetAuthStateForTests } from './state.ts';
@@ -41,6 +42,20 @@ it.each([
   [undefined, false],
 ])('%s is terminal: %s', (code, terminal) => {
   expect(isTerminalAuthCode(code)).toBe(terminal);
+});
+
+describe('the revoke after a sign-out', () => {
+  it.each([
+    ['a token of no desktop session', { accessToken: 'opaque', refreshToken: 'r' }, null],
+    ['a token good for an hour', { accessToken: expiringIn(60 * 60_000), refreshToken: 'r' }, { sessionId: 'dsess_1', refreshFirst: false }],
+    ['a token good for two minutes', { accessToken: expiringIn(2 * 60_000), refreshToken: 'r' }, { sessionId: 'dsess_1', refreshFirst: false }],
+    ['a token good for one more minute', { accessToken: expiringIn(60_000), refreshToken: 'r' }, { sessionId: 'dsess_1', refreshFirst: true }],
+    ['an expired token', { accessToken: expiringIn(-1_000), refreshToken: 'r' }, { sessionId: 'dsess_1', refreshFirst: true }],
+    ['an expired token and no refresh token', { accessToken: expiringIn(-1_000), refreshToken: null }, { sessionId: 'dsess_1', refreshFirst: false }],
+    ['a token without an expiry', { accessToken: token({ desktopSessionId: 'dsess_2' }), refreshToken: 'r' }, { sessionId: 'dsess_2', refreshFirst: false }],
+  ])('%s', (_name, old, plan) => {
+    expect(revokePlan(old, NOW)).toEqual(plan);
+  });
 });
 
 type FakeAnswer = { body?: string; redirected?: boolean; url?: string; status?: number; headers?: Headers };
@@ -433,6 +448,30 @@ describe('the session manager', () => {
     ])('%s throws its text', async (_name, answer, text) => {
       answers = [answer];
       await expect(manager().revokeDesktopSession({ sessionId: 'dsess_1', accessToken: 't' })).rejects.toThrow(text);
+    });
+
+    it('a signed-out session is revoked with the cleared token, and the vault is not touched', async () => {
+      const old = expiringIn(60 * 60_000);
+      answers = [{ status: 'success', data: { revokeDesktopAuthSession: true } }];
+      await manager().revokeSignedOutSession({ accessToken: old, refreshToken: 'r' });
+      expect(requests).toEqual([expect.objectContaining({ variables: { id: 'dsess_1' }, token: old })]);
+      expect(vault.bridge.calls).toEqual([]);
+    });
+
+    it('a signed-out session whose token ran out asks a fresh one first and stores nothing', async () => {
+      const fresh = expiringIn(60 * 60_000, { iat: 2 });
+      answers = [refreshed(fresh), { status: 'success', data: { revokeDesktopAuthSession: true } }];
+      await manager().revokeSignedOutSession({ accessToken: expiringIn(-1_000), refreshToken: 'keep-out' });
+      expect(requests.map((r) => [r.query.split('(')[0], r.variables, r.token])).toEqual([
+        ['mutation RefreshDesktopAuthSession', { refreshToken: 'keep-out' }, undefined],
+        ['mutation RevokeDesktopAuthSession', { id: 'dsess_1' }, fresh],
+      ]);
+      expect(vault.bridge.calls).toEqual([]);
+    });
+
+    it('a failed revoke of a signed-out session throws its text', async () => {
+      answers = [{ status: 'unavailable', error: 'Network unavailable' }];
+      await expect(manager().revokeSignedOutSession({ accessToken: expiringIn(60 * 60_000), refreshToken: 'r' })).rejects.toThrow('Network unavailable');
     });
 
     it('a token of no desktop session and a stale expected revision send nothing', async () => {

@@ -86,6 +86,26 @@ export function isTerminalAuthCode(code: string | null | undefined): boolean {
   return typeof code === 'string' && TERMINAL_CODES.has(code);
 }
 
+// A signed-out session is revoked with the token that was cleared; one this
+// close to its end is first exchanged for a fresh one, which is not stored.
+export const REVOKE_AHEAD_MS = 60_000;
+
+export interface SignedOutCredentials {
+  accessToken: string;
+  refreshToken: string | null;
+}
+
+// How the revoke after a sign-out goes: nothing to revoke without a desktop
+// session; with the old token while it lasts; else with a fresh one when a
+// refresh token is left to ask with.
+export function revokePlan(old: SignedOutCredentials, nowMs: number): { sessionId: string; refreshFirst: boolean } | null {
+  const sessionId = sessionIdOf(old.accessToken);
+  if (sessionId === undefined) return null;
+  const expiry = expiryMsOf(old.accessToken);
+  const ending = expiry !== undefined && expiry - nowMs <= REVOKE_AHEAD_MS;
+  return { sessionId, refreshFirst: ending && typeof old.refreshToken === 'string' && old.refreshToken !== '' };
+}
+
 // ---- the session requests -------------------------------------------------------
 
 export type SessionAnswer =
@@ -525,6 +545,21 @@ export function createSessionManager(options: SessionManagerOptions = {}) {
     if (answer.data.revokeDesktopAuthSession !== true) throw new Error('Desktop session revocation was declined');
   }
 
+  // After a sign-out: the vault no longer holds these credentials, so
+  // nothing here reads or writes it; a refreshed token lives only for the
+  // revoke. Fails as the revoke fails.
+  async function revokeSignedOutSession(old: SignedOutCredentials): Promise<void> {
+    const plan = revokePlan(old, now());
+    if (!plan) return;
+    let token = old.accessToken;
+    if (plan.refreshFirst) {
+      const answer = await send(RefreshDesktopAuthSession.text, { refreshToken: old.refreshToken });
+      const result = answer.status === 'success' ? (answer.data.refreshDesktopAuthSession as { success?: unknown; accessToken?: unknown } | null | undefined) : undefined;
+      if (result?.success === true && typeof result.accessToken === 'string' && result.accessToken !== '') token = result.accessToken;
+    }
+    await revokeDesktopSession({ sessionId: plan.sessionId, accessToken: token });
+  }
+
   async function revokeCurrentDesktopSession(opts: { expectedRevision?: number } = {}): Promise<number | null> {
     const state = await readAuthState();
     if (state.status !== 'present') return null;
@@ -595,6 +630,7 @@ export function createSessionManager(options: SessionManagerOptions = {}) {
     recoverAuthFailure,
     revokeCurrentDesktopSession,
     revokeDesktopSession,
+    revokeSignedOutSession,
     addAuthFailureListener,
     notifyAuthFailure,
     isTerminalAuthCode,

@@ -88,6 +88,7 @@ const orchestrator = createSubscriptionOrchestrator({
   getClient: () => null,
   getClientAsync: () => manager.getClientAsync(),
   resetClient: (reason) => manager.reset(reason),
+  isClientClosed: () => manager.isClosed(),
   isRecoverableError,
   backoffConfig: DESKTOP_BACKOFF,
   recoverableFailuresBeforeCooldown: 3,
@@ -273,7 +274,18 @@ export function installDesktopData(): void {
       if (document.visibilityState === 'hidden') void persister.flushNow();
     });
   }
-  subscribeCredentialChanges(() => manager.reset('credentials_changed'));
+  // Signed out in any window: no socket and no reconnecting in this one. A
+  // sign-in or a refresh connects anew with the new token; what waited while
+  // signed out starts then.
+  subscribeCredentialChanges((kind) => {
+    if (kind === 'cleared') {
+      manager.close();
+      return;
+    }
+    const reopened = manager.open();
+    manager.reset('credentials_changed');
+    if (reopened) orchestrator.reconcile();
+  });
   registerSessionDataHooks({
     disposeSubscriptionClient,
     purgeRecordCache,

@@ -154,12 +154,55 @@ describe('client manager', () => {
     expect(options.shouldRetry?.({ code: 1006, reason: '' })).toBe(true);
   });
 
-  it('makes no client without credentials', async () => {
+  it('makes no client without credentials, and waits for a sign-in instead of asking again', async () => {
     token = null;
-    const { m, protocol } = manager();
+    const { m, protocol, events } = manager();
     expect(await m.getClientAsync()).toBeNull();
     expect(protocol.made).toHaveLength(0);
-    expect(log).toHaveBeenCalledWith('warn', '[subscription] No auth headers available, skipping client creation');
+    expect(log.mock.calls).toEqual([['warn', '[subscription] No auth headers available, skipping client creation']]);
+    expect(m.isClosed()).toBe(true);
+    expect(await m.getClientAsync()).toBeNull();
+    m.reset('orchestrator_restart');
+    expect(events).toEqual([]);
+    expect(log).toHaveBeenCalledTimes(1);
+    token = 'tok-2';
+    expect(m.open()).toBe(true);
+    expect(await m.getClientAsync()).not.toBeNull();
+    expect(protocol.made).toHaveLength(1);
+  });
+
+  it('once closed at sign-out, drops its socket and neither reconnects nor raises the reset event', async () => {
+    const { m, protocol, events } = manager();
+    await m.getClientAsync();
+    const on = protocol.made[0].options.on!;
+    on.connected!({} as never, undefined, false);
+    m.close();
+    token = null;
+    expect(protocol.made[0].disposed).toBe(true);
+    // The old socket's close after the sign-out, the network coming back,
+    // and every other reason to reconnect find nothing to do.
+    on.closed!({ code: 4401, reason: 'Unauthorized' });
+    m.reset('credentials_changed');
+    globalThis.dispatchEvent?.(new Event('online'));
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect(protocol.made).toHaveLength(1);
+    expect(events).toEqual([]);
+    expect(log.mock.calls.filter(([, message]) => message.includes('Reconnection failed'))).toEqual([]);
+    expect(m.getClient()).toBeNull();
+    expect(await m.getClientAsync()).toBeNull();
+  });
+
+  it('a reconnect due when the sign-out came ends quietly', async () => {
+    const { m, protocol } = manager();
+    await m.getClientAsync();
+    protocol.made[0].options.on!.closed!({ code: 4401, reason: 'Unauthorized' });
+    const waiting = m.getClientAsync();
+    token = null;
+    m.close();
+    expect(await waiting).toBeNull();
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect(protocol.made).toHaveLength(1);
+    expect(log.mock.calls).toEqual([]);
   });
 
   it('joins one creation in flight', async () => {

@@ -1,6 +1,8 @@
 // One graphql-transport-ws client per window, made lazily with fresh
 // credentials, dropped when credentials change and reconnected with jittered
-// backoff when the network or the service lets it down.
+// backoff when the network or the service lets it down. A signed-out window
+// has no credentials to connect with: the client is closed then (no socket,
+// no reconnect, no reset event) until a sign-in opens it again.
 import { createClient, type Client, type ClientOptions, type Sink, type SubscribePayload } from 'graphql-ws';
 import { errorCategory, type ErrorCategory } from '../transport/index.ts';
 import { createBackoff, DEFAULT_BACKOFF, type Backoff, type BackoffConfig } from './backoff.ts';
@@ -202,6 +204,11 @@ export interface SubscriptionClientManager {
   getClientAsync(): Promise<Client | null>;
   reset(reason?: string): void;
   dispose(): void;
+  // Signed out: drops the client and makes none until `open`.
+  close(): void;
+  // Signed in again; answers whether the client was closed.
+  open(): boolean;
+  isClosed(): boolean;
   subscribeToHeartbeat(listener: () => void): () => void;
   getConnectionState(): ConnectionState;
 }
@@ -233,6 +240,10 @@ interface ManagerState {
   heartbeatListeners: Set<() => void>;
   awaitingSilentReconnect: boolean;
   hasConnectedClient: boolean;
+  // Closed while signed out; every close and open moves the gate's epoch, so
+  // a client made for an older epoch cannot close a newer one.
+  closed: boolean;
+  gateEpoch: number;
 }
 
 export const CLIENT_REGISTRY = '__tarvelsSubscriptionSingletonRegistry';
@@ -260,6 +271,8 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
       heartbeatListeners: new Set(),
       awaitingSilentReconnect: false,
       hasConnectedClient: false,
+      closed: false,
+      gateEpoch: 0,
     };
     registry.set(options.globalStateKey, state);
   }
@@ -410,11 +423,16 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
   async function create(): Promise<Client | null> {
     s.clientGeneration += 1;
     const generation = s.clientGeneration;
+    const gate = s.gateEpoch;
     startWatching();
     if (options.getAuthHeaders && !options.includeCredentials) {
       const headers = await authHeaders();
       if (!headers || Object.keys(headers).length === 0) {
-        log('warn', '[subscription] No auth headers available, skipping client creation');
+        // Nobody is signed in: wait for a sign-in instead of trying again.
+        if (gate === s.gateEpoch && !s.closed) {
+          log('warn', '[subscription] No auth headers available, skipping client creation');
+          close();
+        }
         return null;
       }
     }
@@ -433,6 +451,7 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
   }
 
   function getClientAsync(): Promise<Client | null> {
+    if (s.closed) return Promise.resolve(null);
     if (s.reconnectJoin) return s.reconnectJoin.promise;
     if (s.client) return Promise.resolve(s.client);
     if (s.initPromise) return s.initPromise;
@@ -466,6 +485,11 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
   }
 
   function reset(reason = 'manual'): void {
+    // A closed client has nothing to reset, and nobody to tell.
+    if (s.closed) {
+      drop();
+      return;
+    }
     if (s.resetInProgress) return;
     s.resetInProgress = true;
     setTimeout(() => (s.resetInProgress = false), 100);
@@ -474,7 +498,7 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
   }
 
   function scheduleReconnect(reason: string): void {
-    if (!s.backoff || s.isReconnecting || !watcher().isOnline()) return;
+    if (s.closed || !s.backoff || s.isReconnecting || !watcher().isOnline()) return;
     if (options.shouldDeferReconnect?.({ reason }) === true) return;
     const delay = s.backoff.nextDelay();
     clearTimeout(s.reconnectTimer);
@@ -486,6 +510,10 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
     s.reconnectTimer = undefined;
     const join = s.reconnectJoin;
     s.reconnectJoin = undefined;
+    if (s.closed) {
+      join?.resolve(null);
+      return;
+    }
     if (s.isReconnecting || !watcher().isOnline()) {
       join?.resolve(Promise.resolve().then(getClientAsync));
       return;
@@ -499,6 +527,8 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
       join?.resolve(client);
     } catch (error) {
       join?.resolve(null);
+      // Signed out meanwhile: there is nothing to reconnect with.
+      if (s.closed) return;
       log('warn', '[subscription] Reconnection failed:', error instanceof Error ? error.message : String(error));
       s.backoff?.recordFailure();
       s.connectionState?.set('disconnected', 'reconnect_failed');
@@ -513,8 +543,20 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
     }
   }
 
+  function close(): void {
+    s.gateEpoch += 1;
+    s.closed = true;
+    drop();
+    s.isReconnecting = false;
+    s.backoff?.reset();
+    s.connectionState?.set('disconnected', 'signed_out');
+    s.connectionState?.stop();
+    s.connectionState = null;
+  }
+
   return {
     getClient() {
+      if (s.closed) return null;
       if (!s.client && !options.getAuthHeaders && !s.initPromise) {
         s.clientGeneration += 1;
         startWatching();
@@ -530,6 +572,15 @@ export function createSubscriptionClientManager(options: SubscriptionClientManag
       s.connectionState?.stop();
       s.connectionState = null;
     },
+    close,
+    open() {
+      if (!s.closed) return false;
+      s.gateEpoch += 1;
+      s.closed = false;
+      s.backoff?.reset();
+      return true;
+    },
+    isClosed: () => s.closed,
     subscribeToHeartbeat(listener) {
       s.heartbeatListeners.add(listener);
       return () => {

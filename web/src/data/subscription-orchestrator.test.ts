@@ -200,6 +200,40 @@ describe('orchestrator', () => {
     expect(o.getStats().metrics.restartCycles).toBe(3);
   });
 
+  it('while the client is closed (signed out) restarts nothing, and starts what waited once it opens', async () => {
+    let closed = true;
+    let client: ReturnType<typeof fakeClient> | null = null;
+    const resets: number[] = [];
+    const o = createSubscriptionOrchestrator({
+      globalStateKey: 'test',
+      getClientAsync: async () => client as unknown as Client | null,
+      resetClient: () => resets.push(Date.now()),
+      isClientClosed: () => closed,
+      random: () => 0,
+      log: () => {},
+    });
+    o.openScope('sidebar-sync').upsert({ key: 'push', query: 'subscription S { s }' });
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect(resets).toEqual([]);
+    expect(o.getStats().metrics.restartCycles).toBe(0);
+    expect(o.getStats().scopes[0].operations[0]).toMatchObject({ status: 'idle', lastErrorCategory: 'client_closed' });
+    closed = false;
+    client = fakeClient();
+    o.reconcile();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(client.subscribed).toBe(1);
+  });
+
+  it('a restart that falls due after the sign-out resets nothing', async () => {
+    let closed = false;
+    const { o, resets } = orchestrator(null, { isClientClosed: () => closed, backoffConfig: { initialDelayMs: 10, maxDelayMs: 10, jitterFactor: 0 } });
+    o.openScope('chat-sync').upsert({ key: 'a', query: 'subscription A { a }' });
+    await vi.advanceTimersByTimeAsync(5);
+    closed = true;
+    await vi.advanceTimersByTimeAsync(10 * 60_000);
+    expect(resets).toEqual([]);
+  });
+
   it('answers nothing from executeOnce without a ready client, and rejects an unconfirmed one after 8 s', async () => {
     expect(await orchestrator(fakeClient()).o.executeOnce({ query: 'mutation M { m }' })).toBeNull();
     delete (globalThis as Record<string, unknown>)[ORCHESTRATOR_REGISTRY];

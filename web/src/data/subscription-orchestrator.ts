@@ -174,6 +174,9 @@ export interface SubscriptionOrchestratorOptions {
   getClient?: () => Client | null | undefined;
   getClientAsync?: () => Promise<Client | null | undefined>;
   resetClient?: (reason: string) => void;
+  // True while the client is closed for good (signed out): operations then
+  // wait, with no restart cycle, until `reconcile` after it opens again.
+  isClientClosed?: () => boolean;
   isRecoverableError?: (error: unknown) => boolean;
   backoffConfig?: Partial<BackoffConfig>;
   recoverableFailuresBeforeCooldown?: number;
@@ -359,6 +362,10 @@ export function createSubscriptionOrchestrator(options: SubscriptionOrchestrator
       if (!client) {
         end();
         op.lastErrorAt = now();
+        if (options.isClientClosed?.() === true) {
+          op.lastErrorCategory = 'client_closed';
+          return;
+        }
         op.lastErrorCategory = 'client_unavailable';
         void restartCycle('client_unavailable:' + op.fullKey);
         return;
@@ -422,6 +429,11 @@ export function createSubscriptionOrchestrator(options: SubscriptionOrchestrator
       if (untilCooldown > delay) delay = untilCooldown;
       await sleep(delay);
       if (st.disposed) return;
+      // Signed out meanwhile: nothing restarts until the client opens again.
+      if (options.isClientClosed?.() === true) {
+        st.restartInFlight = null;
+        return;
+      }
       options.resetClient?.('orchestrator_restart:' + label);
       st.metrics.clientResets += 1;
       for (const scope of st.scopes.values()) {

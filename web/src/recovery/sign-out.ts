@@ -1,5 +1,6 @@
-// Signing out from a screen that failed: a service that does not answer the
-// revoke must not keep the person on a broken screen.
+// Signing out from a screen that failed. The sign-out clears this computer's
+// credentials before it asks the service anything, so it ends at once even
+// when the service never answers; the bound is for a vault that hangs.
 
 export const SIGN_OUT_LIMIT_MS = 3_000;
 

@@ -31,8 +31,8 @@ function harness(options: { stored?: StoredAuthCredentials; answers?: Record<str
       stored = { status: 'present', accessToken: token({ desktopSessionId: 'ds_2' }), refreshToken: 'r', revision: revision + 1 };
       return { ...installed, credentialRevision: revision + 1 };
     }),
-    revokeCurrentDesktopSession: vi.fn(async () => stored.revision),
     revokeDesktopSession: vi.fn(async () => {}),
+    revokeSignedOutSession: vi.fn(async () => {}),
     addAuthFailureListener: vi.fn(() => () => {}),
     isTerminalAuthCode: (code) => ['REVOKED', 'INVALID_SESSION', 'USER_DISABLED', 'ACCOUNT_DISABLED'].includes(code ?? ''),
     decodeTokenClaims: (t) => {
@@ -73,13 +73,14 @@ function harness(options: { stored?: StoredAuthCredentials; answers?: Record<str
     navigate: (path) => navigations.push(path),
     currentPath: () => '/acme/tarvels/t1',
     hooks: {
-      laneStores: [],
+      laneStores: [{ name: 'sidebar', stop: vi.fn() }],
       disposeSubscriptionClient: vi.fn(),
       purgeRecordCache: vi.fn(),
       disposeWorkspaceSyncStores: vi.fn(),
       enableRecordCacheWriter: vi.fn(),
       setRecordCacheIdentity: vi.fn(),
       cachedMe: () => null,
+      signedOutListeners: [vi.fn()],
     },
     storage: () => storage,
     now: () => 1_000_000_000_000,
@@ -297,16 +298,22 @@ describe('the command-line sign-in code', () => {
 });
 
 describe('signing out', () => {
-  it('revokes the session, clears the vault and removes the lane data', async () => {
+  it('clears the vault first, then revokes in the background with the cleared token, and removes the lane data', async () => {
     const h = harness({ stored: PRESENT });
     await h.settle();
     h.storage.setItem('tarvels.sidebar-sync.acme', 'x');
     h.storage.setItem('tarvels:workspace-navigator:acme', 'x');
     h.storage.setItem('tarvels-theme', 'dark');
     await h.controller.logout();
-    expect(h.manager.revokeCurrentDesktopSession).toHaveBeenCalledWith({ expectedRevision: 3 });
     expect(h.deps.forgetCredentials).toHaveBeenCalledWith({ expectedRevision: 3, reason: 'explicitLogout' });
+    expect(h.manager.revokeSignedOutSession).toHaveBeenCalledWith({ accessToken: PRESENT.status === 'present' ? PRESENT.accessToken : '', refreshToken: 'r' });
+    const order = (fn: unknown) => (fn as ReturnType<typeof vi.fn>).mock.invocationCallOrder[0];
+    expect(order(h.deps.forgetCredentials)).toBeLessThan(order(h.manager.revokeSignedOutSession));
+    // Nothing was asked of the service before the clear: no refresh first.
+    expect(h.manager.refreshDesktopSession).not.toHaveBeenCalled();
     expect(h.invoked).toContain('desktop_window_session_clear');
+    expect(h.deps.hooks.laneStores[0].stop).toHaveBeenCalled();
+    expect(h.deps.hooks.signedOutListeners![0]).toHaveBeenCalledWith({ workspace: 'acme', accountId: 'acct_1', userId: 'user_1' });
     expect(h.controller.getSnapshot()).toMatchObject({ authResolution: 'unauthenticated', user: null });
     expect(h.storage.getItem('tarvels.sidebar-sync.acme')).toBeNull();
     expect(h.storage.getItem('tarvels:workspace-navigator:acme')).toBeNull();
@@ -314,22 +321,44 @@ describe('signing out', () => {
     expect(h.log.info).toHaveBeenCalledWith('[Auth] Not signed in');
   });
 
-  it('still signs out locally when the service cannot be reached', async () => {
-    const h = harness({ stored: PRESENT, session: { revokeCurrentDesktopSession: async () => Promise.reject(new Error('offline')) } });
+  it('ends, signed out, while the service never answers the revoke', async () => {
+    const h = harness({ stored: PRESENT, session: { revokeSignedOutSession: () => new Promise<void>(() => {}) } });
     await h.settle();
     await h.controller.logout();
+    expect(h.stored().status).toBe('missing');
+    expect(h.controller.getSnapshot().authResolution).toBe('unauthenticated');
+  });
+
+  it('still signs out locally when the revoke fails, and says so', async () => {
+    const h = harness({ stored: PRESENT, session: { revokeSignedOutSession: async () => Promise.reject(new Error('offline')) } });
+    await h.settle();
+    await h.controller.logout();
+    await h.settle();
     expect(h.log.warn).toHaveBeenCalledWith('[Auth] Server logout unavailable: Error: offline');
     expect(h.stored().status).toBe('missing');
   });
 
-  it.each([
-    ['a newer revision took over', { session: { revokeCurrentDesktopSession: async () => null } }, '[Auth] Logout was superseded by a newer credential revision'],
-  ])('keeps the credentials when %s', async (_name, options, warning) => {
-    const h = harness({ stored: PRESENT, ...options });
+  const SAME_REFRESHED: StoredAuthCredentials = { status: 'present', accessToken: token({ exp: 2_000_000_100, desktopSessionId: 'ds_1' }), refreshToken: 'r', revision: 4 };
+  const NEW_SIGN_IN: StoredAuthCredentials = { status: 'present', accessToken: token({ exp: 2_000_000_100, desktopSessionId: 'ds_9' }), refreshToken: 'r9', revision: 4 };
+  it.each<[string, StoredAuthCredentials, 'missing' | 'present', string | null]>([
+    ['a refresh of the same sign-in came first: cleared at its revision', SAME_REFRESHED, 'missing', null],
+    ['a new sign-in came first: kept', NEW_SIGN_IN, 'present', '[Auth] Logout was superseded by a newer credential revision'],
+  ])('%s', async (_name, meanwhile, left, warning) => {
+    const h = harness({ stored: PRESENT });
     await h.settle();
+    // The sign-out read revision 3; the vault holds revision 4 by the time it clears.
+    vi.mocked(h.deps.readAuthState).mockResolvedValueOnce(PRESENT);
+    h.setStored(meanwhile);
     await h.controller.logout();
-    expect(h.log.warn).toHaveBeenCalledWith(warning);
-    expect(h.deps.forgetCredentials).not.toHaveBeenCalled();
+    expect(h.stored().status).toBe(left);
+    if (warning) expect(h.log.warn).toHaveBeenCalledWith(warning);
+    if (left === 'missing') {
+      expect(vi.mocked(h.deps.forgetCredentials).mock.calls.map((c) => c[0].expectedRevision)).toEqual([3, 4]);
+      expect(h.manager.revokeSignedOutSession).toHaveBeenCalledWith({ accessToken: (meanwhile as { accessToken: string }).accessToken, refreshToken: 'r' });
+    } else {
+      expect(h.manager.revokeSignedOutSession).not.toHaveBeenCalled();
+      expect(h.controller.getSnapshot().authResolution).toBe('authenticated');
+    }
   });
 
   it('keeps everything while the vault is unavailable', async () => {
@@ -349,6 +378,16 @@ describe('signing out', () => {
     release({ data: { me: ME } });
     await h.settle();
     expect(h.controller.getSnapshot().authResolution).toBe('unauthenticated');
+  });
+
+  it('a forced sign-out also removes what the lanes keep of the identity', async () => {
+    const h = harness({ stored: PRESENT });
+    await h.settle();
+    const failure = Object.assign(new Error('REVOKED'), { authInvalidationCode: 'REVOKED', authCredentialRevision: 3, authWasSent: true });
+    await h.controller.forceSignOut(failure);
+    expect(h.deps.hooks.signedOutListeners![0]).toHaveBeenCalledWith({ workspace: 'acme', accountId: 'acct_1', userId: 'user_1' });
+    expect(h.manager.revokeSignedOutSession).not.toHaveBeenCalled();
+    expect(h.navigations).toEqual(['/login?reason=session-ended']);
   });
 });
 

@@ -1,7 +1,7 @@
 // Who is signed in to this window, and every operation that changes it. The
 // provider renders this state; the screens call these operations. Nothing
 // here holds a token longer than one call: tokens stay in the native vault.
-import type { SessionResult, StoredAuthCredentials, TokenClaims } from '../auth/index.ts';
+import type { SessionResult, SignedOutCredentials, StoredAuthCredentials, TokenClaims } from '../auth/index.ts';
 import type { ClearReason } from '../auth/index.ts';
 import type { CredentialChangeListener } from '../auth/index.ts';
 import {
@@ -15,8 +15,9 @@ import {
 } from './AuthContext.ts';
 import { errorCategory, GraphQLNetworkError, type GraphQLAnswer, type OperationSource, type Variables } from '../transport/index.ts';
 import { createDeepLinkHandler, type RedeemAnswer, type RedeemInput } from './deep-links.ts';
-import { removeSignedInData, type SessionDataHooks } from './hooks.ts';
+import { removeSignedInData, type CachedIdentity, type SessionDataHooks } from './hooks.ts';
 import type { NativeSignInStore } from './native-sign-in.ts';
+import { CLEAR_ATTEMPTS, clearMayRetry } from './sign-out.ts';
 
 export const SIGNED_IN_BEFORE_KEY = 'tarvels-desktop-signed-in-before';
 export const SESSION_ENDED_PATH = '/login?reason=session-ended';
@@ -99,8 +100,9 @@ export interface SessionDeps {
     refreshDesktopSession(options: { force?: boolean; ignoreBackoff?: boolean; requiredRevision?: number }): Promise<SessionResult>;
     ensureDesktopSession(token?: string): Promise<SessionResult>;
     installLoginSession(token: string, expectedRevision: number): Promise<SessionResult>;
-    revokeCurrentDesktopSession(options: { expectedRevision?: number }): Promise<number | null>;
     revokeDesktopSession(input: { sessionId: string; accessToken: string }): Promise<void>;
+    // The revoke after a sign-out, with the credentials that were cleared.
+    revokeSignedOutSession(old: SignedOutCredentials): Promise<void>;
     addAuthFailureListener(listener: (error: Error) => void | Promise<void>): () => void;
     isTerminalAuthCode(code: string | null | undefined): boolean;
     decodeTokenClaims(token: string): TokenClaims | null;
@@ -413,7 +415,7 @@ export class SessionController {
 
   // ---- endings ----------------------------------------------------------------
 
-  private async releaseSignedInData(): Promise<void> {
+  private async stopLaneStores(): Promise<void> {
     for (const store of this.deps.hooks.laneStores) {
       try {
         await store.stop();
@@ -421,6 +423,30 @@ export class SessionController {
         this.log.warn('[Auth] Failed to stop the ' + store.name + ' store: ' + String(error));
       }
     }
+  }
+
+  // The identity this window shows, noted before a sign-out forgets it.
+  private signedInIdentity(): CachedIdentity | null {
+    const user = this.state.user;
+    const accountId = user?.account?.id;
+    if (!user || typeof accountId !== 'string' || accountId === '') return null;
+    return { workspace: user.account?.workspace ?? this.state.workspace ?? '', accountId, userId: user.id };
+  }
+
+  // What the lanes keep of the signed-out identity on disk goes (the sync
+  // cache's rows through the sync host); each listener's failure only warns.
+  private async forgetSignedOutData(identity: CachedIdentity | null): Promise<void> {
+    await Promise.all(
+      (this.deps.hooks.signedOutListeners ?? []).map((listener) =>
+        Promise.resolve()
+          .then(() => listener(identity))
+          .catch((error) => this.log.warn('[Auth] A signed-out listener failed: ' + String(error))),
+      ),
+    );
+  }
+
+  private async releaseSignedInData(): Promise<void> {
+    await this.stopLaneStores();
     try {
       await this.deps.hooks.disposeSubscriptionClient();
     } catch (error) {
@@ -456,10 +482,12 @@ export class SessionController {
         this.log.warn('[Auth] Preserving credentials after auth clear could not be confirmed: ' + String(failure));
         return;
       }
+      const identity = this.signedInIdentity();
       this.epoch += 1;
       this.log.warn('[Auth] Forced sign-out after trusted auth failure at revision ' + revision);
       this.apply({ authResolution: 'unauthenticated', user: null, offlineAuth: null });
       await this.releaseSignedInData();
+      await this.forgetSignedOutData(identity);
       this.deps.navigate(SESSION_ENDED_PATH, { replace: true });
     });
     this.forcedSignOut = run.catch(() => {});
@@ -719,7 +747,7 @@ export class SessionController {
       }
       this.epoch += 1;
       try {
-        await this.signOutLocally({ expectedRevision: state.revision, reason: 'userReset' }, () => {});
+        await this.signOutLocally({ expectedRevision: state.revision, reason: 'userReset' }, () => {}, { identity: this.signedInIdentity() });
       } catch (error) {
         this.log.warn('[Auth] Cancel session restore lost a credential race; preserving the newer session: ' + String(error));
         await this.resolveSession();
@@ -730,39 +758,61 @@ export class SessionController {
     this.apply({ authResolution: 'unauthenticated', user: null, offlineAuth: null });
   };
 
+  // Clears this computer's credentials first; the person sees the sign-in
+  // screen as soon as the clear is done. The service's revoke follows in the
+  // background with the cleared token: one that never answers keeps nobody
+  // signed in. A clear that loses to a refresh of the same sign-in (here or
+  // in another window) is made again at the refreshed revision; one that
+  // loses to a new sign-in keeps it.
   logout = async (): Promise<void> => {
     this.deps.nativeSignIn.end();
-    const state = await this.deps.readAuthState({ fresh: true });
+    let state = await this.deps.readAuthState({ fresh: true });
     if (state.status === 'unavailable') {
       this.log.warn('[Auth] Cannot confirm logout while the vault is unavailable (' + state.errorCode + ')');
       return;
     }
-    let revision = state.revision;
-    if (state.status === 'present') {
-      try {
-        const revoked = await this.deps.manager.revokeCurrentDesktopSession({ expectedRevision: state.revision });
-        if (revoked === null) {
-          this.log.warn('[Auth] Logout was superseded by a newer credential revision');
-          await this.resolveSession();
-          return;
-        }
-        revision = revoked;
-      } catch (error) {
-        this.log.warn('[Auth] Server logout unavailable: ' + String(error));
-      }
-    }
+    const identity = this.signedInIdentity();
     this.epoch += 1;
-    try {
-      await this.signOutLocally({ expectedRevision: revision, reason: 'explicitLogout' }, () =>
-        this.apply({ authResolution: 'unauthenticated', user: null, offlineAuth: null }),
-      );
-    } catch (error) {
-      this.log.warn('[Auth] Logout lost a credential race; preserving the newer session: ' + String(error));
-      await this.resolveSession();
+    for (let attempt = 1; ; attempt += 1) {
+      const cleared = state;
+      try {
+        await this.signOutLocally(
+          { expectedRevision: cleared.revision, reason: 'explicitLogout' },
+          () => this.apply({ authResolution: 'unauthenticated', user: null, offlineAuth: null }),
+          { identity, credentials: cleared.status === 'present' ? { accessToken: cleared.accessToken, refreshToken: cleared.refreshToken } : null },
+        );
+        return;
+      } catch (error) {
+        const now = await this.deps.readAuthState({ fresh: true }).catch(() => null);
+        if (now && attempt < CLEAR_ATTEMPTS && clearMayRetry(cleared, now, (token) => this.sessionIdOf(token))) {
+          state = now;
+          continue;
+        }
+        if (now?.status === 'present' && cleared.status === 'present') this.log.warn('[Auth] Logout was superseded by a newer credential revision');
+        else this.log.warn('[Auth] Logout lost a credential race; preserving the newer session: ' + String(error));
+        await this.resolveSession();
+        return;
+      }
     }
   };
 
-  private async signOutLocally(input: { expectedRevision: number; reason: ClearReason }, onCleared: () => void): Promise<void> {
+  private sessionIdOf(token: string): string | undefined {
+    const id = this.deps.manager.decodeTokenClaims(token)?.desktopSessionId;
+    return typeof id === 'string' && id !== '' ? id : undefined;
+  }
+
+  // The revoke of a signed-out session, never awaited by the sign-out.
+  private revokeInBackground(credentials: SignedOutCredentials): void {
+    void Promise.resolve()
+      .then(() => this.deps.manager.revokeSignedOutSession(credentials))
+      .catch((error) => this.log.warn('[Auth] Server logout unavailable: ' + String(error)));
+  }
+
+  private async signOutLocally(
+    input: { expectedRevision: number; reason: ClearReason },
+    onCleared: () => void,
+    ending: { identity: CachedIdentity | null; credentials?: SignedOutCredentials | null },
+  ): Promise<void> {
     try {
       await this.deps.forgetCredentials(input);
     } catch (error) {
@@ -770,6 +820,7 @@ export class SessionController {
       this.log.error('[auth] Failed to clear auth credentials: ' + String(error));
       throw error;
     }
+    if (ending.credentials) this.revokeInBackground(ending.credentials);
     onCleared();
     try {
       await this.deps.hooks.disposeSubscriptionClient();
@@ -778,11 +829,13 @@ export class SessionController {
     }
     const storage = this.deps.storage();
     removeSignedInData(storage);
+    await this.stopLaneStores();
     await Promise.allSettled([
       Promise.resolve().then(() => this.deps.hooks.disposeWorkspaceSyncStores()),
       Promise.resolve().then(() => this.deps.hooks.purgeRecordCache()),
       this.deps.invoke('desktop_window_session_clear'),
     ]);
+    await this.forgetSignedOutData(ending.identity);
     removeSignedInData(storage);
   }
 }

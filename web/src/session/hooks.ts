@@ -20,6 +20,10 @@ export interface SessionDataHooks {
   cachedMe(): unknown;
   // Told the identity each time the window's session is confirmed.
   signedInListeners?: ((identity: CachedIdentity) => void)[];
+  // Told at every sign-out, once the credentials are gone and the lane
+  // stores stopped, the identity that signed out (null when the window never
+  // knew it): each removes what it keeps of that identity on disk.
+  signedOutListeners?: ((identity: CachedIdentity | null) => void | Promise<void>)[];
 }
 
 function noHooks(): SessionDataHooks {
@@ -32,6 +36,7 @@ function noHooks(): SessionDataHooks {
     setRecordCacheIdentity: () => {},
     cachedMe: () => null,
     signedInListeners: [],
+    signedOutListeners: [],
   };
 }
 
@@ -55,6 +60,10 @@ export function registerSessionDataHooks(hooks: Partial<SessionDataHooks>): void
 
 export function registerSignedInListener(listener: (identity: CachedIdentity) => void): void {
   (sessionDataHooks.signedInListeners ??= []).push(listener);
+}
+
+export function registerSignedOutListener(listener: (identity: CachedIdentity | null) => void | Promise<void>): void {
+  (sessionDataHooks.signedOutListeners ??= []).push(listener);
 }
 
 // Local-storage keys of lane snapshots and per-user navigation state.

@@ -1,6 +1,6 @@
 // The hidden sync window's program: the session's request hooks first, then
 // the sidebar lane's host, then whatever further lanes registered.
-import { installDesktopAuth } from '../auth/index.ts';
+import { installDesktopAuth, subscribeCredentialChanges } from '../auth/index.ts';
 import { laneScope, syncHostHost } from '../boot/sync-host-channel.ts';
 import { syncStorage } from '../boot/sync-storage.ts';
 import { installDesktopData } from '../data/index.ts';
@@ -34,8 +34,16 @@ export async function startSyncHost(): Promise<void> {
     channel: syncHostHost<SidebarCommand, SidebarMessage>(),
     createStore: createDesktopSidebarLaneStore,
     clearOtherIdentities: (accountId, userId) => syncStorage.clearExcept(SIDEBAR_LANE, laneScope(accountId, userId)),
+    clearIdentity: (accountId, userId) => syncStorage.clear(SIDEBAR_LANE, laneScope(accountId, userId)),
     onError: (context, error) => console.error('[sidebar-sync-host] ' + context + ' failed: ' + errorText(error)),
     onNote: (note) => console.info('[sidebar-sync-host] ' + note),
+  });
+  // A sign-out in any window, however it came (the person, a session the
+  // service ended, another window), leaves this host with no store and the
+  // sync cache with nothing of the signed-out identities.
+  const signingOut = host;
+  subscribeCredentialChanges((kind) => {
+    if (kind === 'cleared') void signingOut.signOut();
   });
   await host.start();
   console.info('[sync-host] sidebar lane started');

@@ -224,6 +224,40 @@ TEST_F(SyncStorageFile, ClearExceptKeepsOneScopeOfOneLane) {
   EXPECT_EQ(load("lane", "keep").records.size(), 1u);
 }
 
+// Every byte of the file and of its journal, as anyone reading them would see.
+std::string bytes_of(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(SyncStorageFile, AClearedScopeLeavesNoTraceInTheFileOrItsJournal) {
+  // Enough rows to fill several pages, each naming what a person wrote.
+  auto notes = [](const char* who, int i) { return std::string("Kick-off notes of ") + who + " #" + std::to_string(i) + std::string(200, 'x'); };
+  for (auto [scope, who] : {std::pair{"acct_ada:user_ada", "Ada Lovelace"}, std::pair{"acct_bob:user_bob", "Bob Babbage"}}) {
+    SyncLaneChange c;
+    for (int i = 0; i < 60; ++i) c.put.push_back({"thread:m" + std::to_string(i), std::string(scope) + " " + notes(who, i)});
+    c.meta = {{"accountId", std::string(scope)}};
+    ASSERT_TRUE(storage->apply("sidebar", scope, c).ok());
+  }
+  auto wal = path();
+  wal += "-wal";
+  ASSERT_NE((bytes_of(path()) + bytes_of(wal)).find("acct_ada:user_ada Kick-off notes"), std::string::npos);
+
+  ASSERT_TRUE(storage->clear("sidebar", "acct_ada:user_ada").ok());
+  EXPECT_TRUE(load("sidebar", "acct_ada:user_ada").records.empty());
+  EXPECT_TRUE(load("sidebar", "acct_ada:user_ada").meta.empty());
+  EXPECT_EQ(load("sidebar", "acct_bob:user_bob").records.size(), 60u);
+  std::string left = bytes_of(path()) + bytes_of(wal);
+  EXPECT_EQ(left.find("acct_ada"), std::string::npos);
+  EXPECT_EQ(left.find("Ada Lovelace"), std::string::npos);
+  EXPECT_EQ(bytes_of(wal).size(), 0u);
+
+  ASSERT_TRUE(storage->clear_except("sidebar", "acct_nobody:user_nobody").ok());
+  left = bytes_of(path()) + bytes_of(wal);
+  EXPECT_EQ(left.find("acct_bob"), std::string::npos);
+  EXPECT_EQ(left.find("Kick-off notes"), std::string::npos);
+}
+
 TEST_F(SyncStorageFile, AFailureMidwayLeavesThePairAsItWas) {
   SyncLaneChange before = puts({{"a", "1"}, {"b", "2"}});
   before.meta = {{"m", "x"}};

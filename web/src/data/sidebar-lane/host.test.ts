@@ -5,7 +5,7 @@ import { createSidebarSyncHost } from './host.ts';
 import type { SidebarCommand, SidebarMessage, SidebarStateMessage } from './protocol.ts';
 import { createSidebarLaneProxy } from './proxy.ts';
 import { createSidebarLaneStore } from './store.ts';
-import { ACCOUNT, delta, fakeService, manualClock, settle, snapshot, tarvelRow, threadRow, USER } from './lane.testkit.ts';
+import { ACCOUNT, delta, fakeService, fakeStorage, manualClock, settle, snapshot, tarvelRow, threadRow, USER } from './lane.testkit.ts';
 
 // Window events between one host and several windows, delivered later as
 // the shell does; `drop` loses a window's next state message.
@@ -48,7 +48,7 @@ function bus() {
   return { host, client, commands, drops, close: (label: string) => closedHandlers.forEach((h) => h(label)) };
 }
 
-function setup() {
+function setup(options: { storage?: ReturnType<typeof fakeStorage> } = {}) {
   const b = bus();
   const service = fakeService();
   service.snapshotAnswer = () => ({
@@ -65,10 +65,11 @@ function setup() {
     createSidebarSyncHost({
       channel: b.host(),
       createStore: (accountId, userId) => {
-        const store = createSidebarLaneStore({ accountId, userId, service, clock, random: () => 0.5, log: { info: () => {}, warn: () => {} } });
+        const store = createSidebarLaneStore({ accountId, userId, service, clock, storage: options.storage, random: () => 0.5, log: { info: () => {}, warn: () => {} } });
         stores.push(store);
         return store;
       },
+      clearIdentity: async (accountId, userId) => options.storage?.clear('sidebar', accountId + ':' + userId),
       now: clock.now,
     });
   const proxy = (label: string) => createSidebarLaneProxy({ accountId: ACCOUNT, userId: USER, channel: b.client(label), clock });
@@ -170,6 +171,68 @@ describe('host and proxies', () => {
     const one = proxy('workspace-1');
     await settle();
     await expect(one.loadMoreHistory({ kind: 'tarvel', tarvelId: '' })).rejects.toThrow('sidebar history: invalid scope');
+  });
+});
+
+describe('signing out', () => {
+  // A host whose stores keep their rows in a sync cache, with one window's
+  // proxy signed in and its rows saved.
+  async function signedIn() {
+    const storage = fakeStorage();
+    const s = setup({ storage });
+    const host = s.makeHost();
+    await host.start();
+    const one = s.proxy('workspace-1');
+    await one.start();
+    await settle();
+    await s.clock.advance(1_000);
+    await settle();
+    const scope = 'sidebar\u0000' + ACCOUNT + ':' + USER;
+    expect([...(storage.scopes.get(scope)?.records.keys() ?? [])].sort()).toEqual(['tarvel:t1', 'thread:m1']);
+    // A change not yet written when the sign-out comes.
+    s.service.push({ sidebarNavigationChanged: delta({ rows: [threadRow('m2', 't1')], revision: '3' }) });
+    await settle();
+    return { ...s, storage, host, one, scope };
+  }
+
+  it('"signOut" disposes every store, which writes last, then nothing of the identity is left', async () => {
+    const { b, storage, stores, host, scope } = await signedIn();
+    const before = host.epoch;
+    const ready: string[] = [];
+    b.client('workspace-1').onMessage((m) => m.type === 'ready' && ready.push(m.epoch));
+    await b.client('workspace-1').send({ op: 'signOut', requestId: 'so-1', from: 'workspace-1', accountId: ACCOUNT, userId: USER });
+    await settle();
+    expect(storage.scopes.has(scope)).toBe(false);
+    // The store wrote what it still had before its scope was cleared.
+    expect(storage.applies.at(-1)?.put?.map((p) => p.key)).toContain('thread:m2');
+    await expect(stores[0].start()).rejects.toThrow('sidebar-sync: store is disposed');
+    // No proxy is asked to attach again: nobody is signed in.
+    expect(ready).toEqual([]);
+    expect(stores).toHaveLength(1);
+    expect(host.epoch).not.toBe(before);
+  });
+
+  it('a cleared vault seen by the host clears every identity it held, named or not', async () => {
+    const { storage, stores, host, scope, clock } = await signedIn();
+    await host.signOut();
+    await settle();
+    await clock.advance(5_000);
+    await settle();
+    expect(storage.scopes.has(scope)).toBe(false);
+    expect(stores).toHaveLength(1);
+    await expect(stores[0].start()).rejects.toThrow('sidebar-sync: store is disposed');
+  });
+
+  it('a window letting go after the sign-out makes no store again', async () => {
+    const { b, stores, host, one, clock } = await signedIn();
+    await host.signOut();
+    const gone = one.dispose();
+    await settle();
+    await clock.advance(1_000);
+    await gone;
+    await settle();
+    expect(b.commands.map((c) => c.op)).toContain('detach');
+    expect(stores).toHaveLength(1);
   });
 });
 

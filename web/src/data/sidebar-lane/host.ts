@@ -18,6 +18,8 @@ export interface SidebarSyncHostOptions {
   channel: SyncHostHost<SidebarCommand, SidebarMessage>;
   createStore(accountId: string, userId: string): SidebarLaneStore;
   clearOtherIdentities?(accountId: string, userId: string): Promise<void>;
+  // Removes what the sync cache holds of one identity (sign-out).
+  clearIdentity?(accountId: string, userId: string): Promise<void>;
   onError?(context: string, error: unknown): void;
   onNote?(note: string): void;
   now?: () => number;
@@ -28,6 +30,9 @@ export interface SidebarSyncHost {
   readonly epoch: string;
   // Broadcasts "ready"; commands are taken from creation on.
   start(): Promise<void>;
+  // Nobody is signed in any more (the vault was cleared): in turn with the
+  // commands, as a "signOut" naming no identity.
+  signOut(): Promise<void>;
   dispose(): Promise<void>;
 }
 
@@ -78,6 +83,9 @@ export function createSidebarSyncHost(options: SidebarSyncHostOptions): SidebarS
   const now = options.now ?? Date.now;
   const random = options.random ?? Math.random;
   const identities = new Map<string, Identity>();
+  // Every identity this host made a store for whose rows the sync cache may
+  // still hold; a sign-out removes them all.
+  const held = new Map<string, { accountId: string; userId: string }>();
   let epoch = newEpoch(now(), random);
   let disposed = false;
   let chain: Promise<void> = Promise.resolve();
@@ -219,6 +227,7 @@ export function createSidebarSyncHost(options: SidebarSyncHostOptions): SidebarS
     };
     id.stopRows = store.subscribe(() => queuePublish(id));
     identities.set(key, id);
+    held.set(key, { accountId: command.accountId, userId: command.userId });
     return id;
   }
 
@@ -257,6 +266,28 @@ export function createSidebarSyncHost(options: SidebarSyncHostOptions): SidebarS
     await channel.broadcast({ type: 'ready', epoch });
   }
 
+  // Every store goes (each writes what it still had), then the sync cache
+  // loses the named identity and every identity this host held: after a
+  // sign-out nothing of them stays on disk. No "ready" is broadcast, so no
+  // proxy still open re-attaches and starts a store for nobody; a sign-in
+  // makes new ones.
+  async function signOutNow(accountId: string, userId: string): Promise<void> {
+    const any = await disposeWhere(() => true);
+    if (any) epoch = newEpoch(now(), random);
+    const forget = new Map(held);
+    held.clear();
+    if (accountId !== '' && userId !== '') forget.set(identityKey(accountId, userId), { accountId, userId });
+    for (const who of forget.values()) {
+      try {
+        await options.clearIdentity?.(who.accountId, who.userId);
+      } catch (error) {
+        // Kept to be tried again at the next sign-out.
+        held.set(identityKey(who.accountId, who.userId), who);
+        fail('signOut', error);
+      }
+    }
+  }
+
   async function run(command: SidebarCommand): Promise<unknown> {
     const scopeOf = () => {
       historyScopeKey(command.scope as SidebarHistoryScope);
@@ -273,12 +304,21 @@ export function createSidebarSyncHost(options: SidebarSyncHostOptions): SidebarS
         const keep = identityKey(command.accountId, command.userId);
         const any = await disposeWhere((id) => id.key !== keep);
         await options.clearOtherIdentities?.(command.accountId, command.userId);
+        for (const key of [...held.keys()]) if (key !== keep) held.delete(key);
         if (any) {
           epoch = newEpoch(now(), random);
           await announceReady();
         }
         return undefined;
       }
+      case 'signOut':
+        await signOutNow(command.accountId, command.userId);
+        return undefined;
+      // A window letting go of an identity the host no longer holds (after
+      // a sign-out) makes no store for it.
+      case 'detach':
+        if (!identities.has(identityKey(command.accountId, command.userId))) return undefined;
+        break;
       default:
         break;
     }
@@ -386,6 +426,11 @@ export function createSidebarSyncHost(options: SidebarSyncHostOptions): SidebarS
       return epoch;
     },
     start: () => announceReady(),
+    signOut() {
+      const run = chain.then(() => (disposed ? undefined : signOutNow('', '')));
+      chain = run.catch((error) => fail('signOut', error));
+      return run;
+    },
     async dispose() {
       disposed = true;
       stopCommands();

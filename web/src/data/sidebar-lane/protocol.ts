@@ -19,7 +19,8 @@ export type SidebarCommandOp =
   | 'applyServerDelta'
   | 'reconcileNow'
   | 'disposeAll'
-  | 'disposeExcept';
+  | 'disposeExcept'
+  | 'signOut';
 
 export interface SidebarCommand {
   op: SidebarCommandOp;

@@ -39,6 +39,22 @@ describe('window functions', () => {
     expect(dispose).toEqual([{ op: 'disposeAll', requestId: 'disposeAll-' + (1_700_000_000_000).toString(36), from: 'workspace-2', accountId: '', userId: '' }]);
   });
 
+  it('a sign-out names the signed-out identity to the host with "signOut", and narrows again afterwards', async () => {
+    const fake = bridge();
+    retainSidebarIdentity('acct', 'u1');
+    const listeners = sessionDataHooks.signedOutListeners ?? [];
+    await Promise.all(listeners.map((l) => l({ workspace: 'acme', accountId: 'acct', userId: 'u1' })));
+    await Promise.all(listeners.map((l) => l(null)));
+    retainSidebarIdentity('acct', 'u1');
+    const sent = commands(fake).filter((c) => c.op === 'signOut' || c.op === 'disposeExcept');
+    expect(sent.map((c) => [c.op, c.accountId, c.userId])).toEqual([
+      ['disposeExcept', 'acct', 'u1'],
+      ['signOut', 'acct', 'u1'],
+      ['signOut', '', ''],
+      ['disposeExcept', 'acct', 'u1'],
+    ]);
+  });
+
   it('keeping one identity disposes the others and sends "disposeExcept" once', () => {
     const fake = bridge();
     getSidebarLane('acct', 'old', { autoStart: false });

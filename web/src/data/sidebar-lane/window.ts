@@ -3,7 +3,7 @@
 import { syncHostClient } from '../../boot/sync-host-channel.ts';
 import { windowKind } from '../../boot/window-kind.ts';
 import { currentWindowLabel } from '../../platform/index.ts';
-import { registerLaneStore, registerSignedInListener } from '../../session/hooks.ts';
+import { registerLaneStore, registerSignedInListener, registerSignedOutListener } from '../../session/hooks.ts';
 import type { SidebarCommand, SidebarCommandOp, SidebarMessage } from './protocol.ts';
 import { identityKey } from './protocol.ts';
 import { createSidebarLaneProxy, type SidebarLaneProxy } from './proxy.ts';
@@ -75,6 +75,13 @@ export function retainSidebarIdentity(accountId: string, userId: string): void {
 
 // Signing out stops the lanes of this window and empties the host.
 registerLaneStore({ name: 'sidebar', stop: stopSidebarLanes });
+
+// A sign-out also removes the identity's rows from the sync cache: the host
+// disposes its stores and clears their scopes.
+registerSignedOutListener((identity) => {
+  narrowedTo.clear();
+  sendOnce('signOut', identity?.accountId ?? '', identity?.userId ?? '');
+});
 
 // A workspace window keeps the signed-in identity's lane running, so the
 // host has its copy current before the sidebar is first drawn.
