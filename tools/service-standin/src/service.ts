@@ -537,11 +537,17 @@ export class Standin {
   }
 
   reset(): void {
+    this.resetData();
+    this.signIn.reset();
+  }
+
+  // Everything but the seeded accounts and their sessions.
+  resetData(): void {
     this.fixtures.clear();
     this.rest.clear();
     this.failures = [];
     this.requests = [];
-    this.signIn.reset();
+    this.signIn.resetScripts();
     for (const model of this.models) model.reset();
   }
 
@@ -940,6 +946,9 @@ export class Standin {
         return ok({ port: this.port });
       case 'POST reset':
         this.reset();
+        return ok();
+      case 'POST reset-data':
+        this.resetData();
         return ok();
       case 'POST fixtures': {
         if (typeof body.operationName !== 'string') return bad('operationName must be a text');

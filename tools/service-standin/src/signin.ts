@@ -79,6 +79,16 @@ export class SignInMode {
     this.accessTokenSeconds = 3600;
   }
 
+  // What a test scripts about sign-in (failures, discovery, token lifetime),
+  // without the accounts and the sessions they hold: a page that stays
+  // signed in across a data reset keeps its tokens.
+  resetScripts(): void {
+    this.attempts.clear();
+    this.refreshFailures = [];
+    this.discovery.clear();
+    this.accessTokenSeconds = 3600;
+  }
+
   // Without a seeded account the stand-in answers only what was seeded, as
   // it always did.
   active(): boolean {
