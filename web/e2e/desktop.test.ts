@@ -95,9 +95,10 @@ describe('windows', () => {
 });
 
 describe('route guard', () => {
+  const start = env.signedInStart();
+
   it("turns a non-administrator's account administration route into the workspace home", async () => {
-    const shell = await env.application();
-    await signIn(shell);
+    const { shell } = start;
     const other = await shell.open('workspace-1', '/acme/account-portal/members');
     await logLine(shell, 'workspace-1', '[Auth] Signed in to workspace acme');
     await expect.poll(() => route(other).catch(() => ''), { timeout: 10_000 }).toBe('/acme');
@@ -105,8 +106,7 @@ describe('route guard', () => {
   });
 
   it('hands a tarvel route in the settings window to main and returns to the last settings route', async () => {
-    const shell = await env.application();
-    const main = await signIn(shell);
+    const { shell, page: main } = start;
     const settings = await shell.open('settings', '/acme/settings/profile');
     await logLine(shell, 'settings', '[Auth] Signed in to workspace acme');
     await listening(shell, 'settings', 'auxiliary-window-navigate');

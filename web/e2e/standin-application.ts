@@ -1,12 +1,14 @@
 // Browser tests against the service stand-in: the pages are built with their
 // API origin at the stand-in, served from a folder of their own and opened
 // in chromium as the windows of fake shells. The stand-in is reset and
-// seeded with `account` before each test; shells close after each.
+// seeded with `account` before each test; shells close after each. The
+// cases of a describe that need no start of their own can share one
+// application signed in once (`signedInStart`).
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { Browser } from 'playwright-core';
+import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from './chromium.ts';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
@@ -57,6 +59,21 @@ function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unk
 
 const CLOSE_MS = 15_000;
 
+// `path` in the window as the application's own links show it: through the
+// history, without a reload. Resolves once the page has painted a frame
+// since, so the next route mounts after this one did.
+async function show(page: Page, path: string): Promise<void> {
+  await page.evaluate(
+    (route) =>
+      new Promise<void>((resolve) => {
+        history.pushState(null, '', route);
+        dispatchEvent(new PopStateEvent('popstate'));
+        requestAnimationFrame(() => requestAnimationFrame(() => resolve()));
+      }),
+    path,
+  );
+}
+
 // Whether `work` settled within `ms`.
 async function within(ms: number, work: Promise<unknown>): Promise<boolean> {
   let timer: NodeJS.Timeout | undefined;
@@ -76,6 +93,27 @@ export interface StandinApplication {
   readonly origin: string;
   // A new application: a fake shell whose windows load the built pages.
   application(): Promise<FakeShell>;
+  // Called in a describe: its cases share one application whose main window
+  // was signed in through the form before the first of them.
+  signedInStart(options?: { path?: string }): SignedInStart;
+}
+
+// What a case of a shared start gets. Before each case the stand-in's data is
+// reset (the account and its sessions stay), every window but main is
+// closed and main is back where sign-in left it; the case then seeds its
+// data and goes to its route. The shell's records (calls, logs) run on from
+// the sign-in, so a case reads them from its own start. The page's record
+// store carries over: cases that read the same records with different data,
+// or that need a clock, init scripts or a boot of their own, keep a fresh
+// application. A case that signs the application out leaves the next one a
+// start of its own.
+export interface SignedInStart {
+  readonly shell: FakeShell;
+  // The signed-in main window.
+  readonly page: Page;
+  // Shows `path` in main as the application's own links do: no reload, so
+  // the records already read stay in the page's store.
+  goTo(path: string): Promise<void>;
 }
 
 export function useStandinApplication(options: {
@@ -89,6 +127,24 @@ export function useStandinApplication(options: {
   let standin: RunningStandin;
   let dist: string | undefined;
   const shells: FakeShell[] = [];
+  // The shared start of the describe running now, if any.
+  let shared: { shell: FakeShell; page: Page } | undefined;
+
+  const account = options.account as { email: string; password: string; workspace: string };
+
+  async function startSignedIn(path: string): Promise<{ shell: FakeShell; page: Page }> {
+    await standin.control('POST', 'reset');
+    await standin.control('POST', 'accounts', options.account);
+    const shell = await FakeShell.start(browser, server.origin);
+    const page = await shell.open('main', path);
+    await page.locator('#login-tab-signin').click();
+    await page.locator('#login-email').fill(account.email);
+    await page.locator('#login-email').press('Enter');
+    await page.locator('#login-password').fill(account.password);
+    await page.locator('#login-password').press('Enter');
+    await page.locator('#workspace-user').waitFor({ timeout: 30_000 });
+    return { shell, page };
+  }
 
   beforeAll(async () => {
     standin = await startStandin();
@@ -107,6 +163,7 @@ export function useStandinApplication(options: {
   }, options.buildTimeoutMs ?? 180_000);
 
   beforeEach(async () => {
+    if (shared) return void (await standin.control('POST', 'reset-data'));
     await standin.control('POST', 'reset');
     await standin.control('POST', 'accounts', options.account);
   });
@@ -144,6 +201,39 @@ export function useStandinApplication(options: {
       const shell = await FakeShell.start(browser, server.origin);
       shells.push(shell);
       return shell;
+    },
+    signedInStart(start = {}) {
+      const path = start.path ?? '/' + account.workspace;
+      beforeAll(async () => {
+        shared = await startSignedIn(path);
+      });
+      beforeEach(async () => {
+        const { shell, page } = shared!;
+        if (page.isClosed() || shell.vault.credentials === null) {
+          await within(CLOSE_MS, shell.close());
+          shared = undefined;
+          shared = await startSignedIn(path);
+          await standin.control('POST', 'reset-data');
+          return;
+        }
+        for (const label of shell.labels()) if (label !== 'main') await shell.window(label).close();
+        // Each case's route mounts anew, from where sign-in left the window.
+        await show(page, path);
+      });
+      afterAll(async () => {
+        const ending = shared;
+        shared = undefined;
+        if (ending) await within(CLOSE_MS, ending.shell.close());
+      });
+      return {
+        get shell() {
+          return shared!.shell;
+        },
+        get page() {
+          return shared!.page;
+        },
+        goTo: (to) => show(shared!.page, to),
+      };
     },
   };
 }
