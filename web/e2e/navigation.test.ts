@@ -76,9 +76,10 @@ const windowsCreated = (shell: FakeShell) =>
   shell.callsOf('plugin:webview|create_webview_window').map((c) => (c.args.options as { url: string }).url);
 
 describe('routes', () => {
+  const start = env.signedInStart();
+
   it('a non-administrator at an account-administration route is sent to the workspace', async () => {
-    const shell = await env.application();
-    await signedIn(shell);
+    const { shell } = start;
     const other = await shell.open('workspace-2', '/acme/account-portal/members');
     await other.waitForFunction(() => location.pathname === '/acme');
     expect(await other.evaluate(() => location.pathname + location.search)).toBe('/acme');
@@ -86,8 +87,7 @@ describe('routes', () => {
   });
 
   it('an old plan address moves to the artifact address, and a route of a later screen shows its stand-in with the route', async () => {
-    const shell = await env.application();
-    await signedIn(shell);
+    const { shell } = start;
     const other = await shell.open('workspace-2', '/acme/plans/doc_1?x=1#y');
     await other.waitForFunction(() => location.pathname === '/acme/artifacts/doc_1' && location.search === '?x=1' && location.hash === '#y');
     const third = await shell.open('workspace-3', '/acme/suggestions?x=1#y');
