@@ -1,7 +1,7 @@
 // @vitest-environment node
 import type { Token } from 'marked';
 import { describe, expect, it } from 'vitest';
-import { emphasisWork, isBeyondBound, lexBoundedMarkdown, MARKDOWN_BOUNDS, splitAtLength, type MarkdownBounds } from './bounded-markdown.ts';
+import { inlineScanWork, isBeyondBound, lexBoundedMarkdown, MARKDOWN_BOUNDS, splitAtLength, type MarkdownBounds } from './bounded-markdown.ts';
 
 const children = (token: Token): Token[] => [...((token.tokens as Token[] | undefined) ?? []), ...(((token as { items?: Token[] }).items as Token[] | undefined) ?? [])];
 
@@ -59,22 +59,23 @@ describe('size', () => {
 
   it.each<[string, string, number]>([
     ['a run of unmatched delimiters', '*a_'.repeat(10), 30 * 20],
+    ['backticks and exclamation marks', '`a!'.repeat(10), 30 * 20],
     ['plain words', 'no marks here', 0],
-  ])('counts the pairing work of %s', (_, run, work) => {
-    expect(emphasisWork(run)).toBe(work);
+  ])('counts the scan work of %s', (_, run, work) => {
+    expect(inlineScanWork(run)).toBe(work);
   });
 
   it('shows runs past the pairing budget as written, those before it formatted', () => {
     const runs = ['**a** b', '**c** d', '**e** f'];
-    const budget = emphasisWork(runs[0]) + emphasisWork(runs[1]);
+    const budget = inlineScanWork(runs[0]) + inlineScanWork(runs[1]);
     const tokens = lexBoundedMarkdown(runs.join('\n\n'), undefined, small({ inlineWork: budget }));
     const paragraphs = tokens.filter((t) => t.type === 'paragraph');
     expect(paragraphs.map((t) => deepest([t], 'strong'))).toEqual([1, 1, 0]);
     expect(plainTexts(tokens)).toEqual(['**e** f']);
   });
 
-  it('a crafted run of unmatched delimiters the size of a message is shown as written', () => {
-    const run = '*a_'.repeat(N / 3);
+  it.each(['*a_', '!a', '_a_b'])('a crafted run of %j the size of a message is shown as written', (unit) => {
+    const run = unit.repeat(N / unit.length);
     expect(plainTexts(lexBoundedMarkdown(run))).toEqual([run]);
   });
 });

@@ -1,10 +1,11 @@
 // Markdown read within bounds. Anyone in a workspace can write markdown that
 // others open: a message, an AI answer, a document, a page module. marked
 // lexes nested quotes and list items by recursion (a few thousand levels end
-// the page's stack, a few hundred take seconds each) and pairs emphasis by
-// scanning the rest of a run for every unmatched delimiter, so that a crafted
-// run of a few dozen kilobytes takes seconds. Past each bound the source is
-// kept and shown as the plain text it is.
+// the page's stack, a few hundred take seconds each), and at every emphasis
+// delimiter, backtick or "!" of an inline run it may scan the rest of the
+// run (pairing emphasis, looking ahead for an e-mail address), so that a
+// crafted run of a few dozen kilobytes takes seconds. Past each bound the
+// source is kept and shown as the plain text it is.
 import { Lexer, Marked, type MarkedOptions, type Token, type TokensList } from 'marked';
 
 export interface MarkdownBounds {
@@ -13,9 +14,9 @@ export interface MarkdownBounds {
   depth: number;
   // Characters read as markdown; the rest shows as written.
   length: number;
-  // Emphasis pairing costs up to (delimiters × length) of each inline run,
-  // nested runs included; once the runs read so far add up to this, the
-  // following runs show as written.
+  // An inline run costs up to (scan points × length), nested runs
+  // included; a run that would take the runs read so far past this shows as
+  // written.
   inlineWork: number;
 }
 
@@ -55,13 +56,15 @@ export function splitAtLength(source: string, length: number): [string, string] 
   return [source.slice(0, at), source.slice(at)];
 }
 
-export function emphasisWork(run: string): number {
-  let delimiters = 0;
+// The most an inline run may cost: each "*", "_", "~", "`" and "!" in it
+// may scan to its end.
+export function inlineScanWork(run: string): number {
+  let points = 0;
   for (let i = 0; i < run.length; i++) {
     const c = run.charCodeAt(i);
-    if (c === 42 || c === 95 || c === 126) delimiters++;
+    if (c === 42 || c === 95 || c === 126 || c === 96 || c === 33) points++;
   }
-  return delimiters * run.length;
+  return points * run.length;
 }
 
 // One lexer per text read: the depths and the pairing budget are counted
@@ -101,7 +104,7 @@ export class BoundedLexer extends Lexer {
   }
 
   override inlineTokens(src: string, tokens: Token[] = []): Token[] {
-    const work = emphasisWork(src);
+    const work = inlineScanWork(src);
     if (this.inlineDepth >= this.bounds.depth || this.inlineWorkUsed + work > this.bounds.inlineWork) {
       if (src !== '') tokens.push(plainInline(src));
       return tokens;
