@@ -20,7 +20,7 @@ export interface MarkdownBounds {
   inlineWork: number;
 }
 
-export const MARKDOWN_BOUNDS: MarkdownBounds = { depth: 16, length: 100_000, inlineWork: 1_000_000 };
+export const MARKDOWN_BOUNDS: MarkdownBounds = { depth: 16, length: 100_000, inlineWork: 2_000_000 };
 
 // A document is read back into the editor and saved again, so what a bound
 // shows as written is written back so: it may be long and formatted
