@@ -1,16 +1,16 @@
 // @vitest-environment node
-import type { Token } from 'marked';
+import type { Token, Tokens } from 'marked';
 import { describe, expect, it } from 'vitest';
 import { inlineScanWork, isBeyondBound, lexBoundedMarkdown, MARKDOWN_BOUNDS, splitAtLength, type MarkdownBounds } from './bounded-markdown.ts';
 
-const children = (token: Token): Token[] => [...((token.tokens as Token[] | undefined) ?? []), ...(((token as { items?: Token[] }).items as Token[] | undefined) ?? [])];
+const children = (token: Token): Token[] => [...((token as Tokens.Generic).tokens ?? []), ...((token as { items?: Token[] }).items ?? [])];
 
 // How deep tokens of `type` nest, and the texts shown as written.
 function deepest(tokens: readonly Token[], type: string): number {
   return Math.max(0, ...tokens.map((t) => (t.type === type ? 1 : 0) + deepest(children(t), type)));
 }
 function plainTexts(tokens: readonly Token[]): string[] {
-  return tokens.flatMap((t) => (isBeyondBound(t) ? [String(t.text)] : plainTexts(children(t))));
+  return tokens.flatMap((t) => (isBeyondBound(t) ? [String((t as Tokens.Generic).text)] : plainTexts(children(t))));
 }
 
 const N = 100_000;
