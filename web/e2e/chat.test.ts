@@ -214,7 +214,7 @@ describe('tarvel chat', () => {
       page.locator(`[data-message-id="${id}"] [data-slot="message-content"]`).evaluate((body, name) => {
         let depth = 0;
         for (let node = body.querySelector(name); node; node = node.querySelector(name)) depth++;
-        const plain = [...body.querySelectorAll('[data-slot="beyond-bound"]')].map((p) => p.textContent ?? '');
+        const plain = Array.from(body.querySelectorAll('[data-slot="beyond-bound"]')).map((p) => p.textContent ?? '');
         return { depth, plain: plain.join('\n') };
       }, tag);
     const quotes = await drawn('tmsg_quotes', 'blockquote');
