@@ -27,15 +27,19 @@ const RUNTIME = readFileSync(new URL('./test-app-runtime.js', import.meta.url), 
 const MAX_REPORT_BYTES = 64 * 1024;
 const PAGE = /^\/apps\/(app_[A-Za-z0-9_-]{4,128})\/([A-Za-z0-9._-]{1,128})\/$/;
 // The App page's own policy: its scripts and reports stay on this origin.
-const PAGE_POLICY = [
-  "default-src 'none'",
-  "script-src 'self'",
-  "connect-src 'self'",
-  "style-src 'self' 'unsafe-inline'",
-  "img-src 'self' data:",
-  "base-uri 'none'",
-  "form-action 'none'",
-].join('; ');
+// The origin is named, not 'self': WebKit matches 'self' against the
+// document's origin, which in a sandboxed frame is opaque and matches
+// nothing.
+const pagePolicy = (origin: string) =>
+  [
+    "default-src 'none'",
+    `script-src ${origin}`,
+    `connect-src ${origin}`,
+    `style-src ${origin} 'unsafe-inline'`,
+    `img-src ${origin} data:`,
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
 
 const REPORT_CORS = { 'Access-Control-Allow-Origin': '*' };
 
@@ -222,7 +226,7 @@ export class UserContentOrigin implements StandinModel {
     ].join('\n');
     res.writeHead(200, {
       'Content-Type': 'text/html; charset=utf-8',
-      'Content-Security-Policy': PAGE_POLICY,
+      'Content-Security-Policy': pagePolicy(this.origin()!),
       'X-Content-Type-Options': 'nosniff',
       'Referrer-Policy': 'no-referrer',
       'Cache-Control': 'no-store',

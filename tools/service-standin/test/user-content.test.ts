@@ -45,7 +45,10 @@ describe('App pages', () => {
     assert.match(response.headers.get('content-type')!, /^text\/html/);
     const policy = response.headers.get('content-security-policy')!;
     assert.match(policy, /default-src 'none'/);
-    assert.match(policy, /script-src 'self'(;|$)/);
+    // Its scripts only from its own origin, named: in a sandboxed frame
+    // WebKit's 'self' matches nothing.
+    assert.ok(policy.split('; ').includes('script-src ' + origin), policy);
+    assert.doesNotMatch(policy, /'self'/);
     assert.equal(response.headers.get('referrer-policy'), 'no-referrer');
     const html = await response.text();
     assert.match(html, /<script src="\/runtime.js"><\/script>/);
