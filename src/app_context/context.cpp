@@ -44,6 +44,11 @@ std::string content_security_policy() {
                           "https://www.loom.com", "https://docs.google.com", "https://drive.google.com"});
   directive("script-src", {"'self'", "blob:", kGoogleApiScripts});
   directive("worker-src", {"'self'", "blob:"});
+  // Workspace content drawn into the page must not move its base address,
+  // send a form anywhere or load a plugin; default-src covers none of these.
+  directive("base-uri", {"'self'"});
+  directive("form-action", {"'none'"});
+  directive("object-src", {"'none'"});
   return csp;
 }
 

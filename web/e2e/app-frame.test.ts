@@ -1,7 +1,8 @@
 // Test Apps of the stand-in in chromium, in the App view (e2e/app-frame-page):
 // what the bridge hands the frame, its limits, the hardening around the
-// frame, commands with their interaction check and confirmation, watches,
-// the frame lifecycle and the new-version state.
+// frame (two hostile Apps side by side), commands with their interaction
+// check and confirmation, watches, the frame lifecycle and the new-version
+// state.
 import type { Frame, Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
@@ -30,7 +31,8 @@ const app = (id: string, extra: Record<string, unknown> = {}) => ({
 });
 
 type Logged = { name: string; appId: string; outcome: string; ran?: boolean; confirmationApprovalId?: string | null; approvalId?: string };
-type AppsState = { queries: Logged[]; commands: Logged[]; approvals: Logged[]; contexts: Logged[] };
+type ErrorGroup = { kind: string; capabilityName: string | null };
+type AppsState = { queries: Logged[]; commands: Logged[]; approvals: Logged[]; contexts: Logged[]; runtimeErrors?: Record<string, { groups: ErrorGroup[] }> };
 const appsState = () => shared.standin.control<AppsState>('GET', 'apps/state');
 type Report = { kind: string; appId: string; found?: string[]; messageHandler?: string; tries?: { channel: string; outcome: string }[]; outcome?: string };
 const reports = async () => (await shared.standin.control<{ reports: Report[] }>('GET', 'user-content/state')).reports;
@@ -72,11 +74,38 @@ async function inApp<T>(frame: Frame, run: string): Promise<T> {
   return frame.evaluate(`(() => { const testApp = () => window.testApp; return (${run})(); })()`) as Promise<T>;
 }
 
-// Commands count only while the App's frame holds the focus of a visible window.
-async function focusApp(page: Page) {
-  await page.bringToFront();
-  await page.locator('iframe').first().focus();
-  await expect.poll(() => page.evaluate(() => document.activeElement?.tagName)).toBe('IFRAME');
+// A person's click inside the App's frame, which gives the host page its
+// transient user activation.
+async function clickApp(page: Page, selector = 'iframe') {
+  const box = (await page.locator(selector).first().boundingBox())!;
+  await page.mouse.click(box.x + 20, box.y + 20);
+}
+
+// The App's own script, run in its frame as no person's act. Playwright's
+// evaluate counts as a user gesture, and so do its locator queries and its
+// answers to page bindings: each would give the page the activation under
+// test for the next seconds. The frame's own DevTools session runs a script
+// as a page's own scripts run.
+async function asAppAlone<T>(frame: Frame, run: string): Promise<T> {
+  const session = await frame.page().context().newCDPSession(frame);
+  try {
+    const expression = `(() => { const testApp = () => window.testApp; return (${run})(); })()`;
+    const { result, exceptionDetails } = await session.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+    if (exceptionDetails) throw new Error(exceptionDetails.exception?.description ?? exceptionDetails.text);
+    return result.value as T;
+  } finally {
+    await session.detach().catch(() => undefined);
+  }
+}
+
+// The App's frame and its ready runtime, found without a gesture.
+async function appFrameAlone(page: Page): Promise<Frame> {
+  const { origin } = await shared.standin.control<{ origin: string }>('GET', 'user-content/origin');
+  let frame: Frame | undefined;
+  await expect.poll(() => (frame = page.frames().find((f) => f.url().startsWith(origin + '/apps/'))) !== undefined, { timeout: 30_000 }).toBe(true);
+  await expect.poll(() => asAppAlone<boolean>(frame!, '() => !!window.testApp').catch(() => false), { timeout: 30_000 }).toBe(true);
+  await asAppAlone(frame!, '() => testApp().ready().then(() => true)');
+  return frame!;
 }
 
 describe('what the frame is handed', () => {
@@ -128,7 +157,7 @@ describe('hardening', () => {
     const other = await appFrame(page, '[data-pair="b"] iframe');
     const session = (await inApp<{ bridgeSessionId: string }>(target, '() => testApp().ready()')).bridgeSessionId;
     const forged = (id: string) => ({ type: 'tarvels:data.query', protocolVersion: 2, bridgeSessionId: session, id, name: 'datatable.rows.read', params: {} });
-    // Same origin as the target, another window.
+    // Another App's window on the page.
     await inApp(other, `() => testApp().send(${JSON.stringify(forged('tarvels_query_900_aa'))})`);
     await page.evaluate((message) => window.postMessage(message, '*'), forged('tarvels_query_901_bb'));
     // The target's own query still works, and is the only one that ran.
@@ -136,12 +165,70 @@ describe('hardening', () => {
     expect((await appsState()).queries).toEqual([expect.objectContaining({ appId: 'app_target', name: 'datatable.rows.read' })]);
   });
 
+  it('two hostile Apps on one page reach neither the other’s document, storage and data nor the page, and a second hello mid-session renews nothing', async () => {
+    const rows = (secret: string) => ({ 'datatable.rows.read': { data: { rows: [{ id: secret }] }, revision: 'rev_1' } });
+    await shared.standin.control('POST', 'apps/seed', { apps: [app('app_hostile_a', { data: rows('secret_of_a') }), app('app_hostile_b', { data: rows('secret_of_b') })] });
+    const page = await open('/pair/app_hostile_a/app_hostile_b');
+    const a = await appFrame(page, '[data-pair="a"] iframe');
+    const b = await appFrame(page, '[data-pair="b"] iframe');
+    // Everything one App may try on the other, on the page and on storage.
+    const reach = `() => {
+      const attempt = (run) => { try { const value = run(); return value === undefined ? 'undefined' : 'reached: ' + String(value).slice(0, 40); } catch (e) { return e.name; } };
+      const others = () => [...Array(parent.frames.length).keys()].map((i) => parent.frames[i]).filter((w) => w !== window);
+      return {
+        origin: self.origin,
+        page: attempt(() => parent.document.title),
+        pageStorage: attempt(() => parent.localStorage.length),
+        otherDocument: attempt(() => others()[0].document.title),
+        otherRuntime: attempt(() => others()[0].testApp.config.appId),
+        otherEval: attempt(() => others()[0].eval('1')),
+        storage: attempt(() => localStorage.setItem('k', 'v')),
+        cookie: attempt(() => (document.cookie = 'k=v')),
+        indexedDB: attempt(() => indexedDB.open('k')),
+      };
+    }`;
+    for (const frame of [a, b]) {
+      expect(await inApp(frame, reach)).toEqual({
+        origin: 'null',
+        page: 'SecurityError',
+        pageStorage: 'SecurityError',
+        otherDocument: 'SecurityError',
+        otherRuntime: 'SecurityError',
+        otherEval: 'SecurityError',
+        storage: 'SecurityError',
+        cookie: 'SecurityError',
+        indexedDB: 'SecurityError',
+      });
+    }
+
+    // Each reads its own rows only, over its own session.
+    const readyOf = (frame: Frame) => inApp<{ bridgeSessionId: string }>(frame, '() => testApp().ready()');
+    const [sessionA, sessionB] = [(await readyOf(a)).bridgeSessionId, (await readyOf(b)).bridgeSessionId];
+    expect(sessionA).not.toBe(sessionB);
+    expect(await inApp<Answer>(a, `() => testApp().query('datatable.rows.read', {})`)).toMatchObject({ ok: true, result: { data: { rows: [{ id: 'secret_of_a' }] } } });
+    expect(await inApp<Answer>(b, `() => testApp().query('datatable.rows.read', {})`)).toMatchObject({ ok: true, result: { data: { rows: [{ id: 'secret_of_b' }] } } });
+    const received = (frame: Frame) => inApp<{ type: string; bridgeSessionId?: string }[]>(frame, '() => testApp().results()');
+    expect(JSON.stringify(await received(b))).not.toContain('secret_of_a');
+    expect(JSON.stringify(await received(a))).not.toContain('secret_of_b');
+
+    // A hello in the middle of B's session: no second ready, and the session goes on.
+    await inApp(b, `() => testApp().send({ type: 'tarvels:bridge.hello', protocolVersions: [2, 1] })`);
+    expect(await inApp<Answer>(b, `() => testApp().query('datatable.rows.read', {})`)).toMatchObject({ ok: true });
+    expect((await received(b)).filter((m) => m.type === 'tarvels:bridge.ready')).toHaveLength(1);
+    expect((await received(b)).every((m) => m.bridgeSessionId === sessionB)).toBe(true);
+
+    // B's own reload is a new document: after its load, its hello is answered.
+    await inApp(b, '() => void location.reload()');
+    await expect.poll(() => inApp<number>(b, '() => testApp().results().length').catch(() => -1), { timeout: 30_000 }).toBe(1);
+    expect(await inApp<Answer>(b, `() => testApp().query('datatable.rows.read', {})`)).toMatchObject({ ok: true, result: { data: { rows: [{ id: 'secret_of_b' }] } } });
+  });
+
   it('frames the App sandboxed; it cannot move the host page, finds no shell interface, and its calls are refused', async () => {
     await shared.standin.control('POST', 'apps/seed', { apps: [app('app_escape')] });
     const page = await open(sharedPath('app_escape'));
     const frame = await appFrame(page);
     const iframe = page.locator('iframe');
-    expect(await iframe.getAttribute('sandbox')).toBe('allow-scripts allow-forms allow-same-origin');
+    expect(await iframe.getAttribute('sandbox')).toBe('allow-scripts allow-forms');
     expect(await iframe.getAttribute('allow')).toBe('');
     expect(await iframe.getAttribute('referrerpolicy')).toBe('no-referrer');
     expect(new URL((await iframe.getAttribute('src'))!).origin).not.toBe(new URL(page.url()).origin);
@@ -161,18 +248,51 @@ describe('hardening', () => {
 });
 
 describe('commands', () => {
-  it('refuses an interaction 6 s old, a reused interaction id and a command while the frame does not hold focus', async () => {
+  it('refuses an interaction 6 s old and a reused interaction id after a click', async () => {
     await shared.standin.control('POST', 'apps/seed', { apps: [app('app_cmds')] });
     const page = await open(sharedPath('app_cmds'));
     const frame = await appFrame(page);
-    await focusApp(page);
+    await clickApp(page);
     const command = (options: object) => inApp<Answer>(frame, `() => testApp().command('tarvel.calendarEvents.create', { title: 'Review' }, ${JSON.stringify(options)})`);
     expect(await command({ interactionAgeMs: 6_000 })).toMatchObject({ ok: false, error: { code: 'USER_INTERACTION_REQUIRED', message: 'This command must follow a recent user interaction' } });
     expect(await command({ interactionId: 'interaction_once' })).toMatchObject({ ok: true });
-    expect(await command({ interactionId: 'interaction_once' })).toMatchObject({ ok: false, error: { code: 'USER_INTERACTION_REQUIRED' } });
-    await page.locator('#outside').focus();
-    expect(await command({})).toMatchObject({ ok: false, error: { code: 'USER_INTERACTION_REQUIRED', message: 'This command must follow a recent user interaction' } });
+    expect(await command({ interactionId: 'interaction_once' })).toMatchObject({ ok: false, error: { code: 'USER_INTERACTION_REQUIRED', message: 'This action must follow a fresh trusted interaction' } });
     expect((await appsState()).commands.filter((c) => c.ran)).toHaveLength(1);
+  });
+
+  it('lets an App that takes the focus itself, with no click, neither run a command nor move the page; after a click it can', async () => {
+    const linked = { rows: [{ id: 'r1', link: { kind: 'tarvels-resource-link', id: 'doc:plan', path: '/settings/profile' } }] };
+    await shared.standin.control('POST', 'apps/seed', { apps: [app('app_alone', { data: { 'datatable.rows.read': { data: linked, revision: 'rev_1' } } })] });
+    // Opened at its address, and nothing of the page touched before the App acts.
+    const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin);
+    shells.push(shell);
+    const query = '?api=' + encodeURIComponent(shared.standin.graphqlUrl) + '&ws=' + encodeURIComponent(shared.standin.streamUrl);
+    const page = await shell.open('main', sharedPath('app_alone') + query);
+    const frame = await appFrameAlone(page);
+    const actAlone = `() => {
+      window.focus();
+      return testApp().query('datatable.rows.read', {}).then(() => {
+        testApp().send({ type: 'tarvels:navigation.open', linkId: 'doc:plan' }, { session: true });
+        testApp().send({ type: 'tarvels:navigation.external', url: 'https://refused.example/x', interaction: { id: 'interaction_alone', occurredAt: new Date().toISOString() } }, { session: true });
+        return testApp().command('tarvel.calendarEvents.create', { title: 'Review' });
+      });
+    }`;
+    expect(await asAppAlone<Answer>(frame, actAlone)).toMatchObject({ ok: false, error: { code: 'USER_INTERACTION_REQUIRED', message: 'This command must follow a recent user interaction' } });
+    expect((await appsState()).commands).toEqual([]);
+
+    // Each refusal reaches the App's runtime errors.
+    const refused = async () => {
+      const groups = (await appsState()).runtimeErrors?.app_alone?.groups ?? [];
+      return groups.filter((g) => g.kind === 'capability_refused').map((g) => g.capabilityName).sort();
+    };
+    await expect.poll(refused, { timeout: 30_000 }).toEqual(['navigation.external', 'navigation.open', 'tarvel.calendarEvents.create']);
+    expect((await page.locator('#route').textContent())!.split('?')[0]).toBe(sharedPath('app_alone'));
+
+    await clickApp(page);
+    expect(await asAppAlone<Answer>(frame, `() => testApp().command('tarvel.calendarEvents.create', { title: 'Review' })`)).toMatchObject({ ok: true });
+    expect((await appsState()).commands.filter((c) => c.ran)).toHaveLength(1);
+    await asAppAlone(frame, `() => testApp().send({ type: 'tarvels:navigation.open', linkId: 'doc:plan' }, { session: true })`);
+    await expect.poll(() => page.locator('#route').textContent()).toBe('/settings/profile');
   });
 
   it('asks "Allow this app action?" for a confirm capability: Decline cancels, Allow approves and runs with the approval', async () => {
@@ -181,14 +301,14 @@ describe('commands', () => {
     const frame = await appFrame(page);
     const dialog = page.getByRole('alertdialog', { name: 'Allow this app action?' });
 
-    await focusApp(page);
+    await clickApp(page);
     await inApp(frame, `() => { window.__declined = testApp().command('tarvel.calendarEvents.update', { day: 'Fri' }); }`);
     await dialog.getByText('Move “Launch review” to Friday').waitFor();
     await dialog.getByRole('button', { name: 'Decline' }).click();
     expect(await inApp<Answer>(frame, '() => window.__declined')).toMatchObject({ ok: false, error: { code: 'COMMAND_CONFIRMATION_CANCELLED' } });
     expect((await appsState()).approvals).toEqual([]);
 
-    await focusApp(page);
+    await clickApp(page);
     await inApp(frame, `() => { window.__allowed = testApp().command('tarvel.calendarEvents.update', { day: 'Fri' }); }`);
     await dialog.getByRole('button', { name: 'Allow' }).click();
     expect(await inApp<Answer>(frame, '() => window.__allowed')).toMatchObject({ ok: true, result: { name: 'tarvel.calendarEvents.update' } });

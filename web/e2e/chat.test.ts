@@ -199,6 +199,40 @@ describe('tarvel chat', () => {
     expect(await page.locator('[data-message-id="tmsg_3"] [data-emoji-only]').count()).toBe(0);
   });
 
+  it('draws AI messages of 100,000 nested quotes and list levels as plain text past the bound, and the page stays usable', async () => {
+    await seedChat();
+    const ai = (id: string, minute: number, text: string) => ({ ...message(id, minute, text), type: 'ai_message' });
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      messages: [ai('tmsg_quotes', 103, '>'.repeat(100_000) + ' deep quote'), ai('tmsg_lists', 104, '- * '.repeat(50_000) + 'deep list'), message('tmsg_after', 105, 'After the deep ones')],
+    });
+    const shell = await env.application();
+    const page = await openChat(shell);
+    await eventually('six rows', async () => (await shownIds(page)).length === 6);
+    // The nesting each body draws, and the text past the bound.
+    const drawn = (id: string, tag: string) =>
+      page.locator(`[data-message-id="${id}"] [data-slot="message-content"]`).evaluate((body, name) => {
+        let depth = 0;
+        for (let node = body.querySelector(name); node; node = node.querySelector(name)) depth++;
+        const plain = Array.from(body.querySelectorAll('[data-slot="beyond-bound"]')).map((p) => p.textContent ?? '');
+        return { depth, plain: plain.join('\n') };
+      }, tag);
+    const quotes = await drawn('tmsg_quotes', 'blockquote');
+    expect(quotes.depth).toBe(16);
+    expect(quotes.plain).toMatch(/^>+\n? deep quote$/);
+    expect(quotes.plain.replace(/[^>]/g, '')).toHaveLength(100_000 - 16);
+    const lists = await drawn('tmsg_lists', 'li');
+    expect(lists.depth).toBe(16);
+    expect(lists.plain).toMatch(/deep list$/);
+    expect(await page.getByText('Something went wrong').count()).toBe(0);
+
+    // Still usable: a message is written and sent, and shows below them.
+    await page.getByLabel('Message', { exact: true }).fill('Still here');
+    await page.getByLabel('Message', { exact: true }).press('Enter');
+    await eventually('the sent row', async () => (await page.locator('[role="log"] [data-message-id]').filter({ hasText: 'Still here' }).count()) === 1);
+    expect((await shownIds(page)).slice(0, 6)).toEqual(['tmsg_1', 'tmsg_2', 'tmsg_3', 'tmsg_quotes', 'tmsg_lists', 'tmsg_after']);
+  });
+
   it('marks the tarvel read once after 1,000 ms in a focused window, and never in 10 s in the background', async () => {
     await seedChat();
     const shell = await env.application();

@@ -1,6 +1,6 @@
 // Routes and link handling of a signed-in window in chromium: the fake
 // shell is the desktop, the loopback stand-in the service.
-import type { Page } from 'playwright-core';
+import type { Frame, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
@@ -146,35 +146,63 @@ describe('link interception', () => {
   });
 });
 
+const TARVEL = { id: 'tarvel_launch', name: 'launch', displayName: 'Launch', routeName: 'launch', visibility: 'ACCOUNT', side: 'host', isMember: true, viewerRole: 'ADMIN', memberCount: 2, isProtected: false };
+const LINKS_APP = {
+  id: 'app_links',
+  tarvelId: TARVEL.id,
+  title: 'Links',
+  versionKey: 'v1',
+  publicationId: 'pub_app_links_v1',
+  manifestVersion: 2,
+  capabilities: [{ name: 'runtime.context', kind: 'query', risk: 'passive', scope: null, constraints: null }],
+};
+
 describe('links from Apps', () => {
   it('an address the check refuses opens the service page "/out" with the address and the App', async () => {
+    await env.standin.control('POST', 'tarvel-page/tarvels', { tarvels: [TARVEL] });
+    await env.standin.control('POST', 'apps/seed', { apps: [LINKS_APP] });
     const shell = await env.application();
     shell.intercept('plugin:opener|open_url', () => ({ ok: true, value: null }));
     const page = await signedIn(shell);
-    const open = (url: string, appId: string | null) =>
-      page.evaluate(([u, a]) => window.dispatchEvent(new CustomEvent('tarvels:app-open-link', { detail: { url: u, appId: a } })), [url, appId] as const);
+    await page.evaluate((to) => {
+      history.pushState(null, '', to);
+      dispatchEvent(new PopStateEvent('popstate'));
+    }, '/acme/tarvels/launch/shared/apps/app_links');
+    const handle = await page.waitForSelector('iframe', { state: 'attached', timeout: 30_000 });
+    let frame: Frame | null = null;
+    await expect.poll(async () => (frame = await handle.contentFrame()) !== null && (await frame.evaluate(() => typeof (window as unknown as { testApp?: unknown }).testApp === 'object').catch(() => false)), { timeout: 30_000 }).toBe(true);
+    await frame!.evaluate('window.testApp.ready()');
+    // The person's click in the App, then the App asks for each address.
+    const box = (await handle.boundingBox())!;
+    await page.mouse.click(box.x + 20, box.y + 20);
+    let asked = 0;
+    const open = (url: string) =>
+      frame!.evaluate(
+        ([u, id]) => (window as unknown as { testApp: { send(m: object, o: object): void } }).testApp.send({ type: 'tarvels:navigation.external', url: u, interaction: { id, occurredAt: new Date().toISOString() } }, { session: true }),
+        [url, 'interaction_' + ++asked] as const,
+      );
     const opened = () => shell.callsOf('plugin:opener|open_url').map((c) => c.args.url as string);
 
-    await open('https://refused.example/page?q=1', 'app_one');
+    await open('https://refused.example/page?q=1');
     await shell.until(() => opened().length === 1, 'the interstitial to open');
     const out = new URL(opened()[0]);
     expect(out.origin + out.pathname).toBe(env.standin.url + '/out');
     const fragment = new URLSearchParams(out.hash.slice(1));
     expect([...fragment]).toEqual([
       ['u', 'https://refused.example/page?q=1'],
-      ['a', 'app_one'],
+      ['a', 'app_links'],
     ]);
 
-    await open('https://allowed.example/docs', 'app_one');
+    await open('https://allowed.example/docs');
     await shell.until(() => opened().length === 2, 'the allowed address to open');
     expect(opened()[1]).toBe('https://allowed.example/docs');
 
-    await open('https://user:pw@allowed.example/', 'app_one');
+    await open('https://user:pw@allowed.example/');
     const requests = (await env.standin.requests()) as unknown as { path?: string; variables?: unknown }[];
     const checks = requests.filter((r) => r.path === '/api/outbound-links/check');
     expect(checks.map((r) => r.variables)).toEqual([
-      { url: 'https://refused.example/page?q=1', appId: 'app_one' },
-      { url: 'https://allowed.example/docs', appId: 'app_one' },
+      { url: 'https://refused.example/page?q=1', appId: 'app_links' },
+      { url: 'https://allowed.example/docs', appId: 'app_links' },
     ]);
     expect(opened()).toHaveLength(2);
     // Only the cut address reaches the log.

@@ -17,6 +17,9 @@ export const POLICY = [
   "media-src 'self' data: blob: mediastream: https://*.tarvels.app https://files.tarvels-storage.net https://*.files.tarvels-storage.net https://storage.googleapis.com https://*.storage.googleapis.com",
   "script-src 'self' blob:",
   "worker-src 'self' blob:",
+  "base-uri 'self'",
+  "form-action 'none'",
+  "object-src 'none'",
   // The application's frame sources: the user-content origins (the stand-in's on loopback) and the embeds.
   "frame-src 'self' http://localhost:* https://preview.tarvelsusercontent.net https://tarvelsusercontent.net https://www.youtube-nocookie.com https://www.youtube.com https://player.vimeo.com https://www.loom.com https://docs.google.com https://drive.google.com",
 ].join('; ');

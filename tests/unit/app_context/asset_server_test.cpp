@@ -194,6 +194,20 @@ TEST(AssetServer, PolicyWithoutHashesIsTheConfiguredText) {
   EXPECT_EQ(header(r, "Content-Security-Policy"), csp);
 }
 
+// What the page's policy leaves to no fallback: default-src does not
+// govern the base address or form targets, and plugins are refused outright.
+TEST(AssetServer, PagePolicyFixesBaseFormsAndPlugins) {
+  const auto table = make_table(interface_fixture());
+  const std::string csp = build_app_context().csp;
+  for (const char* url : {"tarvels-asset://localhost/", "tarvels-asset://localhost/about"}) {
+    SCOPED_TRACE(url);
+    auto policy = directives(header(serve_asset(table, kOrigin, csp, url), "Content-Security-Policy"));
+    EXPECT_EQ(policy["base-uri"], (std::vector<std::string>{"'self'"}));
+    EXPECT_EQ(policy["form-action"], (std::vector<std::string>{"'none'"}));
+    EXPECT_EQ(policy["object-src"], (std::vector<std::string>{"'none'"}));
+  }
+}
+
 TEST(AssetServer, NoncesAreFreshPerOccurrenceAndPerRequest) {
   const std::string page =
       "<!doctype html><script nonce=\"__TARVELS_SCRIPT_NONCE__\"></script>"

@@ -4,7 +4,11 @@
 // (/runtime.js). A token is HS256 under a key made for this run, naming the
 // App and version, with the expiry the App was seeded with; a missing, bad
 // or expired one is answered 401 and no App page. The runtime reports what
-// it found (its shell probe, its top navigation) with POST /report.
+// it found (its shell probe, its top navigation) with POST /report. App
+// frames run in an opaque origin of their own, so a report is a request
+// from the origin "null": /report answers its preflight and lets any origin
+// send. The runtime keeps nothing in storage or cookies, which that origin
+// does not have.
 //
 // Control routes: `GET user-content/origin` ({origin}) and `GET
 // user-content/state` ({reports, pages}: what the Apps reported and which
@@ -23,15 +27,21 @@ const RUNTIME = readFileSync(new URL('./test-app-runtime.js', import.meta.url), 
 const MAX_REPORT_BYTES = 64 * 1024;
 const PAGE = /^\/apps\/(app_[A-Za-z0-9_-]{4,128})\/([A-Za-z0-9._-]{1,128})\/$/;
 // The App page's own policy: its scripts and reports stay on this origin.
-const PAGE_POLICY = [
-  "default-src 'none'",
-  "script-src 'self'",
-  "connect-src 'self'",
-  "style-src 'self' 'unsafe-inline'",
-  "img-src 'self' data:",
-  "base-uri 'none'",
-  "form-action 'none'",
-].join('; ');
+// The origin is named, not 'self': WebKit matches 'self' against the
+// document's origin, which in a sandboxed frame is opaque and matches
+// nothing.
+const pagePolicy = (origin: string) =>
+  [
+    "default-src 'none'",
+    `script-src ${origin}`,
+    `connect-src ${origin}`,
+    `style-src ${origin} 'unsafe-inline'`,
+    `img-src ${origin} data:`,
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+
+const REPORT_CORS = { 'Access-Control-Allow-Origin': '*' };
 
 const base64url = (value: Buffer | string) => Buffer.from(value).toString('base64url');
 
@@ -177,6 +187,11 @@ export class UserContentOrigin implements StandinModel {
       res.end(RUNTIME);
       return;
     }
+    if (url.pathname === '/report' && method === 'OPTIONS') {
+      res.writeHead(204, { ...REPORT_CORS, 'Access-Control-Allow-Methods': 'POST', 'Access-Control-Allow-Headers': 'Content-Type', 'Cache-Control': 'no-store' });
+      res.end();
+      return;
+    }
     if (url.pathname === '/report' && method === 'POST') return this.report(req, res);
     const page = PAGE.exec(url.pathname);
     if (page && method === 'GET') return this.page(res, page[1], decodeURIComponent(page[2]), url.searchParams.get('token'));
@@ -211,7 +226,7 @@ export class UserContentOrigin implements StandinModel {
     ].join('\n');
     res.writeHead(200, {
       'Content-Type': 'text/html; charset=utf-8',
-      'Content-Security-Policy': PAGE_POLICY,
+      'Content-Security-Policy': pagePolicy(this.origin()!),
       'X-Content-Type-Options': 'nosniff',
       'Referrer-Policy': 'no-referrer',
       'Cache-Control': 'no-store',
@@ -235,7 +250,7 @@ export class UserContentOrigin implements StandinModel {
     }
     if (!isRecord(body) || typeof body.kind !== 'string') return this.plain(res, 400, 'A report needs a kind');
     this.reports.push({ ...body, receivedAt: new Date().toISOString() });
-    res.writeHead(204, { 'Cache-Control': 'no-store' });
+    res.writeHead(204, { ...REPORT_CORS, 'Cache-Control': 'no-store' });
     res.end();
   }
 }

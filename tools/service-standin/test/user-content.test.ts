@@ -45,7 +45,10 @@ describe('App pages', () => {
     assert.match(response.headers.get('content-type')!, /^text\/html/);
     const policy = response.headers.get('content-security-policy')!;
     assert.match(policy, /default-src 'none'/);
-    assert.match(policy, /script-src 'self'(;|$)/);
+    // Its scripts only from its own origin, named: in a sandboxed frame
+    // WebKit's 'self' matches nothing.
+    assert.ok(policy.split('; ').includes('script-src ' + origin), policy);
+    assert.doesNotMatch(policy, /'self'/);
     assert.equal(response.headers.get('referrer-policy'), 'no-referrer');
     const html = await response.text();
     assert.match(html, /<script src="\/runtime.js"><\/script>/);
@@ -121,5 +124,17 @@ describe('reports', () => {
     assert.deepEqual([reports[0].kind, reports[0].messageHandler], ['shell-probe', 'refused']);
     await control('POST', 'reset', {});
     assert.deepEqual((await state()).reports, []);
+  });
+
+  test('come from an App frame’s opaque origin: the preflight and the report answer it', async () => {
+    const origin = (await control<{ origin: string }>('GET', 'user-content/origin')).value!.origin;
+    const preflight = await fetch(origin + '/report', { method: 'OPTIONS', headers: { Origin: 'null', 'Access-Control-Request-Method': 'POST', 'Access-Control-Request-Headers': 'content-type' } });
+    assert.equal(preflight.status, 204);
+    assert.equal(preflight.headers.get('access-control-allow-origin'), '*');
+    assert.match(preflight.headers.get('access-control-allow-headers') ?? '', /content-type/i);
+    const sent = await fetch(origin + '/report', { method: 'POST', headers: { Origin: 'null', 'Content-Type': 'application/json' }, body: JSON.stringify({ kind: 'navigate-top', appId: 'app_board1' }) });
+    assert.equal(sent.status, 204);
+    assert.equal(sent.headers.get('access-control-allow-origin'), '*');
+    assert.deepEqual((await state()).reports.map((r) => r.kind), ['navigate-top']);
   });
 });

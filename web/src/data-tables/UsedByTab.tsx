@@ -1,6 +1,7 @@
 // The "Used by" tab: the record type the table stores, who writes it, and
 // the pages, record views, Apps and tables that read it.
 import { useEffect, useState } from 'react';
+import { ContentLink } from '../chat/content/index.ts';
 import { Spinner } from '../kit/index.ts';
 import { recordTypeLine } from './texts.ts';
 import { TEXT } from './texts.ts';
@@ -39,7 +40,8 @@ export function UsedByTab({ table, tarvelId, service }: { table: Datatable; tarv
           <p>{recordTypeLine(type.plural ?? 'records')}</p>
           <h4>Written by</h4>
           <p>
-            {type.keptBy === 'function' && type.functionOwned?.url ? <a href={type.functionOwned.url}>{writerLabel(type)}</a> : writerLabel(type)}
+            {/* The address comes from the workspace: it is a link only past the link rule. */}
+            {type.keptBy === 'function' && type.functionOwned?.url ? <ContentLink href={type.functionOwned.url}>{writerLabel(type)}</ContentLink> : writerLabel(type)}
             {type.freshness?.label ? <span> · {type.freshness.label}</span> : null}
           </p>
         </section>

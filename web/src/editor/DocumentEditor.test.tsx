@@ -99,6 +99,22 @@ describe('the markdown editor', () => {
     expect(onChange.mock.lastCall![0]).toBe('# Plan\n\n- one\n\n**done**');
   });
 
+  it('opens 100,000 nested quotes with the levels past the bound as text, and saves nothing', () => {
+    const onChange = vi.fn();
+    mount(<MarkdownEditor value={'>'.repeat(100_000) + ' deep\n\nafter'} onChange={onChange} />);
+    let depth = 0;
+    let quote = document.querySelector('.ProseMirror > blockquote');
+    while (quote) {
+      depth++;
+      quote = quote.querySelector(':scope > blockquote');
+    }
+    expect(depth).toBe(16);
+    const innermost = [...document.querySelectorAll('.ProseMirror blockquote')].at(-1)!;
+    expect(innermost.textContent).toBe('>'.repeat(100_000 - 16) + ' deep');
+    expect(document.querySelector('.ProseMirror > p:last-child')?.textContent).toBe('after');
+    expect(onChange).not.toHaveBeenCalled();
+  });
+
   it('shows its placeholder when empty', () => {
     mount(<MarkdownEditor value="" onChange={() => undefined} />);
     expect(document.querySelector('[data-placeholder]')?.getAttribute('data-placeholder')).toBe('Write markdown...');

@@ -1,13 +1,20 @@
 // Markdown in and out of the document tree.
 import type { JSONContent } from '@tiptap/core';
 import { MarkdownManager } from '@tiptap/markdown';
-import { marked } from 'marked';
+import type { marked } from 'marked';
+import { boundedMarked, DOCUMENT_MARKDOWN_BOUNDS } from '../chat/content/index.ts';
 import { schemaExtensions } from './schema.ts';
 
 let manager: MarkdownManager | null = null;
 
 function markdownManager(): MarkdownManager {
-  manager ??= new MarkdownManager({ marked, extensions: schemaExtensions() });
+  if (manager) return manager;
+  // An instance of its own: the manager adds its tokenizers to the instance
+  // it is given, and documents are read as bounded as messages are. (The
+  // manager types it as the global function, of which it uses only what
+  // every instance has.)
+  const instance = boundedMarked(DOCUMENT_MARKDOWN_BOUNDS) as unknown as typeof marked;
+  manager = new MarkdownManager({ marked: instance, extensions: schemaExtensions() });
   return manager;
 }
 

@@ -55,8 +55,6 @@ export interface NavigationContextValue {
   history: InWindowHistory;
 }
 
-export const APP_OPEN_LINK_EVENT = 'tarvels:app-open-link';
-
 const NavigationContext = createContext<NavigationContextValue | null>(null);
 const OperationsContext = createContext<DesktopWindowOperations>(inWindowOperations);
 
@@ -174,17 +172,6 @@ export function NavigationProvider({
   }, [signedIn, workspace, policy, operations]);
 
   const openOutbound = useMemo(() => createOutboundLinkOpener(defaultOutboundDeps((url) => openExternal(url))), []);
-  // App views hand their outbound links over as this window event until
-  // they call the context themselves.
-  useEffect(() => {
-    const onOpen = (event: Event) => {
-      const detail = (event as CustomEvent<{ url?: unknown; appId?: unknown } | null>).detail;
-      void openOutbound(detail?.url, typeof detail?.appId === 'string' ? detail.appId : null);
-    };
-    window.addEventListener(APP_OPEN_LINK_EVENT, onOpen);
-    return () => window.removeEventListener(APP_OPEN_LINK_EVENT, onOpen);
-  }, [openOutbound]);
-
   const value = useMemo<NavigationContextValue>(() => {
     const join = (p: string) => buildWorkspaceRoute(workspaceRootOf(workspace), p);
     return {

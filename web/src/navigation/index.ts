@@ -16,7 +16,6 @@ export * from './platform-traits.ts';
 export * from './window-operations.ts';
 export { LandingRedirect, useLandingRedirect, type LandingRedirectProps } from './LandingRedirect.tsx';
 export {
-  APP_OPEN_LINK_EVENT,
   NavLink,
   NavigationProvider,
   useNavigation,

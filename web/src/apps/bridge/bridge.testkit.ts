@@ -72,9 +72,9 @@ export function setup(options: { context?: BridgeContext; appearance?: Json | nu
   } satisfies BridgeTransport & Record<string, unknown>;
   const wakes: Array<(why: 'focus' | 'visible' | 'online') => void> = [];
   const lanes: Array<{ lane: string; tarvelId: string | null; listener: () => void; stopped: boolean }> = [];
-  const state = { focus: true, visible: true };
+  const state = { activated: true, visible: true };
   const environment = {
-    frameHasFocus: vi.fn(() => state.focus),
+    userActivated: vi.fn(() => state.activated),
     visible: vi.fn(() => state.visible),
     online: vi.fn(() => true),
     onWake: vi.fn((listener: (why: 'focus' | 'visible' | 'online') => void) => {

@@ -6,14 +6,14 @@ export const INTERACTION_FUTURE_MS = 1_000;
 export const INTERACTION_PAST_MS = 5_000;
 
 // A person's interaction, as the frame reports it, counts once, only while
-// the frame holds the focus of a focused, visible window, and only while
-// it is fresh. Without a secret in the frame, focus is what ties the
-// report to a person rather than to a script.
+// the host page has transient user activation, and only while it is fresh.
+// Without a secret in the frame, the host's own activation, which a click
+// in the frame gives it and a script does not, ties the report to a person.
 export class InteractionLedger {
   private readonly used = new Set<string>();
 
-  check(interaction: Interaction, now: number, frameHasFocus: boolean): BridgeError | null {
-    if (!frameHasFocus) return ERRORS.staleInteraction;
+  check(interaction: Interaction, now: number, userActivated: boolean): BridgeError | null {
+    if (!userActivated) return ERRORS.staleInteraction;
     if (this.used.has(interaction.id)) return ERRORS.reusedInteraction;
     this.used.add(interaction.id);
     const at = Date.parse(interaction.occurredAt);

@@ -266,10 +266,10 @@ describe('commands', () => {
   it.each([
     ['6 s old', 6_000, true, 'This command must follow a recent user interaction'],
     ['2 s in the future', -2_000, true, 'This command must follow a recent user interaction'],
-    ['while the frame does not hold focus', 0, false, 'This command must follow a recent user interaction'],
-  ])('refuses an interaction %s', async (_, ageMs, focus, message) => {
+    ['without the host page’s user activation', 0, false, 'This command must follow a recent user interaction'],
+  ])('refuses an interaction %s', async (_, ageMs, activated, message) => {
     const bench = ready();
-    bench.state.focus = focus;
+    bench.state.activated = activated;
     const id = bench.command('workstream.update', { interaction: bench.interaction(ageMs) });
     await vi.runAllTimersAsync();
     expect(bench.lastAnswer(id)).toMatchObject({ ok: false, error: { code: 'USER_INTERACTION_REQUIRED', message } });
@@ -687,8 +687,9 @@ describe('revocation and dispose', () => {
     expect(bench.posted).toHaveLength(count);
   });
 
-  it('a second hello is a new document: the old one’s work is dropped and ready sent again', async () => {
+  it('a hello from a document loaded after the session’s own drops the old one’s work and sends ready again', async () => {
     const bench = ready();
+    bench.host.frameLoaded();
     let signal: AbortSignal | null = null;
     bench.transport.query.mockImplementationOnce((args: { signal: AbortSignal }) => {
       signal = args.signal;
@@ -696,10 +697,66 @@ describe('revocation and dispose', () => {
     });
     bench.query('tarvel.items.read');
     await vi.advanceTimersByTimeAsync(0);
+    bench.host.frameLoaded();
     bench.hello();
     expect(signal!.aborted).toBe(true);
     expect(bench.posted.filter((m) => m.type === 'tarvels:bridge.ready')).toHaveLength(2);
   });
+
+  it('once another document of the frame has loaded, posts nothing and answers nothing until it says hello', async () => {
+    const bench = ready();
+    bench.host.frameLoaded();
+    const answer = deferred<Answer<QueryResult>>();
+    bench.transport.query.mockReturnValueOnce(answer.promise);
+    const old = bench.query('tarvel.items.read');
+    await vi.advanceTimersByTimeAsync(0);
+    bench.host.frameLoaded();
+    answer.resolve({ ok: true, result: queryResult('r1') });
+    bench.host.applyAppearance({ mode: 'dark' });
+    const early = bench.query('tarvel.items.read');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.answersTo(old)).toEqual([]);
+    expect(bench.answersTo(early)).toEqual([]);
+    expect(bench.posted.map((m) => m.type)).toEqual(['tarvels:bridge.ready']);
+    expect(bench.transport.query).toHaveBeenCalledOnce();
+    bench.hello();
+    expect(bench.posted.map((m) => m.type)).toEqual(['tarvels:bridge.ready', 'tarvels:bridge.ready']);
+    expect(bench.posted[1]).toMatchObject({ appearance: { mode: 'dark' } });
+  });
+
+  it('a hello in the middle of a live session changes nothing: its work goes on', async () => {
+    const bench = ready();
+    bench.host.frameLoaded();
+    const answer = deferred<Answer<QueryResult>>();
+    bench.transport.query.mockReturnValueOnce(answer.promise);
+    const id = bench.query('tarvel.items.read');
+    await vi.advanceTimersByTimeAsync(0);
+    bench.hello();
+    answer.resolve({ ok: true, result: queryResult('r1') });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(bench.lastAnswer(id)).toMatchObject({ ok: true, result: { revision: 'r1' } });
+    expect(bench.posted.filter((m) => m.type === 'tarvels:bridge.ready')).toHaveLength(1);
+  });
+
+  // Hellos and loads of the frame element, in order; how many ready messages the frame got.
+  it.each<[string, ('hello' | 'load')[], number]>([
+    ['a hello after the session’s own load', ['hello', 'load', 'hello'], 1],
+    ['many hellos in one session', ['hello', 'load', 'hello', 'hello', 'hello'], 1],
+    ['a late first hello, then one mid-session', ['load', 'hello', 'hello'], 1],
+    ['a new document saying hello before its load', ['hello', 'load', 'hello', 'load'], 2],
+    ['a new document saying hello after its load', ['hello', 'load', 'load', 'hello'], 2],
+    ['a new document after a late first hello', ['load', 'hello', 'load', 'hello'], 2],
+    ['one new document, one renewal', ['hello', 'load', 'load', 'hello', 'hello'], 2],
+    ['a second hello before the own load, answered at the load', ['hello', 'hello', 'load'], 2],
+  ])('%s', (_, events, readies) => {
+    const bench = setup();
+    for (const event of events) {
+      if (event === 'hello') bench.hello();
+      else bench.host.frameLoaded();
+    }
+    expect(bench.posted.filter((m) => m.type === 'tarvels:bridge.ready')).toHaveLength(readies);
+  });
+
 });
 
 describe('links, navigation and the page', () => {
@@ -719,12 +776,12 @@ describe('links, navigation and the page', () => {
     else expect(bench.environment.openPath).not.toHaveBeenCalled();
   });
 
-  it('opens no link while the frame does not hold focus', async () => {
+  it('opens no link without the host page’s user activation', async () => {
     const bench = ready();
     bench.transport.query.mockResolvedValueOnce({ ok: true, result: queryResult(1, linked('/tarvels/a')) });
     bench.query('tarvel.items.read');
     await vi.runAllTimersAsync();
-    bench.state.focus = false;
+    bench.state.activated = false;
     bench.send(bench.message('navigation.open', { linkId: 'doc:plan-1' }));
     expect(bench.environment.openPath).not.toHaveBeenCalled();
   });
@@ -739,12 +796,12 @@ describe('links, navigation and the page', () => {
   it.each([
     ['a fresh interaction', 'https://example.com/a', 0, true, 'https://example.com/a'],
     ['a stale interaction', 'https://example.com/a', 6_000, true, null],
-    ['an unfocused frame', 'https://example.com/a', 0, false, null],
+    ['no user activation', 'https://example.com/a', 0, false, null],
     ['a script address', 'javascript:alert(1)', 0, true, null],
     ['a user and password', 'https://me:pw@example.com/', 0, true, null],
-  ])('navigation.external with %s', async (_, url, ageMs, focus, opened) => {
+  ])('navigation.external with %s', async (_, url, ageMs, activated, opened) => {
     const bench = ready();
-    bench.state.focus = focus;
+    bench.state.activated = activated;
     bench.send(bench.message('navigation.external', { url, interaction: bench.interaction(ageMs) }));
     await vi.runAllTimersAsync();
     if (opened) expect(bench.environment.openExternal).toHaveBeenCalledWith(opened);

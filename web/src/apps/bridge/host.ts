@@ -70,6 +70,14 @@ class Host implements BridgeHost {
   private appearance: Json | null;
   private isHealthy = false;
   private ended = false;
+  // The frame's loads as they bear on a new hello: whether one came before
+  // any hello, whether the session's own document has loaded, a hello held
+  // until a load follows it, and a later document of the frame that has
+  // loaded and not yet said hello.
+  private loadedBeforeHello = false;
+  private ownLoadSeen = false;
+  private heldHello = false;
+  private newDocument = false;
 
   constructor(private readonly options: BridgeHostOptions) {
     this.clock = options.clock ?? SYSTEM_CLOCK;
@@ -96,6 +104,31 @@ class Host implements BridgeHost {
     return () => this.helloListeners.delete(listener);
   }
 
+  frameLoaded(): void {
+    if (this.ended) return;
+    if (!this.isHealthy) {
+      this.loadedBeforeHello = true;
+      return;
+    }
+    // A hello the live session held came from a document that has loaded
+    // since: the frame started over.
+    if (this.heldHello) {
+      this.heldHello = false;
+      this.ownLoadSeen = true;
+      return this.hello();
+    }
+    if (!this.ownLoadSeen) {
+      this.ownLoadSeen = true;
+      return;
+    }
+    // Another document of the frame loaded; it may say hello after its
+    // load. Until it does, the old document's work ends and nothing is
+    // posted: the frame's opaque origin cannot be named as the target of a
+    // message, which goes to whatever document the frame holds.
+    this.newDocument = true;
+    this.stopWork();
+  }
+
   runtimeErrors(): readonly RuntimeErrorRecord[] {
     return this.errors.list();
   }
@@ -115,8 +148,8 @@ class Host implements BridgeHost {
     const { port } = this.options;
     if (event.source !== port.window || event.origin !== port.origin) return;
     const parsed = parseFrameMessage(event.data, this.bridgeSessionId);
-    if (parsed.kind === 'hello') return this.hello();
-    if (!this.isHealthy) return;
+    if (parsed.kind === 'hello') return this.helloFromFrame();
+    if (!this.isHealthy || this.newDocument) return;
     if (parsed.kind === 'refuse') {
       if (parsed.type === TYPES.subscriptionStart) {
         this.postFrame(answerTypeOf(parsed.type, parsed.channel), parsed.id, { kind: 'error', error: parsed.error, recoverable: false });
@@ -129,7 +162,26 @@ class Host implements BridgeHost {
 
   // ---- lifecycle
 
+  // The first hello opens the session. Later ones renew it only for a
+  // document of the frame that loaded after the session's own: a hello in
+  // the middle of a live session, from a script of the frame's current
+  // document or of anyone who reached it, is held and answered only if a
+  // load of the frame follows it.
+  private helloFromFrame(): void {
+    if (!this.isHealthy) {
+      this.ownLoadSeen = this.loadedBeforeHello;
+      return this.hello();
+    }
+    if (this.newDocument) {
+      this.ownLoadSeen = true;
+      return this.hello();
+    }
+    this.heldHello = true;
+  }
+
   private hello(): void {
+    this.heldHello = false;
+    this.newDocument = false;
     // A second hello is the frame's document starting over: what the old
     // document asked for has no one left to answer.
     if (this.isHealthy) {
@@ -176,7 +228,7 @@ class Host implements BridgeHost {
   // ---- posting
 
   private post(type: string, fields: { [key: string]: Json }): void {
-    if (this.ended) return;
+    if (this.ended || this.newDocument) return;
     try {
       this.options.port.post({ type, protocolVersion: PROTOCOL_VERSION, bridgeSessionId: this.bridgeSessionId, ...fields });
     } catch {
@@ -325,7 +377,7 @@ class Host implements BridgeHost {
 
   // The person's interaction behind a command, an upload or a navigation.
   private async interactionCheck(interaction: Interaction, signal: AbortSignal): Promise<Outcome | null> {
-    const refusal = this.ledger.check(interaction, this.clock.now(), this.options.environment.frameHasFocus());
+    const refusal = this.ledger.check(interaction, this.clock.now(), this.options.environment.userActivated());
     if (refusal) return refuse(refusal);
     const { attest } = this.options.transport;
     if (!attest) return null;
@@ -368,8 +420,8 @@ class Host implements BridgeHost {
       }
       case TYPES.navigationOpen: {
         // No interaction rides along, but a script alone must not move the
-        // page: the person has to be in the App's frame.
-        if (!env.frameHasFocus()) return this.record('capability_refused', ERRORS.staleInteraction, 'navigation.open');
+        // page: the person has to have just used it.
+        if (!env.userActivated()) return this.record('capability_refused', ERRORS.staleInteraction, 'navigation.open');
         const path = this.links.pathOf(message.linkId);
         if (path !== null && isAllowedLinkPath(path)) return env.openPath(path);
         return this.record('capability_refused', { code: 'RESOURCE_LINK_UNKNOWN', message: 'The app asked to open a link it was not given' }, 'navigation.open');

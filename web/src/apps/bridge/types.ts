@@ -148,8 +148,10 @@ export interface BridgeClock {
 
 // The page around the frame.
 export interface BridgeHostEnvironment {
-  // The App's frame is the focused element of the focused, visible window.
-  frameHasFocus(): boolean;
+  // The host page's transient user activation: a person clicked or typed in
+  // the page or in a frame of it just now. A script in the frame cannot give
+  // it, as it can take the focus.
+  userActivated(): boolean;
   visible(): boolean;
   online(): boolean;
   // Calls back on focus, visibility and online changes; answers the stop.
@@ -196,6 +198,9 @@ export interface BridgeHost {
   // True once a valid hello arrived (the view's lifecycle waits for it).
   readonly healthy: boolean;
   onHello(listener: () => void): () => void;
+  // The frame's document finished loading (the frame element's load event,
+  // which the frame's scripts cannot raise).
+  frameLoaded(): void;
   applyAppearance(appearance: Json): void;
   runtimeErrors(): readonly RuntimeErrorRecord[];
   // Cancels every request and subscription.

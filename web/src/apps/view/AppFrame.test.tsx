@@ -10,8 +10,15 @@ vi.mock('../bridge/index.ts', async (original) => ({
   ...(await original<typeof import('../bridge/index.ts')>()),
   createBridgeHost: (options: BridgeHostOptions) => {
     hosts.push(options);
-    return { bridgeSessionId: 'bridge_' + '0'.repeat(32), healthy: false, receive: () => undefined, onHello: () => () => undefined, applyAppearance: () => undefined, runtimeErrors: () => [], dispose: () => undefined };
+    return { bridgeSessionId: 'bridge_' + '0'.repeat(32), healthy: false, receive: () => undefined, onHello: () => () => undefined, frameLoaded: () => void loads++, applyAppearance: () => undefined, runtimeErrors: () => [], dispose: () => undefined };
   },
+}));
+let loads = 0;
+// The window's navigation, where the test gives one.
+let navigation: { openOutboundLink: ReturnType<typeof vi.fn> } | null = null;
+vi.mock('../../navigation/index.ts', async (original) => ({
+  ...(await original<typeof import('../../navigation/index.ts')>()),
+  useOptionalNavigation: () => navigation,
 }));
 const { AppFrame } = await import('./AppFrame.tsx');
 
@@ -27,6 +34,8 @@ let host: HTMLDivElement;
 let root: Root;
 beforeEach(() => {
   hosts.length = 0;
+  loads = 0;
+  navigation = null;
   host = document.createElement('div');
   document.body.appendChild(host);
   root = createRoot(host);
@@ -58,11 +67,34 @@ const buttonNamed = (label: string) => [...document.querySelectorAll('button')].
 const dialogText = () => document.querySelector('[role="alertdialog"]')?.textContent ?? null;
 
 describe('the App frame', () => {
-  it('frames the address sandboxed and posts only to its origin', async () => {
+  it('frames the address sandboxed in an opaque origin of its own, which its host speaks with, and tells the host of each load', async () => {
     await mount();
     const iframe = host.querySelector('iframe')!;
-    expect([iframe.getAttribute('sandbox'), iframe.getAttribute('allow'), iframe.getAttribute('referrerpolicy')]).toEqual(['allow-scripts allow-forms allow-same-origin', '', 'no-referrer']);
-    expect(hosts[0].port.origin).toBe('https://apps.example');
+    expect([iframe.getAttribute('sandbox'), iframe.getAttribute('allow'), iframe.getAttribute('referrerpolicy')]).toEqual(['allow-scripts allow-forms', '', 'no-referrer']);
+    expect(hosts[0].port.origin).toBe('null');
+    await act(async () => void iframe.dispatchEvent(new Event('load')));
+    expect(loads).toBe(1);
+  });
+
+  it.each<[string, { isActive: boolean } | undefined, boolean]>([
+    ['no activation interface', undefined, false],
+    ['no transient activation', { isActive: false }, false],
+    ['transient activation', { isActive: true }, true],
+  ])('reports the host page’s user activation with %s', async (_, activation, activated) => {
+    const environment = await mount();
+    Object.defineProperty(navigator, 'userActivation', { value: activation, configurable: true });
+    try {
+      expect(environment.userActivated()).toBe(activated);
+    } finally {
+      Reflect.deleteProperty(navigator, 'userActivation');
+    }
+  });
+
+  it('opens an outside address through the window’s outbound check, with the App named', async () => {
+    navigation = { openOutboundLink: vi.fn(async () => undefined) };
+    const environment = await mount();
+    environment.openExternal('https://example.com/a');
+    expect(navigation.openOutboundLink).toHaveBeenCalledWith('https://example.com/a', 'app_1');
   });
 
   it('asks each confirmation in turn: "Allow" answers only the one shown', async () => {

@@ -1,12 +1,15 @@
 // One App in its sandboxed frame: the lifecycle picks what the frame loads,
 // a bridge host per loaded frame answers it, and the page around it gives
-// the host focus, confirmations, navigation and pictures.
+// the host the person's activation, confirmations, navigation and pictures.
+// The frame runs in an origin of its own (no `allow-same-origin`): an App
+// reaches neither the page nor another App's frame, document or storage,
+// and speaks only through the bridge.
 import './app-view.css';
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { AlertDialog, Alert, Button } from '../../kit/index.ts';
 import { getDesktopAccessToken, getGraphQLApiUrl } from '../../transport/index.ts';
-import { invoke } from '../../platform/index.ts';
+import { useOptionalNavigation } from '../../navigation/index.ts';
 import { createBridgeHost, type BridgeContext, type BridgeError, type BridgeHost, type BridgeHostEnvironment, type BridgeTransport, type Json, type RuntimeErrorRecord } from '../bridge/index.ts';
 import { resolveAvatar, type AvatarSource } from './avatar.ts';
 import { ASSET_WARNING_TEXT, createFrameLifecycle, frameUrlAllowed, LOAD_FAILED_TEXTS, withContentFit, type FrameLifecycle, type FrameLifecycleState } from './lifecycle.ts';
@@ -60,6 +63,10 @@ type PendingConfirm = { label: string; answer(allowed: boolean): void; done?: bo
 export function AppFrame(props: AppFrameProps) {
   const { frameUrl, fit = 'fill', minHeight, maxHeight } = props;
   const navigate = useNavigate();
+  // Read when a link opens: a new navigation value must not make a new host.
+  const navigationValue = useOptionalNavigation();
+  const navigation = useRef(navigationValue);
+  navigation.current = navigationValue;
   const latest = useRef(props);
   latest.current = props;
   const iframe = useRef<HTMLIFrameElement | null>(null);
@@ -87,7 +94,7 @@ export function AppFrame(props: AppFrameProps) {
 
   const environment = useMemo<BridgeHostEnvironment>(
     () => ({
-      frameHasFocus: () => document.hasFocus() && document.visibilityState === 'visible' && iframe.current !== null && document.activeElement === iframe.current,
+      userActivated: () => navigator.userActivation?.isActive === true,
       visible: () => document.visibilityState === 'visible',
       online: () => navigator.onLine,
       onWake: (listener) => {
@@ -110,8 +117,9 @@ export function AppFrame(props: AppFrameProps) {
       openPath: (path) => {
         if (isLocalPath(path)) void navigate(path);
       },
-      // The default browser, through the shell's opener (the engine checked the address).
-      openExternal: (url) => void invoke<void>('plugin:opener|open_url', { url }).catch(() => undefined),
+      // The service vets the address first and the browser opens it, or its
+      // page "/out" when refused; a window without navigation opens nothing.
+      openExternal: (url) => void navigation.current?.openOutboundLink(url, latest.current.appId).catch(() => undefined),
       resolveAvatar: (entityId) => resolveAvatar(latest.current.avatarSource ?? DEFAULT_AVATAR_SOURCE, entityId),
       contentHeight: (reported) => setHeight(reported),
       revoked: (error) => latest.current.onRevoked?.(error),
@@ -122,7 +130,7 @@ export function AppFrame(props: AppFrameProps) {
   );
 
   // A bridge host for each frame made: created before the frame can speak,
-  // ended with it. Only this frame's window and origin reach it.
+  // ended with it. Only this frame's window reaches it.
   const host = useRef<BridgeHost | null>(null);
   const contextReady = props.context !== null;
   useLayoutEffect(() => {
@@ -131,12 +139,15 @@ export function AppFrame(props: AppFrameProps) {
     const context = latest.current.context;
     if (!element || !url || !context || !element.contentWindow) return;
     const frameWindow = element.contentWindow;
-    const origin = new URL(url).origin;
     const created = createBridgeHost({
       context,
       appearance: latest.current.appearance,
       viewerTimeZone: viewerTimeZone(),
-      port: { window: frameWindow, origin, post: (message) => frameWindow.postMessage(message, origin) },
+      // The sandboxed frame's origin is opaque: its messages come from
+      // "null", and one can be sent to it only without naming a target. The
+      // frame's window is what tells it apart, and the host speaks only to
+      // a document of it that said hello.
+      port: { window: frameWindow, origin: 'null', post: (message) => frameWindow.postMessage(message, '*') },
       transport: latest.current.transport,
       environment,
       heartbeatMs: latest.current.heartbeatMs,
@@ -199,10 +210,11 @@ export function AppFrame(props: AppFrameProps) {
           className="app-frame-iframe"
           title={props.title}
           src={src}
-          sandbox="allow-scripts allow-forms allow-same-origin"
+          sandbox="allow-scripts allow-forms"
           allow=""
           referrerPolicy="no-referrer"
           style={style}
+          onLoad={() => host.current?.frameLoaded()}
         />
       ) : (
         <p className="app-frame-loading">Loading…</p>

@@ -1,7 +1,9 @@
 // Markdown (AI messages, research answers) drawn from the lexer's tokens as
 // React elements. The parser's HTML output is never used: raw HTML in the
 // source shows as the text it is, and every address passes the link rule.
-import { Lexer, type Token, type Tokens } from 'marked';
+// The lexer is bounded: what lies past a bound shows as written.
+import type { Token, Tokens } from 'marked';
+import { isBeyondBound, lexBoundedMarkdown } from './bounded-markdown.ts';
 import { Fragment, useMemo, type ReactNode } from 'react';
 import { CodeBlock } from './CodeBlock.tsx';
 import { ContentLink } from './ContentLink.tsx';
@@ -48,7 +50,7 @@ export function decodeEntities(text: string): string {
 }
 
 export function lexMarkdown(source: string): Token[] {
-  return new Lexer({ gfm: true, breaks: false }).lex(source);
+  return lexBoundedMarkdown(source, { gfm: true, breaks: false });
 }
 
 function Inline({ tokens }: { tokens: readonly Token[] | undefined }): ReactNode {
@@ -65,6 +67,7 @@ function InlineToken({ token }: { token: Token }): ReactNode {
   switch (token.type) {
     case 'text': {
       const text = token as Tokens.Text;
+      if (isBeyondBound(token)) return text.text;
       return text.tokens?.length ? <Inline tokens={text.tokens} /> : <PlainText text={decodeEntities(text.text)} />;
     }
     case 'escape':
@@ -151,6 +154,7 @@ function BlockToken({ token }: { token: Token }): ReactNode {
     case 'def':
       return null;
     case 'paragraph':
+      if (isBeyondBound(token)) return <p data-slot="beyond-bound">{(token as Tokens.Paragraph).text}</p>;
       return (
         <p>
           <Inline tokens={(token as Tokens.Paragraph).tokens} />

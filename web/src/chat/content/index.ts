@@ -14,5 +14,6 @@ export { ContentLink, type ContentLinkProps } from './ContentLink.tsx';
 export { CodeBlock } from './CodeBlock.tsx';
 export { BlocksView, ContentImage, RunsView } from './Runs.tsx';
 export { MarkdownView, decodeEntities, lexMarkdown } from './Markdown.tsx';
+export { boundedMarked, DOCUMENT_MARKDOWN_BOUNDS, MARKDOWN_BOUNDS, type MarkdownBounds } from './bounded-markdown.ts';
 export { PlainText } from './PlainText.tsx';
 export { MessageContent, type BodyFormat, type MessageContentProps } from './MessageContent.tsx';

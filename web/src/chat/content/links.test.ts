@@ -45,8 +45,19 @@ describe('addresses in plain text', () => {
     ['*https://a.test/p_q_* <b>', [['text', '*'], ['address', 'https://a.test/p_q', 'https://a.test/p_q'], ['text', '_* <b>']]],
     ['no links here', [['text', 'no links here']]],
     ['', []],
+    ['a.test\nwww.b.test\nc@d.test', [['text', 'a.test\n'], ['address', 'www.b.test', 'http://www.b.test'], ['text', '\n'], ['address', 'c@d.test', 'mailto:c@d.test']]],
   ])('%j', (text, segments) => {
     expect(findAddresses(text).map((s) => (s.kind === 'text' ? [s.kind, s.text] : [s.kind, s.text, s.href]))).toEqual(segments);
+  });
+
+  it('reads a line that does not fit in the scan budget as text, and the lines around it as ever', () => {
+    const crafted = 'www._a_b'.repeat(12_500);
+    const segments = findAddresses('www.a.test\n' + crafted + '\nwww.b.test');
+    expect(segments).toEqual([
+      { kind: 'address', text: 'www.a.test', href: 'http://www.a.test' },
+      { kind: 'text', text: '\n' + crafted + '\n' },
+      { kind: 'address', text: 'www.b.test', href: 'http://www.b.test' },
+    ]);
   });
 });
 
