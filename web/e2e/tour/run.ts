@@ -80,10 +80,26 @@ class Listener {
   }
 }
 
+// The first element of the target that a person can see.
 function locate(page: Page, target: Target): Locator {
-  if ('role' in target) return page.getByRole(target.role, target.name === undefined ? {} : { name: target.name, exact: target.exact }).first();
-  if ('text' in target) return page.getByText(target.text).first();
-  return page.locator(target.css).first();
+  const all =
+    'role' in target
+      ? page.getByRole(target.role, target.name === undefined ? {} : { name: target.name, exact: target.exact })
+      : 'text' in target
+        ? page.getByText(target.text)
+        : page.locator(target.css);
+  return all.filter({ visible: true }).first();
+}
+
+// Until what an action opened has finished moving in: transitions and
+// animations that end (a spinner's never does), bounded by the action's time.
+async function settled(page: Page): Promise<void> {
+  await page.evaluate(`Promise.race([
+    Promise.all(document.getAnimations()
+      .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime ?? Infinity))
+      .map((a) => a.finished.catch(() => null))),
+    new Promise((resolve) => setTimeout(resolve, ${ACTION_MS})),
+  ])`);
 }
 
 export function describeTarget(target: Target): string {
@@ -126,8 +142,13 @@ async function signIn(tour: Tour, listener: Listener, account: { email: string; 
   return shell;
 }
 
-const LABELS: Record<Window, string> = { main: 'main', settings: 'settings', meeting: 'meeting' };
-const NAVIGATE: Record<Window, string> = { main: 'workspace-window-navigate', settings: 'auxiliary-window-navigate', meeting: 'auxiliary-window-navigate' };
+const LABELS: Record<Window, string> = { main: 'main', settings: 'settings', meeting: 'meeting', 'team-setup': 'team-setup' };
+const NAVIGATE: Record<Window, string> = {
+  main: 'workspace-window-navigate',
+  settings: 'auxiliary-window-navigate',
+  meeting: 'auxiliary-window-navigate',
+  'team-setup': 'auxiliary-window-navigate',
+};
 
 // The row's window at the row's route: opened there the first time, sent
 // there as the application sends its windows afterwards. A window is
@@ -230,6 +251,7 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
           if (action.click) await locate(page, action.click).click({ timeout: ACTION_MS });
           if (action.press) await page.keyboard.press(action.press);
           await locate(page, action.shows).waitFor({ state: 'visible', timeout: ACTION_MS });
+          await settled(page);
         } catch {
           failures.push({ rule: 'action', element: describeTarget(action.shows), detail: `${action.does}: not shown within ${ACTION_MS / 1000} s` });
           break;

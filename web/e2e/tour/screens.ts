@@ -13,14 +13,18 @@ export const PLACEHOLDERS: readonly (readonly [selector: string, name: string])[
   ['#workspace-screen', 'the signed-in placeholder (WorkspacePlaceholder)'],
 ];
 
+// Words some screens show as they are, on purpose.
+const SECRET_SLOTS = { pattern: /^(api_key|signing_key|webhook_signing)$/, why: "a secret's slot name, as the adapter's code reads it" };
+const SHORTCODES = { pattern: /^:[a-z0-9_+-]+:$/, why: 'custom reactions by the shortcode a person types' };
+
 export const SCREENS: readonly Row[] = [
   // ---- the workspace frame and the conversation
   {
     id: 'workspace-home',
     title: 'The workspace',
     route: ws(''),
-    waitFor: { css: '[data-slot="sidebar"]' },
-    after: { does: 'declines analytics in the notice', click: { role: 'button', name: 'Decline' }, shows: { css: '[data-slot="sidebar"]' } },
+    waitFor: { text: 'The launch checklist is in the plan' },
+    after: { does: 'declines analytics in the notice', click: { role: 'button', name: 'Decline' }, shows: { text: 'The launch checklist is in the plan' } },
     demo: 'Harbor Lab as its members see it: the sidebar with its tarvels, and on a first visit the "Help improve Tarvels" notice at the foot of the window (the tour then declines, as a person would once).',
     narrow: true,
     webkit: { shows: 'Customer research' },
@@ -113,6 +117,7 @@ export const SCREENS: readonly Row[] = [
     title: 'Launch plan: connections',
     route: launch('?build=connections'),
     waitFor: { role: 'heading', name: 'Data adapters' },
+    exceptions: [SECRET_SLOTS],
     demo: 'Webhooks "Zapier: new lead" and "CI: release build" with a refused delivery, e-mail addresses, data adapters with their secrets.',
   },
   {
@@ -141,7 +146,7 @@ export const SCREENS: readonly Row[] = [
     title: 'Launch plan: GitHub connection',
     route: launch('/connections/github'),
     waitFor: { role: 'button', name: 'Check again' },
-    actions: [{ does: 'presses "Check again"', click: { role: 'button', name: 'Check again' }, shows: { text: /missing/i } }],
+    actions: [{ does: 'presses "Check again"', click: { role: 'button', name: 'Check again' }, shows: { text: /isn’t receiving/ } }],
     demo: '"Check again" finds events missing.',
   },
   {
@@ -223,7 +228,7 @@ export const SCREENS: readonly Row[] = [
     title: 'Launch plan: the New menu',
     route: launch('/types/work'),
     waitFor: { role: 'button', name: 'Organize Inbox' },
-    actions: [{ does: 'opens "New"', click: { role: 'button', name: 'New' }, shows: { role: 'menu' } }],
+    actions: [{ does: 'opens "New"', click: { role: 'button', name: 'New', exact: true }, shows: { role: 'menu' } }],
     demo: '"New" › "Upload file", whose file lands in the Inbox, and "Document" or "Table" making a new one.',
   },
   {
@@ -267,7 +272,7 @@ export const SCREENS: readonly Row[] = [
     id: 'launch-apps',
     title: 'Launch plan: Apps',
     route: launch('/types/app'),
-    waitFor: { text: 'Launch checklist board' },
+    waitFor: { role: 'heading', name: 'Apps & Themes' },
     demo: 'Its Apps home.',
   },
   {
@@ -295,7 +300,7 @@ export const SCREENS: readonly Row[] = [
     id: 'launch-page-draft',
     title: 'Launch plan: a page draft to apply',
     route: launch('/pages/launch-plan?draft=cpgd_launch_chart'),
-    waitFor: { role: 'button', name: /Apply/ },
+    waitFor: { text: 'Adds a chart of tasks due by week' },
     demo: 'An open draft to apply.',
   },
   // ---- artifacts
@@ -354,7 +359,7 @@ export const SCREENS: readonly Row[] = [
     id: 'infrastructure',
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
-    waitFor: { text: /where/i },
+    waitFor: { text: /choose where/i },
     demo: '"Infrastructure" has a repository and no folder, so its pane offers to choose where the AI runs.',
   },
   {
@@ -435,7 +440,7 @@ export const SCREENS: readonly Row[] = [
     id: 'public-app-team-only',
     title: 'Public App: team only',
     route: '/app/app_demo_team_only',
-    waitFor: { role: 'heading' },
+    waitFor: { text: 'You don’t have access' },
     demo: 'A public App open to the team only.',
   },
   {
@@ -469,24 +474,24 @@ export const SCREENS: readonly Row[] = [
   // ---- the settings window: the member's own pages
   ...(
     [
-      ['profile', 'Profile', 'Robin Vale', 'The member\'s profile: a bio, time zone Europe/Lisbon chosen by hand, working and preferred meeting hours, an e-mail still to verify; the page list with "3 need you", "3 public links" on Shared externally and the set-up entry "2 of 3 · Connect a Slack workspace".'],
+      ['profile', 'Profile', 'Robin Vale', 'The member\'s profile: a bio, time zone Europe/Lisbon chosen by hand, working and preferred meeting hours, an e-mail still to verify; the page list with "3 need you", "3 public links" on Shared externally and the set-up entry "2 of 3 · Connect a Slack workspace".', { webkit: { shows: 'Search settings' } }],
       ['appearance', 'Appearance', 'Appearance', 'Appearance.'],
       ['notifications', 'Notifications', 'Send a test', 'Notifications, with "Send a test".'],
       ['sign-in', 'Sign-in', 'Password', 'The member\'s own sign-in: password set, Google linked, this device\'s version and updates.'],
       ['connected-accounts', 'Connected accounts', 'Reconnect', 'Slack connected as robin in "Harbor Lab", Drive in 2 Tarvels and Calendar needing "Reconnect".'],
-      ['agents', 'Your agents', 'Demo laptop', '"Demo laptop" with a folder\'s problems and their fixes, "Studio desktop" under "1 computer not heard from recently", a project to record, memory backups, one that skipped files, a folder store\'s versions; Claude Code and ChatGPT under their families, a CLI login, "Office desktop" beside this device.'],
+      ['agents', 'Your agents', 'Demo laptop', '"Demo laptop" with a folder\'s problems and their fixes, "Studio desktop" under "1 computer not heard from recently", a project to record, memory backups, one that skipped files, a folder store\'s versions; Claude Code and ChatGPT under their families, a CLI login, "Office desktop" beside this device.', { exceptions: [{ pattern: /^amst_[a-z0-9_]+$/, why: 'the restore command to copy names the memory store by its id' }] }],
       ['agents/chatgpt?client=codex-desktop', 'AI app set-up: Codex', 'ChatGPT', 'The AI app set-up, where every verification check is answered as Codex.'],
       ['ai-runs', 'Running Skills', 'Forget', 'The run choices this app remembers, each with "Forget".'],
       ['privacy-analytics', 'Privacy & analytics', 'About', 'The choice, deletion, website-analytics and About sections (for the detailed controls: `curl -X POST localhost:47900/__standin/measurement/privacy -d \'{"expandedControls":true,"expandedCaptureEnabled":true}\'`).'],
-    ] as const
-  ).map(([path, title, text, demo]): Row => ({
+    ] as [string, string, string, string, Partial<Row>?][]
+  ).map(([path, title, text, demo, extra]): Row => ({
     id: `settings-${path.split('?')[0].replace(/\//g, '-')}${path.includes('client=') ? '-codex' : ''}`,
     title: `Settings: ${title}`,
     route: ws(`/settings/${path}`),
     window: 'settings',
     waitFor: { text },
     demo,
-    ...(path === 'profile' ? { webkit: { shows: 'Search settings' } } : {}),
+    ...extra,
   })),
   {
     id: 'settings-search',
@@ -513,29 +518,31 @@ export const SCREENS: readonly Row[] = [
       ['members', 'Members', 'Sync Slack users', 'Four active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.'],
       ['sign-in', 'Sign-in', 'Enterprise SSO', 'Password, Google and Enterprise SSO allowed, Mira only on a password so turning Password off offers "Save despite impact", Google Workspace "Harbor Lab · harbor-lab.example" with just-in-time provisioning.'],
       ['shared-externally', 'Shared externally', 'Northwind Studio', 'Three public links, "Launch" shared out with Northwind Studio and "Joint ops" from Pier Labs.'],
-      ['secrets', 'Secrets', 'signing key', 'A failed check, a value never set and a signing key.'],
-      ['audit-log', 'Audit log', 'Newest 100 of 143', '"Newest 100 of 143".'],
-      ['reactions', 'Emoji & Reactions', ':party_parrot:', ':party_parrot: and :shipit: in the library, the policy, the reaction studio.'],
+      ['secrets', 'Secrets', 'signing key', 'A failed check, a value never set and a signing key.', { exceptions: [SECRET_SLOTS] }],
+      ['audit-log', 'Audit log', 'Newest 100 of 143', '"Newest 100 of 143".', { exceptions: [{ pattern: /^(user|acct|slk)_[A-Za-z0-9_]+$/, why: "the audit log names each target by the service's id" }] }],
+      ['reactions', 'Emoji & Reactions', ':party_parrot:', ':party_parrot: and :shipit: in the library, the policy, the reaction studio.', { exceptions: [SHORTCODES] }],
       ['email', 'Email', 'launch@harbor-lab.example', 'launch@harbor-lab.example receiving, research@harbor-lab.example paused.'],
       ['data-adapters', 'Data adapters', 'CRM contacts', '"CRM contacts" without an owner under "Needs you", "Billing" published #2, "Survey results" disabled.'],
       ['slack', 'Slack', 'Slack', 'The workspace\'s Slack connection.'],
       ['discord', 'Discord', 'Discord', 'The workspace\'s Discord connection.'],
       ['github', 'GitHub', 'GitHub', 'The workspace\'s GitHub connection.'],
       ['google', 'Google', 'Google', 'The workspace\'s Google connection.'],
-    ] as const
-  ).map(([path, title, text, demo]): Row => ({
+    ] as [string, string, string, string, Partial<Row>?][]
+  ).map(([path, title, text, demo, extra]): Row => ({
     id: `workspace-${path}`,
     title: `Workspace settings: ${title}`,
     route: ws(`/settings/workspace/${path}`),
     window: 'settings',
     waitFor: { text },
     demo,
+    ...extra,
   })),
   // ---- a personal space
   {
     id: 'sam-team-setup',
     title: 'A personal space to turn into a team',
     route: '/sam-notes/team-setup',
+    window: 'team-setup',
     account: 'sam',
     waitFor: { role: 'heading' },
     demo: 'Signed in as sam@example.com / tarvels-demo: two tarvels to share, Harbor Lab as a company match, `harbor-lab` taken.',

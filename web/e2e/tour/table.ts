@@ -2,7 +2,7 @@
 // reaches in the demo, and how to tell that it is there.
 import type { Exception } from './words.ts';
 
-export type Window = 'main' | 'settings' | 'meeting';
+export type Window = 'main' | 'settings' | 'meeting' | 'team-setup';
 
 // An element a person would name: by its role and accessible name, by the
 // text it shows, or (where neither says it) by a selector.
@@ -22,7 +22,7 @@ export interface Action {
 }
 
 // Failures that are known, with the issue that mends them: those of the
-// named rules (all when none are named) at elements that match `elements`
+// named rules (all when none are named; "axe:*" names every rule that begins so) at elements that match `elements`
 // (any when not given). Anything else a row shows still fails it.
 export interface Mark {
   readonly issue: number;

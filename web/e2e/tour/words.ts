@@ -45,10 +45,10 @@ export function wordProblems(words: readonly string[], exceptions: readonly Exce
   const problems: WordProblem[] = [];
   for (const raw of words) {
     if (exceptions.some((e) => e.pattern.test(raw))) continue;
-    const word = raw.replace(EDGES, '');
+    const word = MISSING.has(raw.toLowerCase()) ? raw : raw.replace(EDGES, '');
     if (word === '' || seen.has(word) || exceptions.some((e) => e.pattern.test(word))) continue;
     let rule: WordProblem['rule'] | null = null;
-    if (MISSING.has(word.toLowerCase())) rule = 'missing-value';
+    if (MISSING.has(word.toLowerCase()) || MISSING.has(raw.toLowerCase())) rule = 'missing-value';
     else if (OBJECT_ID.test(word)) rule = 'raw-identifier';
     else if (SNAKE.test(word)) rule = 'raw-enumeration';
     if (rule === null) continue;
