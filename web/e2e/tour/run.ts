@@ -34,7 +34,7 @@ const SIZE = { width: 1280, height: 800 };
 const NARROW = { width: 900, height: 800 };
 // Bounds on the waits for named elements: a screen that has not shown its
 // element by then has failed, it is not waited for longer.
-const SCREEN_MS = 20_000;
+const SCREEN_MS = 15_000;
 const ACTION_MS = 10_000;
 const SIGN_IN_MS = 60_000;
 
@@ -179,20 +179,24 @@ const pathOf = (url: string) => {
   return u.pathname + u.search;
 };
 
-// Closes what a row left open, so that the next starts on a plain screen.
+// Closes what a row left open, so that the next starts on a plain screen:
+// each gone (its closing transition over) before the next row's checks.
+const FLOATING = '[role=dialog], [role=alertdialog], [role=menu], [data-radix-popper-content-wrapper]';
 async function closeFloating(page: Page): Promise<void> {
-  for (let i = 0; i < 3; i += 1) {
-    if ((await page.locator('[role=dialog]:visible, [role=alertdialog]:visible, [role=menu]:visible, [data-radix-popper-content-wrapper]:visible').count()) === 0) return;
+  const open = page.locator(FLOATING).filter({ visible: true });
+  for (let i = 0; i < 3 && (await open.count()) > 0; i += 1) {
     await page.keyboard.press('Escape');
+    await open.first().waitFor({ state: 'hidden', timeout: ACTION_MS }).catch(() => {});
   }
 }
 
 // The WCAG 2.1 A and AA rules, or only `rules` of them (the dark pass
 // looks again at colours alone: the rest does not change with them).
-async function axeFailures(page: Page, rules: string[] | null): Promise<Failure[]> {
+async function axeFailures(page: Page, rules: string[] | null, exclude: readonly { selector: string }[] = []): Promise<Failure[]> {
   if (!(await page.evaluate('typeof window.axe === "object"'))) await page.evaluate(AXE);
   const only = rules ? `{ type: 'rule', values: ${JSON.stringify(rules)} }` : `{ type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] }`;
-  const result = (await page.evaluate(`axe.run(document, {
+  const context = exclude.length ? JSON.stringify({ exclude: exclude.map((e) => [e.selector]) }) : 'document';
+  const result = (await page.evaluate(`axe.run(${context}, {
     runOnly: ${only},
     resultTypes: ['violations'], iframes: false })`)) as { violations: { id: string; impact: string | null; help: string; nodes: { target: string[]; html: string; impact: string | null }[] }[] };
   const failures: Failure[] = [];
@@ -240,11 +244,18 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
   let page: Page | undefined;
   try {
     page = await arrive(shell, row, scheme, schemes, size);
-    try {
-      await locate(page, row.waitFor).waitFor({ state: 'visible', timeout: SCREEN_MS });
-    } catch {
-      failures.push({ rule: 'not-shown', element: describeTarget(row.waitFor), detail: `not shown within ${SCREEN_MS / 1000} s at ${pathOf(page.url())}` });
+    // The router's stand-in in its place ends the wait: the screen is not coming.
+    const target = locate(page, row.waitFor);
+    const instead = page.locator('[data-route-stand-in]').filter({ visible: true }).first();
+    await target.or(instead).first().waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
+    if (!(await target.isVisible())) {
+      failures.push({ rule: 'not-shown', element: describeTarget(row.waitFor), detail: `not shown at ${pathOf(page.url())}` });
     }
+    // While a part of the screen still loads, the screen before may still
+    // be drawn in its place (a navigation waits for what it suspends on).
+    const busy = page.locator('[aria-busy="true"]').filter({ visible: true });
+    await busy.first().waitFor({ state: 'hidden', timeout: SCREEN_MS }).catch(() => {});
+    if ((await busy.count()) > 0) failures.push({ rule: 'still-loading', element: `[aria-busy=true].${(await busy.first().getAttribute('class')) ?? ''}`, detail: `busy after ${SCREEN_MS / 1000} s` });
     if (failures.length === 0) {
       for (const action of row.actions ?? []) {
         try {
@@ -259,7 +270,7 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
       }
     }
     failures.push(...(await inspect(page, row, narrow ? 'light' : scheme)));
-    failures.push(...(await axeFailures(page, scheme === 'dark' && !narrow ? ['color-contrast'] : null)));
+    failures.push(...(await axeFailures(page, scheme === 'dark' && !narrow ? ['color-contrast'] : null, row.axeExclude)));
     await page.screenshot({ path: join(out, file), caret: 'hide' });
     if (row.after?.click && (await locate(page, row.after.click).isVisible())) {
       await locate(page, row.after.click).click({ timeout: ACTION_MS });

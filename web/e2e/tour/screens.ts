@@ -13,9 +13,20 @@ export const PLACEHOLDERS: readonly (readonly [selector: string, name: string])[
   ['#workspace-screen', 'the signed-in placeholder (WorkspacePlaceholder)'],
 ];
 
+// What issues mend on more than one row: the finished look (every
+// accessibility finding at its cause) and the others by their screens.
+const LOOK = 63;
+const providerPage = (name: string): Mark => ({ issue: 69, reason: `the workspace's ${name} page is still the router's stand-in`, rules: ['placeholder', 'not-shown'] });
+const LOGO: Mark = {
+  issue: 60,
+  reason: "demo data: the workspace's logo is an address outside this computer (https://harbor-lab.example/logo.svg), which the page's policy refuses",
+  rules: ['console-error'],
+};
+
 // Words some screens show as they are, on purpose.
 const SECRET_SLOTS = { pattern: /^(api_key|signing_key|webhook_signing)$/, why: "a secret's slot name, as the adapter's code reads it" };
 const SHORTCODES = { pattern: /^:[a-z0-9_+-]+:$/, why: 'custom reactions by the shortcode a person types' };
+const REACTION_NAMES = { pattern: /^(party_parrot|shipit)$/, why: "a custom reaction's name, in the field where it is edited" };
 
 export const SCREENS: readonly Row[] = [
   // ---- the workspace frame and the conversation
@@ -63,6 +74,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'participant-drawer',
+    expectedToFail: [{ issue: 71, reason: 'the drawer rises from the foot of the window at its full width and its shared tarvels lie below the window\'s edge', rules: ['past-window-edge'] }],
     title: 'The participant drawer',
     route: launch(),
     waitFor: { text: 'The launch checklist is in the plan' },
@@ -209,6 +221,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-memory',
+    expectedToFail: [{ issue: LOOK, reason: "the Inbox's decision mark carries a label its element may not have", rules: ['axe:aria-prohibited-attr'] }],
     title: 'Launch plan: Memory board',
     route: launch('/types/work'),
     waitFor: { role: 'button', name: 'Organize Inbox' },
@@ -224,10 +237,10 @@ export const SCREENS: readonly Row[] = [
     demo: '"Organize Inbox".',
   },
   {
-    id: 'launch-memory-new',
+    id: 'launch-new-menu',
     title: 'Launch plan: the New menu',
-    route: launch('/types/work'),
-    waitFor: { role: 'button', name: 'Organize Inbox' },
+    route: launch('?build=setup'),
+    waitFor: { text: 'Rerun setup' },
     actions: [{ does: 'opens "New"', click: { role: 'button', name: 'New', exact: true }, shows: { role: 'menu' } }],
     demo: '"New" › "Upload file", whose file lands in the Inbox, and "Document" or "Table" making a new one.',
   },
@@ -306,6 +319,7 @@ export const SCREENS: readonly Row[] = [
   // ---- artifacts
   {
     id: 'doc-launch-plan',
+    expectedToFail: [{ issue: LOOK, reason: 'the editor toolbar\'s "x²" and "x₂" are named "Superscript" and "Subscript", not by what they show', rules: ['axe:label-content-name-mismatch'] }],
     title: 'Document: Launch plan',
     route: launch('/artifacts/doc_launch_plan'),
     waitFor: { text: 'harbor release' },
@@ -357,6 +371,10 @@ export const SCREENS: readonly Row[] = [
   // ---- other tarvels
   {
     id: 'infrastructure',
+    expectedToFail: [
+      { issue: 65, reason: 'the build pane opens the set-up wizard ("What\'s this Tarvel for?") instead of offering to choose where its AI runs', rules: ['not-shown'] },
+      { issue: LOOK, reason: "the chat's code block scrolls sideways but the keyboard cannot reach it", rules: ['axe:scrollable-region-focusable'] },
+    ],
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
     waitFor: { text: /choose where/i },
@@ -371,6 +389,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'onboarding-setup',
+    expectedToFail: [{ issue: LOOK, reason: 'the set-up prompt to copy is below 4.5:1 contrast', rules: ['axe:color-contrast'] }],
     title: 'Onboarding: set up through Codex',
     route: ws('/tarvels/onboarding/setup'),
     waitFor: { role: 'heading' },
@@ -386,6 +405,7 @@ export const SCREENS: readonly Row[] = [
   // ---- workspace pages
   {
     id: 'theme-harbor',
+    axeExclude: [{ selector: '.theme-preview-raised', why: "the preview shows the theme's own contrast problem, which the demo asks to fix" }],
     title: 'Theme: Harbor',
     route: ws('/themes/theme_demo_harbor'),
     waitFor: { text: 'Harbor' },
@@ -393,6 +413,10 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'calendar',
+    expectedToFail: [
+      { issue: 60, reason: 'demo data: the calendar opens on a week without the "Launch standup" series (the seed\'s events are not in the current week)', rules: ['not-shown'] },
+      { issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ },
+    ],
     title: 'Calendar',
     route: ws('/calendar'),
     waitFor: { text: 'Launch standup' },
@@ -400,6 +424,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'calendar-subscribe',
+    expectedToFail: [{ issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ }],
     title: 'Calendar: Subscribe',
     route: ws('/calendar'),
     waitFor: { role: 'button', name: 'Subscribe' },
@@ -438,6 +463,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'public-app-team-only',
+    expectedToFail: [{ issue: 68, reason: 'the App asks its guest bridge although access is refused, and the 403 lands in the console', rules: ['console-error'] }],
     title: 'Public App: team only',
     route: '/app/app_demo_team_only',
     waitFor: { text: 'You don’t have access' },
@@ -475,11 +501,16 @@ export const SCREENS: readonly Row[] = [
   ...(
     [
       ['profile', 'Profile', 'Robin Vale', 'The member\'s profile: a bio, time zone Europe/Lisbon chosen by hand, working and preferred meeting hours, an e-mail still to verify; the page list with "3 need you", "3 public links" on Shared externally and the set-up entry "2 of 3 · Connect a Slack workspace".', { webkit: { shows: 'Search settings' } }],
-      ['appearance', 'Appearance', 'Appearance', 'Appearance.'],
+      ['appearance', 'Appearance', 'Appearance', 'Appearance: the eight themes and the backgrounds.', { expectedToFail: [{ issue: LOOK, reason: "the themes' and backgrounds' hints (\"Adaptive\", \"Minimal\") are below 4.5:1 contrast", rules: ['axe:color-contrast'] }] }],
       ['notifications', 'Notifications', 'Send a test', 'Notifications, with "Send a test".'],
       ['sign-in', 'Sign-in', 'Password', 'The member\'s own sign-in: password set, Google linked, this device\'s version and updates.'],
       ['connected-accounts', 'Connected accounts', 'Reconnect', 'Slack connected as robin in "Harbor Lab", Drive in 2 Tarvels and Calendar needing "Reconnect".'],
-      ['agents', 'Your agents', 'Demo laptop', '"Demo laptop" with a folder\'s problems and their fixes, "Studio desktop" under "1 computer not heard from recently", a project to record, memory backups, one that skipped files, a folder store\'s versions; Claude Code and ChatGPT under their families, a CLI login, "Office desktop" beside this device.', { exceptions: [{ pattern: /^amst_[a-z0-9_]+$/, why: 'the restore command to copy names the memory store by its id' }] }],
+      ['agents', 'Your agents', 'Demo laptop', '"Demo laptop" with a folder\'s problems and their fixes, "Studio desktop" under "1 computer not heard from recently", a project to record, memory backups, one that skipped files, a folder store\'s versions; Claude Code and ChatGPT under their families, a CLI login, "Office desktop" beside this device.',
+        {
+          exceptions: [{ pattern: /^amst_[a-z0-9_]+$/, why: 'the restore command to copy names the memory store by its id' }],
+          expectedToFail: [{ issue: 69, reason: 'a computer\'s line shows its device key ("Linux · CLI 2.4.0 · dk_demo_laptop")', rules: ['raw-enumeration', 'raw-identifier'] }],
+        },
+      ],
       ['agents/chatgpt?client=codex-desktop', 'AI app set-up: Codex', 'ChatGPT', 'The AI app set-up, where every verification check is answered as Codex.'],
       ['ai-runs', 'Running Skills', 'Forget', 'The run choices this app remembers, each with "Forget".'],
       ['privacy-analytics', 'Privacy & analytics', 'About', 'The choice, deletion, website-analytics and About sections (for the detailed controls: `curl -X POST localhost:47900/__standin/measurement/privacy -d \'{"expandedControls":true,"expandedCaptureEnabled":true}\'`).'],
@@ -507,6 +538,7 @@ export const SCREENS: readonly Row[] = [
     title: 'Settings: an old address',
     route: ws('/account-portal/integrations'),
     window: 'settings',
+    expectedToFail: [providerPage('Slack')],
     waitFor: { role: 'searchbox', name: 'Search settings' },
     demo: 'Old addresses such as account-portal/integrations lead to their pages.',
   },
@@ -514,19 +546,24 @@ export const SCREENS: readonly Row[] = [
   ...(
     [
       ['setup', 'Setup', 'Connect a Slack workspace', 'The workspace\'s set-up.'],
-      ['profile', 'Profile', 'Harbor Lab', 'The workspace\'s profile.'],
-      ['members', 'Members', 'Sync Slack users', 'Four active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.'],
+      ['profile', 'Profile', 'Harbor Lab', 'The workspace\'s profile.', { expectedToFail: [LOGO] }],
+      ['members', 'Members', 'Sync Slack users', 'Four active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.', { expectedToFail: [LOGO] }],
       ['sign-in', 'Sign-in', 'Enterprise SSO', 'Password, Google and Enterprise SSO allowed, Mira only on a password so turning Password off offers "Save despite impact", Google Workspace "Harbor Lab · harbor-lab.example" with just-in-time provisioning.'],
       ['shared-externally', 'Shared externally', 'Northwind Studio', 'Three public links, "Launch" shared out with Northwind Studio and "Joint ops" from Pier Labs.'],
-      ['secrets', 'Secrets', 'signing key', 'A failed check, a value never set and a signing key.', { exceptions: [SECRET_SLOTS] }],
-      ['audit-log', 'Audit log', 'Newest 100 of 143', '"Newest 100 of 143".', { exceptions: [{ pattern: /^(user|acct|slk)_[A-Za-z0-9_]+$/, why: "the audit log names each target by the service's id" }] }],
-      ['reactions', 'Emoji & Reactions', ':party_parrot:', ':party_parrot: and :shipit: in the library, the policy, the reaction studio.', { exceptions: [SHORTCODES] }],
+      ['secrets', 'Secrets', 'Data adapter secrets across every Tarvel', 'A failed check, a value never set and a signing key.', { exceptions: [SECRET_SLOTS] }],
+      ['audit-log', 'Audit log', 'Newest 100 of 143', '"Newest 100 of 143".',
+        {
+          exceptions: [{ pattern: /^(user|acct|slk)_[A-Za-z0-9_]+$/, why: "the audit log names each target by the service's id" }],
+          expectedToFail: [{ issue: 71, reason: 'a row shows its target\'s type as the service names it ("slack_connection")', rules: ['raw-enumeration'] }],
+        },
+      ],
+      ['reactions', 'Emoji & Reactions', ':party_parrot:', ':party_parrot: and :shipit: in the library, the policy, the reaction studio.', { exceptions: [SHORTCODES, REACTION_NAMES] }],
       ['email', 'Email', 'launch@harbor-lab.example', 'launch@harbor-lab.example receiving, research@harbor-lab.example paused.'],
       ['data-adapters', 'Data adapters', 'CRM contacts', '"CRM contacts" without an owner under "Needs you", "Billing" published #2, "Survey results" disabled.'],
-      ['slack', 'Slack', 'Slack', 'The workspace\'s Slack connection.'],
-      ['discord', 'Discord', 'Discord', 'The workspace\'s Discord connection.'],
-      ['github', 'GitHub', 'GitHub', 'The workspace\'s GitHub connection.'],
-      ['google', 'Google', 'Google', 'The workspace\'s Google connection.'],
+      ['slack', 'Slack', 'Slack', 'The workspace\'s Slack connection.', { expectedToFail: [providerPage('Slack')] }],
+      ['discord', 'Discord', 'Discord', 'The workspace\'s Discord connection.', { expectedToFail: [providerPage('Discord')] }],
+      ['github', 'GitHub', 'GitHub', 'The workspace\'s GitHub connection.', { expectedToFail: [providerPage('GitHub')] }],
+      ['google', 'Google', 'Google', 'The workspace\'s Google connection.', { expectedToFail: [providerPage('Google')] }],
     ] as [string, string, string, string, Partial<Row>?][]
   ).map(([path, title, text, demo, extra]): Row => ({
     id: `workspace-${path}`,
@@ -540,6 +577,7 @@ export const SCREENS: readonly Row[] = [
   // ---- a personal space
   {
     id: 'sam-team-setup',
+    expectedToFail: [{ issue: LOOK, reason: 'the company match ("Harbor Lab already has a team", "Verified for example.com") is below 4.5:1 contrast', rules: ['axe:color-contrast'] }],
     title: 'A personal space to turn into a team',
     route: '/sam-notes/team-setup',
     window: 'team-setup',
@@ -550,13 +588,28 @@ export const SCREENS: readonly Row[] = [
 ];
 
 // What every screen of a window shares today, with the issue that mends it.
-const FRAME: readonly Mark[] = [];
-const EVERY_WINDOW: readonly Mark[] = [];
+const EVERY_WINDOW: readonly Mark[] = [
+  { issue: LOOK, reason: 'the dark appearance shows the light colours: no theme defines its colours yet', rules: ['dark-appearance'] },
+  { issue: LOOK, reason: 'the account menu\'s button is named "Account: …" rather than by the initials it shows', rules: ['axe:label-content-name-mismatch'], elements: /account-menu-trigger/ },
+];
+// The workspace frame: the sidebar, the top bar and the activity feed
+// beside every tarvel screen (and the chat's code, beside many).
+const FRAME: readonly Mark[] = [
+  { issue: LOOK, reason: "the activity feed's rows and the tarvel switcher are named otherwise than their visible text", rules: ['axe:label-content-name-mismatch'], elements: /feed-row|tarvel-switcher/ },
+  { issue: LOOK, reason: "the activity feed's muted lines and the chat's highlighted code are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /feed-|hljs/ },
+  { issue: LOOK, reason: "the sidebar's thread list is no list to assistive technology (a list item outside a list)", rules: ['axe:list', 'axe:listitem'], elements: /frame-sidebar|sidebar-row/ },
+];
+// The settings window's page list and its loading skeleton.
+const SETTINGS_FRAME: readonly Mark[] = [
+  { issue: LOOK, reason: "the page list's statuses (\"2 join requests\", \"1 connection broken\") are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /settings-entry-status/ },
+  { issue: LOOK, reason: 'the settings page\'s loading skeleton carries a label its element may not have', rules: ['axe:aria-prohibited-attr'], elements: /settings-page-skeleton/ },
+];
 
 export function sharedMarks(id: string): readonly Mark[] {
   const row = SCREENS.find((r) => r.id === id);
   if (!row) return [];
-  return [...EVERY_WINDOW, ...((row.window ?? 'main') === 'main' && row.route.startsWith(`/${WORKSPACE}`) ? FRAME : [])];
+  const window = row.window ?? 'main';
+  return [...EVERY_WINDOW, ...(window === 'main' && row.route.startsWith(`/${WORKSPACE}`) ? FRAME : []), ...(window === 'settings' ? SETTINGS_FRAME : [])];
 }
 
 // The seed's account a row signs in with.

@@ -23,7 +23,8 @@ export interface Action {
 
 // Failures that are known, with the issue that mends them: those of the
 // named rules (all when none are named; "axe:*" names every rule that begins so) at elements that match `elements`
-// (any when not given). Anything else a row shows still fails it.
+// (any when not given; matched against the element and what was said of
+// it). Anything else a row shows still fails it.
 export interface Mark {
   readonly issue: number;
   readonly reason: string;
@@ -54,6 +55,9 @@ export interface Row {
   readonly expectedToFail?: readonly Mark[];
   // Words this screen shows as they are on purpose.
   readonly exceptions?: readonly Exception[];
+  // Parts of the screen the accessibility rules leave out, on purpose
+  // (a theme's preview showing the theme's own contrast problem).
+  readonly axeExclude?: readonly { readonly selector: string; readonly why: string }[];
   // Photographed once more with the window 900 px wide.
   readonly narrow?: boolean;
   // Also photographed in the real application (WebKitGTK), once its

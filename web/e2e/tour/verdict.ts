@@ -39,7 +39,7 @@ export interface Verdict {
 const names = (rule: string, failure: Failure) => (rule.endsWith('*') ? failure.rule.startsWith(rule.slice(0, -1)) : rule === failure.rule);
 
 export const covers = (mark: Mark, failure: Failure): boolean =>
-  (mark.rules === undefined || mark.rules.some((r) => names(r, failure))) && (mark.elements === undefined || mark.elements.test(failure.element));
+  (mark.rules === undefined || mark.rules.some((r) => names(r, failure))) && (mark.elements === undefined || mark.elements.test(`${failure.element} ${failure.detail}`));
 
 // A row fails when one of its pictures shows a failure that no mark covers
 // (its own marks, and `shared` ones for every row); it is expected when
