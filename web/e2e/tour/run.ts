@@ -167,10 +167,12 @@ async function arrive(shell: FakeShell, row: Row, scheme: Scheme, schemes: Map<s
     await page.goto(new URL(row.route, page.url()).href);
     schemes.set(label, scheme);
   } else if (pathOf(page.url()) !== row.route) {
+    // Until the address changes, the screen before is still the one shown
+    // (a route whose query the screen takes in ends at another address).
+    const before = pathOf(page.url());
     await shell.emit(NAVIGATE[window], row.route, label);
+    await page.waitForURL((url) => pathOf(url.href) !== before, { timeout: SCREEN_MS }).catch(() => {});
   }
-  const path = new URL(row.route, 'http://x').pathname;
-  await page.waitForFunction((p) => location.pathname === p || location.pathname === decodeURI(p), path, { timeout: SCREEN_MS }).catch(() => {});
   return page;
 }
 
@@ -248,6 +250,7 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     const target = locate(page, row.waitFor);
     const instead = page.locator('[data-route-stand-in]').filter({ visible: true }).first();
     await target.or(instead).first().waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
+    if (!(await instead.isVisible())) await target.waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
     if (!(await target.isVisible())) {
       failures.push({ rule: 'not-shown', element: describeTarget(row.waitFor), detail: `not shown at ${pathOf(page.url())}` });
     }

@@ -67,6 +67,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-thread',
+    expectedToFail: [{ issue: 64, reason: 'the thread pane shows its first message but stays busy (aria-busy) and never shows the rest', rules: ['still-loading'] }],
     title: 'Launch plan: a thread',
     route: launch('/threads/tmsg_launch_day'),
     waitFor: { role: 'complementary' },
@@ -199,6 +200,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-activity-day',
+    expectedToFail: [{ issue: 65, reason: 'a session\'s state shows as the service\'s word ("in_progress") in the day\'s list', rules: ['raw-enumeration'] }],
     title: 'Launch plan: a day of AI sessions',
     route: launch('/activity?day=2025-03-03'),
     waitFor: { text: 'Launch checklist' },
@@ -319,7 +321,10 @@ export const SCREENS: readonly Row[] = [
   // ---- artifacts
   {
     id: 'doc-launch-plan',
-    expectedToFail: [{ issue: LOOK, reason: 'the editor toolbar\'s "x²" and "x₂" are named "Superscript" and "Subscript", not by what they show', rules: ['axe:label-content-name-mismatch'] }],
+    expectedToFail: [
+      { issue: 67, reason: 'opened again after the window loads anew, the editor logs "[DocumentEditor] Content recovery failed"', rules: ['console-error'] },
+      { issue: LOOK, reason: 'the editor toolbar\'s "x²" and "x₂" are named "Superscript" and "Subscript", not by what they show', rules: ['axe:label-content-name-mismatch'] },
+    ],
     title: 'Document: Launch plan',
     route: launch('/artifacts/doc_launch_plan'),
     waitFor: { text: 'harbor release' },
@@ -363,6 +368,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'app-launch-board-shared',
+    expectedToFail: [{ issue: 68, reason: "the shared App's frame stays empty: the checklist rows never show", rules: ['not-shown'] }],
     title: 'App: Launch checklist board, shared',
     route: launch('/shared/apps/app_launch_board'),
     waitFor: { css: 'iframe' },
@@ -389,7 +395,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'onboarding-setup',
-    expectedToFail: [{ issue: LOOK, reason: 'the set-up prompt to copy is below 4.5:1 contrast', rules: ['axe:color-contrast'] }],
+    expectedToFail: [{ issue: LOOK, reason: 'the set-up prompt to copy is below 4.5:1 contrast and scrolls where the keyboard cannot reach it', rules: ['axe:color-contrast', 'axe:scrollable-region-focusable'] }],
     title: 'Onboarding: set up through Codex',
     route: ws('/tarvels/onboarding/setup'),
     waitFor: { role: 'heading' },
@@ -442,7 +448,7 @@ export const SCREENS: readonly Row[] = [
     id: 'slack-workspace',
     title: 'Slack workspace set-up',
     route: ws('/slack/workspace?connectionId=scon_demo'),
-    waitFor: { role: 'heading' },
+    waitFor: { text: 'History imported' },
     demo: "The Slack workspace's set-up.",
   },
   {
@@ -590,7 +596,7 @@ export const SCREENS: readonly Row[] = [
 // What every screen of a window shares today, with the issue that mends it.
 const EVERY_WINDOW: readonly Mark[] = [
   { issue: LOOK, reason: 'the dark appearance shows the light colours: no theme defines its colours yet', rules: ['dark-appearance'] },
-  { issue: LOOK, reason: 'the account menu\'s button is named "Account: …" rather than by the initials it shows', rules: ['axe:label-content-name-mismatch'], elements: /account-menu-trigger/ },
+  { issue: LOOK, reason: 'the account menu and the tarvel switcher are named otherwise than what they show ("Account: …", "Switch Tarvel. …")', rules: ['axe:label-content-name-mismatch'], elements: /account-menu-trigger|tarvel-switcher/ },
 ];
 // The workspace frame: the sidebar, the top bar and the activity feed
 // beside every tarvel screen (and the chat's code, beside many).
