@@ -23,7 +23,7 @@ function where(row: Row): string {
 function tour(row: Row): string {
   const parts: string[] = [];
   if (row.actions?.length) parts.push(row.actions.map((a) => a.does).join(', '));
-  for (const m of row.expectedToFail ?? []) parts.push(`fails today: ${m.reason} (issue ${m.issue})`);
+  for (const m of row.expectedToFail ?? []) parts.push(`${m.intermittent ? 'fails at times' : 'fails today'}: ${m.reason} (issue ${m.issue})`);
   if (row.exceptions?.length) parts.push(`shown as it is: ${row.exceptions.map((e) => e.why).join('; ')}`);
   return parts.join('; ');
 }

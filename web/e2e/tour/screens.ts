@@ -67,7 +67,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-thread',
-    expectedToFail: [{ issue: 64, reason: 'the thread pane shows its first message but stays busy (aria-busy) and never shows the rest', rules: ['still-loading'] }],
+    expectedToFail: [{ issue: 64, reason: 'the thread pane shows its first message but stays busy (aria-busy) and never shows the rest', rules: ['still-loading'], intermittent: true }],
     title: 'Launch plan: a thread',
     route: launch('/threads/tmsg_launch_day'),
     waitFor: { role: 'complementary' },
@@ -173,7 +173,7 @@ export const SCREENS: readonly Row[] = [
     id: 'launch-bots-sheet',
     title: 'Launch plan: the bots sheet',
     route: launch('?triggers=1'),
-    waitFor: { text: 'Slack bug triage' },
+    waitFor: { role: 'heading', name: 'Bots in #Launch plan' },
     demo: 'The bots sheet.',
   },
   {
@@ -257,7 +257,7 @@ export const SCREENS: readonly Row[] = [
     id: 'launch-skills',
     title: 'Launch plan: skills',
     route: launch('/types/skill'),
-    waitFor: { text: 'Release steps' },
+    waitFor: { text: 'In the repository' },
     demo: 'Its skills home.',
   },
   {
@@ -322,7 +322,7 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'doc-launch-plan',
     expectedToFail: [
-      { issue: 67, reason: 'opened again after the window loads anew, the editor logs "[DocumentEditor] Content recovery failed"', rules: ['console-error'] },
+      { issue: 67, reason: 'opened again after the window loads anew, the editor logs "[DocumentEditor] Content recovery failed"', rules: ['console-error'], intermittent: true },
       { issue: LOOK, reason: 'the editor toolbar\'s "x²" and "x₂" are named "Superscript" and "Subscript", not by what they show', rules: ['axe:label-content-name-mismatch'] },
     ],
     title: 'Document: Launch plan',
@@ -368,7 +368,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'app-launch-board-shared',
-    expectedToFail: [{ issue: 68, reason: "the shared App's frame stays empty: the checklist rows never show", rules: ['not-shown'] }],
+    expectedToFail: [{ issue: 68, reason: "the shared App's frame stays empty: the checklist rows never show", rules: ['not-shown'], intermittent: true }],
     title: 'App: Launch checklist board, shared',
     route: launch('/shared/apps/app_launch_board'),
     waitFor: { css: 'iframe' },

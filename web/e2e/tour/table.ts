@@ -30,6 +30,9 @@ export interface Mark {
   readonly reason: string;
   readonly rules?: readonly string[];
   readonly elements?: RegExp;
+  // Seen in some tours and not in others (the screen races its own data):
+  // a tour that does not show it does not ask for the mark to go.
+  readonly intermittent?: true;
 }
 
 export interface Row {

@@ -18,6 +18,7 @@ describe('tour verdicts', () => {
     ['a mark of every axe rule', [mark(63, ['axe:*'])], [shot('r', [contrast])], [], 'expected', 0],
     ['covered by a mark every row shares', [], [shot('r', [contrast])], [mark(63, ['axe:color-contrast'])], 'expected', 0],
     ['clean with a mark: the mark can go', [mark(69)], [shot('r', [])], [], 'fixed', 1],
+    ['clean with an intermittent mark', [{ ...mark(64), intermittent: true }], [shot('r', [])], [], 'passed', 0],
     ['one of two marks no longer needed', [mark(63, ['axe:color-contrast']), mark(69, ['placeholder'])], [shot('r', [contrast])], [], 'fixed', 1],
   ];
   it.each(cases)('%s', (_what, marks, shots, shared, status, unused) => {
