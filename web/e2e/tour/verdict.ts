@@ -55,7 +55,7 @@ export function verdictsOf(rows: readonly Pick<Row, 'id' | 'expectedToFail'>[], 
       .filter((s) => s.row === id)
       .flatMap((s) => s.failures.map((f): Found => ({ ...f, pass: s.pass, mark: marks.find((m) => covers(m, f)) ?? null })));
     const unused = own.filter((m) => !m.intermittent && !failures.some((f) => f.mark === m));
-    const status: Status = failures.some((f) => f.mark === null) ? 'failed' : failures.length > 0 ? (unused.length > 0 ? 'fixed' : 'expected') : own.length > 0 ? 'fixed' : 'passed';
+    const status: Status = failures.some((f) => f.mark === null) ? 'failed' : unused.length > 0 ? 'fixed' : failures.length > 0 ? 'expected' : 'passed';
     return { row: id, status, failures, unused };
   });
 }
