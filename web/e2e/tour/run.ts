@@ -161,7 +161,8 @@ async function arrive(shell: FakeShell, row: Row, scheme: Scheme, schemes: Map<s
     page = await shell.open(label, row.route);
     schemes.set(label, 'light');
   }
-  if (page.viewportSize()?.width !== size.width) await page.setViewportSize(size);
+  const now = page.viewportSize();
+  if (now?.width !== size.width || now.height !== size.height) await page.setViewportSize(size);
   if (schemes.get(label) !== scheme) {
     await page.emulateMedia({ colorScheme: scheme });
     await page.goto(new URL(row.route, page.url()).href);

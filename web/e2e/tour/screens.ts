@@ -1,7 +1,7 @@
 // The screen tour's table: every screen of the demo, as a person reaches it.
 // docs/demo.md is made from it (e2e/tour/demo-doc.ts); a new screen adds
 // its row here in the same change.
-import type { Mark, Row } from './table.ts';
+import type { Mark, Row, Target } from './table.ts';
 
 export const WORKSPACE = 'harbor-lab';
 const ws = (path: string) => `/${WORKSPACE}${path}`;
@@ -506,8 +506,8 @@ export const SCREENS: readonly Row[] = [
   // ---- the settings window: the member's own pages
   ...(
     [
-      ['profile', 'Profile', 'Robin Vale', 'The member\'s profile: a bio, time zone Europe/Lisbon chosen by hand, working and preferred meeting hours, an e-mail still to verify; the page list with "3 need you", "3 public links" on Shared externally and the set-up entry "2 of 3 · Connect a Slack workspace".', { webkit: { shows: 'Search settings' } }],
-      ['appearance', 'Appearance', 'Appearance', 'Appearance: the eight themes and the backgrounds.', { expectedToFail: [{ issue: LOOK, reason: "the themes' and backgrounds' hints (\"Adaptive\", \"Minimal\") are below 4.5:1 contrast", rules: ['axe:color-contrast'] }] }],
+      ['profile', 'Profile', 'Just you. Your password and sign-in methods', 'The member\'s profile: a bio, time zone Europe/Lisbon chosen by hand, working and preferred meeting hours, an e-mail still to verify; the page list with "3 need you", "3 public links" on Shared externally and the set-up entry "2 of 3 · Connect a Slack workspace".', { webkit: { shows: 'Search settings' } }],
+      ['appearance', 'Appearance', 'How Tarvels looks for you', 'Appearance: the eight themes and the backgrounds.', { expectedToFail: [{ issue: LOOK, reason: "the themes' and backgrounds' hints (\"Adaptive\", \"Minimal\") are below 4.5:1 contrast", rules: ['axe:color-contrast'] }] }],
       ['notifications', 'Notifications', 'Send a test', 'Notifications, with "Send a test".'],
       ['sign-in', 'Sign-in', 'Password', 'The member\'s own sign-in: password set, Google linked, this device\'s version and updates.'],
       ['connected-accounts', 'Connected accounts', 'Reconnect', 'Slack connected as robin in "Harbor Lab", Drive in 2 Tarvels and Calendar needing "Reconnect".'],
@@ -517,7 +517,7 @@ export const SCREENS: readonly Row[] = [
           expectedToFail: [{ issue: 69, reason: 'a computer\'s line shows its device key ("Linux · CLI 2.4.0 · dk_demo_laptop")', rules: ['raw-enumeration', 'raw-identifier'] }],
         },
       ],
-      ['agents/chatgpt?client=codex-desktop', 'AI app set-up: Codex', 'ChatGPT', 'The AI app set-up, where every verification check is answered as Codex.'],
+      ['agents/chatgpt?client=codex-desktop', 'AI app set-up: Codex', 'Connect ChatGPT / Codex Desktop', 'The AI app set-up, where every verification check is answered as Codex.'],
       ['ai-runs', 'Running Skills', 'Forget', 'The run choices this app remembers, each with "Forget".'],
       ['privacy-analytics', 'Privacy & analytics', 'About', 'The choice, deletion, website-analytics and About sections (for the detailed controls: `curl -X POST localhost:47900/__standin/measurement/privacy -d \'{"expandedControls":true,"expandedCaptureEnabled":true}\'`).'],
     ] as [string, string, string, string, Partial<Row>?][]
@@ -551,8 +551,8 @@ export const SCREENS: readonly Row[] = [
   // ---- the settings window: the workspace's pages
   ...(
     [
-      ['setup', 'Setup', 'Connect a Slack workspace', 'The workspace\'s set-up.'],
-      ['profile', 'Profile', 'Harbor Lab', 'The workspace\'s profile.', { expectedToFail: [LOGO] }],
+      ['setup', 'Setup', { role: 'heading', name: 'Steps' }, 'The workspace\'s set-up: the steps a new workspace needs, then the ones worth doing.', { expectedToFail: [{ issue: 71, reason: 'reached from another settings page, the workspace\'s Setup page shows its title and nothing under it (opened afresh it shows its steps)', rules: ['not-shown'] }] }],
+      ['profile', 'Profile', { role: 'heading', name: 'Profile', exact: true }, 'The workspace\'s profile.', { expectedToFail: [LOGO] }],
       ['members', 'Members', 'Sync Slack users', 'Four active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.', { expectedToFail: [LOGO] }],
       ['sign-in', 'Sign-in', 'Enterprise SSO', 'Password, Google and Enterprise SSO allowed, Mira only on a password so turning Password off offers "Save despite impact", Google Workspace "Harbor Lab · harbor-lab.example" with just-in-time provisioning.'],
       ['shared-externally', 'Shared externally', 'Northwind Studio', 'Three public links, "Launch" shared out with Northwind Studio and "Joint ops" from Pier Labs.'],
@@ -566,17 +566,17 @@ export const SCREENS: readonly Row[] = [
       ['reactions', 'Emoji & Reactions', ':party_parrot:', ':party_parrot: and :shipit: in the library, the policy, the reaction studio.', { exceptions: [SHORTCODES, REACTION_NAMES] }],
       ['email', 'Email', 'launch@harbor-lab.example', 'launch@harbor-lab.example receiving, research@harbor-lab.example paused.'],
       ['data-adapters', 'Data adapters', 'CRM contacts', '"CRM contacts" without an owner under "Needs you", "Billing" published #2, "Survey results" disabled.'],
-      ['slack', 'Slack', 'Slack', 'The workspace\'s Slack connection.', { expectedToFail: [providerPage('Slack')] }],
-      ['discord', 'Discord', 'Discord', 'The workspace\'s Discord connection.', { expectedToFail: [providerPage('Discord')] }],
-      ['github', 'GitHub', 'GitHub', 'The workspace\'s GitHub connection.', { expectedToFail: [providerPage('GitHub')] }],
-      ['google', 'Google', 'Google', 'The workspace\'s Google connection.', { expectedToFail: [providerPage('Google')] }],
-    ] as [string, string, string, string, Partial<Row>?][]
+      ['slack', 'Slack', { role: 'heading', name: 'Slack', exact: true }, 'The workspace\'s Slack connection.', { expectedToFail: [providerPage('Slack')] }],
+      ['discord', 'Discord', { role: 'heading', name: 'Discord', exact: true }, 'The workspace\'s Discord connection.', { expectedToFail: [providerPage('Discord')] }],
+      ['github', 'GitHub', { role: 'heading', name: 'GitHub', exact: true }, 'The workspace\'s GitHub connection.', { expectedToFail: [providerPage('GitHub')] }],
+      ['google', 'Google', { role: 'heading', name: 'Google', exact: true }, 'The workspace\'s Google connection.', { expectedToFail: [providerPage('Google')] }],
+    ] as [string, string, string | Target, string, Partial<Row>?][]
   ).map(([path, title, text, demo, extra]): Row => ({
     id: `workspace-${path}`,
     title: `Workspace settings: ${title}`,
     route: ws(`/settings/workspace/${path}`),
     window: 'settings',
-    waitFor: { text },
+    waitFor: typeof text === 'string' ? { text } : text,
     demo,
     ...extra,
   })),
