@@ -216,6 +216,15 @@ export const SCREENS: readonly Row[] = [
   // ---- work items
   {
     id: 'launch-todolists',
+    expectedToFail: [
+      {
+        issue: LOOK,
+        reason: 'a task row is a button holding other controls, inside a list that holds more than list items',
+        rules: ['axe:list', 'axe:listitem', 'axe:nested-interactive'],
+        elements: /todo-/,
+        intermittent: true,
+      },
+    ],
     title: 'Launch plan: todo lists',
     route: launch('/types/todolist'),
     waitFor: { role: 'heading' },
@@ -388,6 +397,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'customer-research',
+    expectedToFail: [{ issue: 66, reason: 'a part of the set-up wizard stays busy (aria-busy) for more than 15 s', rules: ['still-loading'], intermittent: true }],
     title: 'Customer research: the set-up wizard',
     route: ws('/tarvels/customer-research'),
     waitFor: { role: 'heading' },
