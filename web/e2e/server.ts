@@ -12,7 +12,8 @@ export const POLICY = [
   "connect-src 'self' http://localhost:* ws://localhost:*",
   "font-src 'self' data:",
   "style-src 'self' 'unsafe-inline'",
-  "img-src 'self' data: blob:",
+  // The application's own image sources: the service's on loopback (the stand-in's).
+  "img-src 'self' data: blob: http://localhost:*",
   // The application's own media sources: players show files through object addresses.
   "media-src 'self' data: blob: mediastream: https://*.tarvels.app https://files.tarvels-storage.net https://*.files.tarvels-storage.net https://storage.googleapis.com https://*.storage.googleapis.com",
   "script-src 'self' blob:",

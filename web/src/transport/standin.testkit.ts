@@ -17,12 +17,13 @@ export interface RunningStandin {
   stop(): Promise<void>;
 }
 
-export async function startStandin(): Promise<RunningStandin> {
+// `seed`: a seed file loaded before it listens, as the demo's is.
+export async function startStandin(options: { seed?: string } = {}): Promise<RunningStandin> {
   const child: ChildProcess = spawn(
     process.execPath,
     // It lives as long as this test process: a quiet spell while a slow
     // machine builds a page must not end it.
-    ['--import', 'tsx', 'src/main.ts', '--port', '0', '--idle-ms', '0', '--parent', String(process.pid)],
+    ['--import', 'tsx', 'src/main.ts', '--port', '0', '--idle-ms', '0', '--parent', String(process.pid), ...(options.seed ? ['--seed', options.seed] : [])],
     { cwd: STANDIN_DIR, stdio: ['ignore', 'pipe', 'inherit'] },
   );
   const port = await new Promise<number>((resolve, reject) => {
