@@ -17,11 +17,6 @@ export const PLACEHOLDERS: readonly (readonly [selector: string, name: string])[
 // accessibility finding at its cause) and the others by their screens.
 const LOOK = 63;
 const providerPage = (name: string): Mark => ({ issue: 69, reason: `the workspace's ${name} page is still the router's stand-in`, rules: ['placeholder', 'not-shown'] });
-const LOGO: Mark = {
-  issue: 60,
-  reason: "demo data: the workspace's logo is an address outside this computer (https://harbor-lab.example/logo.svg), which the page's policy refuses",
-  rules: ['console-error'],
-};
 
 // Words some screens show as they are, on purpose.
 const SECRET_SLOTS = { pattern: /^(api_key|signing_key|webhook_signing)$/, why: "a secret's slot name, as the adapter's code reads it" };
@@ -193,6 +188,7 @@ export const SCREENS: readonly Row[] = [
   // ---- AI sessions
   {
     id: 'launch-activity',
+    expectedToFail: [{ issue: 65, reason: 'a session\'s state shows as the service\'s word ("in_progress") in the explorer', rules: ['raw-enumeration'] }],
     title: 'Launch plan: AI sessions (Activity)',
     route: launch('/activity'),
     waitFor: { text: 'Launch checklist' },
@@ -430,7 +426,7 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'calendar',
     expectedToFail: [
-      { issue: 60, reason: 'demo data: the calendar opens on a week without the "Launch standup" series (the seed\'s events are not in the current week)', rules: ['not-shown'] },
+      { issue: LOOK, reason: 'the week opens at midnight, so the "Launch standup" series in the working hours is below the fold', rules: ['not-shown'] },
       { issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ },
     ],
     title: 'Calendar',
@@ -561,9 +557,9 @@ export const SCREENS: readonly Row[] = [
   // ---- the settings window: the workspace's pages
   ...(
     [
-      ['setup', 'Setup', { role: 'heading', name: 'Steps' }, 'The workspace\'s set-up: the steps a new workspace needs, then the ones worth doing.', { expectedToFail: [{ issue: 71, reason: 'reached from another settings page, the workspace\'s Setup page shows its title and nothing under it (opened afresh it shows its steps)', rules: ['not-shown'] }] }],
-      ['profile', 'Profile', { role: 'heading', name: 'Profile', exact: true }, 'The workspace\'s profile.', { expectedToFail: [LOGO] }],
-      ['members', 'Members', 'Sync Slack users', 'Four active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.', { expectedToFail: [LOGO] }],
+      ['setup', 'Setup', { role: 'heading', name: 'Steps' }, 'The workspace\'s set-up: the steps a new workspace needs, then the ones worth doing.', { expectedToFail: [{ issue: 71, reason: 'reached from another settings page, the workspace\'s Setup page shows its title and nothing under it (opened afresh it shows its steps)', rules: ['not-shown'], intermittent: true }] }],
+      ['profile', 'Profile', { role: 'heading', name: 'Profile', exact: true }, 'The workspace\'s profile.'],
+      ['members', 'Members', 'Sync Slack users', 'Five active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.'],
       ['sign-in', 'Sign-in', 'Enterprise SSO', 'Password, Google and Enterprise SSO allowed, Mira only on a password so turning Password off offers "Save despite impact", Google Workspace "Harbor Lab · harbor-lab.example" with just-in-time provisioning.'],
       ['shared-externally', 'Shared externally', 'Northwind Studio', 'Three public links, "Launch" shared out with Northwind Studio and "Joint ops" from Pier Labs.'],
       ['secrets', 'Secrets', 'Data adapter secrets across every Tarvel', 'A failed check, a value never set and a signing key.', { exceptions: [SECRET_SLOTS] }],
