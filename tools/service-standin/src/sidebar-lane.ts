@@ -136,11 +136,17 @@ export class SidebarLaneModel implements StandinModel {
 
   // A root value whose fields answer the lane's queries, or nothing for
   // another operation.
-  rootFor(operationName: string | undefined): Record<string, unknown> | undefined {
+  rootFor(operationName: string | undefined, headers: Record<string, string> = {}): Record<string, unknown> | undefined {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
+    // A row seeded for one account is that account's alone, as the service
+    // keeps each account's lane apart; rows seeded without one are everyone's.
+    const auth = headers['authorization'] ?? '';
+    const viewer = this.standin.signIn.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
+    const mine = (r: Row) => r.accountId === '' || viewer === undefined || r.accountId === viewer.account.id;
+    const present = () => this.present().filter(mine);
     return {
       sidebarNavigationSnapshot: (args: { perTarvelFirst: number; flatFirst: number }) => {
-        const present = this.present();
+        const present = this.present().filter(mine);
         const tarvels = present.filter((r) => r.itemKind === 'tarvel');
         const at = now();
         return {
@@ -166,7 +172,7 @@ export class SidebarLaneModel implements StandinModel {
         const after = typeof args.afterRevision === 'string' && /^\d+$/.test(args.afterRevision) ? BigInt(args.afterRevision) : 0n;
         const base = { serverTime: now(), revision: String(this.revision) };
         if (after < this.floor) return { ...base, rows: [], membershipChanges: [], resetRequired: true, hasMore: false, cursor: null };
-        const changed = [...this.rows.values()].filter((r) => BigInt(r.revision) > after).sort((a, b) => Number(BigInt(a.revision) - BigInt(b.revision)));
+        const changed = [...this.rows.values()].filter((r) => mine(r) && BigInt(r.revision) > after).sort((a, b) => Number(BigInt(a.revision) - BigInt(b.revision)));
         const offset = offsetOf(args.cursor);
         const limit = typeof args.limit === 'number' && args.limit > 0 ? args.limit : 500;
         const page = changed.slice(offset, offset + limit);
@@ -184,14 +190,14 @@ export class SidebarLaneModel implements StandinModel {
         const asOf = typeof args.asOf === 'string' ? args.asOf : now();
         const kinds = args.itemKinds ?? ['tarvel', 'thread'];
         const list = [...this.rows.values()]
-          .filter((r) => r.deletedAt === null && r.seededAt <= asOf && kinds.includes(r.itemKind) && (!args.tarvelId || r.tarvelId === args.tarvelId))
+          .filter((r) => mine(r) && r.deletedAt === null && r.seededAt <= asOf && kinds.includes(r.itemKind) && (!args.tarvelId || r.tarvelId === args.tarvelId))
           .sort(byRank);
         const offset = offsetOf(args.after);
         const rows = list.slice(offset, offset + args.first);
         return { rows, hasMore: offset + args.first < list.length, cursor: String(offset + rows.length), asOf };
       },
       sidebarNavigationTargets: (args: { targetIds: string[] }) =>
-        this.present().filter((r) => args.targetIds.includes(r.targetId)),
+        present().filter((r) => args.targetIds.includes(r.targetId)),
     };
   }
 }

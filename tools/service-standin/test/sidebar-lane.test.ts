@@ -58,3 +58,23 @@ test('histories keep their asOf and page by cursor; a second seed bumps the row 
   const changed = ask('sidebarSyncAdapterChangesSinceQuery', CHANGES, { afterRevision: '3' }).sidebarNavigationChangesSince;
   assert.deepEqual(changed.rows.map((r: { rowVersion: string; revision: string }) => [r.rowVersion, r.revision]), [['2', '4']]);
 });
+
+test("an account's lane holds the rows seeded for it and those seeded for everyone, never another account's", () => {
+  const bearer = (id: string, workspace: string) => {
+    const account = { email: id + '@example.test', password: 'pw', workspace, user: { id: 'user_' + id }, account: { id: 'acct_' + id, kind: 'team' } };
+    assert.equal(standin.signIn.seedAccount(account), undefined);
+    return { authorization: 'Bearer ' + standin.signIn.signInTokenFor({ ...account, account: { ...account.account, workspace } }) };
+  };
+  const ada = bearer('ada', 'ada-space');
+  const bo = bearer('bo', 'acme');
+  seed({ rows: [{ itemKind: 'tarvel', targetId: 't_ada', accountId: 'acct_ada' }, { itemKind: 'tarvel', targetId: 't_bo', accountId: 'acct_bo' }, { itemKind: 'tarvel', targetId: 't_all' }] });
+  const rows = (headers: Record<string, string>) => {
+    const answer = standin.answer('sidebarSyncAdapterChangesSinceQuery', CHANGES, { afterRevision: '0' }, headers);
+    assert.equal(answer.status, 200, JSON.stringify(answer.body));
+    return (answer.body as { data: Record<string, any> }).data.sidebarNavigationChangesSince.rows.map((r: { targetId: string }) => r.targetId).sort();
+  };
+  assert.deepEqual(rows(ada), ['t_ada', 't_all']);
+  assert.deepEqual(rows(bo), ['t_all', 't_bo']);
+  // A request that names no account sees every row, as the tests that sign no one in expect.
+  assert.deepEqual(rows({}), ['t_ada', 't_all', 't_bo']);
+});
