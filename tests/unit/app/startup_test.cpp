@@ -36,10 +36,20 @@ class ParkedClock final : public Clock {
 
 struct Recorder {
   std::mutex m;
+  std::condition_variable changed;
   std::vector<std::string> calls;
   void add(std::string s) {
-    std::lock_guard l(m);
-    calls.push_back(std::move(s));
+    {
+      std::lock_guard l(m);
+      calls.push_back(std::move(s));
+    }
+    changed.notify_all();
+  }
+  // Returns as soon as `n` calls are in; the bound only ends a test whose
+  // thread never reports.
+  void await_count(std::size_t n) {
+    std::unique_lock l(m);
+    changed.wait_for(l, std::chrono::seconds(30), [&] { return calls.size() >= n; });
   }
   std::vector<std::string> get() {
     std::lock_guard l(m);
@@ -106,7 +116,7 @@ TEST(Startup, SetupStepsRunInOrderAndOnlyWarnWhereAllowed) {
   auto status = run_setup(recording_services(r));
   ASSERT_TRUE(status.ok()) << status.error();
   // The reconciliation thread is detached; wait until it has reported.
-  for (int i = 0; i < 15000 && r->get().size() < 13; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  r->await_count(13);
   auto calls = r->get();
   std::vector<std::string> in_order(calls.begin(), calls.end());
   // The thread's two calls may interleave with the last two steps.
