@@ -6,7 +6,7 @@
 
 namespace tarvels::shell {
 namespace {
-constexpr std::string_view kTarget = "tarvels_desktop_lib::window_state";
+constexpr std::string_view kWindowStateLog = "tarvels_desktop_lib::window_state";
 }
 
 void WindowStatePlugin::setup(App& app) {
@@ -17,7 +17,7 @@ void WindowStatePlugin::setup(App& app) {
   if (!bytes) return;
   auto parsed = json::parse(*bytes);
   if (!parsed || !parsed->is_object()) {
-    log::warn(kTarget, "ignoring unreadable window state: {}", parsed ? "not an object" : parsed.error());
+    log::warn(kWindowStateLog, "ignoring unreadable window state: {}", parsed ? "not an object" : parsed.error());
     return;
   }
   std::lock_guard l(mutex_);
@@ -85,11 +85,11 @@ void WindowStatePlugin::save(App& app) {
     }
   }
   if (auto st = fs::ensure_private_dir(app.paths().config); !st) {
-    log::warn(kTarget, "could not save window state: {}", st.error());
+    log::warn(kWindowStateLog, "could not save window state: {}", st.error());
     return;
   }
   if (auto st = fs::write_atomic(app.paths().config / kFileName, json::dump(out)); !st)
-    log::warn(kTarget, "could not save window state: {}", st.error());
+    log::warn(kWindowStateLog, "could not save window state: {}", st.error());
 }
 
 }  // namespace tarvels::shell

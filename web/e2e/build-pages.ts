@@ -19,6 +19,8 @@ import relayPlugin from 'vite-plugin-relay';
 
 export const PREBUILT_PAGES = 'TARVELS_TEST_PAGES';
 export const PREBUILT_APPLICATION = 'TARVELS_TEST_APPLICATION';
+// A folder to build the application into and leave in place.
+export const KEEP_APPLICATION = 'TARVELS_KEEP_APPLICATION';
 
 // The API origin the shared builds are made with; only copies reach a page.
 const ORIGIN_MARK = 'http://api-origin.tarvels-test.invalid';
@@ -143,12 +145,15 @@ export default async function buildTestPages(): Promise<() => void> {
   }
   process.env[PREBUILT_PAGES] = dist;
 
-  const application = mkdtempSync(join(tmpdir(), 'tarvels-test-application-'));
+  // The test script keeps the application's build for the screen tour that
+  // follows, which would otherwise build it once more.
+  const kept = process.env[KEEP_APPLICATION];
+  const application = kept || mkdtempSync(join(tmpdir(), 'tarvels-test-application-'));
   await buildApplication(application, pageScripts());
   process.env[PREBUILT_APPLICATION] = application;
   copyApplication(BOOT_DIST, UNREACHABLE_ORIGIN);
   return () => {
     rmSync(dist, { recursive: true, force: true });
-    rmSync(application, { recursive: true, force: true });
+    if (!kept) rmSync(application, { recursive: true, force: true });
   };
 }

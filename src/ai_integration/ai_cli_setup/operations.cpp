@@ -24,7 +24,7 @@ void cancel_all_operations() {
 
 namespace {
 
-constexpr std::string_view kTarget = "tarvels_desktop_lib::ai_cli_setup";
+constexpr std::string_view kOperationsLog = "tarvels_desktop_lib::ai_cli_setup";
 
 // Where the last Unicode white-space character of valid UTF-8 text begins;
 // npos without one.
@@ -160,7 +160,7 @@ std::optional<SetupSnapshot> snapshot(Operation& operation) {
 
 void request_beat(shell::App& app) {
   if (auto st = pane_mailbox::request_tool_check(agent_serve::mailbox_dirs(app)); !st)
-    log::warn(kTarget, "Could not ask the runner to check its tools: {}", st.error());
+    log::warn(kOperationsLog, "Could not ask the runner to check its tools: {}", st.error());
 }
 
 Outcome run_step(const std::shared_ptr<Operation>& operation, const ProbeResult& probed, const StepTimeouts& timeouts) {

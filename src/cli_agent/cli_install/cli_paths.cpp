@@ -21,7 +21,7 @@ namespace tarvels::cli_install {
 
 namespace {
 
-constexpr std::string_view kTarget = "tarvels_desktop_lib";
+constexpr std::string_view kPathsLog = "tarvels_desktop_lib";
 constexpr std::string_view kAppMarker = "Tarvels.app/Contents/Resources/bin/tarvels";
 constexpr std::string_view kLocalMarkers[] = {"/target/", "/.codex/worktrees/", "/private/tmp/", "/Downloads/",
                                               "AppTranslocation"};
@@ -155,10 +155,10 @@ void remove_replaced_standalone_install_in(const std::filesystem::path& link, co
   // remove_all removes links as links and never follows them.
   std::filesystem::remove_all(root, ec);
   if (ec)
-    log::warn(kTarget, "Could not remove standalone tarvels CLI at {}: {}", fs::path_text(root),
+    log::warn(kPathsLog, "Could not remove standalone tarvels CLI at {}: {}", fs::path_text(root),
               process::os_error_text(ec.value()));
   else
-    log::info(kTarget, "Removed standalone tarvels CLI at {} after desktop migration", fs::path_text(root));
+    log::info(kPathsLog, "Removed standalone tarvels CLI at {} after desktop migration", fs::path_text(root));
 }
 
 int replace_with_link(const std::filesystem::path& source, const std::filesystem::path& target) {
@@ -181,7 +181,7 @@ void adopt_standalone_best_effort(const std::filesystem::path& source, const std
   auto shim = standalone_shim_elsewhere_in(target, root);
   if (!shim) return;
   if (int e = replace_with_link(source, *shim); e != 0) {
-    log::warn(kTarget, "Deferred adopting the standalone tarvels CLI: {}",
+    log::warn(kPathsLog, "Deferred adopting the standalone tarvels CLI: {}",
               "Could not replace the standalone tarvels shim at " + fs::path_text(*shim) + ": " + process::os_error_text(e));
     return;
   }
@@ -220,7 +220,7 @@ std::optional<std::string> read_login_shell_path() {
       child->kill_group();
       (void)child->kill();
       (void)child->wait();
-      log::warn(kTarget, "Login shell PATH probe timed out; keeping the system CLI link");
+      log::warn(kPathsLog, "Login shell PATH probe timed out; keeping the system CLI link");
       return std::nullopt;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(25));

@@ -15,7 +15,7 @@
 namespace tarvels::auth_vault {
 namespace {
 
-std::string_view json_kind(const Json& v) {
+std::string_view stored_kind(const Json& v) {
   switch (v.type()) {
     case Json::value_t::null: return "null";
     case Json::value_t::boolean: return "a boolean";
@@ -78,18 +78,18 @@ Result<CredentialMap, AuthVaultFailure> FileCredentialBackend::load(const std::f
   auto parsed = json::parse(bytes);
   if (!parsed) return unreadable(redact_parse_error(parsed.error()));
   const Json& top = *parsed;
-  if (!top.is_object()) return unreadable(fmt::format("invalid type: {}, expected a map of services", json_kind(top)));
+  if (!top.is_object()) return unreadable(fmt::format("invalid type: {}, expected a map of services", stored_kind(top)));
   CredentialMap map;
   std::size_t service_index = 0;
   for (auto it = top.begin(); it != top.end(); ++it, ++service_index) {
     if (!it->is_object())
       return unreadable(
-          fmt::format("invalid type: {}, expected a map of keys (service {})", json_kind(*it), service_index + 1));
+          fmt::format("invalid type: {}, expected a map of keys (service {})", stored_kind(*it), service_index + 1));
     auto& keys = map[it.key()];
     std::size_t key_index = 0;
     for (auto kv = it->begin(); kv != it->end(); ++kv, ++key_index) {
       if (!kv->is_string())
-        return unreadable(fmt::format("invalid type: {}, expected a string (service {}, key {})", json_kind(*kv),
+        return unreadable(fmt::format("invalid type: {}, expected a string (service {}, key {})", stored_kind(*kv),
                                       service_index + 1, key_index + 1));
       keys[kv.key()] = kv->get<std::string>();
     }

@@ -307,13 +307,13 @@ TEST_F(LogTest, AFolderThatCannotBeMadeLeavesOnlyStandardOutput) {
     SCOPED_TRACE(c.name);
     Settings s = settings();
     s.dir = c.dir;
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     configure(std::move(s));
     for (int i = 0; i < 3; ++i) {
       info(kLib, "native {}", i);
       debug("webview:x", "page {}", i);
     }
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(c.dir.string()), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     const std::string out = captured_stdout();
@@ -409,9 +409,9 @@ TEST_F(LogTest, ReconfigureAndResetMoveTheOutputs) {
   reset();
   clear();
   // After a reset the record still reaches the real standard output.
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStdout();
   info(kLib, "after reset");
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("[INFO][tarvels_desktop_lib] after reset\n"),
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("[INFO][tarvels_desktop_lib] after reset\n"),
             std::string::npos);
   EXPECT_EQ(native_log().find("after reset"), std::string::npos);
   EXPECT_TRUE(windows().empty());

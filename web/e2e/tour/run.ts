@@ -250,8 +250,8 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     // The router's stand-in in its place ends the wait: the screen is not coming.
     const target = locate(page, row.waitFor);
     const instead = page.locator('[data-route-stand-in]').filter({ visible: true }).first();
+    // One bound for both: once it has passed, neither is coming.
     await target.or(instead).first().waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
-    if (!(await instead.isVisible())) await target.waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
     if (!(await target.isVisible())) {
       failures.push({ rule: 'not-shown', element: describeTarget(row.waitFor), detail: `not shown at ${pathOf(page.url())}` });
     }
