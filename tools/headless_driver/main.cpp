@@ -1,6 +1,6 @@
 // tarvels-desktop-headless: the application on the headless backend, driven
-// by one JSON request per line on standard input (see the README's testing
-// section for the protocol).
+// by one JSON request per line on standard input (docs/driver-protocol.md
+// holds the protocol).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
