@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   if (tarvels::app_relaunch::run_macos_relaunch_helper_if_requested(argc, argv)) return 0;
-  tarvels::lib::RunOptions options;
+  tarvels::app::RunOptions options;
   for (int i = 1; i < argc; ++i) options.args.emplace_back(argv[i]);
 #ifdef TARVELS_DEV_IDENTIFIER
   // A development build: its own folders, credentials in its data folder
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   };
 #endif
   options.backend = [] { return tarvels::shell::gtk::make_default_gtk_backend(); };
-  int status = tarvels::lib::run(std::move(options));
+  int status = tarvels::app::run(std::move(options));
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(status);

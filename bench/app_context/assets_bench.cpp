@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app_context/asset_server.h"
 #include "app_context/assets.h"
 #include "app_context/context.h"
 #include "benches.h"
+#include "shell/asset_server.h"
 #include "shell/shell.h"
 #include "stats.h"
 

@@ -64,22 +64,22 @@ void print_rows(const std::string& size, const std::vector<Row>& rows) {
               {6, 26, 12, 12, 7});
 }
 
-std::vector<std::unique_ptr<shell::Plugin>> facilities_and_table(lib::Services& services,
-                                                                 std::shared_ptr<lib::CommandTable>& table) {
-  table = lib::make_command_table();
-  return lib::make_facilities(services);
+std::vector<std::unique_ptr<shell::Plugin>> facilities_and_table(app::Services& services,
+                                                                 std::shared_ptr<commands::CommandTable>& table) {
+  table = commands::make_command_table();
+  return app::make_facilities(services);
 }
 
 Row in_process(const Size& size) {
-  lib::Services services = lib::default_services();
-  std::shared_ptr<lib::CommandTable> table;
+  app::Services services = app::default_services();
+  std::shared_ptr<commands::CommandTable> table;
   testing::HeadlessApp::Options options;
   options.own_home = false;
   options.plugins = facilities_and_table(services, table);
   options.invoke = [table](shell::App& a, const shell::Invoke& inv) { return table->dispatch(a, inv); };
   options.setup = [&services](shell::App& a) -> Status {
     services.open_sync_storage(a);
-    shell::WindowConfig c;
+    WindowConfig c;
     c.label = "sync-host";
     c.visible = false;
     if (auto w = a.create_window(c); !w) return err(w.error());
@@ -235,12 +235,12 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
     std::fprintf(stderr, "window: no DISPLAY, skipped\n");
     return rows;
   }
-  lib::Services services = lib::default_services();
-  std::shared_ptr<lib::CommandTable> table;
+  app::Services services = app::default_services();
+  std::shared_ptr<commands::CommandTable> table;
   auto plugins = facilities_and_table(services, table);
   auto context = std::make_shared<AppContext>(build_app_context());
   context->windows.clear();
-  auto paths = lib::app_paths(*context);
+  auto paths = app::app_paths(*context);
   Json js_sizes = Json::array();
   for (const auto& s : all) js_sizes.push_back({{"bytes", s.bytes}, {"rounds", s.rounds}});
   std::string script = kPageScript;
@@ -254,7 +254,7 @@ std::vector<std::vector<Row>> in_window(const std::vector<Size>& all) {
       [table](shell::App& a, const shell::Invoke& inv) { return table->dispatch(a, inv); }, nullptr,
       [&](shell::App& a) -> Status {
         services.open_sync_storage(a);
-        shell::WindowConfig c;
+        WindowConfig c;
         c.label = "sync-host";
         c.url = "index.html";
         c.visible = true;

@@ -33,18 +33,18 @@ const std::set<std::string, std::less<>> kLeftOut = {
 const char* const kWindows[] = {"main", "sync-host", "workspace-2", "settings", "meeting-1"};
 
 struct Harness {
-  lib::Services services = lib::default_services();
-  std::shared_ptr<lib::CommandTable> table = lib::make_command_table();
+  app::Services services = app::default_services();
+  std::shared_ptr<commands::CommandTable> table = commands::make_command_table();
   std::vector<std::string> commands;
   std::unique_ptr<testing::HeadlessApp> app;
 
   Harness() {
     fuzzing::fuzz_home();
-    for (const auto& spec : lib::command_specs())
+    for (const auto& spec : commands::command_specs())
       if (!kLeftOut.contains(spec.name)) commands.emplace_back(spec.name);
     testing::HeadlessApp::Options options;
     options.own_home = false;
-    options.plugins = lib::make_facilities(services);
+    options.plugins = app::make_facilities(services);
     options.invoke = [t = table](shell::App& a, const shell::Invoke& inv) { return t->dispatch(a, inv); };
     options.edit_context = [](AppContext& c) { c.identifier = "app.tarvels.desktop.dev"; };
     options.setup = [this](shell::App& a) -> Status {
@@ -53,7 +53,7 @@ struct Harness {
       services.open_sync_storage(a);
       for (const char* label : kWindows) {
         if (a.get_window(label)) continue;
-        shell::WindowConfig c;
+        WindowConfig c;
         c.label = label;
         if (auto w = a.create_window(c); !w) return err(w.error());
       }

@@ -2,7 +2,7 @@
 
 #include "app/commands.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 namespace {
 
 using T = ArgType;
@@ -137,4 +137,4 @@ const CommandSpec* find_command(std::string_view name) {
   return it == index.end() ? nullptr : it->second;
 }
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

@@ -21,7 +21,7 @@
 #include "tarvel_folders/tarvels_roots/tarvels_roots.h"
 #include "desktop/window_session/window_session.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 
 std::shared_ptr<CommandTable> make_command_table() {
   auto t = std::make_shared<CommandTable>();
@@ -48,4 +48,4 @@ std::shared_ptr<CommandTable> make_command_table() {
   return t;
 }
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

@@ -13,7 +13,7 @@
 #include "shell/commands.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 
 // The table's rows, in the order of the subsystems.
 const std::vector<CommandSpec>& command_specs();
@@ -33,4 +33,4 @@ std::optional<std::string> check_call(const CommandSpec& spec, const Json& args,
 // The table with every handler that this build has.
 std::shared_ptr<CommandTable> make_command_table();
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

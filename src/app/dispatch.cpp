@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "shell/log.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 namespace {
 
 Status check_type(const ArgSpec& a, const Json& v) {
@@ -116,4 +116,4 @@ bool CommandTable::dispatch(shell::App& app, const shell::Invoke& invoke) const 
   return true;
 }
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

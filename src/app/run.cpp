@@ -26,7 +26,7 @@
 #include "desktop/updater/updater.h"
 #include "desktop/window_session/window_session.h"
 
-namespace tarvels::lib {
+namespace tarvels::app {
 
 
 namespace {
@@ -192,7 +192,7 @@ void handle_window_event(shell::App& app, shell::Window& window, const shell::Wi
     case shell::WindowEventKind::Destroyed:
       s.forget_badge_window(window.label());
       s.forget_destroyed_window(window.label());
-      s.handle_window_destroyed(app, window.label(), APP_EXITING.load());
+      s.handle_window_destroyed(app, window.label(), window_session::APP_EXITING.load());
       break;
     default:
       break;
@@ -253,7 +253,7 @@ int run(RunOptions options) {
   memory::keep_large_blocks();
   auto services = std::make_shared<Services>(std::move(options.services));
   auto facilities = make_facilities(*services);
-  auto table = make_command_table();
+  auto table = commands::make_command_table();
   auto context = build_context_on_big_stack(options.build_context);
   auto paths = app_paths(*context);
   auto on_ready = options.on_ready;
@@ -271,4 +271,4 @@ int run(RunOptions options) {
   return app.run();
 }
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::app

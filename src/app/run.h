@@ -12,7 +12,7 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::app {
 
 // The operations of other subsystems that start-up and the window-event
 // handler call. Each defaults to what this build has (services.cpp).
@@ -74,4 +74,4 @@ struct RunOptions {
 
 int run(RunOptions options);
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::app

@@ -12,7 +12,7 @@
 #include "credentials/sync_storage/sync_storage.h"
 #include "desktop/window_session/window_session.h"
 
-namespace tarvels::lib {
+namespace tarvels::app {
 
 // What start-up calls of each subsystem. An entry that only succeeds stands
 // in for a subsystem that this build does not have yet.
@@ -42,4 +42,4 @@ Services default_services() {
   return s;
 }
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::app

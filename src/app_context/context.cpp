@@ -6,7 +6,6 @@
 #include "app_context/assets.h"
 #include "app_context/hosts.h"
 #include "common/text.h"
-#include "shell/bridge_script.h"
 
 namespace tarvels {
 namespace {
@@ -112,7 +111,7 @@ AppContext build_app_context() {
   c.description = "Tarvels Desktop Application";
   c.authors = "Tarvels";
 
-  shell::WindowConfig main;
+  WindowConfig main;
   main.label = "main";
   main.url = "index.html";
   main.title = "Tarvels";
@@ -136,8 +135,6 @@ AppContext build_app_context() {
   c.updater.windows_install_mode = "passive";
   c.dev_url = hosts::kDevServerUrl;
   c.assets = &embedded_assets();
-  // The shell's own script comes first; facilities' scripts follow it.
-  c.global_scripts.insert(c.global_scripts.begin(), std::string(shell::bridge_script()));
 
   // Everything below is parsed so that a broken build stops here, before any
   // window exists.

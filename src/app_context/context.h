@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app_context/acl.h"
-#include "shell/shell.h"
+#include "app_context/window_config.h"
+#include "common/result.h"
 
 namespace tarvels {
 
@@ -29,12 +30,14 @@ struct AppContext {
   SemVer version;
   std::string identifier;
   std::string package_name, description, authors;
-  std::vector<shell::WindowConfig> windows;
+  std::vector<WindowConfig> windows;
   std::string csp;
   std::vector<std::string> deep_link_schemes;
   UpdaterSettings updater;
   std::string dev_url;  // parsed at build, used only by development runs
-  // The shell's global script followed by the facilities' scripts.
+  // Scripts every page receives at document start, after the shell's own
+  // interface (which the backend adds itself: it is the shell's, not the
+  // configuration's).
   std::vector<std::string> global_scripts;
   PermissionTable acl;
   const AssetTable* assets = nullptr;

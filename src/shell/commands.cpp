@@ -4,7 +4,7 @@
 
 #include "common/json.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 namespace {
 
 const Json& null_json() {
@@ -64,4 +64,4 @@ void CommandHandlers::set_handler(std::string_view name, Handler handler) {
 
 bool CommandHandlers::has_handler(std::string_view name) const { return handlers_.count(name) > 0; }
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

@@ -15,7 +15,7 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 
 enum class Mode { Sync, Async };
 
@@ -101,4 +101,4 @@ class CommandHandlers {
   std::map<std::string, std::function<bool(shell::App&)>, std::less<>> state_checks_;
 };
 
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

@@ -489,7 +489,7 @@ TEST(GtkBridge, PagesOfOtherOriginsAndWindowsOutsideThePatternsAreRefused) {
 
     // A window whose label matches no pattern: its own commands pass, the
     // facility's are refused.
-    shell::WindowConfig stranger;
+    WindowConfig stranger;
     stranger.label = "stranger";
     stranger.title = "Stranger";
     ASSERT_TRUE(s.on_main([&] { return s.app().create_window(stranger).ok(); }));
@@ -596,7 +596,7 @@ TEST(GtkBridge, BothChannelsRefuseTheSameCallsWithTheSameTexts) {
 
   run_app(std::move(spec), [&](Session& s) {
     ASSERT_TRUE(s.wait_for("main", "window.__pageOutcome"));
-    shell::WindowConfig stranger;
+    WindowConfig stranger;
     stranger.label = "stranger";
     stranger.title = "Stranger";
     ASSERT_TRUE(s.on_main([&] { return s.app().create_window(stranger).ok(); }));
@@ -840,7 +840,7 @@ TEST(GtkMenu, TheMenuBarShowsTheMenuAndItsAcceleratorsReachTheHandler) {
     EXPECT_EQ(*clicked, (std::vector<std::string>{"new-window", "go-home", "tarvel-2"}));
 
     // A window made later gets the menu bar too.
-    shell::WindowConfig second;
+    WindowConfig second;
     second.label = "workspace-2";
     ASSERT_TRUE(s.on_main([&] { return s.app().create_window(second).ok(); }));
     EXPECT_TRUE(s.on_main([&] { return shell::gtk::native_menu_bar(*s.window("workspace-2")) != nullptr; }));
@@ -938,7 +938,7 @@ TEST(GtkLoop, CloseAsksThenDestroysAndTheAppForgetsTheWindow) {
   TARVELS_REQUIRE_DISPLAY();
   FixtureCommands commands;
   run_app(bridge_spec(bridge_pages(), commands), [&](Session& s) {
-    shell::WindowConfig second;
+    WindowConfig second;
     second.label = "workspace-2";
     ASSERT_TRUE(s.on_main([&] { return s.app().create_window(second).ok(); }));
     ASSERT_TRUE(s.wait_for("workspace-2", "window.__pageOutcome"));

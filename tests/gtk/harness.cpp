@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/bridge_script.h"
-
 namespace tarvels::gtk_test {
 
 namespace {
@@ -81,7 +79,8 @@ std::shared_ptr<AppContext> test_context(std::string page) {
   auto context = std::make_shared<AppContext>(build_app_context());
   context->windows.at(0).url = std::move(page);
   context->windows.at(0).visible = true;
-  context->global_scripts = {std::string(shell::bridge_script())};
+  // Test pages get the shell's own interface and nothing more.
+  context->global_scripts.clear();
   return context;
 }
 

@@ -150,7 +150,7 @@ TEST(GtkDialog, AChooserGoesWithItsWindow) {
   TARVELS_REQUIRE_DISPLAY();
   run_app(dialog_spec(), [&](Session& s) {
     ASSERT_TRUE(s.on_main([&] {
-      shell::WindowConfig config;
+      WindowConfig config;
       config.label = "workspace-2";
       config.url = "index.html";
       return s.app().create_window(config).ok();

@@ -5,7 +5,6 @@
 
 #include "app_context/assets.h"
 #include "harness.h"
-#include "shell/bridge_script.h"
 
 namespace tarvels::gtk_test {
 namespace {
@@ -20,7 +19,6 @@ TEST(GtkProbe, ProbePageReportsThePlatform) {
   auto& main = spec.context->windows.at(0);
   main.url = "probe.html";
   main.visible = true;
-  if (spec.context->global_scripts.empty()) spec.context->global_scripts.emplace_back(shell::bridge_script());
   spec.make_backend = [](shell::gtk::GtkBackendOptions o) { return shell::gtk::make_default_gtk_backend(std::move(o)); };
   spec.invoke = [](shell::App&, const shell::Invoke&) { return false; };
 

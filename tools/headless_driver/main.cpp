@@ -1,6 +1,6 @@
 // tarvels-desktop-headless: the application on the headless backend, driven
-// by one JSON request per line on standard input (see the README's testing
-// section for the protocol).
+// by one JSON request per line on standard input (docs/driver-protocol.md
+// holds the protocol).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -128,7 +128,7 @@ void handle(shell::App& app, Json& r, const std::function<void(Json)>& done) {
   }
   if (op == "open_window") {
     std::string label = str(r, "label");
-    shell::WindowConfig config;
+    tarvels::WindowConfig config;
     if (auto* c = app.window_config(label)) {
       config = *c;
     } else {
@@ -163,8 +163,8 @@ void handle(shell::App& app, Json& r, const std::function<void(Json)>& done) {
   }
   if (op == "commands") {
     Json list = Json::array();
-    for (const auto& s : tarvels::lib::command_specs())
-      list.push_back({{"name", std::string(s.name)}, {"mode", s.mode == tarvels::lib::Mode::Sync ? "sync" : "async"}});
+    for (const auto& s : tarvels::commands::command_specs())
+      list.push_back({{"name", std::string(s.name)}, {"mode", s.mode == tarvels::commands::Mode::Sync ? "sync" : "async"}});
     done(answer(r, true, list));
     return;
   }
@@ -382,7 +382,7 @@ void read_requests(shell::App& app) {
 
 int main(int argc, char** argv) {
   if (tarvels::app_relaunch::run_macos_relaunch_helper_if_requested(argc, argv)) return 0;
-  tarvels::lib::RunOptions options;
+  tarvels::app::RunOptions options;
   std::string identifier;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -416,7 +416,7 @@ int main(int argc, char** argv) {
                                        },
                                        nullptr});
   options.on_ready = [](shell::App& app) { std::thread([&app] { read_requests(app); }).detach(); };
-  int status = tarvels::lib::run(std::move(options));
+  int status = tarvels::app::run(std::move(options));
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(status);

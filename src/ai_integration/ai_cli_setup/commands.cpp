@@ -108,10 +108,10 @@ Status check_again(shell::App& app) {
   return {};
 }
 
-void install_ai_cli_setup_commands(lib::CommandHandlers& t) {
-  t.set_handler("agent_tool_setup_plan", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_ai_cli_setup_commands(commands::CommandHandlers& t) {
+  t.set_handler("agent_tool_setup_plan", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto names = parse(call.text("tool"), call.text("step"));
-    if (!names) return lib::reject(names.error());
+    if (!names) return commands::reject(names.error());
     auto& app = call.app();
     auto view = app.runtime()
                     .spawn_blocking<Json>("Setup plan",
@@ -120,13 +120,13 @@ void install_ai_cli_setup_commands(lib::CommandHandlers& t) {
                                             return plan_view(ai_cli_install::plan(tool, step, probed.probe));
                                           })
                     .get();
-    if (!view) return lib::reject(kSetupUnreadable);
+    if (!view) return commands::reject(kSetupUnreadable);
     return std::move(view).value();
   });
 
-  t.set_handler("agent_tool_setup_start", [](const lib::CommandCall& call) -> lib::CommandResult {
+  t.set_handler("agent_tool_setup_start", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto operation = register_operation(call.text("tool"), call.text("step"), call.text("operationId"));
-    if (!operation) return lib::reject(operation.error());
+    if (!operation) return commands::reject(operation.error());
     auto& app = call.app();
     // Detached: the page follows the operation through its status.
     (void)app.runtime().spawn_blocking<bool>("AI tool setup", [&app, op = *operation]() -> Result<bool> {
@@ -137,22 +137,22 @@ void install_ai_cli_setup_commands(lib::CommandHandlers& t) {
   });
 
   t.set_handler("agent_tool_setup_status",
-                [](const lib::CommandCall& call) -> lib::CommandResult { return operation_status(call.text("operationId")); });
+                [](const commands::CommandCall& call) -> commands::CommandResult { return operation_status(call.text("operationId")); });
 
-  t.set_handler("agent_tool_setup_cancel", [](const lib::CommandCall& call) -> lib::CommandResult {
+  t.set_handler("agent_tool_setup_cancel", [](const commands::CommandCall& call) -> commands::CommandResult {
     cancel_operation(call.text("operationId"));
     return Json(nullptr);
   });
 
-  t.set_handler("agent_tool_setup_reopen", [](const lib::CommandCall& call) -> lib::CommandResult {
-    if (auto st = reopen_sign_in(call.app(), call.text("operationId")); !st) return lib::reject(st.error());
+  t.set_handler("agent_tool_setup_reopen", [](const commands::CommandCall& call) -> commands::CommandResult {
+    if (auto st = reopen_sign_in(call.app(), call.text("operationId")); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
 
   t.set_handler("agent_tool_setup_operations",
-                [](const lib::CommandCall&) -> lib::CommandResult { return known_operations(); });
+                [](const commands::CommandCall&) -> commands::CommandResult { return known_operations(); });
 
-  t.set_handler("agent_tool_check_again", [](const lib::CommandCall& call) -> lib::CommandResult {
+  t.set_handler("agent_tool_check_again", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto& app = call.app();
     auto done = app.runtime()
                     .spawn_blocking<std::optional<std::string>>(
@@ -161,8 +161,8 @@ void install_ai_cli_setup_commands(lib::CommandHandlers& t) {
                           return st ? std::optional<std::string>() : std::optional<std::string>(st.error());
                         })
                     .get();
-    if (!done) return lib::reject("Check again stopped unexpectedly: " + done.error());
-    if (*done) return lib::reject(std::move(**done));
+    if (!done) return commands::reject("Check again stopped unexpectedly: " + done.error());
+    if (*done) return commands::reject(std::move(**done));
     return Json(nullptr);
   });
 }

@@ -9,7 +9,7 @@
 #include "common/json_fwd.h"
 #include "common/result.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 namespace tarvels::shell {
@@ -42,6 +42,6 @@ Status check_again(shell::App& app);
 
 // agent_tool_setup_plan, _start, _status, _cancel, _reopen, _operations
 // and agent_tool_check_again.
-void install_ai_cli_setup_commands(lib::CommandHandlers& table);
+void install_ai_cli_setup_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::ai_cli_setup

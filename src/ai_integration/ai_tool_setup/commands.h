@@ -1,6 +1,6 @@
 #pragma once
 // The connection set-up commands of the command table.
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -11,6 +11,6 @@ namespace tarvels::ai_tool_setup {
 // quit and opens it again through the `platform::AppScripting` and
 // `platform::AppLauncher` the application manages (the Linux ones when it
 // manages none).
-void install_ai_tool_setup_commands(lib::CommandHandlers& table);
+void install_ai_tool_setup_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::ai_tool_setup

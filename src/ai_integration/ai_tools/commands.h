@@ -1,6 +1,6 @@
 #pragma once
 // The AI tools commands of the command table.
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -9,6 +9,6 @@ namespace tarvels::ai_tools {
 // get_ai_tools_status, open_ai_tool_url, send_workstream_to_ai_tool and
 // the three Codex hook commands. open_ai_tool_url and the hand-off open
 // their links through the `platform::Opener` the application manages.
-void install_ai_tools_commands(lib::CommandHandlers& table);
+void install_ai_tools_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::ai_tools

@@ -7,7 +7,7 @@
 
 namespace tarvels::ai_tools {
 
-lib::CommandResult get_ai_tools_status_command(const lib::CommandCall& call) {
+commands::CommandResult get_ai_tools_status_command(const commands::CommandCall& call) {
   auto scope_key = ai_tools_scope_key(call.value("scope"));
   if (!scope_key) return call.invalid_args("scope", scope_key.error());
 

@@ -78,20 +78,20 @@ std::optional<stdfs::path> runner_tool_install(const shell::App& app, const std:
 
 std::vector<std::string> agent_context_args() { return {"roots", "context", "--json"}; }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("agent_pane_device", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("agent_pane_device", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto program = bundled_cli::resolve_cli_binary(call.app());
     auto done = call.app()
                     .runtime()
                     .spawn_blocking<Json>("Bundled CLI",
                                           [program] { return read_device_from(program, std::nullopt, *system_clock()); })
                     .get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
-  table.set_handler("tarvels_agent_context", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("tarvels_agent_context", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto done = bundled_cli::run_bundled_cli_json_async(call.app(), agent_context_args(), {}, std::nullopt).get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
 }

@@ -15,7 +15,7 @@
 namespace tarvels::shell {
 class App;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -50,6 +50,6 @@ std::optional<std::filesystem::path> runner_tool_install_from(const std::optiona
 std::vector<std::string> agent_context_args();
 
 // `agent_pane_device` and `tarvels_agent_context`.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::agent_pane_device

@@ -480,8 +480,8 @@ class AgentServeAtExit final : public shell::Plugin {
 
 std::unique_ptr<shell::Plugin> lifecycle_plugin() { return std::make_unique<AgentServeAtExit>(); }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("announce_agent_pane_run", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("announce_agent_pane_run", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto run_id = call.text("runId");
     auto seq = call.u32("instructionSeq");
     auto dirs = mailbox_dirs_of(bundled_cli::resolve_cli_binary(call.app()));
@@ -496,7 +496,7 @@ void install_commands(lib::CommandHandlers& table) {
                                             return Json(nullptr);
                                           })
                     .get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
 }

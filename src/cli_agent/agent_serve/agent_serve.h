@@ -26,7 +26,7 @@ namespace tarvels::shell {
 class App;
 class Plugin;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 namespace tarvels::auth_vault {
@@ -162,6 +162,6 @@ bool stop_agent_serve();
 std::unique_ptr<shell::Plugin> lifecycle_plugin();
 
 // `announce_agent_pane_run`.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::agent_serve

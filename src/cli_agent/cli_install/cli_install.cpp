@@ -274,9 +274,9 @@ namespace {
 
 // Every command here does its file and process work as one blocking-pool
 // worker; a failed worker answers "<label> task failed: …".
-lib::CommandResult on_blocking_pool(shell::App& app, std::string label, std::function<Result<Json>()> work) {
+commands::CommandResult on_blocking_pool(shell::App& app, std::string label, std::function<Result<Json>()> work) {
   auto r = app.runtime().spawn_blocking<Json>(std::move(label), std::move(work)).get();
-  if (!r) return lib::reject(r.error());
+  if (!r) return commands::reject(r.error());
   return *r;
 }
 
@@ -287,8 +287,8 @@ Result<Json> as_answer(const Result<CliRepairResult>& r) {
 
 }  // namespace
 
-void install_cli_commands(lib::CommandHandlers& table) {
-  table.set_handler("check_cli_status", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_cli_commands(commands::CommandHandlers& table) {
+  table.set_handler("check_cli_status", [](const commands::CommandCall& call) -> commands::CommandResult {
     if (auto cached = cached_cli_status()) return cached->to_json();
     auto& app = call.app();
     return on_blocking_pool(app, "CLI status", [&app]() -> Result<Json> {
@@ -297,7 +297,7 @@ void install_cli_commands(lib::CommandHandlers& table) {
       return s.to_json();
     });
   });
-  table.set_handler("retry_cli_reconciliation", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("retry_cli_reconciliation", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto& app = call.app();
     return on_blocking_pool(app, "CLI reconciliation", [&app]() -> Result<Json> {
       auto outcome = reconciliation_outcome(ensure_cli_current_impl(app, true));
@@ -305,12 +305,12 @@ void install_cli_commands(lib::CommandHandlers& table) {
       return outcome->to_json();
     });
   });
-  table.set_handler("backup_and_replace_cli", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("backup_and_replace_cli", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto& app = call.app();
-    if (app.context().is_dev_build()) return lib::reject(kDevRefusal);
+    if (app.context().is_dev_build()) return commands::reject(kDevRefusal);
     return on_blocking_pool(app, "CLI replacement", [&app] { return as_answer(backup_and_replace_cli(app)); });
   });
-  table.set_handler("repair_cli_installation", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("repair_cli_installation", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto& app = call.app();
     bool request_admin = call.boolean("requestAdmin");
     return on_blocking_pool(app, "CLI repair",

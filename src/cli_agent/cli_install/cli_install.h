@@ -9,7 +9,7 @@
 #include "cli_agent/cli_install/cli_status.h"
 #include "common/result.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -51,6 +51,6 @@ CliStatus ensure_cli_current_impl(const shell::App& app, bool allow_admin);
 void repair_user_link_path(const shell::App& app);
 Result<CliStatus> reconciliation_outcome(const CliStatus& status);
 
-void install_cli_commands(lib::CommandHandlers& table);
+void install_cli_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::cli_install

@@ -198,17 +198,17 @@ bool run_reconcile(const BackgroundContext& ctx, bool wanted) {
   return outcome.wanted;
 }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("agent_background_status", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("agent_background_status", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto ctx = background_context(call.app());
     auto done = call.app()
                     .runtime()
                     .spawn_blocking<Json>("Background status", [ctx]() -> Result<Json> { return read_status(ctx).to_json(); })
                     .get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
-  table.set_handler("agent_background_enable", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("agent_background_enable", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto ctx = background_context(call.app());
     auto done = call.app()
                     .runtime()
@@ -222,10 +222,10 @@ void install_commands(lib::CommandHandlers& table) {
                                             return read_status(ctx).to_json();
                                           })
                     .get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
-  table.set_handler("agent_background_disable", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("agent_background_disable", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto ctx = background_context(call.app());
     auto done = call.app()
                     .runtime()
@@ -242,10 +242,10 @@ void install_commands(lib::CommandHandlers& table) {
                                             return read_status(ctx).to_json();
                                           })
                     .get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
-  table.set_handler("open_login_items_settings", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("open_login_items_settings", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto ctx = background_context(call.app());
     auto done = call.app()
                     .runtime()
@@ -255,7 +255,7 @@ void install_commands(lib::CommandHandlers& table) {
                                             return Json(nullptr);
                                           })
                     .get();
-    if (!done) return lib::reject(done.error());
+    if (!done) return commands::reject(done.error());
     return *done;
   });
 }

@@ -21,7 +21,7 @@
 namespace tarvels::shell {
 class App;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -116,6 +116,6 @@ std::unique_ptr<LegacyService> live_legacy(const BackgroundContext& ctx);
 bool run_reconcile(const BackgroundContext& ctx, bool wanted);
 
 // The four background commands.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::launch_agent

@@ -65,10 +65,10 @@ Result<Json> sync_tarvels_skills(shell::App& app, const std::string& workspace, 
       .get();
 }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("sync_tarvels_skills", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("sync_tarvels_skills", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto answer = sync_tarvels_skills(call.app(), call.text("workspace"), call.text("apiUrl"));
-    if (!answer) return lib::reject(answer.error());
+    if (!answer) return commands::reject(answer.error());
     return *answer;
   });
 }

@@ -10,7 +10,7 @@
 namespace tarvels::shell {
 class App;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -27,6 +27,6 @@ Json skipped_answer();
 Result<Json> sync_tarvels_skills(shell::App& app, const std::string& workspace, const std::string& api_url);
 
 // `sync_tarvels_skills`.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::skill_sync

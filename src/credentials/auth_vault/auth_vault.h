@@ -20,7 +20,7 @@
 namespace tarvels::shell {
 class App;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 namespace tarvels::platform {
@@ -189,6 +189,6 @@ class AuthVault {
 Status open_auth_vault(shell::App& app);
 
 // The eight authentication commands.
-void install_auth_commands(lib::CommandHandlers& table);
+void install_auth_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::auth_vault

@@ -142,7 +142,7 @@ Result<RotateDeviceRefreshSecretInput> read_rotate_input(const Json& v) {
 
 namespace {
 
-lib::CommandResult mutation_rejection(const AuthVaultMutationError& e) {
+commands::CommandResult mutation_rejection(const AuthVaultMutationError& e) {
   try {
     return err_value(e.to_json());
   } catch (const std::exception& ex) {
@@ -150,12 +150,12 @@ lib::CommandResult mutation_rejection(const AuthVaultMutationError& e) {
   }
 }
 
-lib::CommandResult vault_unavailable(AuthVaultErrorCode code) {
-  return lib::reject(fmt::format("Credential vault unavailable ({})", error_code_name(code)));
+commands::CommandResult vault_unavailable(AuthVaultErrorCode code) {
+  return commands::reject(fmt::format("Credential vault unavailable ({})", error_code_name(code)));
 }
 
 // The table checked that the vault is managed before the body runs.
-AuthVault& vault_of(const lib::CommandCall& call) { return *call.app().try_state<AuthVault>(); }
+AuthVault& vault_of(const commands::CommandCall& call) { return *call.app().try_state<AuthVault>(); }
 
 // Sent after the vault released its locks, so a slow window never delays
 // another vault operation; a failure to send leaves the stored change standing.
@@ -175,14 +175,14 @@ void broadcast(shell::App& app, const char* kind, std::uint64_t revision, std::s
 
 }  // namespace
 
-void install_auth_commands(lib::CommandHandlers& table) {
+void install_auth_commands(commands::CommandHandlers& table) {
   table.register_state_type<AuthVault>("AuthVault");
 
-  table.set_handler("read_auth_credentials", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("read_auth_credentials", [](const commands::CommandCall& call) -> commands::CommandResult {
     return vault_of(call).read_credentials().to_json();
   });
 
-  table.set_handler("write_auth_credentials", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("write_auth_credentials", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = read_write_input(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());
     auto written = vault_of(call).write_credentials(*input);
@@ -192,7 +192,7 @@ void install_auth_commands(lib::CommandHandlers& table) {
     return written->to_json();
   });
 
-  table.set_handler("clear_auth_credentials", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("clear_auth_credentials", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = read_clear_input(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());
     auto cleared = vault_of(call).clear_credentials(*input);
@@ -202,25 +202,25 @@ void install_auth_commands(lib::CommandHandlers& table) {
     return cleared->to_json();
   });
 
-  table.set_handler("get_auth_secret", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("get_auth_secret", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto value = vault_of(call).read_legacy_secret(call.text("key"));
     if (!value) return vault_unavailable(value.error());
     return *value ? Json(**value) : Json(nullptr);
   });
 
-  table.set_handler("set_auth_secret", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("set_auth_secret", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto st = vault_of(call).write_legacy_secret(call.text("key"), call.text("value"));
     if (!st) return vault_unavailable(st.error());
     return Json(nullptr);
   });
 
-  table.set_handler("delete_auth_secret", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("delete_auth_secret", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto st = vault_of(call).delete_legacy_secret(call.text("key"));
     if (!st) return vault_unavailable(st.error());
     return Json(nullptr);
   });
 
-  table.set_handler("get_or_create_device_refresh_secret", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("get_or_create_device_refresh_secret", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto expected = read_get_or_create_input(call.value("input"));
     if (!expected) return call.invalid_args("input", expected.error());
     auto secret = vault_of(call).get_or_create_device_refresh_secret(*expected);
@@ -228,7 +228,7 @@ void install_auth_commands(lib::CommandHandlers& table) {
     return Json(*secret);
   });
 
-  table.set_handler("rotate_device_refresh_secret", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("rotate_device_refresh_secret", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = read_rotate_input(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());
     auto secret = vault_of(call).rotate_device_refresh_secret(*input);

@@ -196,8 +196,8 @@ Result<Json> parse_first_line(const std::string& line) {
   return err(kUnexpected);
 }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("start_cli_desktop_sign_in", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("start_cli_desktop_sign_in", [](const commands::CommandCall& call) -> commands::CommandResult {
     if (IN_FLIGHT.exchange(true)) return Json{{"state", "busy"}};
     auto claim = std::make_shared<std::unique_ptr<Claim>>(std::make_unique<Claim>());
     auto& app = call.app();
@@ -209,7 +209,7 @@ void install_commands(lib::CommandHandlers& table) {
                                          return start(app, api_url, user_id, replace, std::move(*claim));
                                        })
                  .get();
-    if (!r) return lib::reject(r.error());
+    if (!r) return commands::reject(r.error());
     return *r;
   });
 }

@@ -9,7 +9,7 @@
 #include "common/json_fwd.h"
 #include "common/result.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -19,6 +19,6 @@ std::vector<std::string> sign_in_args(const std::string& api_url, const std::str
 // {"state":"already_signed_in"} or {"state":"pending","userCode":…}, or the failure text.
 Result<Json> parse_first_line(const std::string& line);
 
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::cli_desktop_sign_in

@@ -80,12 +80,12 @@ void clear_cli_login_request(std::string_view user_code) {
   std::filesystem::remove(*folder / kFileName, ignored);
 }
 
-void install_cli_login_request_commands(lib::CommandHandlers& table) {
-  table.set_handler("clear_cli_login_request", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_cli_login_request_commands(commands::CommandHandlers& table) {
+  table.set_handler("clear_cli_login_request", [](const commands::CommandCall& call) -> commands::CommandResult {
     clear_cli_login_request(call.text("userCode"));
     return Json(nullptr);
   });
-  table.set_handler("cli_login_request_is_local", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("cli_login_request_is_local", [](const commands::CommandCall& call) -> commands::CommandResult {
     return Json(cli_login_request_is_local(call.text("userCode")));
   });
 }

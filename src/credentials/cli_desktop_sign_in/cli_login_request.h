@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -32,6 +32,6 @@ bool cli_login_request_is_local(std::string_view user_code);
 void clear_cli_login_request(std::string_view user_code);
 
 // clear_cli_login_request and cli_login_request_is_local.
-void install_cli_login_request_commands(lib::CommandHandlers& table);
+void install_cli_login_request_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::cli_login_request

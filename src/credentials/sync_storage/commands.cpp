@@ -88,10 +88,10 @@ Status read_list(const Json* list, Result<T> (*read)(const Json&), std::vector<T
   return {};
 }
 
-bool from_sync_host(const lib::CommandCall& call) { return call.window_label() == kSyncHostLabel; }
+bool from_sync_host(const commands::CommandCall& call) { return call.window_label() == kSyncHostLabel; }
 
-lib::CommandResult answer(const Status& st) {
-  if (!st) return lib::reject(st.error());
+commands::CommandResult answer(const Status& st) {
+  if (!st) return commands::reject(st.error());
   return Json(nullptr);
 }
 
@@ -131,38 +131,38 @@ Json contents_json(SyncLaneContents contents) {
   return out;
 }
 
-void install_sync_storage_commands(lib::CommandHandlers& table) {
+void install_sync_storage_commands(commands::CommandHandlers& table) {
   table.register_state_type<SyncStorage>("SyncStorage");
 
-  table.set_handler("sync_storage_load", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("sync_storage_load", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto storage = call.app().try_state<SyncStorage>();
     std::string lane = call.text("lane"), scope = call.text("scope");
-    if (!from_sync_host(call)) return lib::reject(kOnlySyncHost);
+    if (!from_sync_host(call)) return commands::reject(kOnlySyncHost);
     auto contents = storage->load(lane, scope);
-    if (!contents) return lib::reject(contents.error());
+    if (!contents) return commands::reject(contents.error());
     return contents_json(std::move(contents).value());
   });
 
-  table.set_handler("sync_storage_apply", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("sync_storage_apply", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto storage = call.app().try_state<SyncStorage>();
     std::string lane = call.text("lane"), scope = call.text("scope");
     auto change = read_sync_lane_change(call.value("change"));
     if (!change) return call.invalid_args("change", change.error());
-    if (!from_sync_host(call)) return lib::reject(kOnlySyncHost);
+    if (!from_sync_host(call)) return commands::reject(kOnlySyncHost);
     return answer(storage->apply(lane, scope, *change));
   });
 
-  table.set_handler("sync_storage_clear", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("sync_storage_clear", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto storage = call.app().try_state<SyncStorage>();
     std::string lane = call.text("lane"), scope = call.text("scope");
-    if (!from_sync_host(call)) return lib::reject(kOnlySyncHost);
+    if (!from_sync_host(call)) return commands::reject(kOnlySyncHost);
     return answer(storage->clear(lane, scope));
   });
 
-  table.set_handler("sync_storage_clear_except", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("sync_storage_clear_except", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto storage = call.app().try_state<SyncStorage>();
     std::string lane = call.text("lane"), keep = call.text("keepScope");
-    if (!from_sync_host(call)) return lib::reject(kOnlySyncHost);
+    if (!from_sync_host(call)) return commands::reject(kOnlySyncHost);
     return answer(storage->clear_except(lane, keep));
   });
 }

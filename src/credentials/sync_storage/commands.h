@@ -4,7 +4,7 @@
 #include "common/result.h"
 #include "credentials/sync_storage/sync_storage.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -14,7 +14,7 @@ inline constexpr const char* kSyncHostLabel = "sync-host";
 
 // sync_storage_load, sync_storage_apply, sync_storage_clear and
 // sync_storage_clear_except, with the managed SyncStorage they need.
-void install_sync_storage_commands(lib::CommandHandlers& table);
+void install_sync_storage_commands(commands::CommandHandlers& table);
 
 // A change as the page sends it: an object, or an array of its field values
 // in the order replace, put, delete, meta. The error is the reader's reason.

@@ -16,8 +16,8 @@ constexpr const char* kSchedulingSettings = "pageVisibilityBasedProcessSuppressi
 
 }  // namespace
 
-shell::WindowConfig sync_host_config() {
-  shell::WindowConfig c;
+WindowConfig sync_host_config() {
+  WindowConfig c;
   c.label = kLabel;
   c.url = "index.html";
   c.title = "Tarvels Sync";

@@ -13,7 +13,7 @@ inline constexpr const char* kLabel = "sync-host";
 inline constexpr const char* kWindowClosedEvent = "sync-host://window-closed";
 
 // The window's fixed settings.
-shell::WindowConfig sync_host_config();
+WindowConfig sync_host_config();
 
 // Creates the window unless one labelled "sync-host" exists. Failures are
 // logged; start-up goes on without it.

@@ -147,8 +147,8 @@ void report_app_badge_count(shell::App& app, const std::string& label, std::uint
 
 void forget_window(const std::string& label) { BADGE_STATE().forget_window(label); }
 
-void install_badge_commands(lib::CommandHandlers& table) {
-  table.set_handler("report_app_badge_count", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_badge_commands(commands::CommandHandlers& table) {
+  table.set_handler("report_app_badge_count", [](const commands::CommandCall& call) -> commands::CommandResult {
     report_app_badge_count(call.app(), call.window_label(), call.u32("count"));
     return Json(nullptr);
   });

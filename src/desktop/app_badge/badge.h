@@ -17,7 +17,7 @@
 #include "platform/launcher_entry.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -90,6 +90,6 @@ void forget_window(const std::string& label);
 using platform::send_launcher_entry;
 
 // report_app_badge_count.
-void install_badge_commands(lib::CommandHandlers& table);
+void install_badge_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::app_badge

@@ -279,11 +279,11 @@ Status set_workspace_menu_state(shell::App& app, const WorkspaceMenuStateInput& 
   return {};
 }
 
-void install_menu_state_command(lib::CommandHandlers& table) {
-  table.set_handler("set_workspace_menu_state", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_menu_state_command(commands::CommandHandlers& table) {
+  table.set_handler("set_workspace_menu_state", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = read_workspace_menu_state_input(call.value("state"));
     if (!input) return call.invalid_args("state", input.error());
-    if (auto st = set_workspace_menu_state(call.app(), *input); !st) return lib::reject(st.error());
+    if (auto st = set_workspace_menu_state(call.app(), *input); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
 }

@@ -17,7 +17,7 @@
 #include "shell/menu.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -66,6 +66,6 @@ Result<WorkspaceMenuStateInput> read_workspace_menu_state_input(const Json& valu
 Status set_workspace_menu_state(shell::App& app, const WorkspaceMenuStateInput& state);
 
 // `set_workspace_menu_state`.
-void install_menu_state_command(lib::CommandHandlers& table);
+void install_menu_state_command(commands::CommandHandlers& table);
 
 }  // namespace tarvels::app_menu

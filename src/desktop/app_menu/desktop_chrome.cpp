@@ -83,16 +83,16 @@ Status open_app_log_file_impl(shell::App& app) {
   return result;
 }
 
-void install_chrome_commands(lib::CommandHandlers& table) {
-  table.set_handler("apply_window_chrome", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_chrome_commands(commands::CommandHandlers& table) {
+  table.set_handler("apply_window_chrome", [](const commands::CommandCall& call) -> commands::CommandResult {
     apply_window_chrome(call.app(), call.text("label"));
     return Json(nullptr);
   });
-  table.set_handler("get_system_idle_state", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("get_system_idle_state", [](const commands::CommandCall& call) -> commands::CommandResult {
     return get_system_idle_state(call.app()).to_json();
   });
-  table.set_handler("open_app_log_file", [](const lib::CommandCall& call) -> lib::CommandResult {
-    if (auto st = open_app_log_file_impl(call.app()); !st) return lib::reject(st.error());
+  table.set_handler("open_app_log_file", [](const commands::CommandCall& call) -> commands::CommandResult {
+    if (auto st = open_app_log_file_impl(call.app()); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
 }

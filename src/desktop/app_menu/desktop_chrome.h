@@ -8,7 +8,7 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -39,6 +39,6 @@ SystemIdleState get_system_idle_state(shell::App& app);
 Status open_app_log_file_impl(shell::App& app);
 
 // apply_window_chrome, get_system_idle_state, open_app_log_file.
-void install_chrome_commands(lib::CommandHandlers& table);
+void install_chrome_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::desktop_chrome

@@ -17,7 +17,7 @@ struct BuiltMenu {
 
 }  // namespace
 
-void install_commands(lib::CommandHandlers& table) {
+void install_commands(commands::CommandHandlers& table) {
   install_menu_state_command(table);
   install_menu_event_commands(table);
   platform::install_notification_commands(table);

@@ -4,7 +4,7 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -12,7 +12,7 @@ namespace tarvels::app_menu {
 
 // The handlers of the menu, notification, badge, chrome, idle and log-file
 // commands (show_app_menu included).
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 // Start-up: builds the menu, registers its state and installs the menu
 // event handler; the menu is shown by `set_app_menu`.

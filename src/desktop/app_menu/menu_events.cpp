@@ -149,17 +149,17 @@ std::shared_ptr<platform::Opener> opener_for(shell::App& app) {
   return desktop;
 }
 
-void install_menu_event_commands(lib::CommandHandlers& table) {
-  table.set_handler("claim_pending_menu_command", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_menu_event_commands(commands::CommandHandlers& table) {
+  table.set_handler("claim_pending_menu_command", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto payload = PENDING().claim(call.window_label(), call.text("event"));
     if (!payload) return Json(nullptr);
     return Json{{"payload", *payload}};
   });
-  table.set_handler("zoom_workspace_window", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("zoom_workspace_window", [](const commands::CommandCall& call) -> commands::CommandResult {
     zoom_target_window(call.app(), call.text("direction"));
     return Json(nullptr);
   });
-  table.set_handler("show_app_menu", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("show_app_menu", [](const commands::CommandCall& call) -> commands::CommandResult {
     // Popping up a menu needs a registered AppMenu; nothing registers one,
     // so this shows nothing.
     if (auto popup = call.app().try_state<AppMenu>()) {

@@ -15,7 +15,7 @@
 namespace tarvels::platform {
 class Opener;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -57,6 +57,6 @@ struct AppMenu {
 };
 
 // claim_pending_menu_command, zoom_workspace_window, show_app_menu.
-void install_menu_event_commands(lib::CommandHandlers& table);
+void install_menu_event_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::app_menu

@@ -168,9 +168,9 @@ Status relaunch_after_update(shell::App& app, const RelaunchEnv& env) {
   return {};
 }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("relaunch_after_update", [](const lib::CommandCall& call) -> lib::CommandResult {
-    if (auto st = relaunch_after_update(call.app()); !st) return lib::reject(st.error());
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("relaunch_after_update", [](const commands::CommandCall& call) -> commands::CommandResult {
+    if (auto st = relaunch_after_update(call.app()); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
 }

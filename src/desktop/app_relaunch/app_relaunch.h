@@ -15,7 +15,7 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -83,6 +83,6 @@ struct RelaunchEnv {
 Status relaunch_after_update(shell::App& app, const RelaunchEnv& env = {});
 
 // The relaunch_after_update command.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::app_relaunch

@@ -20,7 +20,7 @@ constexpr std::string_view kReopenThread = "tarvels-app-reopen";
 Status activate_on_main(shell::App& app) {
   auto main = app.get_window("main");
   if (!main) {
-    const shell::WindowConfig* config = app.window_config("main");
+    const WindowConfig* config = app.window_config("main");
     if (!config) return err("The main desktop window is missing from the app configuration");
     auto made = app.create_window(*config);
     if (made) {

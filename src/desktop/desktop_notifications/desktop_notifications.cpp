@@ -164,20 +164,20 @@ void configure_desktop_notifications(DesktopNotifications::Settings settings) {
   process_settings.set(std::move(settings));
 }
 
-void install_notification_commands(lib::CommandHandlers& table) {
-  table.set_handler("show_desktop_notification", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_notification_commands(commands::CommandHandlers& table) {
+  table.set_handler("show_desktop_notification", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = read_desktop_notification_request(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());
-    if (auto st = desktop_notifications().show_desktop_notification(*input); !st) return lib::reject(st.error());
+    if (auto st = desktop_notifications().show_desktop_notification(*input); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
-  table.set_handler("dismiss_desktop_notifications", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("dismiss_desktop_notifications", [](const commands::CommandCall& call) -> commands::CommandResult {
     if (auto st = desktop_notifications().dismiss_desktop_notifications(call.list("identifiers")); !st)
-      return lib::reject(st.error());
+      return commands::reject(st.error());
     return Json(nullptr);
   });
-  table.set_handler("dismiss_all_desktop_notifications", [](const lib::CommandCall&) -> lib::CommandResult {
-    if (auto st = desktop_notifications().dismiss_all_desktop_notifications(); !st) return lib::reject(st.error());
+  table.set_handler("dismiss_all_desktop_notifications", [](const commands::CommandCall&) -> commands::CommandResult {
+    if (auto st = desktop_notifications().dismiss_all_desktop_notifications(); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
 }

@@ -17,7 +17,7 @@
 #include "platform/notifications.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -67,6 +67,6 @@ void configure_desktop_notifications(DesktopNotifications::Settings settings);
 
 // show_desktop_notification, dismiss_desktop_notifications,
 // dismiss_all_desktop_notifications.
-void install_notification_commands(lib::CommandHandlers& table);
+void install_notification_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::platform

@@ -127,9 +127,9 @@ CurrentUrls launch_argument_links() {
   };
 }
 
-void install_commands(lib::CommandHandlers& table) {
+void install_commands(commands::CommandHandlers& table) {
   table.register_state_type<LaunchDeepLinks>("LaunchDeepLinks");
-  table.set_handler("take_launch_deep_links", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("take_launch_deep_links", [](const commands::CommandCall& call) -> commands::CommandResult {
     Json out = Json::array();
     for (auto& link : call.app().try_state<LaunchDeepLinks>()->take()) out.push_back(std::move(link));
     return out;

@@ -13,7 +13,7 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -72,6 +72,6 @@ std::unique_ptr<shell::Plugin> lifecycle_plugin(Options options);
 CurrentUrls launch_argument_links();
 
 // take_launch_deep_links, and the LaunchDeepLinks state it needs.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::launch_deep_links

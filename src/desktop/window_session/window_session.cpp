@@ -10,11 +10,10 @@
 #include "shell/log.h"
 #include "shell/store.h"
 
-namespace tarvels::lib {
-std::atomic<bool> APP_EXITING{false};
-}
-
 namespace tarvels::window_session {
+
+std::atomic<bool> APP_EXITING{false};
+
 namespace {
 
 constexpr std::string_view kTarget = "tarvels_desktop_lib::window_session";
@@ -103,7 +102,7 @@ void forget_destroyed(const std::optional<std::filesystem::path>& data_dir, cons
     }
   }
   // Quitting destroys the windows it closes; those reopen next time.
-  if (!user_closed && lib::APP_EXITING.load()) return;
+  if (!user_closed && APP_EXITING.load()) return;
   if (!data_dir) return;
   if (auto st = forget_locked(*data_dir, label); !st)
     log::warn(kTarget, "Failed to forget closed desktop window '{}': {}", label, st.error());
@@ -143,7 +142,7 @@ class WindowSessionLifecycle final : public shell::Plugin {
     stores->erase(app.paths().data / kStoreFile);
   }
   void on_run_event(shell::App&, const shell::RunEvent& event) override {
-    if (event.kind == shell::RunEventKind::ExitRequested) lib::APP_EXITING.exchange(true);
+    if (event.kind == shell::RunEventKind::ExitRequested) APP_EXITING.exchange(true);
   }
 };
 
@@ -224,7 +223,7 @@ Status write_entries(shell::App& app, const std::vector<DesktopWindowSessionEntr
 Status forget_entry(shell::App& app, const std::string& label) { return forget_locked(app.paths().data, label); }
 
 void note_close_requested(const std::string& label) {
-  if (lib::APP_EXITING.load()) return;
+  if (APP_EXITING.load()) return;
   auto closing = USER_CLOSING_WINDOWS.lock();
   if (closing.was_poisoned()) return;
   if (std::find(closing->begin(), closing->end(), label) == closing->end()) closing->push_back(label);
@@ -243,38 +242,38 @@ void forget_destroyed_window(const std::string& label) {
 
 std::unique_ptr<shell::Plugin> lifecycle_plugin() { return std::make_unique<WindowSessionLifecycle>(); }
 
-void install_commands(lib::CommandHandlers& table) {
-  table.set_handler("desktop_window_session_list", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_commands(commands::CommandHandlers& table) {
+  table.set_handler("desktop_window_session_list", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto entries = valid_entries(call.app());
-    if (!entries) return lib::reject(entries.error());
+    if (!entries) return commands::reject(entries.error());
     Json out = Json::array();
     for (const auto& e : *entries) out.push_back(e.to_json());
     return out;
   });
-  table.set_handler("desktop_window_session_upsert", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("desktop_window_session_upsert", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto entry = Entry::from_json(call.value("entry"));
     if (!entry) return call.invalid_args("entry", entry.error());
-    if (!entry->is_valid()) return lib::reject("Invalid desktop window session entry.");
-    if (!call.app().get_window(entry->label)) return lib::reject("Cannot remember a desktop window that is not open.");
+    if (!entry->is_valid()) return commands::reject("Invalid desktop window session entry.");
+    if (!call.app().get_window(entry->label)) return commands::reject("Cannot remember a desktop window that is not open.");
     auto stores = STORE_LOCK.lock();
-    if (stores.was_poisoned()) return lib::reject(kPoisoned);
+    if (stores.was_poisoned()) return commands::reject(kPoisoned);
     const auto& dir = call.app().paths().data;
     auto entries = valid_locked(*stores, dir);
-    if (!entries) return lib::reject(entries.error());
+    if (!entries) return commands::reject(entries.error());
     std::erase_if(*entries, [&](const Entry& e) { return e.label == entry->label; });
     entries->push_back(std::move(entry).value());
     std::stable_sort(entries->begin(), entries->end(),
                      [](const Entry& a, const Entry& b) { return a.label < b.label; });
     if (entries->size() > kMaxEntries) entries->resize(kMaxEntries);
-    if (auto st = write_locked(*stores, dir, *entries); !st) return lib::reject(st.error());
+    if (auto st = write_locked(*stores, dir, *entries); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
-  table.set_handler("desktop_window_session_forget", [](const lib::CommandCall& call) -> lib::CommandResult {
-    if (auto st = forget_entry(call.app(), call.text("label")); !st) return lib::reject(st.error());
+  table.set_handler("desktop_window_session_forget", [](const commands::CommandCall& call) -> commands::CommandResult {
+    if (auto st = forget_entry(call.app(), call.text("label")); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
-  table.set_handler("desktop_window_session_clear", [](const lib::CommandCall& call) -> lib::CommandResult {
-    if (auto st = write_entries(call.app(), {}); !st) return lib::reject(st.error());
+  table.set_handler("desktop_window_session_clear", [](const commands::CommandCall& call) -> commands::CommandResult {
+    if (auto st = write_entries(call.app(), {}); !st) return commands::reject(st.error());
     return Json(nullptr);
   });
 }

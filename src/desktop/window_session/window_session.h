@@ -15,14 +15,14 @@
 #include "common/result.h"
 #include "shell/shell.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
-
-// Set by the window-session hook when an exit is requested; never cleared.
-extern std::atomic<bool> APP_EXITING;
 }
 
 namespace tarvels::window_session {
+
+// Set by the window-session hook when an exit is requested; never cleared.
+extern std::atomic<bool> APP_EXITING;
 
 enum class DesktopWindowSessionRole { Workspace, Settings, AccountPortal };
 
@@ -63,6 +63,6 @@ void forget_destroyed_window(const std::string& label);
 std::unique_ptr<shell::Plugin> lifecycle_plugin();
 
 // The four desktop_window_session_* commands.
-void install_commands(lib::CommandHandlers& table);
+void install_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::window_session

@@ -1,8 +1,8 @@
 // Kept apart from the backend so that programs which bring their own serving
 // (the tests) do not link the asset server.
-#include "app_context/asset_server.h"
 #include "app_context/assets.h"
 #include "app_context/context.h"
+#include "shell/asset_server.h"
 #include "shell/gtk/gtk_backend.h"
 
 namespace tarvels::shell::gtk {

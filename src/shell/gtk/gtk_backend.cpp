@@ -698,7 +698,11 @@ class GtkShellWindow final : public Window, public std::enable_shared_from_this<
     if (config_.center) gtk_window_set_position(w, GTK_WIN_POS_CENTER);
 
     content_ = webkit_user_content_manager_new();
+    // The transport, then the interface that takes it over, then whatever
+    // the context adds: every page meets `window.__TARVELS__` before its own
+    // scripts.
     add_user_script(transport_script(label(), token_));
+    add_user_script(std::string(bridge_script()));
     for (const auto& script : app_.context().global_scripts) add_user_script(script);
     std::string detailed = std::string("script-message-with-reply-received::") + kHandlerName;
     g_signal_connect(content_, detailed.c_str(), G_CALLBACK(on_script_message), this);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app_context/asset_server.h"
 #include "common/result.h"
+#include "shell/asset_server.h"
 #include "shell/shell.h"
 
 typedef struct _GtkWidget GtkWidget;

@@ -159,8 +159,8 @@ Result<Json> health_state_operation(HealthStore& store, const std::string& name_
   return err("Unknown health state operation.");
 }
 
-void install_coding_folder_health_commands(lib::CommandHandlers& table) {
-  table.set_handler("coding_folder_health_state", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_coding_folder_health_commands(commands::CommandHandlers& table) {
+  table.set_handler("coding_folder_health_state", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto name_space = call.text("namespace");
     auto key = call.text("key");
     auto operation = call.text("operation");
@@ -175,7 +175,7 @@ void install_coding_folder_health_commands(lib::CommandHandlers& table) {
           return health_state_operation(**store, name_space, key, operation, value);
         });
     auto answer = task.get();
-    if (!answer) return lib::reject(answer.error());
+    if (!answer) return commands::reject(answer.error());
     return std::move(answer).value();
   });
 }

@@ -21,7 +21,7 @@ class AsyncMutex;
 namespace shell {
 class Store;
 }
-namespace lib {
+namespace commands {
 class CommandHandlers;
 }
 }  // namespace tarvels
@@ -71,6 +71,6 @@ std::string store_key(const std::string& name_space, const std::string& key);
 Result<Json> health_state_operation(HealthStore& store, const std::string& name_space, const std::string& key,
                                     const std::string& operation, const Json& value);
 
-void install_coding_folder_health_commands(lib::CommandHandlers& table);
+void install_coding_folder_health_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::coding_folder_health

@@ -137,8 +137,8 @@ std::vector<std::string> make_args(const std::string& trimmed_name) {
 
 std::vector<std::string> candidates_args() { return {"folder", "candidates", "--json"}; }
 
-void install_first_tarvels_commands(lib::CommandHandlers& table) {
-  table.set_handler("first_tarvels_make", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_first_tarvels_commands(commands::CommandHandlers& table) {
+  table.set_handler("first_tarvels_make", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = call.text("rootDir");
     auto name = call.text("name");
     auto workspace = call.text("workspace");
@@ -155,17 +155,17 @@ void install_first_tarvels_commands(lib::CommandHandlers& table) {
           return run_cli(app, make_args(name), fs::path(folder), *env, kFolderRunStdoutCap, kFolderRunTimeout);
         });
     auto answer = job.get();
-    if (!answer) return lib::reject(answer.error());
+    if (!answer) return commands::reject(answer.error());
     return std::move(answer).value();
   });
 
-  table.set_handler("first_tarvels_candidates", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("first_tarvels_candidates", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto& app = call.app();
     auto job = app.runtime().spawn_blocking<Json>("Folder scan", [&app]() -> Result<Json> {
       return run_cli(app, candidates_args(), std::nullopt, {}, kCandidatesStdoutCap, kCandidatesTimeout);
     });
     auto answer = job.get();
-    if (!answer) return lib::reject(answer.error());
+    if (!answer) return commands::reject(answer.error());
     return std::move(answer).value();
   });
 }

@@ -19,7 +19,7 @@
 namespace tarvels::shell {
 class App;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -54,6 +54,6 @@ std::vector<std::string> make_args(const std::string& trimmed_name);
 std::vector<std::string> candidates_args();
 
 // first_tarvels_candidates, first_tarvels_make.
-void install_first_tarvels_commands(lib::CommandHandlers& table);
+void install_first_tarvels_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::first_tarvels

@@ -55,9 +55,9 @@ struct JobAnswer {
   Json envelope;
 };
 
-lib::CommandResult rejected(const FolderLinkFailure& f) { return err_value(f.to_json()); }
+commands::CommandResult rejected(const FolderLinkFailure& f) { return err_value(f.to_json()); }
 
-lib::CommandResult run_under_lock(shell::App& app, FolderRun run) {
+commands::CommandResult run_under_lock(shell::App& app, FolderRun run) {
   std::optional<FolderLinkFailure> failed;
   Json envelope;
   {
@@ -186,8 +186,8 @@ std::vector<std::string> codex_app_args(const std::string& tarvel_id) {
   return {"agent", "tarvel-folder", "--tarvel", tarvel_id, "--json"};
 }
 
-void install_folder_link_commands(lib::CommandHandlers& table) {
-  table.set_handler("link_tarvel_folder", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_folder_link_commands(commands::CommandHandlers& table) {
+  table.set_handler("link_tarvel_folder", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = existing_folder(call.text("rootDir"), "The folder");
     if (!root) return rejected(root.error());
     auto id = validate_tarvel(call.text("tarvelId"));
@@ -201,7 +201,7 @@ void install_folder_link_commands(lib::CommandHandlers& table) {
                                                 first_tarvels::kFolderRunTimeout, "Folder link"});
   });
 
-  table.set_handler("relocate_tarvel_folder", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("relocate_tarvel_folder", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto from = absolute(call.text("from"), "The old folder");
     if (!from) return rejected(from.error());
     auto to = existing_folder(call.text("to"), "The new folder");
@@ -212,7 +212,7 @@ void install_folder_link_commands(lib::CommandHandlers& table) {
                                                 "Folder relocation"});
   });
 
-  table.set_handler("link_codex_app_tarvel_folder", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("link_codex_app_tarvel_folder", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto id = validate_tarvel(call.text("tarvelId"));
     if (!id) return rejected(id.error());
     return run_under_lock(call.app(), FolderRun{codex_app_args(*id), std::nullopt, call.text("workspace"),

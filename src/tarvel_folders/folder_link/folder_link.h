@@ -11,7 +11,7 @@
 #include "common/json_fwd.h"
 #include "common/result.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -47,6 +47,6 @@ std::vector<std::string> relocate_args(const std::string& from, const std::strin
 std::vector<std::string> codex_app_args(const std::string& tarvel_id);
 
 // link_tarvel_folder, relocate_tarvel_folder, link_codex_app_tarvel_folder.
-void install_folder_link_commands(lib::CommandHandlers& table);
+void install_folder_link_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::folder_link

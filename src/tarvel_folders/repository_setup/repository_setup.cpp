@@ -183,34 +183,34 @@ Result<PrepareTarvelRepositoryResult, Failure> prepare_tarvel_repository_with_ru
   return result;
 }
 
-void install_repository_commands(lib::CommandHandlers& table) {
-  table.set_handler("prepare_tarvel_repository", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_repository_commands(commands::CommandHandlers& table) {
+  table.set_handler("prepare_tarvel_repository", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = PrepareTarvelRepositoryInput::from_json(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());
-    auto task = call.app().runtime().spawn_blocking<lib::CommandResult>(
-        "Repository setup", [input = std::move(input).value()]() -> Result<lib::CommandResult> {
+    auto task = call.app().runtime().spawn_blocking<commands::CommandResult>(
+        "Repository setup", [input = std::move(input).value()]() -> Result<commands::CommandResult> {
           SystemGitRunner runner;
           auto prepared = prepare_tarvel_repository_with_runner(runner, input);
-          if (!prepared) return lib::CommandResult(err_value(prepared.error().to_json()));
-          return lib::CommandResult(prepared->to_json());
+          if (!prepared) return commands::CommandResult(err_value(prepared.error().to_json()));
+          return commands::CommandResult(prepared->to_json());
         });
     auto outcome = task.get();
     if (!outcome) return err_value(Failure{Code::Unknown, outcome.error(), true}.to_json());
     return std::move(outcome).value();
   });
 
-  table.set_handler("inspect_tarvel_repository_destination", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("inspect_tarvel_repository_destination", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto input = InspectTarvelRepositoryDestinationInput::from_json(call.value("input"));
     if (!input) return call.invalid_args("input", input.error());
-    auto task = call.app().runtime().spawn_blocking<lib::CommandResult>(
-        "Repository inspection", [input = std::move(input).value()]() -> Result<lib::CommandResult> {
+    auto task = call.app().runtime().spawn_blocking<commands::CommandResult>(
+        "Repository inspection", [input = std::move(input).value()]() -> Result<commands::CommandResult> {
           SystemGitRunner runner;
           auto inspection = inspect_repository_destination_with_runner(runner, input);
-          if (!inspection) return lib::CommandResult(lib::reject(inspection.error()));
-          return lib::CommandResult(inspection->to_json());
+          if (!inspection) return commands::CommandResult(commands::reject(inspection.error()));
+          return commands::CommandResult(inspection->to_json());
         });
     auto outcome = task.get();
-    if (!outcome) return lib::reject(outcome.error());
+    if (!outcome) return commands::reject(outcome.error());
     return std::move(outcome).value();
   });
 }

@@ -12,7 +12,7 @@
 #include "tarvel_folders/repository_setup/failure.h"
 #include "tarvel_folders/repository_setup/git.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -50,6 +50,6 @@ Result<std::filesystem::path> resolve_repository_subpath(const std::filesystem::
                                                          const std::optional<std::string>& subpath);
 
 // prepare_tarvel_repository and inspect_tarvel_repository_destination.
-void install_repository_commands(lib::CommandHandlers& table);
+void install_repository_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::repository_setup

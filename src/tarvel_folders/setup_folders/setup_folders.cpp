@@ -185,8 +185,8 @@ Result<Json> own_text_on_failure(const std::function<Result<Json>()>& work) {
 
 }  // namespace
 
-void install_setup_folder_commands(lib::CommandHandlers& table) {
-  table.set_handler("setup_folder_suggestions", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_setup_folder_commands(commands::CommandHandlers& table) {
+  table.set_handler("setup_folder_suggestions", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto task = call.app().runtime().spawn_blocking<Json>(
         "Setup folder suggestions", [name = call.text("folderName")]() -> Result<Json> {
           return own_text_on_failure([&]() -> Result<Json> {
@@ -196,11 +196,11 @@ void install_setup_folder_commands(lib::CommandHandlers& table) {
           });
         });
     auto answer = task.get();
-    if (!answer) return lib::reject(answer.error());
+    if (!answer) return commands::reject(answer.error());
     return std::move(answer).value();
   });
 
-  table.set_handler("create_setup_folder", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("create_setup_folder", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto task = call.app().runtime().spawn_blocking<Json>(
         "Create setup folder", [name = call.text("folderName")]() -> Result<Json> {
           return own_text_on_failure([&]() -> Result<Json> {
@@ -212,7 +212,7 @@ void install_setup_folder_commands(lib::CommandHandlers& table) {
           });
         });
     auto answer = task.get();
-    if (!answer) return lib::reject(answer.error());
+    if (!answer) return commands::reject(answer.error());
     return std::move(answer).value();
   });
 }

@@ -12,7 +12,7 @@
 #include "common/json_fwd.h"
 #include "common/result.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -58,6 +58,6 @@ SetupFolderSuggestions suggest_in(const std::filesystem::path& home, std::string
 Result<std::string> create_in(const std::filesystem::path& home, std::string_view folder_name);
 
 // setup_folder_suggestions and create_setup_folder.
-void install_setup_folder_commands(lib::CommandHandlers& table);
+void install_setup_folder_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::setup_folders

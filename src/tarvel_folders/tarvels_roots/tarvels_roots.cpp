@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kRepairTools[] = {"codex", "copilot", "claude", "cursor", "gemini"};
 
-lib::CommandResult relayed(Result<Json> answer) {
-  if (!answer) return lib::reject(std::move(answer).error());
+commands::CommandResult relayed(Result<Json> answer) {
+  if (!answer) return commands::reject(std::move(answer).error());
   return members_by_name(*answer);
 }
 
@@ -109,8 +109,8 @@ Result<Json> run_repository_uninit(shell::App& app, std::string root_dir, std::s
   return bundled_cli::run_bundled_cli_json_async(app, std::move(args), std::move(env), std::nullopt).get();
 }
 
-void install_tarvels_roots_commands(lib::CommandHandlers& table) {
-  table.set_handler("list_tarvels_roots", [](const lib::CommandCall& call) -> lib::CommandResult {
+void install_tarvels_roots_commands(commands::CommandHandlers& table) {
+  table.set_handler("list_tarvels_roots", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto workspace = call.optional_text("workspace");
     auto api_url = call.optional_text("apiUrl");
     auto& app = call.app();
@@ -125,24 +125,24 @@ void install_tarvels_roots_commands(lib::CommandHandlers& table) {
             .get());
   });
 
-  table.set_handler("inspect_tarvels_root", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("inspect_tarvels_root", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = call.text("rootDir");
-    if (auto checked = check_root_dir(root); !checked) return lib::reject(checked.error());
+    if (auto checked = check_root_dir(root); !checked) return commands::reject(checked.error());
     return relayed(bundled_cli::run_bundled_cli_json_async(call.app(), {"roots", "inspect", "--root", root, "--json"},
                                                            {}, std::nullopt)
                        .get());
   });
 
-  table.set_handler("preview_tarvels_init", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("preview_tarvels_init", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = call.text("rootDir");
-    if (auto checked = check_root_dir(root); !checked) return lib::reject(checked.error());
+    if (auto checked = check_root_dir(root); !checked) return commands::reject(checked.error());
     return relayed(run_repository_init(call.app(), root, call.text("workspace"), call.text("apiUrl"),
                                        call.value("answers"), false));
   });
 
-  table.set_handler("apply_tarvels_init", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("apply_tarvels_init", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = call.text("rootDir");
-    if (auto checked = check_root_dir(root); !checked) return lib::reject(checked.error());
+    if (auto checked = check_root_dir(root); !checked) return commands::reject(checked.error());
     Result<Json> answer = err(std::string());
     {
       auto guard = coding_folders::CODING_FOLDER_MUTATION_LOCK.lock();
@@ -152,32 +152,32 @@ void install_tarvels_roots_commands(lib::CommandHandlers& table) {
     return relayed(std::move(answer));
   });
 
-  table.set_handler("preview_tarvels_uninit", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("preview_tarvels_uninit", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = call.text("rootDir");
-    if (auto checked = check_root_dir(root); !checked) return lib::reject(checked.error());
+    if (auto checked = check_root_dir(root); !checked) return commands::reject(checked.error());
     return relayed(run_repository_uninit(call.app(), root, call.text("workspace"), call.text("apiUrl"), false));
   });
 
-  table.set_handler("apply_tarvels_uninit", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("apply_tarvels_uninit", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto root = call.text("rootDir");
-    if (auto checked = check_root_dir(root); !checked) return lib::reject(checked.error());
+    if (auto checked = check_root_dir(root); !checked) return commands::reject(checked.error());
     auto& app = call.app();
     auto answer = run_repository_uninit(app, root, call.text("workspace"), call.text("apiUrl"), true);
-    if (!answer) return lib::reject(std::move(answer).error());
+    if (!answer) return commands::reject(std::move(answer).error());
     if (auto cleaned = ai_tools::remove_ai_tools_preferences_for_root(app, root); !cleaned)
-      return lib::reject(cleaned.error());
+      return commands::reject(cleaned.error());
     return members_by_name(*answer);
   });
 
-  table.set_handler("repair_tarvels_folder_issue", [](const lib::CommandCall& call) -> lib::CommandResult {
+  table.set_handler("repair_tarvels_folder_issue", [](const commands::CommandCall& call) -> commands::CommandResult {
     auto guard = coding_folders::CODING_FOLDER_MUTATION_LOCK.lock();
     auto dirs = call.list("rootDirs");
     auto tool = call.text("tool");
     auto code = call.text("code");
-    if (dirs.empty()) return lib::reject("Choose at least one coding folder to repair.");
-    if (dirs.size() > kMaxRepairFolders) return lib::reject("At most 64 coding folders can be repaired at once.");
-    if (!is_repair_tool(tool)) return lib::reject("Unknown coding tool.");
-    if (!is_issue_code(code)) return lib::reject("Unknown folder issue.");
+    if (dirs.empty()) return commands::reject("Choose at least one coding folder to repair.");
+    if (dirs.size() > kMaxRepairFolders) return commands::reject("At most 64 coding folders can be repaired at once.");
+    if (!is_repair_tool(tool)) return commands::reject("Unknown coding tool.");
+    if (!is_issue_code(code)) return commands::reject("Unknown folder issue.");
 
     std::vector<std::string> folders;
     std::unordered_set<std::string> seen;
@@ -219,7 +219,7 @@ void install_tarvels_roots_commands(lib::CommandHandlers& table) {
   });
 }
 
-void install_tarvel_folder_commands(lib::CommandHandlers& table) {
+void install_tarvel_folder_commands(commands::CommandHandlers& table) {
   install_tarvels_roots_commands(table);
   folder_link::install_folder_link_commands(table);
   first_tarvels::install_first_tarvels_commands(table);

@@ -15,7 +15,7 @@
 namespace tarvels::shell {
 class App;
 }
-namespace tarvels::lib {
+namespace tarvels::commands {
 class CommandHandlers;
 }
 
@@ -48,10 +48,10 @@ Status check_root_dir(std::string_view root_dir);
 
 // list_tarvels_roots, repair_tarvels_folder_issue, inspect_tarvels_root,
 // preview_/apply_tarvels_init, preview_/apply_tarvels_uninit.
-void install_tarvels_roots_commands(lib::CommandHandlers& table);
+void install_tarvels_roots_commands(commands::CommandHandlers& table);
 
 // Every command of the tarvel folders: the above, the folder links and the
 // first tarvels.
-void install_tarvel_folder_commands(lib::CommandHandlers& table);
+void install_tarvel_folder_commands(commands::CommandHandlers& table);
 
 }  // namespace tarvels::tarvels_roots

@@ -55,8 +55,8 @@ class StandinProgramApp {
 
   // Starts the application with the commands `install` adds and the layers
   // `setup` manages; the derived fixture's own members exist by then.
-  void start(const std::function<void(lib::CommandTable&)>& install, std::function<Status(shell::App&)> setup) {
-    auto table = std::make_shared<lib::CommandTable>();
+  void start(const std::function<void(commands::CommandTable&)>& install, std::function<Status(shell::App&)> setup) {
+    auto table = std::make_shared<commands::CommandTable>();
     install(*table);
     HeadlessApp::Options o;
     o.own_home = false;

@@ -6,7 +6,7 @@
 #include "app/commands.h"
 #include "support/headless_app.h"
 
-namespace tarvels::lib {
+namespace tarvels::commands {
 namespace {
 
 TEST(CommandTable, HoldsTheSeventyNineRows) {
@@ -162,4 +162,4 @@ TEST(CommandTable, PagesOfOtherOriginsMayCallNothing) {
 }
 
 }  // namespace
-}  // namespace tarvels::lib
+}  // namespace tarvels::commands

@@ -7,7 +7,7 @@
 #include "app/run.h"
 #include "support/headless_app.h"
 
-namespace tarvels::lib {
+namespace tarvels::app {
 namespace {
 
 TEST(Startup, RegistersTheFourteenFacilitiesInOrder) {
@@ -269,7 +269,7 @@ TEST(Startup, WindowEventsReachTheirHandlersInOrder) {
   };
   testing::HeadlessApp h(std::move(options));
   h.on_main([&] {
-    shell::WindowConfig c;
+    WindowConfig c;
     c.label = "settings";
     ASSERT_TRUE(h.app().create_window(c).ok());
   });
@@ -280,4 +280,4 @@ TEST(Startup, WindowEventsReachTheirHandlersInOrder) {
 }
 
 }  // namespace
-}  // namespace tarvels::lib
+}  // namespace tarvels::app

@@ -36,7 +36,7 @@ class HeadlessApp {
     std::filesystem::path data;
     std::function<void(shell::App&)> setup;
     std::function<void(shell::App&, const std::string& label)> on_destroyed;
-    std::shared_ptr<lib::CommandTable> table;
+    std::shared_ptr<commands::CommandTable> table;
   };
 
   explicit HeadlessApp(Options o) : app_(options(std::move(o))) {}
@@ -68,7 +68,7 @@ class HeadlessApp {
       c.identifier = "app.tarvels.desktop.test";
       c.windows.clear();
       for (const auto& label : windows) {
-        shell::WindowConfig w;
+        WindowConfig w;
         w.label = label;
         w.title = label;
         c.windows.push_back(w);

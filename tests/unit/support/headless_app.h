@@ -41,7 +41,7 @@ class HeadlessApp {
     if (options.own_home) home_ = std::make_unique<TempHome>();
     auto context = std::make_shared<AppContext>(build_app_context());
     if (options.edit_context) options.edit_context(*context);
-    auto paths = options.paths ? *options.paths : lib::app_paths(*context);
+    auto paths = options.paths ? *options.paths : app::app_paths(*context);
     app_ = std::make_unique<shell::App>(std::make_unique<shell::HeadlessBackend>(), context, paths,
                                         std::move(options.plugins), std::move(options.invoke),
                                         std::move(options.window_events), std::move(options.setup));

@@ -88,11 +88,11 @@ class FolderApp : public ::testing::Test {
   }
 
   void start_app() {
-    auto table = lib::make_command_table();
+    auto table = commands::make_command_table();
     tarvels_roots::install_tarvel_folder_commands(*table);
     HeadlessApp::Options options;
     options.own_home = false;
-    auto paths = lib::app_paths(build_app_context());
+    auto paths = app::app_paths(build_app_context());
     paths.resources = resources_;
     options.paths = paths;
     options.invoke = [table](shell::App& app, const shell::Invoke& inv) { return table->dispatch(app, inv); };

@@ -30,7 +30,7 @@ class SetupApp : public StandinProgramApp {
       : StandinProgramApp(options.with_program),
         scripting(std::make_shared<platform::FakeAppScripting>(options.quit)),
         launcher(std::make_shared<platform::FakeAppLauncher>(options.reopen)) {
-    start([](lib::CommandTable& table) { ai_tool_setup::install_ai_tool_setup_commands(table); },
+    start([](commands::CommandTable& table) { ai_tool_setup::install_ai_tool_setup_commands(table); },
           [scripting = scripting, launcher = launcher](shell::App& app) -> Status {
             app.manage<platform::AppScripting>(scripting);
             app.manage<platform::AppLauncher>(launcher);

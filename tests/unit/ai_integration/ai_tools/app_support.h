@@ -14,7 +14,7 @@ namespace tarvels::testing {
 class AiToolsApp : public StandinProgramApp {
  public:
   AiToolsApp() {
-    start([](lib::CommandTable& table) { ai_tools::install_ai_tools_commands(table); },
+    start([](commands::CommandTable& table) { ai_tools::install_ai_tools_commands(table); },
           [opener = opener](shell::App& app) -> Status {
             app.manage<platform::Opener>(opener);
             return {};

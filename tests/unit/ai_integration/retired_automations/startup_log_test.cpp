@@ -54,8 +54,8 @@ class ParkedClock final : public Clock {
 };
 
 // Set-up with every other step standing still and the real clean-up.
-lib::Services cleanup_only_services() {
-  lib::Services s = lib::default_services();
+app::Services cleanup_only_services() {
+  app::Services s = app::default_services();
   s.clock = std::make_shared<ParkedClock>();
   s.configure_dev_build = [](shell::App&) {};
   s.open_auth_vault = [](shell::App&) -> Status { return {}; };
@@ -81,7 +81,7 @@ std::vector<std::string> start_up_and_read_log(const std::string& expected_confi
   std::string config;
   options.setup = [&](shell::App& app) -> Status {
     config = app.paths().config.string();
-    result.set_value(lib::setup(app, cleanup_only_services()));
+    result.set_value(app::setup(app, cleanup_only_services()));
     return {};
   };
   {

@@ -64,7 +64,7 @@ class DelegationApp {
     agent_serve::clear_announcements();
     agent_serve::FALLBACK.store(false);
 
-    table_ = std::make_shared<lib::CommandTable>();
+    table_ = std::make_shared<commands::CommandTable>();
     auth_vault::install_auth_commands(*table_);
     agent_serve::install_commands(*table_);
     agent_pane_device::install_commands(*table_);
@@ -148,7 +148,7 @@ class DelegationApp {
   testing::TempHome home_;
   testing::ScopedEnv env_;
   stdfs::path root_, resources_, calls_, scenario_;
-  std::shared_ptr<lib::CommandTable> table_;
+  std::shared_ptr<commands::CommandTable> table_;
   std::unique_ptr<testing::HeadlessApp> app_;
 };
 

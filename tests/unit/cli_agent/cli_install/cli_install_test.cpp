@@ -59,7 +59,7 @@ class CliInstall : public testing::CliFixture {
     set_admin_prompt(nullptr);
     set_cli_automatic_install_error(std::nullopt);
     user_link_ = home_ / ".local" / "bin" / "tarvels";
-    table_ = std::make_shared<lib::CommandTable>();
+    table_ = std::make_shared<commands::CommandTable>();
     install_cli_commands(*table_);
   }
   void TearDown() override {
@@ -91,7 +91,7 @@ class CliInstall : public testing::CliFixture {
   }
 
   stdfs::path apps_, system_link_, user_link_;
-  std::shared_ptr<lib::CommandTable> table_;
+  std::shared_ptr<commands::CommandTable> table_;
 };
 
 void make_file(const stdfs::path& p, const std::string& bytes) {

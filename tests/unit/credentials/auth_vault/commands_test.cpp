@@ -24,7 +24,7 @@ class HeadlessApp {
   HeadlessApp(std::string identifier, shell::AppPaths paths, Setup setup) {
     auto context = build_app_context();
     context.identifier = std::move(identifier);
-    table_ = std::make_shared<lib::CommandTable>();
+    table_ = std::make_shared<commands::CommandTable>();
     install_auth_commands(*table_);
     std::promise<void> ready;
     auto started = ready.get_future();
@@ -33,7 +33,7 @@ class HeadlessApp {
         std::move(paths), std::vector<std::unique_ptr<shell::Plugin>>{},
         [table = table_](shell::App& a, const shell::Invoke& inv) { return table->dispatch(a, inv); }, nullptr,
         [setup, &ready](shell::App& a) -> Status {
-          shell::WindowConfig settings;
+          WindowConfig settings;
           settings.label = "settings";
           if (auto w = a.create_window(settings); !w) return err(w.error());
           setup(a);
@@ -80,7 +80,7 @@ class HeadlessApp {
   shell::App& app() { return *app_; }
 
  private:
-  std::shared_ptr<lib::CommandTable> table_;
+  std::shared_ptr<commands::CommandTable> table_;
   std::unique_ptr<shell::App> app_;
   std::thread loop_;
 };

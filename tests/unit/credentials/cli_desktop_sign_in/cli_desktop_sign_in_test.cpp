@@ -50,7 +50,7 @@ class CliDesktopSignInRun : public testing::CliFixture {
   testing::Answer call(Json args) {
     shell::AppPaths paths;
     paths.resources = resources_;
-    auto table = std::make_shared<lib::CommandTable>();
+    auto table = std::make_shared<commands::CommandTable>();
     install_commands(*table);
     app_ = std::make_unique<shell::App>(std::make_unique<shell::HeadlessBackend>(), std::make_shared<AppContext>(),
                                         paths, std::vector<std::unique_ptr<shell::Plugin>>{},

@@ -132,7 +132,7 @@ TEST(CliLoginRequest, ClearingRemovesOnlyAMatchingRequest) {
 TEST(CliLoginRequest, Commands) {
   TestHome home;
   HeadlessApp::Options o;
-  o.table = std::make_shared<lib::CommandTable>();
+  o.table = std::make_shared<commands::CommandTable>();
   install_cli_login_request_commands(*o.table);
   HeadlessApp app(std::move(o));
 

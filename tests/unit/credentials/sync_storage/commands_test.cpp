@@ -21,7 +21,7 @@ class SyncStorageCommands : public ::testing::Test {
     o.windows = {"main", "sync-host"};
     o.data = dir / "data";
     o.setup = open_sync_storage;
-    o.table = std::make_shared<lib::CommandTable>();
+    o.table = std::make_shared<commands::CommandTable>();
     install_sync_storage_commands(*o.table);
     app = std::make_unique<HeadlessApp>(std::move(o));
   }

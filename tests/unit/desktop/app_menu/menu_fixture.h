@@ -47,7 +47,7 @@ class MenuApp {
  public:
   MenuApp() : MenuApp(HeadlessApp::Options()) {}
   explicit MenuApp(HeadlessApp::Options options) : opener_(std::make_shared<platform::FakeOpener>()) {
-    auto table = std::make_shared<lib::CommandTable>();
+    auto table = std::make_shared<commands::CommandTable>();
     app_menu::install_commands(*table);
     options.invoke = [table](shell::App& a, const shell::Invoke& invoke) { return table->dispatch(a, invoke); };
     options.setup = [opener = opener_](shell::App& a) -> Status {
@@ -69,7 +69,7 @@ class MenuApp {
   // Opens a window with that label and focuses it.
   void open_focused(const std::string& label) {
     app_->on_main([&] {
-      shell::WindowConfig c;
+      WindowConfig c;
       c.label = label;
       auto w = app().get_window(label);
       if (!w) w = *app().create_window(c);

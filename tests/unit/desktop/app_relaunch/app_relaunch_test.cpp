@@ -137,7 +137,7 @@ TEST(AppRelaunch, HelperWithABadParentIdStartsNothing) {
 }
 
 struct RelaunchApp {
-  std::shared_ptr<lib::CommandTable> table = std::make_shared<lib::CommandTable>();
+  std::shared_ptr<commands::CommandTable> table = std::make_shared<commands::CommandTable>();
   std::unique_ptr<testing::HeadlessApp> h;
   RelaunchApp() {
     relaunch::install_commands(*table);

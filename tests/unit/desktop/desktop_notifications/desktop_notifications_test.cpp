@@ -116,7 +116,7 @@ TEST(Notifications, AClickReachesEveryWindowAndTheFirstApplicationStays) {
   testing::HeadlessApp first;
   testing::HeadlessApp second;
   first.on_main([&] {
-    shell::WindowConfig c;
+    WindowConfig c;
     c.label = "meeting";
     (void)first.app().create_window(c);
   });

@@ -20,7 +20,7 @@ struct LinksApp {
   std::unique_ptr<testing::HeadlessApp> h;
 
   explicit LinksApp(Result<std::vector<std::string>> current) {
-    auto table = std::make_shared<lib::CommandTable>();
+    auto table = std::make_shared<commands::CommandTable>();
     launch_deep_links::install_commands(*table);
     testing::HeadlessApp::Options o;
     o.plugins.push_back(std::make_unique<Receiver>());
@@ -79,7 +79,7 @@ TEST(LaunchDeepLinks, AReceiverThatCannotAnswerStartsAnEmptyQueue) {
 }
 
 TEST(LaunchDeepLinks, TheCommandNeedsTheState) {
-  auto table = std::make_shared<lib::CommandTable>();
+  auto table = std::make_shared<commands::CommandTable>();
   launch_deep_links::install_commands(*table);
   testing::HeadlessApp::Options o;
   o.invoke = [table](shell::App& a, const shell::Invoke& i) { return table->dispatch(a, i); };

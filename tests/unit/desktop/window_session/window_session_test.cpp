@@ -96,15 +96,15 @@ TEST(WindowSession, EntryReadsAndWritesInFieldOrder) {
 class SessionApp {
  public:
   SessionApp() {
-    auto table = std::make_shared<lib::CommandTable>();
+    auto table = std::make_shared<commands::CommandTable>();
     window_session::install_commands(*table);
     testing::HeadlessApp::Options o;
     o.own_home = false;
     o.plugins.push_back(window_session::lifecycle_plugin());
     o.invoke = [table](shell::App& a, const shell::Invoke& i) { return table->dispatch(a, i); };
-    auto services = std::make_shared<lib::Services>(lib::default_services());
+    auto services = std::make_shared<app::Services>(app::default_services());
     o.window_events = [services](shell::App& a, shell::Window& w, const shell::WindowEvent& e) {
-      lib::handle_window_event(a, w, e, *services);
+      app::handle_window_event(a, w, e, *services);
     };
     h_ = std::make_unique<testing::HeadlessApp>(std::move(o));
   }
@@ -113,7 +113,7 @@ class SessionApp {
   testing::HeadlessApp& h() { return *h_; }
   void open(const std::string& label) {
     h_->on_main([&] {
-      shell::WindowConfig c;
+      WindowConfig c;
       c.label = label;
       ASSERT_TRUE(h_->app().create_window(c).ok());
     });
@@ -140,8 +140,8 @@ class SessionApp {
 
 class WindowSessions : public ::testing::Test {
  protected:
-  void SetUp() override { lib::APP_EXITING.store(false); }
-  void TearDown() override { lib::APP_EXITING.store(false); }
+  void SetUp() override { window_session::APP_EXITING.store(false); }
+  void TearDown() override { window_session::APP_EXITING.store(false); }
   std::filesystem::path file() const {
     return home_.data() / "app.tarvels.desktop" / window_session::kStoreFile;
   }
@@ -165,7 +165,7 @@ TEST_F(WindowSessions, WhatQuittingKeepsAndWhatClosingByHandForgets) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    lib::APP_EXITING.store(false);
+    window_session::APP_EXITING.store(false);
     {
       SessionApp app;
       EXPECT_EQ(app.h().invoke("desktop_window_session_clear").ok, true);
@@ -175,8 +175,8 @@ TEST_F(WindowSessions, WhatQuittingKeepsAndWhatClosingByHandForgets) {
       }
       for (auto& label : c.closed_by_hand) app.close_by_hand(label);
     }
-    EXPECT_TRUE(lib::APP_EXITING.load());
-    lib::APP_EXITING.store(false);
+    EXPECT_TRUE(window_session::APP_EXITING.load());
+    window_session::APP_EXITING.store(false);
     SessionApp next_launch;
     EXPECT_EQ(next_launch.labels(), c.remembered);
   }

@@ -113,7 +113,7 @@ TEST_F(HealthState, AFailedSaveIsTheAnswerButTheClaimStands) {
 
 TEST(HealthStateCommand, PersistsAcrossRunsOfTheApplication) {
   tarvels::testing::TempHome home;
-  auto table = std::make_shared<lib::CommandTable>();
+  auto table = std::make_shared<commands::CommandTable>();
   install_coding_folder_health_commands(*table);
   auto start = [&] {
     tarvels::testing::HeadlessApp::Options o;

@@ -40,7 +40,7 @@ class PrepareRepository : public ::testing::Test {
 
   tarvels::testing::TempHome home;
   GitWorld world;
-  std::shared_ptr<lib::CommandTable> table = std::make_shared<lib::CommandTable>();
+  std::shared_ptr<commands::CommandTable> table = std::make_shared<commands::CommandTable>();
   std::unique_ptr<HeadlessApp> app;
 };
 

@@ -38,7 +38,7 @@ class SetupFolders : public ::testing::Test {
   }
 
   tarvels::testing::TempHome env;
-  std::shared_ptr<lib::CommandTable> table = std::make_shared<lib::CommandTable>();
+  std::shared_ptr<commands::CommandTable> table = std::make_shared<commands::CommandTable>();
   std::unique_ptr<tarvels::testing::HeadlessApp> app;
 };
 

@@ -1,4 +1,4 @@
-#include "app_context/asset_server.h"
+#include "shell/asset_server.h"
 
 #include <algorithm>
 #include <array>

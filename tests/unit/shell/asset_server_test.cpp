@@ -8,9 +8,9 @@
 #include <openssl/evp.h>
 
 #include "app_context/asset_pack.h"
-#include "app_context/asset_server.h"
 #include "app_context/context.h"
 #include "app_context/packed_assets.h"
+#include "shell/asset_server.h"
 
 namespace tarvels {
 namespace {
