@@ -39,11 +39,25 @@ function pageScripts(): string[] {
     .sort();
 }
 
+// The application as it ships: the test runner sets NODE_ENV to "test",
+// which Vite would otherwise bake in, and with it React's and Relay's
+// development builds (slower, and with warnings the shipped one never logs).
+export async function asShipped<T>(work: () => Promise<T>): Promise<T> {
+  const previous = process.env.NODE_ENV;
+  process.env.NODE_ENV = 'production';
+  try {
+    return await work();
+  } finally {
+    if (previous === undefined) delete process.env.NODE_ENV;
+    else process.env.NODE_ENV = previous;
+  }
+}
+
 async function buildApplication(outDir: string, scripts: string[]): Promise<void> {
   const previous = process.env.VITE_TARVELS_API_ORIGIN;
   process.env.VITE_TARVELS_API_ORIGIN = ORIGIN_MARK;
   try {
-    await build({
+    await asShipped(() => build({
       root: WEB_ROOT,
       configFile: join(WEB_ROOT, 'vite.config.ts'),
       logLevel: 'error',
@@ -55,7 +69,7 @@ async function buildApplication(outDir: string, scripts: string[]): Promise<void
           input: { index: join(WEB_ROOT, 'index.html'), ...Object.fromEntries(scripts.map((s) => [s.split('/')[2], join(WEB_ROOT, s)])) },
         },
       },
-    });
+    }));
   } finally {
     if (previous === undefined) delete process.env.VITE_TARVELS_API_ORIGIN;
     else process.env.VITE_TARVELS_API_ORIGIN = previous;

@@ -13,7 +13,7 @@ import { launchChromium } from './chromium.ts';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
-import { copyApplication } from './build-pages.ts';
+import { asShipped, copyApplication } from './build-pages.ts';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
@@ -25,7 +25,7 @@ const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
 export function buildApplication(): (outDir: string) => Promise<unknown> {
   return async (outDir) => {
     if (copyApplication(outDir, apiOrigin())) return;
-    await build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } });
+    await asShipped(() => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }));
   };
 }
 
@@ -54,7 +54,7 @@ function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unk
     },
   };
   return (outDir) =>
-    build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), plugins: [plugin], logLevel: 'error', build: { outDir, emptyOutDir: true } });
+    asShipped(() => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), plugins: [plugin], logLevel: 'error', build: { outDir, emptyOutDir: true } }));
 }
 
 const CLOSE_MS = 15_000;
