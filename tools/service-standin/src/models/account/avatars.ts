@@ -4,7 +4,7 @@
 // request with a bearer token the service takes; without one it is 401.
 // `POST avatars` ({missing: [ids]}) makes some people's images 404.
 import { crc32, deflateSync } from 'node:zlib';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 const AVATAR_PATH = /^\/api\/images\/([A-Za-z0-9_-]{1,128})\/user-(xs|sm|md|lg|xl|xxl)$/;
 export const AVATAR_SIDES: Readonly<Record<string, number>> = { xs: 16, sm: 24, md: 32, lg: 48, xl: 64, xxl: 128 };

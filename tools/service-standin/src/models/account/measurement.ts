@@ -8,8 +8,7 @@
 // paths answer 204 (or their seeded answer) and are logged with their bodies;
 // the region attestation answers a receipt for its challenge.
 import { NAMED_RECEIPT_PREFIX } from '../../measurement.ts';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 export { NAMED_RECEIPT_PREFIX };
@@ -210,7 +209,7 @@ export class MeasurementModel implements StandinModel {
 }
 
 // A seed's `measurement` section: the privacy answer's fields, held to the schema.
-export function measurementSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function measurementSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'measurement', expected: 'an object', message: 'measurement: expected the privacy answer\'s fields' }];
   return checker.checkRecord('ProductMeasurementPrivacy', { ...initial(), ...section }, 'measurement');

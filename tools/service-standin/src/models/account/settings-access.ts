@@ -22,9 +22,8 @@
 // `tarvelId` and with a `returnPath` reconnects one of the member's grants
 // by its `reconnectConnectionId` (a Google address; 404 for no such grant).
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord, withRelativeTimes } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 import type { DesktopSession, SeededAccount } from './signin.ts';
 
 type Json = Record<string, unknown>;
@@ -107,7 +106,7 @@ function problemsOf(seed: SettingsAccessSeed): string[] {
   return problems;
 }
 
-export function settingsAccessSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function settingsAccessSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'settingsAccess', expected: 'an object', message: 'settingsAccess: expected {mcpSessions, desktopSessions, googleGrants, …}' }];
   const seed = section as SettingsAccessSeed;

@@ -10,9 +10,8 @@
 // answers the users, the updates as sent and the uploads.
 import type { IncomingMessage } from 'node:http';
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -87,7 +86,7 @@ function profileUser(seed: Partial<ProfileUser> & { id: string }): ProfileUser {
 }
 
 // A seed's `settingsProfile` section: users of the schema's type.
-export function settingsProfileSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function settingsProfileSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section) || (section.users !== undefined && !Array.isArray(section.users))) {
     return [{ path: 'settingsProfile', expected: 'an object with users', message: 'settingsProfile: expected {users, viewerId, verification}' }];

@@ -2,8 +2,7 @@
 // the attention counts behind the page statuses and the parts of the
 // account that the set-up checklist reads. An account nobody seeded has
 // nothing needing anyone, mail switched on, no logo, no Slack and one member.
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -61,7 +60,7 @@ function problemsOf(seed: unknown): string[] {
 }
 
 // The seed section of a seed file, held to the schema's types.
-export function settingsWindowSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function settingsWindowSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   const problems: FixtureProblem[] = problemsOf(section).map((message) => ({ path: 'settingsWindow', expected: 'a settings window seed', message: 'settingsWindow: ' + message }));
   if (problems.length > 0) return problems;

@@ -6,9 +6,8 @@
 // Control routes: `POST team-setup/seed` (the seed section), `GET
 // team-setup` (the teams made, join requests, acceptances and every call).
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 import type { SeededAccount } from './signin.ts';
 
 type Json = Record<string, unknown>;
@@ -80,7 +79,7 @@ function previewOf(invitation: TeamSetupInvitation): Json {
   };
 }
 
-export function teamSetupSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function teamSetupSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'teamSetup', expected: 'an object', message: 'teamSetup: expected {offer, shareIntents, takenWorkspaces, invitations}' }];
   const problems = checker.checkRecord('TeamSetup', { ...offerOf(isRecord(section.offer) ? section.offer : undefined), originatingShareIntent: null }, 'teamSetup.offer');

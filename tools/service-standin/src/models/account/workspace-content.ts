@@ -11,9 +11,8 @@
 // `GET workspace-content/state` answers the accounts and the writes as sent.
 import type { IncomingMessage } from 'node:http';
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -131,7 +130,7 @@ function workspaceOf(seed: WorkspaceSeed, ids: () => number): Workspace {
 }
 
 // A seed's `workspaceContent` section, held to the schema's types.
-export function workspaceContentSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function workspaceContentSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section) || (section.accounts !== undefined && !Array.isArray(section.accounts))) {
     return [{ path: 'workspaceContent', expected: 'an object with accounts', message: 'workspaceContent: expected {accounts, generatedImage}' }];

@@ -7,9 +7,8 @@
 // Control routes: `POST workspace-people/seed` (see WorkspacePeopleSeed),
 // `GET workspace-people/state` answers what is held and the changes as sent.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -126,7 +125,7 @@ function page<T>(all: readonly T[], first: number, after: string | null | undefi
 }
 
 // The `workspacePeople` section of a seed file.
-export function workspacePeopleSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function workspacePeopleSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'workspacePeople', expected: 'an object', message: 'workspacePeople: expected {accountId, members, ...}' }];
   const model = new WorkspacePeopleModel(() => '');

@@ -10,9 +10,8 @@
 // sessions opened, writes (slot and value length, never the value) and
 // revocations as asked. Subscriptions are pushed with `POST push`.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -184,7 +183,7 @@ const SLOT_FIELDS = [
 const secretView = (slot: Json): Json => copy(Object.fromEntries(SLOT_FIELDS.map((k) => [k, slot[k] ?? null])));
 
 // The seed section of a seed file, held to the schema's types.
-export function workspaceSecuritySeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function workspaceSecuritySeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   const problems: FixtureProblem[] = problemsOf(section).map((message) => ({ path: 'workspaceSecurity', expected: 'a workspace security seed', message: 'workspaceSecurity: ' + message }));
   if (problems.length > 0) return problems;

@@ -20,9 +20,8 @@
 // `GET agent-guidance/state` ({askNewProjects, computers (ids), projects,
 // calls}).
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord, withRelativeTimes } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -105,7 +104,7 @@ function grade(g: Json): Json {
   };
 }
 
-export function agentGuidanceSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function agentGuidanceSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'agentGuidance', expected: 'an object', message: 'agentGuidance: expected {computers, memoryStores, grades, …}' }];
   const problems: FixtureProblem[] = problemsOf(section as AgentGuidanceSeed).map((message) => ({ path: 'agentGuidance', expected: 'an agent guidance seed', message: 'agentGuidance: ' + message }));

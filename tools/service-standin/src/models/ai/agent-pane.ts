@@ -8,7 +8,7 @@
 // operation fail a number of times, with a code when one is given.
 import { GraphQLError } from 'graphql';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;

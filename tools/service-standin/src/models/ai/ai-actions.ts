@@ -11,9 +11,8 @@
 // `signal` the user's windows hear of it), `POST ai-actions/changed`
 // ({userId?, kind?}: publishes `pendingDecisionsChanged`) and `GET
 // ai-actions/state` (actions, decisions and detail reads).
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept?: (variables: Record<string, unknown> | undefined) => boolean) => number;
@@ -41,7 +40,7 @@ const OPERATIONS = new Set(['useAiActionsListQuery', 'useAiActionsDetailQuery', 
 const copy = <T>(value: T): T => structuredClone(value);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 
-export function aiActionsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function aiActionsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section) || (section.actions !== undefined && !Array.isArray(section.actions))) {
     return [{ path: 'aiActions', expected: 'an object', message: 'aiActions: expected {actions, userId}' }];

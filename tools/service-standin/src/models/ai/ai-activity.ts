@@ -8,9 +8,8 @@
 // it; `POST ai-activity/updated` pushes a change; `GET ai-activity/state`
 // answers what was written.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
@@ -63,7 +62,7 @@ function connection(nodes: Json[], first: number | undefined, after: string | un
 }
 
 // The seed section's records, each held to its schema type.
-export function aiActivitySeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function aiActivitySeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'aiActivity', expected: 'an object', message: 'aiActivity: expected {tarvels, workstreams, feed, days, …}' }];
   const problems: FixtureProblem[] = [];

@@ -6,9 +6,8 @@
 // lists the checks and the reads taken (failed reads are the scripted
 // failures of the stand-in itself). With `answerAs` {tool, …} every check is
 // answered as that client once it is first read, so the demo verifies.
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
@@ -35,7 +34,7 @@ export function checkOf(seed: Json, now: string): Json {
   };
 }
 
-export function aiSetupSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function aiSetupSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'aiSetup', expected: 'an object', message: 'aiSetup: expected {checks, answerAs}' }];
   const problems: FixtureProblem[] = [];

@@ -8,9 +8,8 @@
 // ({id, name?, summary?, actionPrompt?}: an edit made elsewhere, which moves
 // the revision on) and `GET bots`.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
@@ -56,7 +55,7 @@ const text = (value: unknown): string => (typeof value === 'string' ? value : ''
 const copy = <T>(value: T): T => structuredClone(value);
 const refusal = (message: string) => new GraphQLError(message, { extensions: { code: 'FAILED_PRECONDITION' } });
 
-export function botsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function botsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   const keys = SEED_LISTS.map(([key]) => key).join(', ');
   if (!isRecord(section)) return [{ path: 'bots', expected: 'an object', message: `bots: expected {${keys}}` }];

@@ -1,7 +1,7 @@
 // The runs that wait for a folder of a computer, and moving them when the
 // folder moved. A request id answers the same move again without moving
 // anything twice, as the service does for a retried request.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 const OPERATIONS = new Set(['useAgentPaneRelocateFolderMutation']);
 

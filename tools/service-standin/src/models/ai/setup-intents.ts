@@ -9,9 +9,8 @@
 // intent's subscribers.
 import { randomBytes } from 'node:crypto';
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
@@ -71,7 +70,7 @@ export function intentOf(seed: Json, now: string): Json {
   };
 }
 
-export function setupIntentsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function setupIntentsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'setupIntents', expected: 'an object', message: 'setupIntents: expected {intents, items, checklists}' }];
   const problems: FixtureProblem[] = [];

@@ -12,7 +12,7 @@
 import { GraphQLError } from 'graphql';
 import type { CalendarModel } from './calendar.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
@@ -351,4 +351,27 @@ export class CalendarEventModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+// The event page's section: meeting records of the schema's type (the
+// event and occurrence beside them) and the rest by event.
+export function calendarEventSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('calendarEvent: expected an object');
+    return [];
+  }
+  const list = (key: string) => (Array.isArray(section[key]) ? (section[key] as unknown[]) : []);
+  const checked = (key: string, type: string) =>
+    list(key).flatMap((entry, i) => {
+      if (!isRecord(entry)) return [{ path: `calendarEvent.${key}[${i}]`, expected: 'an object', message: `calendarEvent.${key}[${i}]: expected an object` }];
+      const { eventId: _e, occurrenceStartAt: _o, ...record } = entry;
+      return checker.checkRecord(type, type === 'MeetingTranscript' ? { ...record, occurrenceStartAt: _o ?? null } : record, `calendarEvent.${key}[${i}]`);
+    });
+  const events = list('events').flatMap((event, i) => {
+    if (!isRecord(event)) return [{ path: `calendarEvent.events[${i}]`, expected: 'an object', message: `calendarEvent.events[${i}]: expected an object` }];
+    const { accountId: _a, tarvelId: _t, ownerId: _o, ...record } = event;
+    return checker.checkRecord('CalendarEvent', record, `calendarEvent.events[${i}]`);
+  });
+  return [...events, ...checked('transcripts', 'MeetingTranscript'), ...checked('chatMessages', 'MeetingChatMessage'), ...checked('joinLinks', 'MeetingJoinLink')];
 }

@@ -6,7 +6,7 @@
 // (and an `accountId` when not the viewer's); `feed: null` leaves the viewer
 // without one. Other models reach the store through `event`, `events`,
 // `update` and `changed`.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { GraphQLError } from 'graphql';
 import { isRecord } from '../../records.ts';
 
@@ -477,4 +477,25 @@ export class CalendarModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+// The calendar section: events of the schema's type (with their tarvel,
+// account and owner ids beside), the feed and the people to pick from.
+export function calendarSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('calendar: expected an object');
+    return [];
+  }
+  const list = (key: string) => (Array.isArray(section[key]) ? (section[key] as unknown[]) : []);
+  return [
+    ...list('events').flatMap((event, i) => {
+      if (!isRecord(event)) return [{ path: `calendar.events[${i}]`, expected: 'an object', message: `calendar.events[${i}]: expected an object` }];
+      const { accountId: _a, tarvelId: _t, ownerId: _o, ...record } = event;
+      return checker.checkRecord('CalendarEvent', record, `calendar.events[${i}]`);
+    }),
+    ...list('users').flatMap((user, i) => checker.checkRecord('AutocompleteUser', user, `calendar.users[${i}]`)),
+    ...list('externalUsers').flatMap((user, i) => checker.checkRecord('CalendarExternalUser', user, `calendar.externalUsers[${i}]`)),
+    ...(isRecord(section.feed) ? checker.checkRecord('CalendarFeed', { id: 'feed', url: '', webcalUrl: '', tarvelIds: [], includeNewTarvels: false, ...section.feed }, 'calendar.feed') : []),
+  ];
 }

@@ -6,9 +6,8 @@
 // meeting/topic`, `meeting/transcript` and `meeting/join-request` change one
 // of them and push it to the pages that listen; `GET meeting` answers what
 // the pages wrote (messages, tracking switches, decisions).
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
-import type { ChatRowSink } from '../common/frame-dialogs.ts';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import type { ChatRowSink } from '../common/index.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -284,7 +283,7 @@ export class MeetingModel implements StandinModel {
 }
 
 // The seed file's `meeting` section held to the schema's types.
-export function meetingSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function meetingSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'meeting', expected: 'an object', message: 'meeting: expected {meetings, topics, transcripts, joinRequests, reactions}' }];
   const list = (value: unknown) => (Array.isArray(value) ? value : []);

@@ -7,7 +7,7 @@
 // live until `POST reset`.
 import { GraphQLError } from 'graphql';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 

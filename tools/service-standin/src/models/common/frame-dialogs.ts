@@ -3,7 +3,7 @@
 // and attention statuses. A seeded
 // fixture for one of these operations still wins, so a test can script a
 // refusal and then seed the success it wants.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 const CREATE_TARVEL = 'layoutTitlebarCreateTarvelMutation';

@@ -3,7 +3,7 @@
 // acknowledgements. Every call is kept, in order, and listed by
 // `GET frame-signals`; `POST frame-signals/summary` seeds the sidebar's
 // activity summary. A seeded fixture for one of these operations still wins.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 export interface FrameSignalCall {

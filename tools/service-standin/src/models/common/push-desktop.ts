@@ -3,7 +3,7 @@
 // and the end of a presence session sent as the page closes. A test seeds
 // the pending list (`POST push/pending`) and reads back what the desktop
 // sent (`GET push`); a REST answer seeded for one of these paths still wins.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 export const PUSH_PATHS = {

@@ -2,8 +2,8 @@
 // tarvels, library items, message hits, people and items related by
 // meaning, each list narrowed by the text the way a real search would, and
 // an optional delay per operation so a test can watch a slow answer.
-import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import { isRecord, listsProblems } from '../../records.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 
@@ -86,4 +86,17 @@ export class SearchModel implements StandinModel {
     if (ms <= 0) return answer();
     return new Promise((resolve) => setTimeout(() => resolve(answer()), ms));
   }
+}
+
+const SEARCH_LISTS: [string, string][] = [
+  ['tarvels', 'Tarvel'],
+  ['library', 'CommandPaletteLibraryItem'],
+  ['messages', 'TarvelMessageSearchHit'],
+  ['users', 'AutocompleteUser'],
+  ['related', 'CommandPaletteRelatedItem'],
+];
+
+// The search section: its corpus's lists.
+export function searchSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  return listsProblems(checker, 'search', SEARCH_LISTS, section, problems);
 }

@@ -3,7 +3,7 @@
 // reset, sidebar items move (the frame dialogs' model answers copies).
 // Workspace lists and switches have no default: a switch needs a
 // sign-in for another account, which only a seeded fixture can give.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 const OPERATIONS = new Set([
   'layoutTitlebarReorderTarvelMutation',

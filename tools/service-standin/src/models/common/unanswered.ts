@@ -7,7 +7,7 @@
 //   GET unanswered                    {operationNames, held}
 //   DELETE unanswered                 answer normally again; the held connections are closed
 import type { IncomingMessage, ServerResponse } from 'node:http';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 export class UnansweredRequests implements StandinModel {
   private readonly names = new Set<string>();

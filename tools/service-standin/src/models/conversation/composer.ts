@@ -3,7 +3,7 @@
 // takes itself (answering scripted statuses and logging the headers it got),
 // and confirmations of files that were put.
 import type { IncomingMessage } from 'node:http';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 export const UPLOAD_PATH = '/uploads/';
 

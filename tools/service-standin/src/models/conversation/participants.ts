@@ -12,9 +12,8 @@
 // activityHeatmap, visibleRecentActivity, sharedTarvelsWithViewer}],
 // emailUsers, slackUsers, externalUsers}; records replace those with the
 // same id) and `GET participants/state` ({calls: [{operationName, id}]}).
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { dateIn, isRecord, withRelativeTimes } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -143,7 +142,7 @@ function shaped(seed: ParticipantsSeed, now: number, zoneOf: (userId: string) =>
   };
 }
 
-export function participantsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function participantsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'participants', expected: 'an object', message: 'participants: expected {users, profiles, emailUsers, slackUsers, externalUsers}' }];
   const problems: FixtureProblem[] = [];

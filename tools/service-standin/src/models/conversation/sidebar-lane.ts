@@ -3,7 +3,7 @@
 // the next revision and is pushed to the lane's open subscriptions.
 // Seeded fixtures for the same operations still win, so a test can script
 // one answer on top of the model.
-import type { ModelControlAnswer, Standin, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, Push, StandinModel } from '../../contract.ts';
 
 const SUBSCRIPTION = 'sidebarSyncAdapterNavigationChangedSubscription';
 const OPERATIONS = new Set([
@@ -48,7 +48,8 @@ export class SidebarLaneModel implements StandinModel {
   private rows = new Map<string, Row & { seededAt: string }>();
   private facts: Fact[] = [];
 
-  constructor(private standin: Standin) {}
+  // Pushes to the lane's subscriptions, and the account a bearer token speaks for.
+  constructor(private standin: { push: Push; accountOf(bearer: string | undefined): { account: { id: string } } | undefined }) {}
 
   reset(): void {
     this.revision = 0n;
@@ -141,7 +142,7 @@ export class SidebarLaneModel implements StandinModel {
     // A row seeded for one account is that account's alone, as the service
     // keeps each account's lane apart; rows seeded without one are everyone's.
     const auth = headers['authorization'] ?? '';
-    const viewer = this.standin.signIn.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
+    const viewer = this.standin.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
     const mine = (r: Row) => r.accountId === '' || viewer === undefined || r.accountId === viewer.account.id;
     const present = () => this.present().filter(mine);
     return {

@@ -8,9 +8,11 @@
 //    tarvels: [{tarvelId, messages: [...]}],
 //    attachedWorkstreams: [{rootMessageId, attachmentId, attachedAt, workstream}],
 //    incompleteRoots: [id], linkMetadata: [...]}
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, Standin } from '../../service.ts';
+import type { TarvelChatModel } from './tarvel-chat.ts';
+import type { TarvelReactionsModel } from './tarvel-reactions.ts';
+import type { TarvelThreadModel } from './tarvel-thread.ts';
 
 const KEYS = ['viewer', 'reactionTypes', 'reactionImages', 'shortcuts', 'tarvels', 'attachedWorkstreams', 'incompleteRoots', 'linkMetadata'];
 
@@ -20,7 +22,7 @@ const list = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
 
 // The problems of the section: its shape, and every value against the
 // schema type its place has.
-export function checkChatSection(checker: FixtureChecker, section: unknown): string[] {
+export function checkChatSection(checker: RecordChecker, section: unknown): string[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return ['chat: expected an object'];
   const problems: string[] = [];
@@ -57,7 +59,7 @@ export function checkChatSection(checker: FixtureChecker, section: unknown): str
 }
 
 // Seeds a checked section; answers what a model refused.
-export function seedChatSection(standin: Standin, section: unknown): string[] {
+export function seedChatSection(standin: { tarvelChat: TarvelChatModel; tarvelReactions: TarvelReactionsModel; tarvelThread: TarvelThreadModel }, section: unknown): string[] {
   if (!isRecord(section)) return [];
   const problems: string[] = [];
   const refused = (where: string, answer: ModelControlAnswer | undefined) => {

@@ -4,7 +4,7 @@
 // until they release it (with its answer or an error), and can seed answers
 // that apply only to calls whose variables match.
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { compareMessages as compare, type Message, type TarvelMessageStore } from './tarvel-messages.ts';
 
 type Json = Record<string, unknown>;

@@ -5,7 +5,7 @@
 // answers the kept events. A seeded fixture for the history still wins, so
 // a test can script a failure ("forbidden", …).
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;

@@ -6,7 +6,7 @@
 // service's lane only ever mirrors its messages. `GET tarvel-messages`
 // answers every message with its tarvel.
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 

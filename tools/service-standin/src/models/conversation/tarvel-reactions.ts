@@ -9,7 +9,7 @@
 // and the viewer's shortcuts with `POST tarvel-reactions`, push
 // another member's typing with `POST tarvel-typing`, and read what was
 // written with `GET tarvel-reactions`.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 import type { Message, TarvelMessageStore } from './tarvel-messages.ts';
 

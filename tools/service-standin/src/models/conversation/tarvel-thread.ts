@@ -5,7 +5,7 @@
 // and previews applied to them, each change also the message's lane row.
 // `GET tarvel-thread` answers the messages as they stand. A seeded fixture
 // for one of these operations still wins, so a test can script a failure.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 import type { Message, TarvelMessageStore } from './tarvel-messages.ts';
 

@@ -3,14 +3,13 @@
 // (`{tarvels: [{tarvelId, cards}]}`), answered for exactly the roots a
 // request names, in its order. A seeded fixture for the operation still
 // wins, as everywhere in the stand-in.
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 const FIELD = 'tarvelThreadCards';
 
 // A seed file's section: each tarvel's cards, records of the schema's type.
-export function threadCardsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function threadCardsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section) || !Array.isArray(section.tarvels)) {
     return [{ path: 'threadCards', expected: 'an object with a list of tarvels', message: 'threadCards: expected {tarvels: [{tarvelId, cards}]}' }];

@@ -7,9 +7,8 @@
 // `takenNames` the tarvel names the viewer's workspace already uses; `GET
 // connect-accept` answers what was accepted and declined.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -52,7 +51,7 @@ function previewOf(seed: Json, now: number, index: number): Json {
   return preview;
 }
 
-export function connectAcceptSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function connectAcceptSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'connectAccept', expected: 'an object', message: 'connectAccept: expected {invitations, takenNames}' }];
   const problems: FixtureProblem[] = [];

@@ -17,9 +17,8 @@
 // connections-services/state` (the change log, the initiate requests, the
 // grants by id and the Slack rules by tarvel).
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -163,7 +162,7 @@ function problemsOf(seed: ConnectionsServicesSeed): string[] {
 }
 
 // The seed's records against the schema's types, as the answers will carry them.
-export function connectionsServicesSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function connectionsServicesSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'connectionsServices', expected: 'an object', message: 'connectionsServices: expected an object' }];
   const seed = section as ConnectionsServicesSeed;

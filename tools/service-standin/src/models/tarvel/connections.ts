@@ -16,9 +16,8 @@
 // the secret is given and wrong), `GET connections/state` (the records, the
 // secret writes received and the webhooks' current secrets).
 import { randomBytes } from 'node:crypto';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -112,7 +111,7 @@ const copy = <T,>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 const hex = (bytes: number) => randomBytes(bytes).toString('hex');
 
-export function connectionsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function connectionsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'connections', expected: 'an object', message: 'connections: expected {sharedObjects, emailAddresses, webhooks, adapters, secrets, sessions}' }];
   const problems: FixtureProblem[] = [];

@@ -3,7 +3,8 @@
 // review-finding overrides, thread decisions and their answers, dismissed
 // app errors and kept skills. Any operation can be made to fail a number of
 // times through "needs-you/fail".
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import { isRecord, listsProblems } from '../../records.ts';
 
 const OPERATIONS = new Set([
   'useWorkspaceNeedsYouQuery',
@@ -175,4 +176,28 @@ export class NeedsYouModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+const NEEDS_YOU_LISTS: [string, string][] = [
+  ['records', 'TarvelNeedsYou'],
+  ['decisions', 'ThreadDecision'],
+  ['reviewOverrides', 'ReviewFindingOverride'],
+];
+
+// The needs-you section's lists, and the latest activity of objects by
+// "<tarvel id>:<object id>".
+export function needsYouSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (!isRecord(section)) return listsProblems(checker, 'needsYou', NEEDS_YOU_LISTS, section, problems);
+  const { objectActivity, ...lists } = section;
+  const out = listsProblems(checker, 'needsYou', NEEDS_YOU_LISTS, lists, problems);
+  if (objectActivity === undefined) return out;
+  if (!isRecord(objectActivity)) {
+    problems.push('needsYou.objectActivity: expected lists by "<tarvel id>:<object id>"');
+    return out;
+  }
+  for (const [key, list] of Object.entries(objectActivity)) {
+    if (!Array.isArray(list)) problems.push(`needsYou.objectActivity.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord('ObjectActivityEntry', value, `needsYou.objectActivity.${key}[${i}]`)));
+  }
+  return out;
 }

@@ -3,7 +3,7 @@
 // never seeded has none. Writes the service would refuse (an unknown page in
 // the bar, a built-in that must stay, a record view on another tarvel's
 // page) answer nothing, and a seeded fixture still wins over the model.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -137,4 +137,26 @@ export class TarvelBuildModel implements StandinModel {
     this.tables.push(table);
     return { id: table.id, name: table.name, description: null, columnCount: 0, rowCount: 0 };
   }
+}
+
+// The build section's records are records of the schema's types.
+export function buildSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push('build: expected an object');
+    return [];
+  }
+  for (const key of Object.keys(section)) if (key !== 'data' && key !== 'decisionQueues') problems.push(`build.${key}: not part of the section (data, decisionQueues)`);
+  const out: FixtureProblem[] = [];
+  const data = section.data ?? [];
+  if (!Array.isArray(data)) problems.push('build.data: expected a list');
+  else data.forEach((value, i) => out.push(...checker.checkRecord('TarvelBuildData', value, `build.data[${i}]`)));
+  const queues = section.decisionQueues ?? {};
+  if (!isRecord(queues)) problems.push('build.decisionQueues: expected an object of lists by tarvel id');
+  else
+    for (const [tarvelId, list] of Object.entries(queues)) {
+      if (!Array.isArray(list)) problems.push(`build.decisionQueues.${tarvelId}: expected a list`);
+      else list.forEach((value, i) => out.push(...checker.checkRecord('TarvelDecisionQueue', value, `build.decisionQueues.${tarvelId}[${i}]`)));
+    }
+  return out;
 }

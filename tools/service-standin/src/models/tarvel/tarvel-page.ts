@@ -12,7 +12,7 @@
 //   POST tarvel-page/overlay {accountId, tarvelId, overlay}
 //   GET  tarvel-page/deleted                      the items deleted so far
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept: (variables: Json | undefined) => boolean) => number;
@@ -160,4 +160,14 @@ export class TarvelPageModel implements StandinModel, TarvelStore {
         return undefined;
     }
   }
+}
+
+// The tarvel page's section: tarvel records of the schema's type.
+export function tarvelPageSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('tarvelPage: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((tarvel, i) => checker.checkRecord('Tarvel', tarvel, `tarvelPage.tarvels[${i}]`));
 }

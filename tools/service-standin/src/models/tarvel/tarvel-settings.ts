@@ -5,7 +5,7 @@
 // handed in, so the page's meta and these writes see the same tarvel.
 // A seeded fixture for one of these operations still wins over the model.
 import { randomBytes } from 'node:crypto';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 import type { TarvelStore } from './tarvel-page.ts';
 

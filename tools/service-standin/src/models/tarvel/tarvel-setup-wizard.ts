@@ -2,7 +2,7 @@
 // (or a seeded answer for the step), and the apply is keyed by its request
 // id, so a repeated apply makes the tarvel's content once and answers what
 // the first one made.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;

@@ -22,9 +22,8 @@
 // error}), `GET apps/state`.
 import { randomBytes } from 'node:crypto';
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept?: (variables: Record<string, unknown> | undefined) => boolean) => number;
@@ -188,7 +187,7 @@ export function appSeedProblems(seed: unknown): string[] {
   return problems;
 }
 
-export function appsSeedProblems(_checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function appsSeedProblems(_checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   return appSeedProblems(section).map((message) => ({ path: 'apps', expected: 'an apps seed', message: 'apps: ' + message }));
 }

@@ -20,7 +20,7 @@
 // what kind of credential came, the attested interactions, the commands).
 import { randomBytes } from 'node:crypto';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 type Headers = Record<string, string | string[] | undefined>;

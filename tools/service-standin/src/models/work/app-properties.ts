@@ -12,9 +12,8 @@
 // entries}]}) and `GET app-properties/state` (the properties by App id and
 // the change log).
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -75,7 +74,7 @@ function withDefaults(properties: Json): Json {
   };
 }
 
-export function appPropertiesSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function appPropertiesSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'appProperties', expected: 'an object', message: 'appProperties: expected {apps, homes}' }];
   const problems: FixtureProblem[] = problemsOf(section as AppPropertiesSeed).map((message) => ({ path: 'appProperties', expected: 'an App properties seed', message: 'appProperties: ' + message }));

@@ -6,9 +6,8 @@
 // UTC); a test reads back what was deleted, marked read or sent, and can
 // announce a change.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord, withRelativeTimes } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 type Push = (operationName: string, data: unknown, accept?: (variables: Record<string, unknown> | undefined) => boolean) => number;
@@ -77,7 +76,7 @@ const clone = <T>(value: T): T => structuredClone(value);
 const list = (value: unknown): unknown[] => (Array.isArray(value) ? value : []);
 
 // The seed section's problems: every record a record of its kind's type.
-export function artifactsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function artifactsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'artifacts', expected: 'an object', message: 'artifacts: expected {tarvels, artifacts}' }];
   const problems: FixtureProblem[] = [];

@@ -5,8 +5,7 @@
 // until it expires. Beside them: the data home's list of a tarvel's tables
 // (with the tables the "New" menu made) and what reads a table.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord, withRelativeTimes } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -594,7 +593,7 @@ function seedProblems(section: unknown): string[] {
 
 // The seed section held to the schema: its columns, rows and App
 // dependencies are records of the schema's types.
-export function datatablesSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function datatablesSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   const own = seedProblems(section);
   if (own.length > 0) return own.map((message) => ({ path: 'datatables', expected: 'a datatables section', message }));

@@ -5,8 +5,7 @@
 // texts), so the seed stays small; uploaded files bring their own bytes.
 import { deflateSync } from 'node:zlib';
 import { GraphQLError } from 'graphql';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -56,7 +55,7 @@ const problem = (path: string, expected: string): FixtureProblem => ({ path, exp
 
 // A seed's `files` section: links of the schema's type by tarvel, and for
 // each content a file id and one way to make its bytes.
-export function filesSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function filesSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [problem('files', 'an object with tarvels and contents')];
   const problems: FixtureProblem[] = [];

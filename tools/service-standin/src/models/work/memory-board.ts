@@ -8,8 +8,7 @@
 // (where the todo lists are kept) show in the group that holds the list; the
 // Inbox gets its list on its first task.
 import { GraphQLError } from 'graphql';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -62,7 +61,7 @@ const list = (v: unknown): unknown[] => (Array.isArray(v) ? v : []);
 const text = (v: unknown): string => (typeof v === 'string' ? v : '');
 const copy = <T>(v: T): T => structuredClone(v);
 
-export function memoryBoardSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function memoryBoardSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'memoryBoard', expected: 'an object', message: 'memoryBoard: expected {tarvels}' }];
   const problems: FixtureProblem[] = [];

@@ -3,7 +3,7 @@
 // function shells. A request id that was seen before answers what it made
 // then, so a repeated request makes nothing new.
 import { GraphQLError } from 'graphql';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
 
 type Json = Record<string, unknown>;
 

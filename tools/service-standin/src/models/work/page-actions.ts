@@ -13,9 +13,8 @@
 // page-actions/clock` ({now}: the model's time from then on) and `GET
 // page-actions/state` (records, receipts and the request log).
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -57,7 +56,7 @@ const copy = <T>(value: T): T => structuredClone(value);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 const refusal = (message: string) => new GraphQLError(message, { extensions: { code: 'FAILED_PRECONDITION' } });
 
-export function pageActionsSeedProblems(_checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function pageActionsSeedProblems(_checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'pageActions', expected: 'an object', message: 'pageActions: expected {revisions, viewerId}' }];
   return problemsOf(section as PageActionsSeed).map((message) => ({ path: 'pageActions', expected: 'a page actions seed', message: 'pageActions: ' + message }));

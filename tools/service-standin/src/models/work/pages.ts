@@ -5,9 +5,8 @@
 // what was seeded, and an applied draft's data becomes its revision's.
 // Writes the service would refuse (an unknown page, a draft no longer
 // open, a version that moved on) answer nothing.
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -72,7 +71,7 @@ const list = (value: unknown): Json[] => (Array.isArray(value) ? value.filter(is
 const PAGE_EXTRA = new Set(['revisions', 'appliedRevisionId', 'appliedRevision', 'inBar']);
 
 // The seed's problems against the schema (the demo's file and tests).
-export function pagesSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function pagesSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   const shape = (path: string, message: string): FixtureProblem => ({ path, expected: 'a pages seed', message: `${path}: ${message}` });
   if (!isRecord(section) || !Array.isArray(section.tarvels)) return [shape('pages', 'expected {tarvels: [{tarvelId, bar, pages, drafts, moduleData, records}]}')];

@@ -11,9 +11,8 @@
 // which answers how many it let go), `POST records/change` ({id, values}: a
 // change made elsewhere, so a page's next save is stale) and `GET records`.
 import { GraphQLError } from 'graphql';
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -43,7 +42,7 @@ const text = (value: unknown): string => (typeof value === 'string' ? value : ''
 const copy = <T>(value: T): T => structuredClone(value);
 const refusal = (message: string) => new GraphQLError(message, { extensions: { code: 'FAILED_PRECONDITION' } });
 
-export function tarvelRecordsSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function tarvelRecordsSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'records', expected: 'an object', message: 'records: expected {rows, syncs, users}' }];
   const problems: FixtureProblem[] = [];

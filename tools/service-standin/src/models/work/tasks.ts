@@ -3,7 +3,7 @@
 // answered with the conflict and the task as it is now, as the service does.
 // Tests and the demo seed lists per tarvel; `POST tasks/change` changes a
 // task "elsewhere" (its version grows) so that a page's next write conflicts.
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -331,4 +331,22 @@ export class TasksModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+// The tasks section: lists and work groups of the schema's types, by tarvel.
+export function tasksSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('tasks: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((entry, i) => {
+    if (!isRecord(entry)) return [{ path: `tasks.tarvels[${i}]`, expected: 'an object', message: `tasks.tarvels[${i}]: expected an object` }];
+    const lists = Array.isArray(entry.lists) ? entry.lists : [];
+    const groups = Array.isArray(entry.workGroups) ? entry.workGroups : [];
+    return [
+      ...lists.flatMap((list, j) => checker.checkRecord('TodoList', list, `tasks.tarvels[${i}].lists[${j}]`)),
+      ...groups.flatMap((group, j) => checker.checkRecord('TarvelWorkGroup', group, `tasks.tarvels[${i}].workGroups[${j}]`)),
+    ];
+  });
 }

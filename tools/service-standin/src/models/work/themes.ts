@@ -10,9 +10,8 @@
 // generatedDefinition}), `POST themes/refuse` ({field, code?, message?}:
 // the next call of that root field answers that error), `GET themes/state`
 // (themes, apps, generations and the request log).
-import type { FixtureChecker, FixtureProblem } from '../../fixture-check.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
 
 type Json = Record<string, unknown>;
 
@@ -97,7 +96,7 @@ const copy = <T>(value: T): T => structuredClone(value);
 const text = (value: unknown): string => (typeof value === 'string' ? value : '');
 const error = (code: string, message: string) => ({ code, message });
 
-export function themesSeedProblems(checker: FixtureChecker, section: unknown): FixtureProblem[] {
+export function themesSeedProblems(checker: RecordChecker, section: unknown): FixtureProblem[] {
   if (section === undefined) return [];
   const problems: FixtureProblem[] = [];
   if (!isRecord(section)) return [{ path: 'themes', expected: 'an object', message: 'themes: expected {themes, apps, generationPolls}' }];

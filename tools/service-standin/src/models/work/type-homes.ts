@@ -4,7 +4,8 @@
 // tarvel. A scripted session can answer that the bytes are there already.
 import { createHash } from 'node:crypto';
 import type { IncomingMessage } from 'node:http';
-import type { ModelControlAnswer, StandinModel } from '../../service.ts';
+import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import { isRecord } from '../../records.ts';
 
 export const TARVEL_UPLOAD_PATH = '/tarvel-uploads/';
 
@@ -191,4 +192,19 @@ export class TypeHomesModel implements StandinModel {
         return undefined;
     }
   }
+}
+
+// The type homes section: the Library's artifacts of the schema's type, by tarvel.
+export function typeHomesSeedProblems(checker: RecordChecker, section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section) || !Array.isArray(section.tarvels)) {
+    problems.push('typeHomes: expected an object with a list of tarvels');
+    return [];
+  }
+  return section.tarvels.flatMap((entry, i) => {
+    if (!isRecord(entry) || typeof entry.tarvelId !== 'string' || !Array.isArray(entry.artifacts)) {
+      return [{ path: `typeHomes.tarvels[${i}]`, expected: 'an object with a tarvelId and artifacts', message: `typeHomes.tarvels[${i}]: expected an object with a tarvelId and artifacts` }];
+    }
+    return entry.artifacts.flatMap((artifact, j) => checker.checkRecord('TarvelLibraryArtifact', artifact, `typeHomes.tarvels[${i}].artifacts[${j}]`));
+  });
 }
