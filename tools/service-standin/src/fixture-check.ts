@@ -123,12 +123,12 @@ class Walk {
       return;
     }
     for (const selection of selections.selections) {
+      if (selection.kind === Kind.FRAGMENT_SPREAD && !this.rules.fragments.has(selection.name.value)) {
+        yield { kind: 'fragment', name: selection.name.value, path, value: record };
+        continue;
+      }
       if (selection.kind === Kind.FRAGMENT_SPREAD || selection.kind === Kind.INLINE_FRAGMENT) {
-        const fragment = selection.kind === Kind.FRAGMENT_SPREAD ? this.rules.fragments.get(selection.name.value) : selection;
-        if (!fragment) {
-          yield { kind: 'fragment', name: (selection as { name: { value: string } }).name.value, path, value: record };
-          continue;
-        }
+        const fragment = selection.kind === Kind.FRAGMENT_SPREAD ? this.rules.fragments.get(selection.name.value)! : selection;
         const condition = fragment.typeCondition?.name.value;
         if (condition !== undefined && condition !== object.name && !isAbstractType(this.schema.getType(condition))) continue;
         yield* this.fields(object, record, path, fragment.selectionSet);
