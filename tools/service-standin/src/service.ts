@@ -221,6 +221,18 @@ export class Standin {
           this.connections.set(socket, { id, params, acknowledged: true });
           return true;
         },
+        // A subscription under a catalogued name is held to its compiled
+        // text as a query or mutation over HTTP is: refused with the
+        // mismatch, and logged with it.
+        onSubscribe: (_ctx, _id, payload) => {
+          const operationName = payload.operationName ?? soleOperationName(payload.query);
+          const mismatch = this.options.catalogue?.textProblem(operationName, payload.query);
+          if (!mismatch) return undefined;
+          const variables = (payload.variables ?? undefined) as Record<string, unknown> | undefined;
+          this.log({ channel: 'subscribe', method: 'WS', path: '/graphql/ws', operationName, variables, headers: {}, status: 400, problem: mismatch });
+          console.error('[stand-in] ' + mismatch);
+          return [new GraphQLError(mismatch, { extensions: { code: 'DOCUMENT_MISMATCH' } })];
+        },
         subscribe: (args) => {
           const variables = (args.variableValues ?? undefined) as Record<string, unknown> | undefined;
           const id = this.nextSubscriptionId++;
