@@ -1,3 +1,5 @@
+import type { FixtureProblem, RecordChecker } from './contract.ts';
+
 // A JSON object: not null, not a list. Every model's body and seed checks
 // start from it.
 export function isRecord(value: unknown): value is Record<string, unknown> {
@@ -85,6 +87,25 @@ export function withRelativeTimes(value: unknown, clock: number | SeedClock, fie
     if (key === '$') out[key] = v;
     else if (typeof v === 'string') out[key] = (!fields || fields.has(key) ? relativeTime(v, at) : undefined) ?? v;
     else out[key] = withRelativeTimes(v, at, fields);
+  }
+  return out;
+}
+
+// A section of lists, each of records of one schema type.
+export function listsProblems(checker: RecordChecker, name: string, lists: readonly [string, string][], section: unknown, problems: string[]): FixtureProblem[] {
+  if (section === undefined) return [];
+  if (!isRecord(section)) {
+    problems.push(`${name}: expected an object`);
+    return [];
+  }
+  const out: FixtureProblem[] = [];
+  for (const key of Object.keys(section)) {
+    if (!lists.some(([k]) => k === key)) problems.push(`${name}.${key}: not part of the section (${lists.map(([k]) => k).join(', ')})`);
+  }
+  for (const [key, type] of lists) {
+    const list = section[key] ?? [];
+    if (!Array.isArray(list)) problems.push(`${name}.${key}: expected a list`);
+    else list.forEach((value, i) => out.push(...checker.checkRecord(type, value, `${name}.${key}[${i}]`)));
   }
   return out;
 }

@@ -14,90 +14,10 @@ import {
 } from 'graphql';
 import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
+import type { Fixture, RestAnswer, StandinModel } from './contract.ts';
 import type { Catalogue } from './manifest.ts';
-import { SIGN_IN_FIELDS, SignInMode } from './signin.ts';
-import { ChatActivityLanes } from './chat-activity-lanes.ts';
-import { ThreadCardModel } from './thread-cards.ts';
-import { outboundLinkAnswer } from './outbound-links.ts';
-import { UnansweredRequests } from './unanswered.ts';
-import { SidebarLaneModel } from './sidebar-lane.ts';
-import { PushDesktopModel } from './push-desktop.ts';
-import { FrameSignalsModel } from './frame-signals.ts';
-import { FrameDialogsModel } from './frame-dialogs.ts';
-import { SearchModel } from './search.ts';
-import { TopbarModel } from './topbar.ts';
-import { TarvelChatModel } from './tarvel-chat.ts';
-import { TarvelThreadModel } from './tarvel-thread.ts';
-import { TarvelReactionsModel } from './tarvel-reactions.ts';
-import { TarvelMessageStore } from './tarvel-messages.ts';
-import { TarvelFeedModel } from './tarvel-feed.ts';
-import { ComposerModel, UPLOAD_PATH } from './composer.ts';
-import { NeedsYouModel } from './needs-you.ts';
-import { TarvelBuildModel } from './tarvel-build.ts';
-import { TarvelSetupWizardModel } from './tarvel-setup-wizard.ts';
-import { TarvelSettingsModel } from './tarvel-settings.ts';
-import { AgentPaneModel } from './agent-pane.ts';
-import { CodingFoldersModel } from './coding-folders.ts';
-import { TarvelPageModel } from './tarvel-page.ts';
-import { TasksModel } from './tasks.ts';
-import { CalendarModel } from './calendar.ts';
-import { CalendarEventModel } from './calendar-event.ts';
-import { AnswerScripts } from './answer-scripts.ts';
-import { AiActivityModel } from './ai-activity.ts';
-import { MemoryBoardModel } from './memory-board.ts';
-import { SetupIntentsModel } from './setup-intents.ts';
-import { TeamSetupModel } from './team-setup.ts';
-import { TARVEL_UPLOAD_PATH, TypeHomesModel } from './type-homes.ts';
-import { TarvelRecordsModel } from './tarvel-records.ts';
-import { BotsModel } from './bots.ts';
-import { DatatablesModel } from './datatables.ts';
-import { FilesModel } from './files.ts';
-import { NewArtifactModel } from './new-artifact.ts';
-import { ArtifactsModel } from './artifacts.ts';
-import { PageActionsModel } from './page-actions.ts';
-import { AppPropertiesModel } from './app-properties.ts';
-import { ConnectionsServicesModel } from './connections-services.ts';
-import { AgentGuidanceModel } from './agent-guidance.ts';
-import { SettingsAccessModel } from './settings-access.ts';
-import { AiSetupModel } from './ai-setup.ts';
-import { AiActionsModel } from './ai-actions.ts';
-import { PagesModel } from './pages.ts';
-import { ThemesModel } from './themes.ts';
-import { AppGuestModel } from './app-guest.ts';
-import { MeetingModel } from './meeting.ts';
-import { AppBridgeModel } from './app-bridge.ts';
-import { UserContentOrigin } from './user-content.ts';
-import { AvatarsModel } from './avatars.ts';
-import { ConnectionsModel } from './connections.ts';
-import { SettingsProfileModel } from './settings-profile.ts';
-import { WorkspacePeopleModel } from './workspace-people.ts';
-import { SettingsWindowModel } from './settings-window.ts';
-import { ParticipantsModel } from './participants.ts';
-import { ConnectAcceptModel } from './connect-accept.ts';
-import { WorkspaceSecurityModel } from './workspace-security.ts';
-import { WorkspaceContentModel } from './workspace-content.ts';
+import { SIGN_IN_FIELDS, wireModels, type Models, type RestAnswerer, type Upload } from './models/index.ts';
 import { isRecord } from './records.ts';
-import { MeasurementModel } from './measurement.ts';
-
-export type ModelControlAnswer = { ok: true; value: unknown } | { ok: false; error: string };
-
-export interface StandinModel {
-  reset(): void;
-  // Root values for the operations the model answers; undefined for others.
-  // `headers` are the request's, lower-cased, for a model that answers by who asks.
-  rootFor(operationName: string | undefined, headers?: Record<string, string>): Record<string, unknown> | undefined;
-  // Answers the control routes ("METHOD route") the model owns; undefined for others.
-  control(key: string, body: Record<string, unknown>): ModelControlAnswer | undefined;
-  // A file the model serves at a REST path (an image, say); undefined for
-  // others. `status` other than 200 answers a refusal (no token, say).
-  file?(method: string, path: string, headers?: Record<string, string | string[] | undefined>): { contentType: string; body: string | Buffer; status?: number } | undefined;
-}
-
-export interface Fixture {
-  data?: unknown;
-  errors?: unknown[];
-  status?: number;
-}
 
 export type FailureKind = 'rate_limit' | 'admission' | 'empty' | 'non_json' | 'unauthenticated' | 'no_request_id' | 'drop';
 
@@ -235,223 +155,19 @@ function signInOnly(document: DocumentNode, operationName: string | undefined): 
   return fields.length > 0 && fields.every((f) => f.kind === Kind.FIELD && SIGN_IN_FIELDS.has(f.name.value));
 }
 
+// The models' fields (`standin.tarvelPage`, `standin.signIn`, …) are the
+// table's, set when the stand-in is made.
+export interface Standin extends Models {}
+
 export class Standin {
   readonly schema: GraphQLSchema;
   private fixtures = new Map<string, Fixture>();
   private rest = new Map<string, { status: number; body?: unknown; headers?: Record<string, string> }>();
   private failures: Failure[] = [];
-  readonly signIn = new SignInMode();
-  // The chat and activity lanes' rows, answered and pushed by their module.
-  readonly lanes = new ChatActivityLanes((operationName, data, accept) => this.push(operationName, data, accept));
-  readonly threadCards = new ThreadCardModel();
-  // One message store under the chat, its threads and its reactions.
-  readonly tarvelMessages = new TarvelMessageStore(this.lanes);
-  readonly tarvelChat = new TarvelChatModel(this.tarvelMessages);
-  readonly tarvelThread = new TarvelThreadModel(this.tarvelMessages, () => this.tarvelChat.currentViewer());
-  readonly tarvelReactions = new TarvelReactionsModel((operationName, data, accept) => this.push(operationName, data, accept), this.tarvelMessages);
-  readonly sidebarLane: SidebarLaneModel = new SidebarLaneModel(this);
-  // Parts of the service's model that answer operations and control routes
-  // of their own whenever no fixture is seeded for the operation.
-  // Desktop push and presence REST paths, with the bearer rule of the sockets.
-  // The composer's suggestion data and uploads; upload URLs point back here.
-  readonly composer = new ComposerModel(() => 'http://localhost:' + this.port);
-  // What needs the viewer (records, snoozes, decisions, review findings).
-  readonly needsYou = new NeedsYouModel();
-  // The workspace search's corpus.
-  readonly search = new SearchModel();
-  // The build pane's pages, bar, record types and decision queues.
-  readonly tarvelBuild = new TarvelBuildModel();
-  // The set-up wizard's steps and its apply, one per request id.
-  readonly tarvelSetupWizard = new TarvelSetupWizardModel();
-  // The tarvel records, the tarvel page's operations and pushes.
-  readonly tarvelPage = new TarvelPageModel((name) => this.fixtures.get(name)?.data, (operationName, data, accept) => this.push(operationName, data, accept));
-  // A tarvel's settings, members, recovery and share surface.
-  readonly tarvelSettings = new TarvelSettingsModel(this.tarvelPage, (operationName, data, accept) => this.push(operationName, data, accept), { viewer: () => this.tarvelChat.currentViewer() });
-  // Your AI: a tarvel's runs, the viewer's computers and recorded sessions.
-  readonly agentPane: AgentPaneModel = new AgentPaneModel((operationName, data, accept) => this.push(operationName, data, accept));
-  readonly pushDesktop = new PushDesktopModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
-  // Todo lists, their sections and tasks, and a task's AI hand-off.
-  readonly tasks = new TasksModel(() => this.tarvelChat.currentViewer());
-  // Calendar events, the viewer's calendar settings and feed.
-  readonly calendar: CalendarModel = new CalendarModel({
-    viewer: () => this.tarvelChat.currentViewer(),
-    tarvel: (id) => this.tarvelPage.find(id),
-    tarvels: () => [],
-    origin: () => 'http://localhost:' + this.port,
-    push: (operationName, data, accept) => this.push(operationName, data, accept),
-  });
-  // An event's page: its meeting record and chat, join information and link.
-  readonly calendarEvent = new CalendarEventModel({ calendar: this.calendar, viewer: () => this.tarvelChat.currentViewer(), origin: () => 'http://localhost:' + this.port, push: (operationName, data, accept) => this.push(operationName, data, accept) });
-  // Scripted answers of any operation (in turn, by an argument's value,
-  // delayed) and REST bodies with their own content type, ahead of every model.
-  readonly answerScripts = new AnswerScripts();
-  // Operations whose requests are held open with no answer, as a hung service.
-  readonly unanswered = new UnansweredRequests();
-  // AI sessions: a tarvel's workstreams, their feeds and days.
-  readonly aiActivity = new AiActivityModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // A tarvel's Memory board: groups, items, snapshots, organising the Inbox.
-  readonly memoryBoard = new MemoryBoardModel({
-    list: (id) => (this.tasks.rootFor('todoListEditorOperationsQuery')!.todoList as (args: { id: string }) => { items: Record<string, unknown>[] } | null)({ id }),
-    createList: (tarvelId, title) => (this.tasks.rootFor('tarvelTodoListsCreateMutation')!.createTarvelTodoList as (args: { tarvelId: string; title: string }) => { id: string } | null)({ tarvelId, title }),
-  });
-  // Set-up through an AI app: the viewer's intent, its codes, the check lists.
-  readonly setupIntents = new SetupIntentsModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // Team set-up and invitations; the teams they make sign in through the sign-in mode.
-  readonly teamSetup = new TeamSetupModel({ accountOf: (bearer) => this.signIn.accountOf(bearer), signInTokenFor: (account) => this.signIn.signInTokenFor(account) });
-  // Table rows as records: versioned saves with their keys and undo, discussions, syncs.
-  readonly tarvelRecords = new TarvelRecordsModel(() => this.tarvelChat.currentViewer());
-  // A tarvel's bots, their runs, tool triggers, table syncs and tools.
-  readonly bots = new BotsModel(() => this.tarvelChat.currentViewer(), (operationName, data, accept) => this.push(operationName, data, accept));
-  readonly datatables = new DatatablesModel(() => this.tarvelBuild.tablesMade());
-  // Files uploaded into a tarvel and the type homes' data.
-  readonly typeHomes = new TypeHomesModel(() => 'http://localhost:' + this.port, (link) => {
-    this.memoryBoard.addFile(link);
-    this.files.addUpload(link);
-  });
-  // A tarvel's files, their changes and their bytes behind the bearer token.
-  readonly files: FilesModel = new FilesModel(
-    (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer),
-    (fileId) => this.typeHomes.uploadedBytes(fileId),
-    () => this.tarvelChat.currentViewer(),
-  );
-  // New artifacts and empty shells, once per request id.
-  readonly newArtifacts = new NewArtifactModel((tarvelId) => {
-    const tarvel = this.tarvelPage.find(tarvelId);
-    const name = tarvel?.routeName ?? tarvel?.name;
-    return typeof name === 'string' && name !== '' ? name : null;
-  });
-  // Artifact pages: each kind's detail, its chat, deletes and restores.
-  readonly artifacts = new ArtifactsModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // Page actions; receipts it did not give are the record page's to undo.
-  readonly pageActions = new PageActionsModel((receiptId) => (this.tarvelRecords.rootFor('tarvelPageActionsUndoMutation')!.undoTarvelPageAction as (args: { receiptId: string }) => unknown)({ receiptId }));
-  // A tarvel's pages: revisions, drafts, the versioned bar and module data.
-  readonly pages = new PagesModel();
-  // App properties and the Apps & Themes home; public App links on this origin.
-  readonly appProperties = new AppPropertiesModel(() => 'http://localhost:' + this.port);
-  // A tarvel's Slack, Discord, Google and GitHub connections, and Google's sign-in start.
-  readonly connectionsServices = new ConnectionsServicesModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // Agent guidance: computers, memory backups and skill grades.
-  readonly agentGuidance = new AgentGuidanceModel();
-  // The member's password, linked sign-ins, devices, AI connections and linked accounts.
-  readonly settingsAccess = new SettingsAccessModel(this.signIn);
-  // Verification checks of AI app connections and their signal.
-  readonly aiSetup = new AiSetupModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // AI actions waiting for a person's decision, and their signal.
-  readonly aiActions = new AiActionsModel((operationName, data, accept) => this.push(operationName, data, accept));
-  // Themes: drafts, versions, archive, Apps' assignments and generation.
-  readonly themes = new ThemesModel();
-  // Public Apps over the REST guest bridge (guests, sessions, audiences).
-  // An App also seeded as a test App runs from the user-content origin.
-  // The meeting window: join information, topics, transcript, waiting guests.
-  readonly meeting = new MeetingModel((operationName, data, accept) => this.push(operationName, data, accept), this.lanes);
-  readonly appGuest = new AppGuestModel((appId, publicationId) => {
-    const app = this.appBridge.app(appId);
-    return (app && this.userContent.frameUrl(app)) ?? 'http://localhost:' + this.port + '/apps/' + appId + '/' + publicationId + '/';
-  });
-  // Apps and their bridge: contexts, queries, commands and confirmations,
-  // events, uploads, runtime errors; each App's artifact record and frame.
-  readonly appBridge: AppBridgeModel = new AppBridgeModel({
-    push: (operationName, data, accept) => this.push(operationName, data, accept),
-    frameUrl: (app) => this.userContent.frameUrl(app),
-    publish: (tarvelId, id, record, versionKey) => this.artifacts.adopt(tarvelId, id, record, versionKey),
-    serviceOrigin: () => 'http://localhost:' + this.port,
-    dismissElsewhere: (appId) => (this.needsYou.rootFor('appRuntimeErrorsDismissMutation')!.dismissAppRuntimeErrors as (args: { appId: string }) => unknown)({ appId }),
-  });
-  // The user-content origin: a listener of its own serving the Apps' frames.
-  readonly userContent = new UserContentOrigin((appId) => this.appBridge.app(appId));
-  // People's avatar images behind the bearer token.
-  readonly avatars = new AvatarsModel((bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer));
-  // A tarvel's connections: shared objects, email, webhooks, adapter secrets and their write sessions.
-  readonly tarvelConnections = new ConnectionsModel(
-    () => 'http://localhost:' + this.port,
-    () => this.tarvelChat.currentViewer(),
-    (operationName, data, accept) => this.push(operationName, data, accept),
-  );
-  // The member's profile, photo uploads and their bytes behind the bearer token.
-  readonly settingsProfile = new SettingsProfileModel(
-    () => 'http://localhost:' + this.port,
-    (bearer) => !this.signIn.active() || this.signIn.isLiveBearer(bearer),
-    (userId) => this.settingsAccess.pageUser(userId),
-  );
-  // The settings window's page statuses and set-up signals, per account.
-  readonly settingsWindow = new SettingsWindowModel();
-  // The member's analytics choices; it can drop its requests, as if offline.
-  readonly measurement = new MeasurementModel();
-  // People as the participant drawer reads them.
-  readonly participants = new ParticipantsModel();
-  // Invitations to tarvels other workspaces share: preview, accept, decline.
-  readonly connectAccept = new ConnectAcceptModel();
-  // The workspace's sign-in policy, external sharing, adapter secrets and audit log.
-  readonly workspaceSecurity = new WorkspaceSecurityModel(() => 'http://localhost:' + this.port, (operationName) => this.tarvelConnections.rootFor(operationName));
-  // The workspace's custom reactions, Tarvel email and Data adapters.
-  readonly workspaceContent = new WorkspaceContentModel(() => 'http://localhost:' + this.port);
-  readonly workspacePeople = new WorkspacePeopleModel(() => 'http://localhost:' + this.port);
-  private readonly models: StandinModel[] = [
-    this.unanswered,
-    this.answerScripts,
-    this.measurement,
-    this.aiActivity,
-    this.sidebarLane,
-    this.lanes,
-    this.threadCards,
-    this.pushDesktop,
-    new FrameSignalsModel(),
-    new FrameDialogsModel(this.lanes),
-    new TopbarModel(),
-    this.search,
-    this.tarvelMessages,
-    this.tarvelChat,
-    this.tarvelThread,
-    this.tarvelReactions,
-    new TarvelFeedModel((operationName, data, accept) => this.push(operationName, data, accept)),
-    this.composer,
-    // ahead of the needs-you model: both dismiss an App's errors, this one passes it on
-    this.appBridge,
-    this.userContent,
-    this.avatars,
-    // ahead of the tarvel's connections: it answers the secrets it holds and hands on the rest
-    this.workspaceSecurity,
-    this.tarvelConnections,
-    this.needsYou,
-    this.tarvelBuild,
-    this.tarvelSetupWizard,
-    this.tarvelSettings,
-    this.agentPane,
-    new CodingFoldersModel(),
-    this.tarvelPage,
-    this.tasks,
-    this.calendar,
-    this.calendarEvent,
-    this.memoryBoard,
-    this.setupIntents,
-    this.teamSetup,
-    this.typeHomes,
-    // ahead of the record page's model: both answer undos, the first holds
-    this.pageActions,
-    this.tarvelRecords,
-    this.bots,
-    this.datatables,
-    // ahead of the files model, which refuses every file it does not hold
-    this.settingsProfile,
-    this.files,
-    this.newArtifacts,
-    this.artifacts,
-    this.pages,
-    this.appProperties,
-    this.connectionsServices,
-    this.agentGuidance,
-    this.settingsAccess,
-    this.aiSetup,
-    this.aiActions,
-    this.themes,
-    this.appGuest,
-    this.meeting,
-    this.settingsWindow,
-    this.participants,
-    this.connectAccept,
-    this.workspaceContent,
-    this.workspacePeople,
-  ];
+  // In the order they answer; then the models' REST paths and uploads.
+  private readonly models: StandinModel[];
+  private readonly restAnswerers: RestAnswerer[];
+  private readonly uploads: Upload[];
   private requests: LoggedRequest[] = [];
   private subscriptions = new Map<number, LiveSubscription>();
   private nextSubscriptionId = 1;
@@ -465,6 +181,15 @@ export class Standin {
   port = 0;
 
   constructor(private options: StandinOptions) {
+    const wired = wireModels({
+      push: (operationName, data, accept) => this.push(operationName, data, accept),
+      origin: () => 'http://localhost:' + this.port,
+      fixtureData: (operationName) => this.fixtures.get(operationName)?.data,
+    });
+    Object.assign(this, wired.models);
+    this.models = wired.answering;
+    this.restAnswerers = wired.rest;
+    this.uploads = wired.uploads;
     this.schema = buildSchema(options.schemaSdl);
     this.wss.on('connection', (socket) => {
       this.sockets.add(socket);
@@ -495,6 +220,18 @@ export class Standin {
           }
           this.connections.set(socket, { id, params, acknowledged: true });
           return true;
+        },
+        // A subscription under a catalogued name is held to its compiled
+        // text as a query or mutation over HTTP is: refused with the
+        // mismatch, and logged with it.
+        onSubscribe: (_ctx, _id, payload) => {
+          const operationName = payload.operationName ?? soleOperationName(payload.query);
+          const mismatch = this.options.catalogue?.textProblem(operationName, payload.query);
+          if (!mismatch) return undefined;
+          const variables = (payload.variables ?? undefined) as Record<string, unknown> | undefined;
+          this.log({ channel: 'subscribe', method: 'WS', path: '/graphql/ws', operationName, variables, headers: {}, status: 400, problem: mismatch });
+          console.error('[stand-in] ' + mismatch);
+          return [new GraphQLError(mismatch, { extensions: { code: 'DOCUMENT_MISMATCH' } })];
         },
         subscribe: (args) => {
           const variables = (args.variableValues ?? undefined) as Record<string, unknown> | undefined;
@@ -637,10 +374,8 @@ export class Standin {
       return this.graphql(req, res);
     }
     if (url.pathname.startsWith('/api/')) return this.restCall(req, res, url.pathname);
-    if (url.pathname.startsWith(UPLOAD_PATH)) return void res.writeHead(await this.composer.upload(req, url.pathname), corsHeaders(req)).end();
-    if (this.settingsProfile.handles(url.pathname)) return void res.writeHead(await this.settingsProfile.upload(req, url.pathname), corsHeaders(req)).end();
-    if (this.workspaceContent.handles(url.pathname)) return void res.writeHead(await this.workspaceContent.upload(req, url.pathname), corsHeaders(req)).end();
-    if (url.pathname.startsWith(TARVEL_UPLOAD_PATH)) return void res.writeHead(await this.typeHomes.upload(req, url.pathname), corsHeaders(req)).end();
+    const upload = this.uploads.find((u) => u.handles(url.pathname));
+    if (upload) return void res.writeHead(await upload.upload(req, url.pathname), corsHeaders(req)).end();
     if (url.pathname === '/auth/enterprise/discover' && req.method === 'GET') {
       const entry = this.log({ channel: 'rest', method: 'GET', path: url.pathname, variables: Object.fromEntries(url.searchParams), headers: flatHeaders(req) });
       entry.status = 200;
@@ -890,14 +625,7 @@ export class Standin {
       return;
     }
     const seeded: { status: number; body?: unknown; headers?: Record<string, string> } | undefined =
-      this.rest.get(method + ' ' + path) ??
-      outboundLinkAnswer(method, path, parsed) ??
-      this.pushDesktop.answer(method, path, parsed, req.headers.authorization) ??
-      this.tarvelConnections.answer(method, path, parsed, req.headers.authorization) ??
-      this.settingsAccess.rest(method, path, parsed) ??
-      this.workspaceSecurity.rest(method, path, parsed, req.headers.authorization) ??
-      this.connectionsServices.rest(method, path, parsed) ??
-      this.measurement.answer(method, path, parsed);
+      this.rest.get(method + ' ' + path) ?? this.restAnswer(method, path, parsed, req.headers.authorization);
     const entry = this.log({ channel: 'rest', method, path, variables: parsed, headers: flatHeaders(req) });
     entry.status = seeded?.status ?? 204;
     // Seeded headers (a redirect's Location, say) go out as given.
@@ -908,6 +636,10 @@ export class Standin {
       return;
     }
     this.json(req, res, entry.status, seeded.body, extra);
+  }
+
+  private restAnswer(method: string, path: string, body: unknown, authorization: string | undefined) {
+    return this.restAnswerers.reduce<RestAnswer | undefined>((found, answerer) => found ?? answerer(method, path, body, authorization), undefined);
   }
 
   push(operationName: string, data: unknown, accept: (variables: Record<string, unknown> | undefined) => boolean = () => true): number {

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { buildSchema } from 'graphql';
-import { AiSetupModel, CHECK_CHANGED } from '../src/ai-setup.ts';
+import { AiSetupModel, CHECK_CHANGED } from '../src/models/ai/ai-setup.ts';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { checkSeed } from '../src/seed.ts';
 import { SCHEMA, useStandin } from './standin.testkit.ts';

@@ -2,7 +2,7 @@
 // PNG that grows with the variant; an image the test takes away is 404.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { AVATAR_SIDES } from '../src/avatars.ts';
+import { AVATAR_SIDES } from '../src/models/account/avatars.ts';
 import { useStandin } from './standin.testkit.ts';
 
 const { control, url } = useStandin();

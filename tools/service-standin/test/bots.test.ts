@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { createClient } from 'graphql-ws';
 import WebSocket from 'ws';
-import { botsSeedProblems } from '../src/bots.ts';
+import { botsSeedProblems } from '../src/models/ai/bots.ts';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { useStandin } from './standin.testkit.ts';
 

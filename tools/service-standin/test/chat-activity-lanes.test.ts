@@ -2,7 +2,7 @@
 // thread scoping, the reset floor, and pushes only to the matching topic.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ChatActivityLanes } from '../src/chat-activity-lanes.ts';
+import { ChatActivityLanes } from '../src/models/conversation/chat-activity-lanes.ts';
 
 function model(start = Date.parse('2026-12-01T12:00:00.000Z')) {
   let now = start;

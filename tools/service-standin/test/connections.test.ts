@@ -7,7 +7,7 @@ import { describe, test } from 'node:test';
 import { createClient } from 'graphql-ws';
 import WebSocket from 'ws';
 import { FixtureChecker } from '../src/fixture-check.ts';
-import { connectionsSeedProblems } from '../src/connections.ts';
+import { connectionsSeedProblems } from '../src/models/tarvel/connections.ts';
 import { Standin } from '../src/service.ts';
 import { SCHEMA, useStandin } from './standin.testkit.ts';
 

@@ -3,7 +3,7 @@
 // asked to drop them, and the REST paths answered 204 and logged with bodies.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NAMED_RECEIPT_PREFIX } from '../src/measurement.ts';
+import { NAMED_RECEIPT_PREFIX } from '../src/models/account/measurement.ts';
 import { useStandin } from './standin.testkit.ts';
 
 const { control, graphql, url } = useStandin();

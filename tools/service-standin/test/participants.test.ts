@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { FixtureChecker } from '../src/fixture-check.ts';
-import { dateIn } from '../src/participants.ts';
+import { dateIn } from '../src/models/conversation/participants.ts';
 import { checkSeed } from '../src/seed.ts';
 import { useStandin } from './standin.testkit.ts';
 

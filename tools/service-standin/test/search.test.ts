@@ -3,7 +3,7 @@
 // and seeds that are not lists refused.
 import assert from 'node:assert/strict';
 import { beforeEach, test } from 'node:test';
-import { SearchModel } from '../src/search.ts';
+import { SearchModel } from '../src/models/common/search.ts';
 import { useStandin } from './standin.testkit.ts';
 
 const { standin, control } = useStandin();

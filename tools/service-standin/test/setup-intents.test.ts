@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { checkSeed } from '../src/seed.ts';
-import { CODE_TTL_MS, CONNECTION_ADDED, NOT_OPEN, SetupIntentsModel } from '../src/setup-intents.ts';
+import { CODE_TTL_MS, CONNECTION_ADDED, NOT_OPEN, SetupIntentsModel } from '../src/models/ai/setup-intents.ts';
 import { SCHEMA, useStandin } from './standin.testkit.ts';
 import { buildSchema } from 'graphql';
 

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { FixtureChecker } from '../src/fixture-check.ts';
-import { tarvelRecordsSeedProblems } from '../src/tarvel-records.ts';
+import { tarvelRecordsSeedProblems } from '../src/models/work/tarvel-records.ts';
 import { useStandin } from './standin.testkit.ts';
 
 const { standin, control, graphql: run } = useStandin();

@@ -3,8 +3,8 @@
 // its one-time links and change signals.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { TarvelPageModel } from '../src/tarvel-page.ts';
-import { TarvelSettingsModel } from '../src/tarvel-settings.ts';
+import { TarvelPageModel } from '../src/models/tarvel/tarvel-page.ts';
+import { TarvelSettingsModel } from '../src/models/tarvel/tarvel-settings.ts';
 import { controlModels, useStandin } from './standin.testkit.ts';
 
 const { standin } = useStandin({ listen: false });

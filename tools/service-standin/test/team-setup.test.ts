@@ -7,7 +7,7 @@ import { describe, test } from 'node:test';
 import { buildSchema } from 'graphql';
 import { FixtureChecker } from '../src/fixture-check.ts';
 import { checkSeed } from '../src/seed.ts';
-import { INVALID_INVITATION, NOT_PERSONAL, URL_IN_USE } from '../src/team-setup.ts';
+import { INVALID_INVITATION, NOT_PERSONAL, URL_IN_USE } from '../src/models/account/team-setup.ts';
 import { SCHEMA, useStandin } from './standin.testkit.ts';
 
 const { standin } = useStandin({ listen: false });

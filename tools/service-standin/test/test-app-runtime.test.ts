@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import { runInNewContext } from 'node:vm';
 
-const SOURCE = readFileSync(new URL('../src/test-app-runtime.js', import.meta.url), 'utf8');
+const SOURCE = readFileSync(new URL('../src/models/work/test-app-runtime.js', import.meta.url), 'utf8');
 const HOST = 'http://127.0.0.1:4100';
 const SESSION = 'bridge_' + 'ab'.repeat(16);
 

@@ -4,7 +4,7 @@
 // runtime it loads; and what the Apps report.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { FrameTokens } from '../src/user-content.ts';
+import { FrameTokens } from '../src/models/work/user-content.ts';
 import { useStandin } from './standin.testkit.ts';
 
 const { control, graphql: run } = useStandin();
