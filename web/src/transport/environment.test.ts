@@ -7,7 +7,7 @@ import { AuthContextMeQuery } from '../session/AuthContext.ts';
 import { createGraphQLEnvironment } from './environment.ts';
 import { startStandin, type RunningStandin } from './standin.testkit.ts';
 
-const NAVIGATION_CHANGED = `subscription sidebarSyncAdapterNavigationChangedSubscription($userId: ID!) {
+const NAVIGATION_CHANGED = `subscription environmentProbeNavigationChangedSubscription($userId: ID!) {
   sidebarNavigationChanged(userId: $userId) {
     rows { targetId itemKind title revision }
     membershipChanges { tarvelId change }
@@ -60,14 +60,14 @@ describe('the GraphQL environment', () => {
     const received: GraphQLResponse[] = [];
     const subscription = environment
       .getNetwork()
-      .execute(params('sidebarSyncAdapterNavigationChangedSubscription', 'subscription', NAVIGATION_CHANGED), { userId: 'u1' }, {})
+      .execute(params('environmentProbeNavigationChangedSubscription', 'subscription', NAVIGATION_CHANGED), { userId: 'u1' }, {})
       .subscribe({ next: (value) => void received.push(value) });
 
     const live = await until(
       () => standin.control<{ operationName: string; variables: unknown }[]>('GET', 'subscriptions'),
       (subs) => subs.length > 0,
     );
-    expect(live).toEqual([{ id: 1, operationName: 'sidebarSyncAdapterNavigationChangedSubscription', variables: { userId: 'u1' } }]);
+    expect(live).toEqual([{ id: 1, operationName: 'environmentProbeNavigationChangedSubscription', variables: { userId: 'u1' } }]);
 
     const delta = {
       sidebarNavigationChanged: {
@@ -77,7 +77,7 @@ describe('the GraphQL environment', () => {
         revision: '12',
       },
     };
-    await expect(standin.control('POST', 'push', { operationName: 'sidebarSyncAdapterNavigationChangedSubscription', data: delta })).resolves.toEqual({
+    await expect(standin.control('POST', 'push', { operationName: 'environmentProbeNavigationChangedSubscription', data: delta })).resolves.toEqual({
       delivered: 1,
     });
     await until(async () => received.length, (n) => n > 0);
@@ -93,7 +93,7 @@ describe('the GraphQL environment', () => {
     const failure = new Promise<Error>((resolve) => {
       environment
         .getNetwork()
-        .execute(params('sidebarSyncAdapterNavigationChangedSubscription', 'subscription', NAVIGATION_CHANGED), { userId: 'u1' }, {})
+        .execute(params('environmentProbeNavigationChangedSubscription', 'subscription', NAVIGATION_CHANGED), { userId: 'u1' }, {})
         .subscribe({ error: resolve });
     });
     await until(() => standin.control<unknown[]>('GET', 'subscriptions'), (subs) => subs.length > 0);
