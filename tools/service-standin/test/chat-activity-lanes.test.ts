@@ -49,6 +49,11 @@ test('the recent window and thread scope', () => {
   const ids = (answer: Record<string, unknown>) => (answer.rows as { messageId: string }[]).map((r) => r.messageId);
   assert.deepEqual(ids(call(lanes, 'chatSyncAdapterRecentWindowQuery', 'tarvelChatRecentWindow', { tarvelId: 'tarvel_a', limit: 2 })), ['reply', 'other']);
   assert.deepEqual(ids(call(lanes, 'chatSyncAdapterRecentWindowQuery', 'tarvelChatRecentWindow', { tarvelId: 'tarvel_a', threadRootId: 'root' })), ['root', 'reply']);
+  // Rows of one instant (two sends within a millisecond) keep the order they came in.
+  const same = '2026-12-01T10:05:00.000Z';
+  lanes.seedChatRows(['first', 'second', 'third'].map((messageId) => ({ tarvelId: 'tarvel_a', messageId, createdAt: same })));
+  assert.deepEqual(ids(call(lanes, 'chatSyncAdapterRecentWindowQuery', 'tarvelChatRecentWindow', { tarvelId: 'tarvel_a', limit: 3 })), ['first', 'second', 'third']);
+  assert.deepEqual(ids(call(lanes, 'chatSyncAdapterRecentWindowQuery', 'tarvelChatRecentWindow', { tarvelId: 'tarvel_a', limit: 2 })), ['second', 'third']);
 });
 
 test('a seeded row is pushed to its own topic only', () => {

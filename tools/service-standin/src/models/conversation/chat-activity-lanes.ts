@@ -84,9 +84,10 @@ export class ChatActivityLanes implements StandinModel {
     const limit = typeof args.limit === 'number' && args.limit > 0 ? args.limit : RECENT_DEFAULT;
     const rows = this.chatRowsOf(args.tarvelId, args.threadRootId)
       .filter((r) => r.value.deletedAt === null || r.value.deletedAt === undefined)
-      .sort((a, b) => Date.parse(String(b.value.createdAt)) - Date.parse(String(a.value.createdAt)))
-      .slice(0, limit)
-      .reverse();
+      // Oldest first, rows of one instant in the order they came (two sends
+      // within a millisecond share it), and the newest `limit` of them.
+      .sort((a, b) => Date.parse(String(a.value.createdAt)) - Date.parse(String(b.value.createdAt)))
+      .slice(-limit);
     return { rows: rows.map((r) => r.value), serverTime: this.serverTime(), hasMore: false, cursor: null };
   }
 
