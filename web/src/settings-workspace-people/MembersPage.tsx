@@ -72,7 +72,7 @@ export function SettingsWorkspaceMembersPage({ accountId, viewerId, now = () => 
           <Button onClick={state.refresh}>Try again</Button>
         </div>
       ) : !state.data ? (
-        <div className="settings-page-skeleton" aria-busy="true" aria-label="Loading settings" />
+        <div className="settings-page-skeleton" role="status" aria-busy="true" aria-label="Loading settings" />
       ) : (
         <>
           {state.refreshFailed ? (

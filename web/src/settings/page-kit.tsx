@@ -69,7 +69,7 @@ class Caught extends Component<{ fallback: (error: unknown) => ReactNode; childr
   }
 }
 
-const Skeleton = () => <div className="settings-page-skeleton" aria-busy="true" aria-label="Loading settings" />;
+const Skeleton = () => <div className="settings-page-skeleton" role="status" aria-busy="true" aria-label="Loading settings" />;
 
 interface Attempts {
   reported: boolean;

@@ -298,7 +298,7 @@ export function ThreadPane(props: ThreadPaneProps) {
       </header>
       <div data-slot="thread-body" role="log" aria-label="Thread replies" aria-live="polite">
         {!shown && load.kind === 'failed' ? null : !shown ? (
-          <div data-slot="thread-skeleton" aria-label="Loading thread">
+          <div data-slot="thread-skeleton" role="status" aria-busy="true" aria-label="Loading thread">
             <Skeleton className="thread-skeleton-row" />
             <Skeleton className="thread-skeleton-row" />
             <Skeleton className="thread-skeleton-row" />
