@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import relay from 'vite-plugin-relay';
+import { FLOOR_ALIASES } from './build/aliases.ts';
 import { favicon } from './build/favicon.ts';
 
 // The platform probe page is packed only into test builds.
@@ -19,6 +20,7 @@ export default defineConfig({
   define: { __TARVELS_INTERFACE_BUILD__: JSON.stringify(interfaceBuild) },
   // Each `graphql` tag becomes its compiled artifact.
   plugins: [favicon(), relay],
+  resolve: { alias: FLOOR_ALIASES },
   server: { host: 'localhost', port: 5173, strictPort: true },
   worker: { format: 'es' },
   build: {

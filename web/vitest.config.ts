@@ -1,6 +1,7 @@
 import { availableParallelism } from 'node:os';
 import relay from 'vite-plugin-relay';
 import { defineConfig } from 'vitest/config';
+import { FLOOR_ALIASES } from './build/aliases.ts';
 
 // Files that need Node's own globals as they are outside a VM context: the
 // context's Web Crypto, fetch errors and message channels are not the ones
@@ -19,6 +20,7 @@ export default defineConfig({
   esbuild: { jsx: 'automatic' },
   // The tests see the compiled artifacts, as the build does.
   plugins: [relay],
+  resolve: { alias: FLOOR_ALIASES },
   test: {
     environment: 'jsdom',
     // One worker per core but one leaves a 2-core machine a single worker,
