@@ -38,7 +38,7 @@ export default defineConfig({
         // The console forwarder tells its own stack frames from the
         // caller's by this chunk name.
         manualChunks(id) {
-          return id.includes('/src/boot/error-logger') ? 'error-logger' : undefined;
+          return id.includes('/src/data/boot/error-logger') ? 'error-logger' : undefined;
         },
       },
     },

@@ -7,10 +7,10 @@ import { FLOOR_ALIASES } from './build/aliases.ts';
 // context's Web Crypto, fetch errors and message channels are not the ones
 // these files' code and fixtures compare against.
 const OWN_PROCESS = [
-  'src/apps/guest/guest-transport.test.ts',
-  'src/auth/session.test.ts',
-  'src/auth/state.test.ts',
-  'src/transport/request.test.ts',
+  'src/features/work/apps/guest/guest-transport.test.ts',
+  'src/data/auth/session.test.ts',
+  'src/data/auth/state.test.ts',
+  'src/data/transport/request.test.ts',
 ];
 
 const ALL = ['src/**/*.test.ts', 'src/**/*.test.tsx', 'build/**/*.test.ts'];

@@ -10,7 +10,7 @@ import { launchChromium } from './chromium.ts';
 import { build } from 'vite';
 import relayPlugin from 'vite-plugin-relay';
 import { afterAll, beforeAll } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
 import { PREBUILT_PAGES } from './build-pages.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
