@@ -7,7 +7,9 @@
 // A unit's folder, as a path below src/; group 1 of every rule's `from`.
 const UNIT = '((?:ground|data|workspace|app)/[^/]+|features/[^/]+/[^/]+)';
 const IN_A_UNIT = `^src/${UNIT}/`;
-const TESTS = '\\.test\\.tsx?$|\\.testkit\\.tsx?$';
+// Tests, the kits other units' tests share, and the documents' golden shapes
+// that the table of every document reads.
+const TESTS = '\\.test\\.tsx?$|\\.testkit\\.tsx?$|\\.golden\\.ts$';
 
 const above = (floor, higher) => ({
   name: `no-import-up-from-${floor}`,

@@ -8,6 +8,7 @@ import { fileURLToPath } from 'node:url';
 import type { Browser } from 'playwright-core';
 import { launchChromium } from './chromium.ts';
 import { build } from 'vite';
+import { FLOOR_ALIASES } from '../build/aliases.ts';
 import relayPlugin from 'vite-plugin-relay';
 import { afterAll, beforeAll } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
@@ -57,6 +58,7 @@ export async function openTestPage(name: string, options: { relay?: boolean } = 
       envDir: dist,
       logLevel: 'error',
       plugins: options.relay ? [relayPlugin] : [],
+      resolve: { alias: FLOOR_ALIASES },
       esbuild: { jsx: 'automatic' },
       build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(root, 'index.html') } },
     });

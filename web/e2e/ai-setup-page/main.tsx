@@ -12,7 +12,7 @@ import { BrowserRouter, Link, Route, Routes, useLocation, useParams } from 'reac
 import { AiProviderSetup, RunningSkills, type McpSessionView } from '../../src/features/ai/setup/index.ts';
 import { reportSetupOutcome } from '../../src/features/ai/setup/telemetry.ts';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
-import { AI_CONNECTIONS_UPDATED } from '../../src/app/settings/index.ts';
+import { AI_CONNECTIONS_UPDATED } from '../../src/workspace/settings-kit/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

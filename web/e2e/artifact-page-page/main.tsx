@@ -7,7 +7,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { useEffect, type ReactNode } from 'react';
 import { BrowserRouter, Route, Routes, useLocation, useNavigate, useParams } from 'react-router';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { TarvelArtifactDetailRoute, WorkspaceArtifactRoute } from '../../src/features/work/artifact-page/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

@@ -6,7 +6,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
 import { AutomationTab, TarvelBotDetailRoute, TarvelNewBotRoute } from '../../src/features/tarvel/bots/index.ts';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

@@ -6,7 +6,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
 import { CalendarTypeHome, NewCalendarEventRoute } from '../../src/features/calendar/calendar/index.ts';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

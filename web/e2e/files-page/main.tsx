@@ -9,7 +9,7 @@ import { BrowserRouter, Route, Routes, useLocation, useParams } from 'react-rout
 import { FileContentContext, TarvelFileDetailRoute, TarvelFilesView, type FileContentIO } from '../../src/features/work/files/index.ts';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 import { NewArtifactRoute } from '../../src/features/work/new-artifact/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

@@ -3,7 +3,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { Button, Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
-import { FrameDialogsProvider, dispatchCopyArtifact, useFrameDialogs } from '../../src/app/frame/dialogs/index.ts';
+import { FrameDialogsProvider, useFrameDialogs } from '../../src/app/frame/dialogs/index.ts';
+import { dispatchCopyArtifact } from '../../src/workspace/dialogs/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

@@ -4,7 +4,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { layoutTitlebarReorderTarvelMutation } from '../../src/features/tarvel/directory/layoutTitlebar.ts';
-import { TarvelItemDragProvider, TarvelSwitcher, useTarvelDropZone, useTarvelItemDragSource, type SwitcherTarvel, type TarvelItem } from '../../src/app/frame/topbar/index.ts';
+import { TarvelSwitcher, type SwitcherTarvel } from '../../src/app/frame/topbar/index.ts';
+import { TarvelItemDragProvider, useTarvelDropZone, useTarvelItemDragSource, type TarvelItem } from '../../src/workspace/item-moves/index.ts';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 import { commitMutationAsync } from '../../src/data/transport/mutation.ts';
 import { standinEnvironment } from '../standin-relay.ts';

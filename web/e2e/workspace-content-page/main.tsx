@@ -7,7 +7,7 @@ import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
-import { SettingsDataChangedProvider } from '../../src/app/settings/index.ts';
+import { SettingsDataChangedProvider } from '../../src/workspace/settings-kit/index.ts';
 import { WorkspaceDataAdaptersPage, WorkspaceEmailPage, WorkspaceReactionsPage } from '../../src/features/account/workspace-content/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

@@ -4,20 +4,20 @@
 // and the page; and the top bar's switcher and account menu drawn from them.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { matchPath, useLocation, useNavigate } from 'react-router';
-import { useDesktopActivitySyncStore } from '@data/data/activity-lane/hook.ts';
-import type { ActivityFeedItem } from '@data/data/activity-lane/store.ts';
-import { getDesktopAccessToken } from '@data/transport/desktop.ts';
-import { resetSubscriptionClient } from '@data/data/desktop.ts';
-import { entityTypeOf } from '@ground/kit/entity-id.ts';
+import { useDesktopActivitySyncStore } from '@data/data/index.ts';
+import type { ActivityFeedItem } from '@data/data/index.ts';
+import { getDesktopAccessToken } from '@data/transport/index.ts';
+import { resetSubscriptionClient } from '@data/data/index.ts';
+import { entityTypeOf } from '@ground/kit/index.ts';
 import { useNavigation } from '@data/navigation/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { MoveToTarvelDialog } from '@features/conversation/chat/move/index.ts';
+import { MoveToTarvelDialog } from '@features/conversation/chat/index.ts';
 import { Composer } from '@features/conversation/composer/index.ts';
-import { useTarvelChrome } from '@workspace/frame/context.ts';
+import { useTarvelChrome } from '@workspace/frame/index.ts';
 import { useDesktopPushPolling, useDockBadge } from '@workspace/desktop-signals/index.ts';
 import { useOpenWorkspaceSearch, WorkspaceCommands, type CommandContext } from '@features/common/commands/index.ts';
 import { useRelaySearchFetchers, localSources } from '@features/common/search/index.ts';
-import { pendingNavigation } from '@data/navigation/pending.ts';
+import { pendingNavigation } from '@data/navigation/index.ts';
 import { FrameDialogsProvider, useFrameDialogs, type FrameTarvel } from './dialogs/index.ts';
 import { useFrameData, type TopBarSlotInput, type WorkspaceFrameSlots } from './layout/index.ts';
 import { useNeedsYouCount } from './layout/needs-you.tsx';
@@ -29,18 +29,8 @@ import {
   useSidebarReadMarking,
   type SidebarReadTarget,
 } from '@workspace/signals/index.ts';
-import {
-  AccountMenu,
-  TarvelItemDragProvider,
-  TarvelSwitcher,
-  useSetupSuggestions,
-  useTarvelItemDragSource,
-  useWorkspaceSwitch,
-  type PresenceMode,
-  type SetupSuggestionsModel,
-  type SwitcherTarvel,
-  type WorkspaceSwitchModel,
-} from './topbar/index.ts';
+import { AccountMenu, TarvelSwitcher, useSetupSuggestions, useWorkspaceSwitch, type PresenceMode, type SetupSuggestionsModel, type SwitcherTarvel, type WorkspaceSwitchModel } from './topbar/index.ts';
+import { TarvelItemDragProvider, useTarvelItemDragSource } from '@workspace/item-moves/index.ts';
 
 interface FrameServices {
   presenceMode: PresenceMode;

@@ -6,7 +6,7 @@ import { useDesktopAuth } from '@data/session/index.ts';
 import { Button } from '@ground/kit/index.ts';
 import { noticeShown, noticeState } from './consent.ts';
 import { PRIVACY_PAGE_PATH } from './links.ts';
-import { useMeasurement } from './MeasurementProvider.tsx';
+import { useMeasurement } from './context.ts';
 import * as texts from './texts.ts';
 import './measurement.css';
 

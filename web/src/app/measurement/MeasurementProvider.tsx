@@ -1,11 +1,11 @@
 // Wraps every window's signed-in interface: one measurement controller per
 // member and workspace, the reporters it governs, and the notice in the
 // workspace window. Page views follow the window's route.
-import { createContext, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { useLocation } from 'react-router';
-import { windowKind } from '@data/boot/window-kind.ts';
+import { windowKind } from '@data/boot/index.ts';
 import { useDesktopWorkspaceSyncStore } from '@data/data/index.ts';
-import type { WorkspaceSyncSnapshot } from '@data/data/workspace-sync/types.ts';
+import type { WorkspaceSyncSnapshot } from '@data/data/index.ts';
 import { MeasurementProviderScope, type MeasurementProvider as RouteMeasurement, type RouteEvent } from '@data/navigation/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
@@ -19,36 +19,19 @@ import { sessionRecordKey, SessionTracker, type SessionLocks, type SessionTracke
 import { PageTrackers } from './trackers.ts';
 import { observeExposure } from './observe.ts';
 import { ConsentNotice } from './ConsentNotice.tsx';
+import { MeasurementContext, type Measurement } from './context.ts';
+export { useMeasurement, type Measurement } from './context.ts';
 import { attestWithWebsite, BasicReporter, NamedReceipts } from './basic.ts';
 import type { BasicDecision } from './consent.ts';
 import { registerReceiptProvider } from '@data/transport/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import type { ReceiptKind } from '@data/transport/receipts.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
+import type { ReceiptKind } from '@data/transport/index.ts';
 
 type SessionTrackerSend = SessionTrackerOptions['send'];
 
 const POLL_MS = 30_000;
 const SWEEP_MS = 60_000;
 
-export interface Measurement {
-  state: MeasurementState;
-  controller: MeasurementController | null;
-  workspaceName: string | null;
-  scope: ReportingScope;
-  effectiveAllowed: boolean;
-  generation: number;
-  basicPrivacyRevision: number;
-  sessionPermission: { allowed: boolean; generation: number };
-  isSessionAnalyticsActive: boolean;
-  canPrepareNamedBasic: boolean;
-  // The anonymous counts' latest decision in this window, if any.
-  basicDecision: BasicDecision | null;
-  expose(controlKey: ControlKey): boolean;
-  click(controlKey: ControlKey): boolean;
-  attempt(controlKey: ControlKey): boolean;
-  // Exposes the control once it has been seen; answers the stop.
-  observe(element: Element, controlKey: ControlKey): () => void;
-}
 
 const IDLE_STATE: MeasurementState = {
   mounted: false,
@@ -68,11 +51,6 @@ const IDLE_STATE: MeasurementState = {
 };
 
 const UNRESOLVED: ReportingScope = { tarvelId: null, resolved: false, surface: 'other', feature: 'other', itemOpened: null };
-const MeasurementContext = createContext<Measurement | null>(null);
-
-export function useMeasurement(): Measurement | null {
-  return useContext(MeasurementContext);
-}
 
 const noSubscription = () => () => {};
 const idle = () => IDLE_STATE;

@@ -2,7 +2,7 @@
 // first (prepare), prove the device's region to the public website when the
 // service asks for it, and apply only decisions made for the consent revision
 // this window holds; any failure leaves the counts unavailable.
-import type { ReceiptKind, ReceiptProvider, ReceiptTarget } from '@data/transport/receipts.ts';
+import type { ReceiptKind, ReceiptProvider, ReceiptTarget } from '@data/transport/index.ts';
 import { NAMED_RECEIPT_PREFIX } from './receipt-prefix.ts';
 import type { BasicDecision } from './consent.ts';
 import { parseDecision } from './consent.ts';

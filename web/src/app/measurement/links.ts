@@ -1,6 +1,6 @@
 // The public website's privacy pages open in the system browser; the privacy
 // page inside the workspace opens in the settings window's route.
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { openInBrowser } from '@data/session/index.ts';
 
 export const PRIVACY_PAGE_PATH = '/settings/privacy-analytics';

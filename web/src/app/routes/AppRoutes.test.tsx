@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { MemoryRouter, Outlet, useLocation } from 'react-router';
 import { describe, expect, it, vi } from 'vitest';
 import { NavigationProvider, inWindowOperations, type DesktopWindowOperations } from '@data/navigation/index.ts';
-import { FrameSourcesContext } from '@app/frame/layout/index.ts';
+import { FrameSourcesContext } from '@app/frame/index.ts';
 import { staticFrameSources } from '@app/frame/layout/frame.testkit.tsx';
 import { AuthProvider, type AuthContextValue } from '@data/session/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from './AppRoutes.tsx';

@@ -2,8 +2,8 @@
 // and guards are real; screens that have not landed yet show a stand-in.
 import { Suspense, useEffect, type ReactNode } from 'react';
 import { Navigate, Outlet, Route, Routes, useLocation, useParams } from 'react-router';
-import { isAccountAdministrationRoute } from '@data/boot/routes.ts';
-import { WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameProps } from '@app/frame/layout/index.ts';
+import { isAccountAdministrationRoute } from '@data/boot/index.ts';
+import { WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameProps } from '@app/frame/index.ts';
 import { connectToolRoute, useWindowOperations } from '@data/navigation/index.ts';
 import {
   SettingsDefaultPageRoute,
@@ -22,7 +22,7 @@ import {
   userTarget,
   usersIndexTarget,
 } from './redirects.ts';
-import { BusyPlaceholder, RouteStandIn } from './RouteStandIn.tsx';
+import { BusyPlaceholder, RouteStandIn } from '@ground/kit/index.ts';
 import { SuperuserGate, SuperuserHub, SuperuserToolPage } from './superuser.tsx';
 
 export type SessionStatus = 'loading' | 'offline' | 'signedOut' | 'signedIn';

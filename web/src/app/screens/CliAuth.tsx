@@ -2,7 +2,7 @@
 // application: "/cli-auth" hands the code over, the dialog decides.
 import { useCallback, useEffect, useState } from 'react';
 import { Navigate, useSearchParams } from 'react-router';
-import { cliAuthDesktopApproveMutation, cliAuthDesktopDenyMutation, cliAuthDesktopRequestQuery } from './cliAuthDesktop.ts';
+import { cliAuthDesktopApproveMutation, cliAuthDesktopDenyMutation, cliAuthDesktopRequestQuery } from '@data/session/index.ts';
 import { invoke } from '@ground/platform/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { executeGraphQLRequest } from '@data/transport/index.ts';

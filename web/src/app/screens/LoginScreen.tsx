@@ -1,7 +1,7 @@
 // "/login": sign in, or create an account.
 import { useCallback, useEffect, useRef, useState, type FormEvent } from 'react';
 import { Navigate, useLocation, useNavigate, useSearchParams } from 'react-router';
-import { desktopAccountSignupEmailMutation } from './desktopAccountSignup.ts';
+import { desktopAccountSignupEmailMutation } from '@data/session/index.ts';
 import {
   googleSignInUrl,
   isLocalRedirect,
@@ -15,12 +15,12 @@ import {
   type LoginAccount,
   type LoginProfile,
 } from '@data/session/index.ts';
-import { getApiUrl, getGraphQLApiUrl } from '@data/transport/endpoints.ts';
+import { getApiUrl, getGraphQLApiUrl } from '@data/transport/index.ts';
 import { executeGraphQLRequest } from '@data/transport/index.ts';
 import { initialLoginTab, readSignedInBefore, type LoginTab } from './login-tab.ts';
 import { ScreenFrame } from './ScreenFrame.tsx';
 import { emptyDraft, WorkspaceIdFields, type WorkspaceDraft } from './WorkspaceIdFields.tsx';
-import { workspaceIdMessage, type Availability } from './workspace-id.ts';
+import { workspaceIdMessage, type Availability } from '@data/session/index.ts';
 
 const OPEN_FAILED = 'Could not open sign-in. Please try again.';
 const EMAIL_SHAPE = /^[^\s@]+@[^\s@]+\.[^\s@]+$/;

@@ -11,7 +11,7 @@ import {
   WORKSPACE_ID_MAX_LENGTH,
   workspaceIdFromName,
   type Availability,
-} from './workspace-id.ts';
+} from '@data/session/index.ts';
 
 export interface WorkspaceDraft {
   name: string;

@@ -1,5 +1,5 @@
 // Which tab the sign-in screen opens on.
-import { SIGNED_IN_BEFORE_KEY } from '@data/session/controller.ts';
+import { SIGNED_IN_BEFORE_KEY } from '@data/session/index.ts';
 
 export type LoginTab = 'signin' | 'create';
 

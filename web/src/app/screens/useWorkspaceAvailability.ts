@@ -1,9 +1,9 @@
 // The service's answer on a workspace identifier that passed the local
 // rules, asked 300 ms after the last change; older answers are dropped.
 import { useEffect, useRef, useState } from 'react';
-import { desktopAccountSignupAvailabilityQuery } from './desktopAccountSignup.ts';
+import { desktopAccountSignupAvailabilityQuery } from '@data/session/index.ts';
 import { executeGraphQLRequest } from '@data/transport/index.ts';
-import { checkWorkspaceIdLocally, workspaceIdMessage, type Availability } from './workspace-id.ts';
+import { checkWorkspaceIdLocally, workspaceIdMessage, type Availability } from '@data/session/index.ts';
 
 export const AVAILABILITY_DELAY_MS = 300;
 

@@ -3,13 +3,13 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type KeyboardEvent as ReactKeyboardEvent, type ReactNode } from 'react';
 import { Link, Outlet, useLocation, useNavigate, useParams } from 'react-router';
 import { PersonAvatar } from '@features/common/avatars/index.ts';
-import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
-import { readLastTarvel, useFrameAccountMenu } from '@app/frame/layout/index.ts';
+import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
+import { readLastTarvel, useFrameAccountMenu } from '@app/frame/index.ts';
 import { Button, Sheet, useMediaQuery } from '@ground/kit/index.ts';
 import { useNavigation } from '@data/navigation/index.ts';
 import { useAuth } from '@data/session/index.ts';
-import { SettingsDataChangedProvider, useAiConnectionsUpdated } from '@workspace/settings-kit/page-kit.tsx';
-import { GROUP_LABELS, type SettingsGroup } from '@workspace/settings-kit/registry.ts';
+import { SettingsDataChangedProvider, useAiConnectionsUpdated } from '@workspace/settings-kit/index.ts';
+import { GROUP_LABELS, type SettingsGroup } from '@workspace/settings-kit/index.ts';
 import {
   activeSettingsPage,
   backTarget,
@@ -21,7 +21,7 @@ import {
   visibleEntries,
   type SettingsEntry,
   type SetupProgress,
-} from '@workspace/settings-kit/statuses.ts';
+} from '@workspace/settings-kit/index.ts';
 import { useSettingsWindowData } from './window-data.ts';
 import './settings.css';
 

@@ -1,7 +1,6 @@
 // The shapes of the settings window's own documents, held by the documents
 // table beside the others.
 import type { ConcreteRequest } from 'relay-runtime';
-import * as page from '@workspace/settings-kit/settingsPageQuery.ts';
 import * as windowData from './window-data.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
@@ -11,10 +10,5 @@ export const SETTINGS_WINDOW_DOCUMENTS: [ConcreteRequest, string][] = [
     node(windowData.settingsWindowDataQuery),
     '($accountId: ID!) accountSettingsAttention(accountId) { pendingJoinRequests slack discord github google email secretsNeedingYou publicLinks tarvelEmailEnabled } ' +
       'account(id: $accountId) { id logoUrl slackConnections { id } connections { id providerType status backfillSettings { configuredAt } } usersConnection(first: 1) { totalCount } }',
-  ],
-  [
-    node(page.settingsPageQuery),
-    '($userId: ID!) user(id: $userId) { id id firstName lastName displayName bio avatarUrl email timezone timezoneSource followDeviceTimezone workingHours preferredMeetingHours calendarHourVisibility authMethods { id provider email emailVerified } id passwordSignInMethod { provider email emailVerified linkedAt lastUsedAt } signInMethods { provider email emailVerified linkedAt lastUsedAt } signInPolicy { basicAllowed } ' +
-      'mcpSessions { id clientName clientSurface clientToolKey hostName hostVersion origin transport inactive usable accessUpgradeAvailable activeNow lastUsedAt createdAt } desktopAuthSessions { id deviceName platform appVersion inactive lastActiveAt createdAt } slackTokenConnection { isConnected needsReauth slackName email workspaces { slackTeamId name slackName email needsReauth connectedToTarvels } } aiToolConnections { enabled } account { id workspace slackConnections { id } } }',
   ],
 ];

@@ -1,8 +1,4 @@
-// The settings window: its shell, page registry and what it gives its pages.
-export * from '@workspace/settings-kit/page-kit.tsx';
-export * from '@workspace/settings-kit/registry.ts';
-export { LEGACY_REDIRECTS, legacySettingsPath, legacySettingsTarget, type LegacyRedirect } from './legacy.ts';
-export * from '@workspace/settings-kit/statuses.ts';
+// The settings window: its shell, its routes and the data it loads.
 export { SettingsWindowLayoutRoute, useSettingsShell, type SettingsShellValue } from './SettingsWindowLayout.tsx';
 export { SettingsDefaultPageRoute, SettingsLegacyRedirectRoute, SettingsWorkspaceGuardRoute, SettingsWorkspaceLandingRoute } from './routes.tsx';
 export { settingsWindowDataQuery, useSettingsWindowData, type SettingsWindowData } from './window-data.ts';

@@ -2,8 +2,8 @@
 // workspace's pages, the workspace landing, the default page and old addresses.
 import { Navigate, Outlet, useLocation, useParams } from 'react-router';
 import { useAuth } from '@data/session/index.ts';
-import { legacySettingsTarget } from './legacy.ts';
-import { defaultSettingsPage } from '@workspace/settings-kit/statuses.ts';
+import { legacySettingsTarget } from '@workspace/settings-kit/index.ts';
+import { defaultSettingsPage } from '@workspace/settings-kit/index.ts';
 import { useSettingsShell } from './SettingsWindowLayout.tsx';
 
 export function SettingsWorkspaceGuardRoute() {

@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { AuthProvider, type AuthContextValue } from '@data/session/index.ts';
-import { SettingsPageBoundary } from '@workspace/settings-kit/page-kit.tsx';
+import { SettingsPageBoundary } from '@workspace/settings-kit/index.ts';
 import { SettingsWorkspaceGuardRoute } from './routes.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;

@@ -5,7 +5,7 @@ import { useCallback, useContext, useEffect, useRef, useState } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { createOperationDescriptor, getRequest, graphql } from 'relay-runtime';
 import type { settingsWindowDataQuery as SettingsWindowDataQueryType, settingsWindowDataQuery$data } from './__generated__/settingsWindowDataQuery.graphql.ts';
-import { setupSignalsOf, type SettingsAttention, type SetupSignals } from '@workspace/settings-kit/statuses.ts';
+import { setupSignalsOf, type SettingsAttention, type SetupSignals } from '@workspace/settings-kit/index.ts';
 
 export const settingsWindowDataQuery = graphql`
   query settingsWindowDataQuery($accountId: ID!) {

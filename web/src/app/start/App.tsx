@@ -1,14 +1,14 @@
 import { isValidElement, lazy, useCallback, useMemo, type ReactNode } from 'react';
 import { BrowserRouter, useLocation, useNavigate } from 'react-router';
-import { TarvelWarmCacheProvider } from '@data/data/index.ts';
+import { requestThroughStore, TarvelWarmCacheProvider } from '@data/data/index.ts';
 import { DesktopIntegration, DesktopUpdatePanel, desktopWindowOperations } from '@data/desktop/index.ts';
 import { NavigationProvider, pendingNavigation, routeInternalPath } from '@data/navigation/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from '@app/routes/index.ts';
-import { CliAuthScreen } from '@app/screens/CliAuth.tsx';
-import { LoginScreen } from '@app/screens/LoginScreen.tsx';
-import { OfflineScreen } from '@app/screens/OfflineScreen.tsx';
-import { WorkspacePlaceholder } from '@app/screens/WorkspacePlaceholder.tsx';
-import { DESKTOP_FRAME_SLOTS } from '@app/frame/services.tsx';
+import { CliAuthScreen } from '@app/screens/index.ts';
+import { LoginScreen } from '@app/screens/index.ts';
+import { OfflineScreen } from '@app/screens/index.ts';
+import { WorkspacePlaceholder } from '@app/screens/index.ts';
+import { DESKTOP_FRAME_SLOTS, WorkspaceIndex } from '@app/frame/index.ts';
 import { Toaster, TooltipProvider } from '@ground/kit/index.ts';
 import { ApplicationBoundary, ErrorBoundary, OfflineNotice } from '@workspace/recovery/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from '@data/session/index.ts';
@@ -23,6 +23,13 @@ function CurrentRoute() {
     </p>
   );
 }
+
+// The workspace's calendar shortcuts land in a tarvel, whose own routes show
+// the calendar and the new-event page.
+function WorkspaceCalendarRoute() {
+  return <WorkspaceIndex suffix="/types/calendar_event" keepQuery />;
+}
+const NEW_EVENT_IN_A_TARVEL = <WorkspaceIndex suffix="/events/new" keepQuery />;
 
 // A tarvel's page loads when a tarvel is first opened, not with the first frame.
 const TarvelPage = lazy(() => import('@app/tarvel-page/index.ts').then((m) => ({ default: m.TarvelPage })));
@@ -70,7 +77,6 @@ const WorkspaceGitHubSettingsSubroute = lazy(() => connections().then((m) => ({ 
 const WorkspaceGoogleSettingsSubroute = lazy(() => connections().then((m) => ({ default: m.WorkspaceGoogleSettingsSubroute })));
 const TarvelNewBotRoute = lazy(() => import('@features/tarvel/bots/index.ts').then((m) => ({ default: m.TarvelNewBotRoute })));
 const TarvelBotDetailRoute = lazy(() => import('@features/tarvel/bots/index.ts').then((m) => ({ default: m.TarvelBotDetailRoute })));
-const WorkspaceCalendarRoute = lazy(() => import('@features/calendar/calendar/index.ts').then((m) => ({ default: m.WorkspaceCalendarRoute })));
 const NewCalendarEventRoute = lazy(() => import('@features/calendar/calendar/index.ts').then((m) => ({ default: m.NewCalendarEventRoute })));
 const CalendarEventDetailRoute = lazy(() => import('@features/calendar/event/index.ts').then((m) => ({ default: m.CalendarEventDetailRoute })));
 const WorkspaceCalendarEventRoute = lazy(() => import('@features/calendar/event/index.ts').then((m) => ({ default: m.WorkspaceCalendarEventRoute })));
@@ -153,12 +159,12 @@ const SCREENS: RouteScreens = withRouteBoundaries({
     'settings/:section?': <TarvelLegacySettingsRoute />,
     'triggers/new': <TarvelNewBotRoute />,
     'triggers/:triggerId': <TarvelBotDetailRoute />,
-    'events/new': <NewCalendarEventRoute />,
+    'events/new': <NewCalendarEventRoute outsideTarvel={NEW_EVENT_IN_A_TARVEL} />,
     'events/:eventId': <CalendarEventDetailRoute />,
   },
   workspacePages: {
     calendar: <WorkspaceCalendarRoute />,
-    'calendar/new': <NewCalendarEventRoute />,
+    'calendar/new': <NewCalendarEventRoute outsideTarvel={NEW_EVENT_IN_A_TARVEL} />,
     'calendar/:eventId': <WorkspaceCalendarEventRoute />,
     'slack/connection-result': <SlackConnectionResultRoute />,
     'google/connection-result': <GoogleConnectionResultRoute />,
@@ -257,7 +263,7 @@ function WindowRoutes() {
 export function App() {
   return (
     <BrowserRouter>
-      <DesktopAuthProvider>
+      <DesktopAuthProvider storeRequest={requestThroughStore}>
         <CurrentRoute />
         {/* Apart from the rest, so a broken version can still be updated. */}
         <ErrorBoundary>

@@ -2,14 +2,13 @@
 // decided here once per page load.
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { installErrorReports, setupWebviewConsoleLogging } from '@data/boot/error-logger.ts';
-import { installPasteMatchStyleBridge } from '@data/boot/paste-bridge.ts';
-import { preloadRecordCache } from '@data/boot/preload.ts';
-import { installDesktopData, installWorkspaceLanes } from '@data/data/index.ts';
-import { restoreMainWindowRoute } from '@data/boot/route-restore.ts';
-import { applyStoredAppearance } from '@data/boot/theme.ts';
+import { installErrorReports, setupWebviewConsoleLogging } from '@data/boot/index.ts';
+import { installPasteMatchStyleBridge } from '@data/boot/index.ts';
+import { installDesktopData, installWorkspaceLanes, preloadRecordCache } from '@data/data/index.ts';
+import { restoreMainWindowRoute } from '@data/boot/index.ts';
+import { applyStoredAppearance } from '@data/boot/index.ts';
 import { installDesktopAuth } from '@data/auth/index.ts';
-import { SYNC_HOST_LABEL, windowKind } from '@data/boot/window-kind.ts';
+import { SYNC_HOST_LABEL, windowKind } from '@data/boot/index.ts';
 import { currentWindowLabel, LogLevel, nativeLog } from '@ground/platform/index.ts';
 import './index.css';
 
@@ -21,7 +20,7 @@ async function boot(): Promise<void> {
   const label = currentWindowLabel();
   if (label === SYNC_HOST_LABEL) {
     try {
-      const { startSyncHost } = await import('@app/sync-host/host.ts');
+      const { startSyncHost } = await import('@app/sync-host/index.ts');
       await startSyncHost();
     } catch (error) {
       console.error('[sync-host] failed to boot', error);

@@ -1,10 +1,10 @@
 // The hidden sync window's program: the session's request hooks first, then
 // the sidebar lane's host, then whatever further lanes registered.
 import { installDesktopAuth, subscribeCredentialChanges } from '@data/auth/index.ts';
-import { laneScope, syncHostHost } from '@data/boot/sync-host-channel.ts';
-import { syncStorage } from '@data/boot/sync-storage.ts';
+import { laneScope, syncHostHost } from '@data/boot/index.ts';
+import { syncStorage } from '@data/boot/index.ts';
 import { installDesktopData } from '@data/data/index.ts';
-import { createDesktopSidebarLaneStore, createSidebarSyncHost, errorText, SIDEBAR_LANE, type SidebarCommand, type SidebarMessage, type SidebarSyncHost } from '@data/data/sidebar-lane/index.ts';
+import { createDesktopSidebarLaneStore, createSidebarSyncHost, errorText, SIDEBAR_LANE, type SidebarCommand, type SidebarMessage, type SidebarSyncHost } from '@data/data/index.ts';
 import { startRegisteredSyncHostLanes } from './lanes.ts';
 
 const FORMER_STORAGE_PREFIX = 'tarvels.sidebar-sync.';

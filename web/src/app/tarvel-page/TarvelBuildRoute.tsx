@@ -2,8 +2,8 @@
 // already sent every old path that names a place in its build pane there,
 // so what is left shows the section the path names.
 import { useLocation, useParams } from 'react-router';
-import { readTarvelPath } from '@workspace/tarvel/address.ts';
-import { locationOfOldSection, tarvelPath } from '@workspace/tarvel/build-location.ts';
+import { readTarvelPath } from '@workspace/tarvel/index.ts';
+import { locationOfOldSection, tarvelPath } from '@workspace/tarvel/index.ts';
 import { BuildLocationName } from './TarvelLayoutRoute.tsx';
 
 export function TarvelBuildRoute() {

@@ -5,18 +5,18 @@
 // thread, else the activity feed).
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ComponentType, type MouseEvent, type ReactNode } from 'react';
 import { Navigate, Outlet, useLocation, useNavigate, useParams } from 'react-router';
-import { TarvelChatContent, type TarvelMeta } from '@features/conversation/chat/view/index.ts';
+import { TarvelChatContent, type TarvelMeta } from '@features/conversation/chat/index.ts';
 import { useCodingFolders } from '@features/ai/coding-folders/index.ts';
-import { getEnvironment } from '@data/data/desktop.ts';
+import { getEnvironment } from '@data/data/index.ts';
 import { TarvelActivityFeed, useTarvelFeedMembers } from '@features/tarvel/feed/index.ts';
 import { relayTarvelSettingsService, TarvelSettingsServiceContext } from '@features/tarvel/settings/index.ts';
-import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
+import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
 import { Button, ResizablePanels, toast, type PanelSpec } from '@ground/kit/index.ts';
 import { KNOWN_ITEM_TYPES, lastOpenedItemFor, storeLastOpened } from '@data/navigation/index.ts';
-import { normalisedTarvelAddress, readTarvelPath, selectedContentKey } from '@workspace/tarvel/address.ts';
-import { BUILD_TABS, decodeBuildLocation, oldBuildPathTarget, SUB_LABELS, tarvelPath, withBuildLocation } from '@workspace/tarvel/build-location.ts';
-import { BuildFrameContext, type BuildFrameValue } from '@workspace/tarvel/build-frame.ts';
-import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { normalisedTarvelAddress, readTarvelPath, selectedContentKey } from '@workspace/tarvel/index.ts';
+import { BUILD_TABS, decodeBuildLocation, oldBuildPathTarget, SUB_LABELS, tarvelPath, withBuildLocation } from '@workspace/tarvel/index.ts';
+import { BuildFrameContext, type BuildFrameValue } from '@workspace/tarvel/index.ts';
+import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import {
   ACCESS_REVOKED_DETAIL,
   ACCESS_REVOKED_TITLE,
@@ -30,11 +30,11 @@ import {
   UNARCHIVE_FAILED,
   withArchived,
 } from './page-state.ts';
-import { localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMetaRecord } from '@workspace/tarvel/route-value.ts';
+import { localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMetaRecord } from '@workspace/tarvel/index.ts';
 import { relayTarvelPageServices, type TarvelPageServices } from './services.ts';
 import './tarvel-page.css';
 import { openTarvelPaneForNow } from './pane/index.ts';
-import { openRequestsOf } from '@workspace/tarvel/open-requests.ts';
+import { openRequestsOf } from '@workspace/tarvel/index.ts';
 
 const RELAY_SERVICES = relayTarvelPageServices(getEnvironment);
 export const TarvelPageServicesContext = createContext<TarvelPageServices>(RELAY_SERVICES);

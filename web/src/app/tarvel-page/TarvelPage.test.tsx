@@ -6,7 +6,7 @@ import { createRoot } from 'react-dom/client';
 import { MemoryRouter } from 'react-router';
 import { afterEach, expect, it, vi } from 'vitest';
 import { AiSessionEventsContext, type AiSessionEventSource } from '@features/work/pages/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import type { AiPaneProps } from './TarvelLayoutRoute.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -30,7 +30,7 @@ const pane = vi.hoisted(() => ({ shown: true }));
 vi.mock('react-relay', async (original) => ({ ...(await original<typeof import('react-relay')>()), useRelayEnvironment: () => ({}) }));
 vi.mock('@features/ai/your-ai/runs/index.ts', () => ({ useAgentRunsController: () => runs, relayRunsServices: () => ({}), desktopAnnouncer: () => null }));
 vi.mock('@features/ai/your-ai/pane/index.ts', () => ({ YourAiPane: () => null, relayDeclineStore: () => ({}) }));
-vi.mock('@features/ai/coding-folders/index.ts', () => ({ useCodingFolders: () => null }));
+vi.mock('@features/ai/coding-folders/index.ts', async (original) => ({ ...(await original<typeof import('@features/ai/coding-folders/index.ts')>()), useCodingFolders: () => null }));
 vi.mock('@features/ai/needs-you/index.ts', () => ({ useNeedsYou: () => null }));
 
 let seen: AiSessionEventSource | null = null;

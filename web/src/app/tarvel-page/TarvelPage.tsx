@@ -4,25 +4,24 @@
 import { createContext, lazy, Suspense, useContext, useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { useRelayEnvironment } from 'react-relay';
-import { TarvelBuildPane, healthScopesOf, relayBuildPaneService, type SkillRunRequest } from '@features/tarvel/build-pane/index.ts';
+import { TarvelBuildPane, healthScopesOf, relayBuildPaneService } from '@features/tarvel/build-pane/index.ts';
 import { pageBarLinks } from '@ground/item-types/index.ts';
 import { newArtifactLink, useRegisterTarvelCommands, type CreatableKind, type TarvelCommandHandlers } from '@features/common/commands/index.ts';
 import { announceTarvelUpload, UploadDialog } from '@features/common/upload/index.ts';
 import { useCodingFolders } from '@features/ai/coding-folders/index.ts';
-import { TarvelFolderList } from '@features/ai/coding-folders/screens/index.ts';
+import { TarvelFolderList } from '@features/ai/coding-folders/index.ts';
 import { useNeedsYou } from '@features/ai/needs-you/index.ts';
 import { holdsOffSetup, openSetupOnPurpose, setupLinkOf, setupStorage, TarvelSetup, useSetupDue } from '@features/tarvel/setup/index.ts';
 import { SetupIntentOnboarding } from '@features/tarvel/setup-intent/index.ts';
 import { TarvelGeneralSettings, TarvelRecoverySettings, TarvelSharingSection } from '@features/tarvel/settings/index.ts';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
-import { relayDeclineStore, YourAiPane } from '@features/ai/your-ai/pane/index.ts';
+import { relayDeclineStore, YourAiPane } from '@features/ai/your-ai/index.ts';
 import { BackgroundClient } from '@features/ai/runners/index.ts';
 import { signInTerminalCli } from '@data/desktop/index.ts';
-import { getApiUrl } from '@data/transport/endpoints.ts';
-import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '@features/ai/your-ai/runs/index.ts';
+import { getApiUrl } from '@data/transport/index.ts';
+import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '@features/ai/your-ai/index.ts';
 import { AiSessionEventsContext, runsEventSource, type RunsLike } from '@features/work/pages/index.ts';
-import { TarvelRouteContext, useTarvelRoute } from '@workspace/tarvel/context.ts';
-import { tarvelPath, withBuildLocation } from '@workspace/tarvel/build-location.ts';
+import { PaneSessionContext, StartRequestContext, tarvelPath, useTarvelRoute, withBuildLocation, type PaneSession, type SkillRunRequest, type StartRequest } from '@workspace/tarvel/index.ts';
 import { TarvelPaneLayout } from './pane/index.ts';
 import { AiActionsTargetBanner } from '@features/ai/actions/index.ts';
 import { AutomationTab, TarvelBotsSheet } from '@features/tarvel/bots/index.ts';
@@ -33,14 +32,10 @@ const TarvelConnections = lazy(() => import('@features/tarvel/connections/index.
 
 // A run the build pane asks for starts in the Your AI pane, which knows the
 // runner and the folder; the build view closes so that pane shows it.
-type StartRequest = { id: number; goal: string; slug: string | null };
-const NO_PANE = () => undefined;
-const StartRequestContext = createContext<{ request: StartRequest | null; ask(run: SkillRunRequest): void }>({ request: null, ask: NO_PANE });
 // The tarvel whose set-up a link opened on purpose in this page.
 const SetupOnPurposeContext = createContext<{ tarvelId: string | null; set(tarvelId: string): void }>({ tarvelId: null, set: () => undefined });
-// The session open in the Your AI pane, by tarvel: it holds off the switch to set-up.
-type PaneSession = { tarvelId: string; sessionId: string } | null;
-const PaneSessionContext = createContext<{ session: PaneSession; set(session: PaneSession): void }>({ session: null, set: () => undefined });
+// The session open in the Your AI pane, by tarvel (PaneSessionContext): it
+// holds off the switch to set-up.
 // The Your AI pane's runs while it shows: the tarvel's pages follow their
 // events, so a draft an AI session links to opens.
 const PaneRunsContext = createContext<(runs: RunsLike | null) => void>(() => undefined);
@@ -257,14 +252,4 @@ export function TarvelPage() {
       </SetupOnPurposeContext.Provider>
     </StartRequestContext.Provider>
   );
-}
-
-// For the tarvel's own pages: a run to start in the Your AI pane (null
-// outside a tarvel page), and the run the pane has open in this tarvel.
-export function useYourAiPaneBridge(): { startRun: ((run: SkillRunRequest) => void) | null; openRunId: string | null } {
-  const { ask } = useContext(StartRequestContext);
-  const { session } = useContext(PaneSessionContext);
-  const route = useContext(TarvelRouteContext);
-  const tarvelId = route?.tarvel.id ?? null;
-  return { startRun: ask === NO_PANE ? null : ask, openRunId: session && session.tarvelId === tarvelId ? session.sessionId : null };
 }

@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { MutationFailure } from '@data/transport/index.ts';
 import { afterJoin, afterLeave, archivedBannerTitle, failureText } from './page-state.ts';
-import type { TarvelMetaRecord } from '@workspace/tarvel/route-value.ts';
+import type { TarvelMetaRecord } from '@workspace/tarvel/index.ts';
 
 const meta = { id: 't', name: 'n', isMember: false, viewerRole: null, memberCount: 2 } as unknown as TarvelMetaRecord;
 

@@ -2,7 +2,7 @@
 // ahead of the next load.
 import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/index.ts';
 import type { JoinAnswer } from './services.ts';
-import type { TarvelMetaRecord } from '@workspace/tarvel/route-value.ts';
+import type { TarvelMetaRecord } from '@workspace/tarvel/index.ts';
 
 export const TARVEL_NOT_FOUND = 'This tarvel could not be found.';
 export const TARVEL_LOAD_FAILED = 'The tarvel could not be loaded.';

@@ -8,7 +8,7 @@ import {
   type Environment,
 } from 'relay-runtime';
 import { commitMutationAsync } from '@data/transport/index.ts';
-import type { OverlayRecord, TarvelMetaRecord } from '@workspace/tarvel/route-value.ts';
+import type { OverlayRecord, TarvelMetaRecord } from '@workspace/tarvel/index.ts';
 import { tarvelSlugDataOperationsTarvelMetaQuery } from './tarvelSlugDataOperations.ts';
 import {
   tarvelSlugMutationOperationsJoinTarvelMutation,

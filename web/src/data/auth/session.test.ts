@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { GraphQLRequestError } from '@data/transport/errors.ts';
+import { GraphQLRequestError } from '@data/transport/index.ts';
 import {
   BACKOFF_STEPS_MS,
   createSessionManager,

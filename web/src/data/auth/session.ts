@@ -3,14 +3,14 @@
 // backed off after failures and revoked on sign-out. Only a terminal code
 // confirmed by a refresh ends a session; network trouble never does.
 import { appVersion, listen } from '@ground/platform/index.ts';
-import { CreateDesktopAuthSession, RefreshDesktopAuthSession, RevokeDesktopAuthSession } from '@data/graphql/session.ts';
-import { BUILD_ID } from '@data/transport/config.ts';
-import { installDesktopSessionHooks } from '@data/transport/desktop.ts';
-import { getGraphQLUrl } from '@data/transport/endpoints.ts';
-import { GraphQLRequestError } from '@data/transport/errors.ts';
-import { writeNativeLog } from '@data/transport/nativeLog.ts';
-import type { OperationKind } from '@data/transport/operation.ts';
-import type { AuthContext, AuthRecoveryOutcome } from '@data/transport/request.ts';
+import { CreateDesktopAuthSession, RefreshDesktopAuthSession, RevokeDesktopAuthSession } from '@data/graphql/index.ts';
+import { BUILD_ID } from '@data/transport/index.ts';
+import { installDesktopSessionHooks } from '@data/transport/index.ts';
+import { getGraphQLUrl } from '@data/transport/index.ts';
+import { GraphQLRequestError } from '@data/transport/index.ts';
+import { writeNativeLog } from '@data/transport/index.ts';
+import type { OperationKind } from '@data/transport/index.ts';
+import type { AuthContext, AuthRecoveryOutcome } from '@data/transport/index.ts';
 import {
   getDeviceInstanceId,
   getDeviceRefreshSecret,

@@ -2,12 +2,12 @@
 // The stand-in service's sign-in mode, spoken to by the session requests of
 // this module.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { CreateDesktopAuthSession, RefreshDesktopAuthSession, RevokeDesktopAuthSession } from '@data/graphql/session.ts';
+import { CreateDesktopAuthSession, RefreshDesktopAuthSession, RevokeDesktopAuthSession } from '@data/graphql/index.ts';
 import {
   AuthContextBeginPasswordLoginMutation,
   AuthContextCompleteAccountSelectionMutation,
   AuthContextMeQuery,
-} from '@data/session/AuthContext.ts';
+} from '@data/session/index.ts';
 import { startStandin, type RunningStandin } from '@data/transport/standin.testkit.ts';
 import { createSessionTransport, decodeTokenClaims } from './session.ts';
 

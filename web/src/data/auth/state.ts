@@ -2,7 +2,7 @@
 // older releases, the credential-change notification between windows, the
 // stored workspace and the device identity.
 import { currentWindowLabel, deleteStoreValue, listen, setStoreValue, storeValue } from '@ground/platform/index.ts';
-import { writeNativeLog } from '@data/transport/nativeLog.ts';
+import { writeNativeLog } from '@data/transport/index.ts';
 import {
   AuthCredentialConflictError,
   AuthCredentialUnavailableError,

@@ -39,3 +39,5 @@ export * from './chat-lane/index.ts';
 export * from './activity-lane/index.ts';
 export * from './sidebar-lane/index.ts';
 export { installWorkspaceLanes } from './workspace-lanes.ts';
+export { resetSubscriptionClient } from './desktop.ts';
+export { compareText, innerPayload, isObject, nonEmpty, text, timeOf } from './workspace-sync/values.ts';

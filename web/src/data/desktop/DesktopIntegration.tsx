@@ -3,7 +3,7 @@
 import { useEffect, useMemo, type ReactNode } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { currentWindowLabel, isDesktop } from '@ground/platform/index.ts';
-import { MAIN_LABEL } from '@data/boot/window-kind.ts';
+import { MAIN_LABEL } from '@data/boot/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { useWindowMenuEvents, useWindowSessionRestore, useWindowSessionUpkeep } from './hooks.ts';
 import { dismissDesktopNotifications, listenForNotificationClicks, listenForNotificationNavigation, navigateFromNotification } from './notifications.ts';

@@ -2,7 +2,7 @@
 // something to say.
 import { Component, useEffect, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { invoke } from '@ground/platform/index.ts';
-import { listenWithMenuReplay } from '@data/boot/menu-replay.ts';
+import { listenWithMenuReplay } from '@data/boot/index.ts';
 import {
   downloadPercent,
   dismissShown,

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import { createGraphQLRequestFunction } from '@data/transport/request.ts';
+import { createGraphQLRequestFunction } from '@data/transport/index.ts';
 import { startStandin, type RunningStandin } from '@data/transport/standin.testkit.ts';
 import { signInTerminalCli, useTerminalCliSignInApproveMutation, useTerminalCliSignInRequestQuery, type CliSignInPorts } from './useTerminalCliSignIn.ts';
 

@@ -1,9 +1,9 @@
 // The desktop rules as React hooks for the application shell.
 import { useEffect, useMemo, useRef } from 'react';
-import { listenWithMenuReplay } from '@data/boot/menu-replay.ts';
-import { isFocusInDialog } from '@data/navigation/index.ts';
+import { listenWithMenuReplay } from '@data/boot/index.ts';
+import { isFocusInDialog } from '@ground/dialog-focus/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
-import { MAIN_LABEL } from '@data/boot/window-kind.ts';
+import { MAIN_LABEL } from '@data/boot/index.ts';
 import {
   handleMenuHistory,
   handleMenuNavigate,

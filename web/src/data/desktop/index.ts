@@ -77,3 +77,5 @@ export { startSkillSync } from './skill-sync.ts';
 export { UpdateController, automaticUpdatesEnabled, shellUpdater } from './updater.ts';
 export { applyWindowChrome } from './window-chrome.ts';
 export { WindowControls } from './WindowControls.tsx';
+export { systemClock, type Clock } from './clock.ts';
+export { type JsonSafe, type ShowNotificationInput } from './notifications.ts';

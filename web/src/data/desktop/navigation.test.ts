@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge } from '@ground/platform/fake-bridge.testkit.ts';
-import type { WindowKind } from '@data/boot/window-kind.ts';
+import type { WindowKind } from '@data/boot/index.ts';
 import { isFocusInDialog } from '@data/navigation/index.ts';
 import { decideRouteGuard, handleMenuHistory, handleMenuNavigate, handleWindowNavigateEvent, navigateBetweenWindows, openInNewWindow, type WindowNavigationContext } from './navigation.ts';
 

@@ -1,7 +1,7 @@
 // Which window a route belongs in. The rules take the routing `navigate` of
 // the window they run in, so they hold for any router.
-import { isAccountAdministrationRoute, type AuxiliaryKind } from '@data/boot/routes.ts';
-import { windowKind, type WindowKind } from '@data/boot/window-kind.ts';
+import { isAccountAdministrationRoute, type AuxiliaryKind } from '@data/boot/index.ts';
+import { windowKind, type WindowKind } from '@data/boot/index.ts';
 import { openAuxiliaryWindow, openMainWindow, openWorkspaceWindow, routeAuxiliaryKind } from './windows.ts';
 
 export interface NavigateOptions {

@@ -1,8 +1,8 @@
 // Remembering each window's route, and reopening the remembered windows
 // from the main window after sign-in.
-import { isAccountAdministrationRoute, validateRoute } from '@data/boot/routes.ts';
-import { forgetWindowSession, listWindowSessions, rememberCurrentWindow } from '@data/boot/window-session.ts';
-import { MAIN_LABEL } from '@data/boot/window-kind.ts';
+import { isAccountAdministrationRoute, validateRoute } from '@data/boot/index.ts';
+import { forgetWindowSession, listWindowSessions, rememberCurrentWindow } from '@data/boot/index.ts';
+import { MAIN_LABEL } from '@data/boot/index.ts';
 import { openAuxiliaryWindow, openWorkspaceWindow } from './windows.ts';
 
 export async function rememberRoute(route: string, workspace: string, title: string | null | undefined, label?: string): Promise<void> {

@@ -1,7 +1,7 @@
 // The native chrome of windows other than "main": the shell insets the
 // traffic lights where there are any. Failures change nothing for the page.
 import { invoke } from '@ground/platform/index.ts';
-import { MAIN_LABEL, windowKind } from '@data/boot/window-kind.ts';
+import { MAIN_LABEL, windowKind } from '@data/boot/index.ts';
 
 export function wantsWindowChrome(label: string | undefined): label is string {
   if (!label || label === MAIN_LABEL) return false;

@@ -1,7 +1,7 @@
 // The desktop's answer to what navigation asks of windows: routes go to the
 // window their kind belongs in, new windows cascade, the route guard keeps
 // each window on its own routes, and a signed-in workspace syncs skills.
-import { windowKind } from '@data/boot/window-kind.ts';
+import { windowKind } from '@data/boot/index.ts';
 import type { DesktopWindowOperations, NavigationEnvironment } from '@data/navigation/index.ts';
 import { currentWindowLabel, isDesktop } from '@ground/platform/index.ts';
 import { applyRouteGuard, decideRouteGuard, navigateBetweenWindows, openInNewWindow, type WindowNavigationContext } from './navigation.ts';

@@ -1,8 +1,8 @@
 // The windows the interface creates, and how an existing one is brought
 // forward instead. Every "open in a window" of the interface ends here.
 import { currentWindowLabel, emitTo, invoke, windowLabels } from '@ground/platform/index.ts';
-import { auxiliaryKindOfRoute, AUXILIARY_WINDOWS, type AuxiliaryKind } from '@data/boot/routes.ts';
-import { MAIN_LABEL } from '@data/boot/window-kind.ts';
+import { auxiliaryKindOfRoute, AUXILIARY_WINDOWS, type AuxiliaryKind } from '@data/boot/index.ts';
+import { MAIN_LABEL } from '@data/boot/index.ts';
 
 export const WORKSPACE_PREFIX = 'workspace-';
 export const MAX_NUMBERED_WINDOWS = 32;

@@ -2,7 +2,7 @@
 import { readFileSync } from 'node:fs';
 import { buildSchema, parse, validate } from 'graphql';
 import { describe, expect, it } from 'vitest';
-import { operationKindOf, operationNameOf } from '@data/transport/operation.ts';
+import { operationKindOf, operationNameOf } from '@data/transport/index.ts';
 import { DESKTOP_SESSION_REQUESTS } from './session.ts';
 
 const schema = buildSchema(readFileSync(new URL('./schema.graphql', import.meta.url), 'utf8'));

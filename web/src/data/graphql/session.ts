@@ -1,7 +1,7 @@
 // The three desktop-session requests. They are the only documents written
 // as plain text: the session manager sends them on its own road, outside the
 // record store, with no operation name, so they are not in the catalogue.
-import type { GraphQLOperation } from '@data/transport/operation.ts';
+import type { GraphQLOperation } from '@data/transport/index.ts';
 
 export interface OperationDocument extends GraphQLOperation {
   name: string;

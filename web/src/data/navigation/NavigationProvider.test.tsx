@@ -3,7 +3,6 @@ import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter, useLocation } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge } from '@ground/platform/fake-bridge.testkit.ts';
-import { SuperuserHub } from '@app/routes/superuser.tsx';
 import { MeasurementProviderScope, NO_MEASUREMENT, RouteAnalyticsScope, type RouteEvent } from './analytics.tsx';
 import { NavigationProvider, useNavigation, useOptionalNavigation, usePendingNavigation, type NavigationContextValue } from './NavigationProvider.tsx';
 import { HistoryButtons, StandaloneTitleBar } from './TitleBar.tsx';
@@ -136,24 +135,6 @@ describe('the standalone title bar', () => {
     act(() => back.click());
     expect(probe.path).toBe(path);
     expect(openMainAndCloseCurrent.mock.calls.map((c) => c[0])).toEqual(handedOver ? [handedOver] : []);
-  });
-});
-
-describe('the superuser hub', () => {
-  it('opens each tool on the web origin and says when it could not', async () => {
-    const bridge = installFakeBridge('main', { 'plugin:opener|open_url': () => null, 'plugin:log|log': () => null });
-    mount(<SuperuserHub />, { entry: '/alpha/superadmin' });
-    await act(async () => button('Transcripts').click());
-    await act(async () => button('Users').click());
-    expect(bridge.calls.filter((c) => c.cmd === 'plugin:opener|open_url').map((c) => c.args.url)).toEqual([
-      'https://tarvels.app/alpha/superadmin/transcripts',
-      'https://tarvels.app/devtools#users',
-    ]);
-    installFakeBridge('main', { 'plugin:log|log': () => null });
-    const spy = vi.spyOn(console, 'error').mockImplementation(() => {});
-    await act(async () => button('Developer Tools').click());
-    spy.mockRestore();
-    expect(element.querySelector('.error-box')?.textContent).toBe('Failed to open admin tool');
   });
 });
 

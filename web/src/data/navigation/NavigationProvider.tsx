@@ -16,7 +16,7 @@ import {
   type ReactNode,
 } from 'react';
 import { Link as RouterLink, useInRouterContext, useLocation, useNavigate, useNavigationType, useSearchParams, type LinkProps } from 'react-router';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { linkPolicy } from './classifier.ts';
 import { openExternal } from './external.ts';
 import { canGoBack, canGoForward, EMPTY_HISTORY, nextHistory, type HistoryStack } from './history.ts';

@@ -1,3 +1,5 @@
+// Navigation in a window: the provider and its port to the desktop's
+// windows, the link builders, outbound links, landing and analytics scopes.
 export * from './ai-clients.ts';
 export * from './analytics.tsx';
 export * from './classifier.ts';

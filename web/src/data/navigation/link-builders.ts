@@ -435,3 +435,6 @@ export function isAppOrArtifactLink(pathname: string, workspace: string | null |
   if (segments.length === 2 && segments[0] === 'artifacts') return isArtifact(segments[1]);
   return segments.length === 3 && !!workspace && segments[0] === workspace && segments[1] === 'artifacts' && isArtifact(segments[2]);
 }
+
+// Where the theme editor opens a theme.
+export const themeEditorPath = (workspace: string, id: string) => `/${workspace}/themes/${encodeURIComponent(id)}`;

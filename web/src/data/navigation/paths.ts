@@ -1,6 +1,6 @@
 // Paths as the workspace sees them: which belong to no workspace, how a path
 // is made workspace-internal, and which rail section a route lights up.
-import { PLACEHOLDER_ORIGIN } from '@data/boot/routes.ts';
+import { PLACEHOLDER_ORIGIN } from '@data/boot/index.ts';
 import { idTypeOf } from './id-types.ts';
 
 export { PLACEHOLDER_ORIGIN };

@@ -1,9 +1,9 @@
 // What navigation needs from the desktop's windows. The desktop layer
-// supplies the real operations (other windows, hand-overs by window kind,
-// the skill sync schedule); without it every route stays in this window,
-// which is also what a plain browser page does.
-import { isAccountAdministrationRoute } from '@data/boot/routes.ts';
-import { openWorkspaceWindow } from '@data/boot/workspace-windows.ts';
+// supplies the real operations through this port (other windows, hand-overs
+// by window kind, the skill sync schedule); without it every route stays in
+// this window and a new window is one of the page's own, which is also what
+// a plain browser page does.
+import { isAccountAdministrationRoute } from '@data/boot/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
 
 export interface InPlaceOptions {
@@ -45,8 +45,8 @@ export const inWindowOperations: DesktopWindowOperations = {
   navigate(route, env, options) {
     env.navigateInPlace(route, options);
   },
-  openInNewWindow(route, _env, options) {
-    return openWorkspaceWindow(route, { title: options?.title });
+  async openInNewWindow(route) {
+    window.open(route, '_blank', 'noopener,noreferrer');
   },
   async openMeeting(target, env) {
     env.navigateInPlace(target.path);

@@ -2,10 +2,9 @@
 import { createContext, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { useNavigate } from 'react-router';
 import * as auth from '@data/auth/index.ts';
-import { isPrimaryWorkspaceWindow } from '@data/boot/window-kind.ts';
+import { isPrimaryWorkspaceWindow } from '@data/boot/index.ts';
 import { invoke, isDesktop, listen } from '@ground/platform/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import { requestThroughStore } from '@data/data/index.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { executeGraphQLRequest } from '@data/transport/index.ts';
 import { AuthContextMeQuery } from './AuthContext.ts';
 import { SessionController, type MeAccount, type MeUser, type SessionDeps, type SessionSnapshot } from './controller.ts';
@@ -72,7 +71,11 @@ function localStore(): Storage | undefined {
   }
 }
 
-export function windowSessionDeps(navigate: SessionDeps['navigate']): SessionDeps {
+// How the data layer sends a query through its record store, handed in by
+// the application (the data layer stands on the session).
+export type StoreRequest = (query: typeof AuthContextMeQuery, variables?: Record<string, unknown>) => Promise<{ data: unknown }>;
+
+export function windowSessionDeps(navigate: SessionDeps['navigate'], requestThroughStore: StoreRequest): SessionDeps {
   return {
     readAuthState: auth.readAuthState,
     forgetCredentials: auth.forgetCredentials,
@@ -149,12 +152,12 @@ function useDeepLinks(controller: SessionController, resolved: boolean): void {
   }, [resolved]);
 }
 
-export function DesktopAuthProvider({ children, controller: given }: { children: ReactNode; controller?: SessionController }) {
+export function DesktopAuthProvider({ children, controller: given, storeRequest }: { children: ReactNode; controller?: SessionController; storeRequest: StoreRequest }) {
   const navigate = useNavigate();
   const navigateRef = useRef(navigate);
   navigateRef.current = navigate;
   const [controller] = useState(
-    () => given ?? new SessionController(windowSessionDeps((path, options) => navigateRef.current(path, options))),
+    () => given ?? new SessionController(windowSessionDeps((path, options) => navigateRef.current(path, options), storeRequest)),
   );
   const snapshot = useSyncExternalStore(controller.subscribe, controller.getSnapshot);
 

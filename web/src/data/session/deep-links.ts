@@ -1,9 +1,9 @@
 // What a link opened from outside does in the primary workspace window: the
 // sign-in callbacks, command-line sign-in approvals, and links into the
 // application.
-import { isAccountAdministrationRoute, PLACEHOLDER_ORIGIN } from '@data/boot/routes.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import { workspaceIdMessage } from '@app/screens/workspace-id.ts';
+import { isAccountAdministrationRoute, PLACEHOLDER_ORIGIN } from '@data/boot/index.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
+import { workspaceIdMessage } from './workspace-id.ts';
 import type { NativeSignInProof, NativeSignInStore } from './native-sign-in.ts';
 import { isLocalRedirect } from './sign-in-urls.ts';
 

@@ -1,7 +1,14 @@
+// The window's signed-in session: the provider, its controller, deep links,
+// the workspace id rules and the sign-in documents.
 export { AuthProvider, DesktopAuthProvider, useAuth, useDeepLinkHandled, useDesktopAuth } from './DesktopAuthProvider.tsx';
-export type { AuthContextValue, DesktopAuthContextValue } from './DesktopAuthProvider.tsx';
+export type { AuthContextValue, DesktopAuthContextValue, StoreRequest } from './DesktopAuthProvider.tsx';
 export { SessionController, SIGNED_IN_BEFORE_KEY, SESSION_ENDED_PATH } from './controller.ts';
 export type { AuthOperationResult, AuthResolution, LoginAccount, LoginProfile, MeUser, OfflineAuth, SessionSnapshot } from './controller.ts';
 export { nativeSignIn, startNativeSignIn, openInBrowser } from './native-sign-in.ts';
 export { googleSignInUrl, isLocalRedirect, signupUrl, slackSignInUrl } from './sign-in-urls.ts';
 export { registerLaneStore, registerSessionDataHooks, type SessionDataHooks } from './hooks.ts';
+export { AuthContextBeginPasswordLoginMutation, AuthContextCompleteAccountSelectionMutation, AuthContextLoginMutation, AuthContextMeQuery } from './AuthContext.ts';
+export { cliAuthDesktopApproveMutation, cliAuthDesktopDenyMutation, cliAuthDesktopRequestQuery } from './cliAuthDesktop.ts';
+export { desktopAccountSignupAvailabilityQuery, desktopAccountSignupEmailMutation } from './desktopAccountSignup.ts';
+export { registerSignedInListener, registerSignedOutListener, sessionDataHooks } from './hooks.ts';
+export { ACCOUNT_NAME_MAX_LENGTH, ROLES, WORKSPACE_ID_MAX_LENGTH, availabilityHint, checkWorkspaceIdLocally, isReservedWorkspaceId, sanitizeWorkspaceIdInput, serviceWebDomain, workspaceIdFromName, workspaceIdMessage, type Availability } from './workspace-id.ts';

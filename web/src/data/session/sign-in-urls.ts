@@ -1,5 +1,5 @@
 // Addresses of the sign-ins that finish in the browser.
-import { getApiUrl, getGraphQLApiUrl } from '@data/transport/endpoints.ts';
+import { getApiUrl, getGraphQLApiUrl } from '@data/transport/index.ts';
 
 export type BrowserProvider = 'google' | 'slack';
 

@@ -3,9 +3,9 @@
 // text, the stand-in holds requests and fixtures to the compiled documents,
 // and a mutation answered with errors fails with the first one.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { sidebarSyncAdapterTargetsQuery } from '@data/data/sidebarSyncAdapter.ts';
-import { desktopAccountSignupEmailMutation } from '@app/screens/desktopAccountSignup.ts';
-import { AuthContextMeQuery } from '@data/session/AuthContext.ts';
+import { sidebarSyncAdapterTargetsQuery } from '@data/data/index.ts';
+import { desktopAccountSignupEmailMutation } from '@data/session/index.ts';
+import { AuthContextMeQuery } from '@data/session/index.ts';
 import { createGraphQLEnvironment } from './environment.ts';
 import { commitMutationAsync, MutationFailure } from './mutation.ts';
 import { createGraphQLRequestFunction } from './request.ts';

@@ -3,7 +3,7 @@ import { createClient, type Client } from 'graphql-ws';
 import type { GraphQLResponse, RequestParameters } from 'relay-runtime';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import WebSocket from 'ws';
-import { AuthContextMeQuery } from '@data/session/AuthContext.ts';
+import { AuthContextMeQuery } from '@data/session/index.ts';
 import { createGraphQLEnvironment } from './environment.ts';
 import { startStandin, type RunningStandin } from './standin.testkit.ts';
 

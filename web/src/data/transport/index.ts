@@ -1,3 +1,5 @@
+// Talking to the service: endpoints, requests, mutations and queries, errors
+// and the desktop's native log.
 export * from './config.ts';
 export * from './endpoints.ts';
 export * from './ids.ts';
@@ -28,3 +30,4 @@ export {
   type DesktopSubscriptionHooks,
 } from './desktop.ts';
 export * from './idempotency-keys.ts';
+export { writeNativeLog } from './nativeLog.ts';

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { cliAuthDesktopDenyMutation } from '@app/screens/cliAuthDesktop.ts';
-import { AuthContextLoginMutation, AuthContextMeQuery } from '@data/session/AuthContext.ts';
+import { cliAuthDesktopDenyMutation } from '@data/session/index.ts';
+import { AuthContextLoginMutation, AuthContextMeQuery } from '@data/session/index.ts';
 import { createDesktopFetch } from './desktopFetch.ts';
 import { GraphQLNetworkError, GraphQLRequestError } from './errors.ts';
 import type { LogLevel } from './nativeLog.ts';

@@ -1,7 +1,6 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { BlocksView, MarkdownView } from '@features/conversation/message-content/index.ts';
 import { DiagramBlock } from './DiagramBlock.tsx';
 import type { RenderRequest } from './pipeline.ts';
 
@@ -86,31 +85,5 @@ describe('a diagram block', () => {
     await wait(250);
     expect(renders).toHaveLength(0);
     expect(block().querySelector('[role="alert"] p')?.textContent).toBe('Diagram exceeds 20,000 characters.');
-  });
-});
-
-describe('diagram blocks of chat content', () => {
-  it.each([
-    ['a composed message', () => <BlocksView blocks={[{ type: 'code_block', language: 'dot', text: 'digraph { a -> b }' }]} />, 'graphviz'],
-    ['a composed message in another language', () => <BlocksView blocks={[{ type: 'code_block', language: 'json', text: '{}' }]} />, null],
-  ])('%s', (_, view, format) => {
-    act(() => root.render(view()));
-    expect(host.querySelector('[data-slot="diagram"]')?.getAttribute('data-format') ?? null).toBe(format);
-  });
-});
-
-describe('fenced blocks of markdown', () => {
-  it.each([
-    ['mermaid', 'mermaid'],
-    ['dot', 'graphviz'],
-    ['graphviz', 'graphviz'],
-    ['vega-lite', 'vega-lite'],
-    ['VegaLite', 'vega-lite'],
-    ['python', null],
-    ['', null],
-  ])('a fence of "%s"', async (language, format) => {
-    act(() => root.render(<MarkdownView source={'```' + language + '\nA\n```'} />));
-    expect(host.querySelector('[data-slot="diagram"]')?.getAttribute('data-format') ?? null).toBe(format);
-    expect(host.querySelector('[data-slot="code-block"]') !== null).toBe(format === null);
   });
 });

@@ -17,3 +17,6 @@ export * from './Masthead';
 export * from './fuzzy-score';
 export * from './entity-id';
 export * from './relative-time';
+export * from './split-layout';
+export * from './ListDetailSplit';
+export * from './RouteStandIn';

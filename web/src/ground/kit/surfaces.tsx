@@ -6,9 +6,9 @@ import { Drawer as DrawerPrimitive } from 'vaul';
 import { X } from 'lucide-react';
 import { Button, cx } from './controls';
 
-import { MODAL_SURFACE_ATTRIBUTE } from './dialog-focus.ts';
+import { MODAL_SURFACE_ATTRIBUTE } from '@ground/dialog-focus/index.ts';
 
-export { isFocusInDialog, MODAL_SURFACE_ATTRIBUTE } from './dialog-focus.ts';
+export { isFocusInDialog, MODAL_SURFACE_ATTRIBUTE } from '@ground/dialog-focus/index.ts';
 
 interface SurfaceProps {
   open?: boolean;

@@ -1,5 +1,5 @@
 // The small mark on an item that waits for a decision or a review.
-import { Badge } from '@ground/kit/controls';
+import { Badge } from '@ground/kit/index.ts';
 import { ATTENTION_LABELS, resolveAttentionStatus, type AttentionStatus } from './rules';
 import type { AttentionLaneView } from './useAttention';
 

@@ -1,7 +1,7 @@
 // The stand-alone attention control: a flag button with the two statuses.
 import { Flag } from 'lucide-react';
-import { Button } from '@ground/kit/controls';
-import { DropdownMenu, Tooltip, type MenuEntry } from '@ground/kit/popups';
+import { Button } from '@ground/kit/index.ts';
+import { DropdownMenu, Tooltip, type MenuEntry } from '@ground/kit/index.ts';
 import {
   ATTENTION_LABELS, ATTENTION_SELECTOR_FAILED, ATTENTION_TOAST_FEEDBACK, ATTENTION_STATUSES, applyAttention, attentionTooltip,
   type AttentionFeedback, type AttentionStatus, type AttentionWrite,

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
-import type { ObjectAction } from '@ground/kit/ObjectActionsMenu';
-import type { ActivityFeedItem } from '@data/data/workspace-sync/inputs.ts';
+import type { ObjectAction } from '@ground/kit/index.ts';
+import type { WorkspaceSyncFeedItem as ActivityFeedItem } from '@data/data/index.ts';
 import { attentionMenuEntries, attentionStatusesOf, attentionTooltip, resolveAttentionStatus, withAttentionEntries, type AttentionStatus } from './rules';
 
 const cta = (sourceId: string, payload: Record<string, unknown>, unread = true, extra: Record<string, unknown> = {}): ActivityFeedItem => ({

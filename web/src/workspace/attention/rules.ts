@@ -1,9 +1,9 @@
 // Attention marks: which items wait for a decision or a review, read from the
 // activity lane's calls to action, and the menu entries that set them.
-import type { ObjectAction } from '@ground/kit/ObjectActionsMenu';
-import { toast } from '@ground/kit/toasts';
-import type { ActivityFeedItem } from '@data/data/workspace-sync/inputs.ts';
-import { innerPayload, isObject, nonEmpty, text } from '@data/data/workspace-sync/values.ts';
+import type { ObjectAction } from '@ground/kit/index.ts';
+import { toast } from '@ground/kit/index.ts';
+import type { WorkspaceSyncFeedItem as ActivityFeedItem } from '@data/data/index.ts';
+import { innerPayload, isObject, nonEmpty, text } from '@data/data/index.ts';
 
 export type AttentionStatus = 'decision' | 'review';
 

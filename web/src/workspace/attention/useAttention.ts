@@ -2,8 +2,8 @@
 // writer the host hands to the marks.
 import { useCallback, useMemo, useSyncExternalStore } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { commitMutationAsync } from '@data/transport/mutation';
-import type { ActivityLaneInput } from '@data/data/workspace-sync/inputs.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import type { ActivityLaneInput } from '@data/data/index.ts';
 import type { useEntityAttentionStatusClearMutation as ClearMutation } from './__generated__/useEntityAttentionStatusClearMutation.graphql';
 import type { useEntityAttentionStatusSetMutation as SetMutation } from './__generated__/useEntityAttentionStatusSetMutation.graphql';
 import { attentionStatusesOf, type AttentionStatus } from './rules';

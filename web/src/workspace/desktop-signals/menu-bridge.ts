@@ -3,8 +3,8 @@
 // sent last wins: each window sends its own whenever it gains focus and
 // whenever it changes while focused.
 import { useCallback, useEffect, useMemo, useRef } from 'react';
-import { listenWithMenuReplay } from '@data/boot/menu-replay.ts';
-import { isFocusInDialog } from '@ground/kit/dialog-focus.ts';
+import { listenWithMenuReplay } from '@data/boot/index.ts';
+import { isFocusInDialog } from '@ground/kit/index.ts';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
 
 export const MENU_COMMAND_EVENT = 'menu-command';

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import type { Clock } from '@data/desktop/clock.ts';
-import type { DesktopNotificationRecord } from '@data/desktop/notifications.ts';
+import type { Clock } from '@data/desktop/index.ts';
+import type { DesktopNotificationRecord } from '@data/desktop/index.ts';
 import type { DismissalMatch } from './notification-tags.ts';
 import { activityRowChanges, installPushTriggers, PushPoller, PUSH_REFRESH_EVENT, type PushCentre } from './push-poller.ts';
 import type { WorkspaceNotificationInput } from './workspace-notifications.ts';

@@ -1,8 +1,8 @@
 // Pending desktop notifications from the service: one poll at a time, each
 // shown once per device (the delivered keys live in the shared push store
 // file, so every window and every restart knows them).
-import type { Clock } from '@data/desktop/clock.ts';
-import type { DesktopNotificationRecord } from '@data/desktop/notifications.ts';
+import type { Clock } from '@data/desktop/index.ts';
+import type { DesktopNotificationRecord } from '@data/desktop/index.ts';
 import type { DismissalMatch } from './notification-tags.ts';
 import {
   activityOf,

@@ -1,8 +1,8 @@
 // The service's pending desktop notifications as the poller reads them:
 // their delivery key, where a click takes the person, and the list of keys
 // already shown on this device.
-import { threadRoute, tarvelPath } from '@data/navigation/link-builders.ts';
-import { setupNotificationTarvel, setupSearch } from '@features/tarvel/setup/index.ts';
+import { threadRoute, tarvelPath } from '@data/navigation/index.ts';
+import { setupNotificationTarvel, setupSearch } from '@workspace/tarvel/index.ts';
 import type { DismissalMatch } from './notification-tags.ts';
 
 export const PUSH_STORE_FILE = 'tarvels-desktop-push.json';

@@ -1,9 +1,9 @@
 // The push poller of one workspace window, with its triggers and the
 // activity rows that ask for a poll or take a notification away.
 import { useEffect, useRef } from 'react';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 import { isDesktop, listen, setStoreValue, storeValue } from '@ground/platform/index.ts';
-import { getGraphQLApiUrl } from '@data/transport/endpoints.ts';
+import { getGraphQLApiUrl } from '@data/transport/index.ts';
 import { notificationPermission } from './notification-permission.ts';
 import { activityRowChanges, installPushTriggers, PushPoller, type ActivityRowLike, type ActivityRowState } from './push-poller.ts';
 import { PUSH_STORE_FILE } from './push-rules.ts';

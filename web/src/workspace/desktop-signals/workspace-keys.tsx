@@ -3,8 +3,8 @@
 // elsewhere the native application menu owns them. Back and forward work on
 // every platform.
 import { useEffect, useRef } from 'react';
-import { isFocusInDialog } from '@ground/kit/dialog-focus.ts';
-import { hasWindowsControls } from '@data/navigation/platform-traits.ts';
+import { isFocusInDialog } from '@ground/kit/index.ts';
+import { hasWindowsControls } from '@data/navigation/index.ts';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
 
 export type KeyMode = 'windows' | 'mac';

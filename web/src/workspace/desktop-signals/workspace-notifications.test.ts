@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import type { DesktopNotificationRecord, ShowNotificationInput } from '@data/desktop/notifications.ts';
+import type { DesktopNotificationRecord, ShowNotificationInput } from '@data/desktop/index.ts';
 import { NotInDesktopError } from '@ground/platform/index.ts';
 import { WorkspaceNotificationCentre, type NotificationCentreDeps } from './workspace-notifications.ts';
 

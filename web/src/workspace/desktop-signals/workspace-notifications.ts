@@ -4,7 +4,7 @@
 // records of every window in its store file; this page's map only adds the
 // click actions, which cannot outlive the page.
 import { useEffect, useMemo } from 'react';
-import { isPrimaryWorkspaceWindow } from '@data/boot/window-kind.ts';
+import { isPrimaryWorkspaceWindow } from '@data/boot/index.ts';
 import {
   dismissDesktopNotifications,
   listDesktopNotifications,
@@ -13,7 +13,7 @@ import {
   showDesktopNotification,
   type DesktopNotificationRecord,
   type JsonSafe,
-} from '@data/desktop/notifications.ts';
+} from '@data/desktop/index.ts';
 import { currentWindowLabel, invoke, listen, NotInDesktopError } from '@ground/platform/index.ts';
 import { ensureNotificationPermission } from './notification-permission.ts';
 import {

@@ -7,10 +7,9 @@ import { createPortal } from 'react-dom';
 import { useRelayEnvironment } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { moveTarvelItem, type DropOutcome } from './item-moves';
+import type { TarvelItem } from './item.ts';
 
-export type TarvelItem =
-  | { kind: 'thread'; id: string; tarvelId: string; title: string }
-  | { kind: 'artifact'; id: string; artifactType: string; tarvelId: string; title: string };
+export type { TarvelItem } from './item.ts';
 
 export const DRAG_START_DISTANCE = 6;
 export const DROP_FAILED_LOG = 'Failed to handle Tarvel item drop';

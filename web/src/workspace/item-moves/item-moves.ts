@@ -3,9 +3,9 @@
 // the item's state now), then committed; an artifact dropped with Alt is
 // copied instead. Every failure is told to the person, and logged.
 import { fetchQuery, type Environment } from 'relay-runtime';
-import { toast } from '@ground/kit/toasts';
-import { commitMutationAsync, mutationFailure } from '@data/transport/mutation';
-import type { TarvelItem } from './item-drag';
+import { toast } from '@ground/kit/index.ts';
+import { commitMutationAsync, mutationFailure } from '@data/transport/index.ts';
+import type { TarvelItem } from './item.ts';
 import {
   workspaceNavigatorSidebarCopyArtifactMutation,
   workspaceNavigatorSidebarMoveArtifactMutation,

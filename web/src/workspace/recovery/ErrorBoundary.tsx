@@ -3,9 +3,9 @@
 import { createContext, Fragment, useCallback, useContext, useEffect, useRef, useState, type ErrorInfo, type ReactNode } from 'react';
 import { ErrorBoundary as CatchingBoundary } from 'react-error-boundary';
 import { useInRouterContext, useLocation } from 'react-router';
-import { maskSecrets } from '@data/boot/error-logger.ts';
+import { maskSecrets } from '@data/boot/index.ts';
 import { errorCategory, retryAfterMsOf, RetryKeyContext } from '@data/transport/index.ts';
-import { writeNativeLog } from '@data/transport/nativeLog.ts';
+import { writeNativeLog } from '@data/transport/index.ts';
 import { currentPageConditions, renderErrorRecord } from './render-error-record.ts';
 import { automaticRetryWait, mayRetryNow, noteAutomaticRetry, PAGE_RETRIES, VISIBLE_DELAY_MS } from './retry-wait.ts';
 import { ApplicationFailureScreen, RouteFailureScreen } from './FailureScreens.tsx';

@@ -3,7 +3,7 @@
 // the window event raised when an AI connection changes.
 import { Component, createContext, Suspense, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from 'react';
 import { Button } from '@ground/kit/index.ts';
-import { errorCategory } from '@data/transport/errors.ts';
+import { errorCategory } from '@data/transport/index.ts';
 
 export const AI_CONNECTIONS_UPDATED = 'ai-connections-updated';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { LEGACY_REDIRECTS, legacySettingsPath, legacySettingsTarget } from '@app/settings/legacy.ts';
+import { LEGACY_REDIRECTS, legacySettingsPath, legacySettingsTarget } from './legacy.ts';
 import { SETTINGS_PAGES, settingsPage, settingsPageMatches } from './registry.ts';
 
 describe('the page registry', () => {

@@ -2,7 +2,7 @@
 // debounced, when the rows of its activity types change. The first look is
 // silent, so mounting a watcher never triggers its action.
 import { useEffect, useRef } from 'react';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 
 export const ACTIVITY_CHANGE_DEBOUNCE_MS = 250;
 

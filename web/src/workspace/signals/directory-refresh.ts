@@ -1,7 +1,7 @@
 // The directory's refresh schedule: one fetch at a time, starts at least
 // 2 s apart, requests during a fetch folded into one follow-up, and only the
 // newest request's answer for the current identity lands.
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 
 export const DIRECTORY_MIN_GAP_MS = 2_000;
 

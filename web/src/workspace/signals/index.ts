@@ -1,3 +1,5 @@
+// The workspace frame's signals: foreground, read tracking and marking,
+// presence, route reports, activity changes and the directory's refreshes.
 export { isForeground, subscribeForeground, useForeground } from './foreground.ts';
 export { createReadTracker, READ_DWELL_MS, useForegroundReadTracker, type ForegroundReadTrackerProps, type ReadTracker, type ReadTrackerOptions, type ReadTrackerState } from './read-tracker.ts';
 export {
@@ -41,3 +43,11 @@ export {
   type SidebarReadTarget,
 } from './read-marking.ts';
 export { useSidebarActivitySummary, type SidebarActivitySummary, type SidebarActivitySummaryState } from './summary.ts';
+// The frame's subscriptions to membership and calendar changes, which the
+// directory follows too.
+export { layoutCalendarEventUpdatedSubscription, layoutMemberTarvelsChangedSubscription } from './layout.ts';
+export type { layoutCalendarEventUpdatedSubscription as CalendarEventUpdatedSubscription } from './__generated__/layoutCalendarEventUpdatedSubscription.graphql.ts';
+export type {
+  layoutMemberTarvelsChangedSubscription as MemberTarvelsChangedSubscription,
+  layoutMemberTarvelsChangedSubscription$data as MemberTarvelsChange,
+} from './__generated__/layoutMemberTarvelsChangedSubscription.graphql.ts';

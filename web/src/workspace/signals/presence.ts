@@ -6,10 +6,10 @@
 // still keeps the viewer active.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 import { invoke } from '@ground/platform/index.ts';
-import { getGraphQLApiUrl } from '@data/transport/endpoints.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { getGraphQLApiUrl } from '@data/transport/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { layoutCreatePresenceSessionMutation as CreateMutation } from './__generated__/layoutCreatePresenceSessionMutation.graphql';
 import type { layoutEndPresenceSessionMutation as EndMutation } from './__generated__/layoutEndPresenceSessionMutation.graphql';
 import type { layoutPresenceHeartbeatMutation as HeartbeatMutation } from './__generated__/layoutPresenceHeartbeatMutation.graphql';

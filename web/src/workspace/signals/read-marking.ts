@@ -5,8 +5,8 @@
 import { useCallback, useMemo, useRef } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import type { Environment } from 'relay-runtime';
-import { toast } from '@ground/kit/toasts.tsx';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { toast } from '@ground/kit/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { activityBulkReadMarkAllJoinedTarvelActivityReadMutation as MarkAllMutation } from './__generated__/activityBulkReadMarkAllJoinedTarvelActivityReadMutation.graphql';
 import type { workspaceNavigatorSidebarAcknowledgeCtaMutation as AcknowledgeMutation } from './__generated__/workspaceNavigatorSidebarAcknowledgeCtaMutation.graphql';
 import type { workspaceNavigatorSidebarMarkActivityReadMutation as MarkMutation } from './__generated__/workspaceNavigatorSidebarMarkActivityReadMutation.graphql';

@@ -2,7 +2,7 @@
 // it has stayed in a foreground window for the dwell time. Chat and work-item
 // pages use the hook; anything else can drive the core directly.
 import { useEffect, useRef } from 'react';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 import { useForeground } from './foreground.ts';
 
 export const READ_DWELL_MS = 1_000;

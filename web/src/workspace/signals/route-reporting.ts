@@ -4,8 +4,8 @@
 // that has spoken says the old path once more.
 import { useEffect, useRef } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { reportViewerRecentPageMutation as ReportMutation } from './__generated__/reportViewerRecentPageMutation.graphql';
 import { useForeground } from './foreground.ts';
 import { reportViewerRecentPageMutation } from './reportViewer.ts';

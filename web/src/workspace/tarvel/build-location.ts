@@ -1,7 +1,7 @@
 // The build pane's place in the address: the `build` query value, the older
 // section names that links and old full-page paths still use, and the
 // redirects that bring those paths into the tarvel's page.
-import { tarvelPath as tarvelRoute } from '@data/navigation/link-builders.ts';
+import { tarvelPath as tarvelRoute } from '@data/navigation/index.ts';
 import type { BuildLocation, BuildTab } from './context.ts';
 
 export const BUILD_SUBS = ['setup', 'pages', 'data', 'automation'] as const;

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import type { LocalRoot } from '@workspace/local-folders/types.ts';
+import type { LocalRoot } from '@workspace/local-folders/index.ts';
 import { adminSourceOf, localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMetaRecord } from './route-value.ts';
 
 const META: TarvelMetaRecord = {

@@ -1,6 +1,6 @@
 // The tarvel as the service answers it for this viewer, and how the page's
 // route value is made from it.
-import type { LocalRoot } from '@workspace/local-folders/types.ts';
+import type { LocalRoot } from '@workspace/local-folders/index.ts';
 import type { AdminSource, TarvelIconReaction, TarvelLocalFolder, TarvelOfRoute, TarvelRouteValue } from './context.ts';
 
 export interface IconReactionRecord {

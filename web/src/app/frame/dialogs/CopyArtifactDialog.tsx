@@ -3,11 +3,11 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { toast as sonnerToast } from 'sonner';
-import { Badge, Button } from '@ground/kit/controls';
-import { Input } from '@ground/kit/fields';
-import { Dialog } from '@ground/kit/surfaces';
-import { TarvelAvatar } from '@features/common/avatars/TarvelAvatar';
-import { COPY_ARTIFACT_EVENT, copyDetailOf, copyDialogMounted, type CopyArtifactDetail } from '@workspace/dialogs/copy-event';
+import { Badge, Button } from '@ground/kit/index.ts';
+import { Input } from '@ground/kit/index.ts';
+import { Dialog } from '@ground/kit/index.ts';
+import { TarvelAvatar } from '@features/common/avatars/index.ts';
+import { COPY_ARTIFACT_EVENT, copyDetailOf, copyDialogMounted, type CopyArtifactDetail } from '@workspace/dialogs/index.ts';
 import { COPY_FAILED_LOG, CopyRefused, copyArtifact, type CopiedItem } from './requests';
 import {
   COPY_NAME_LIMIT, COPY_SHOWN_FAILED, CopyRequestIds, SEARCH_DESTINATIONS_ABOVE, canCopy, copiedArtifactRoute, copyDescription, copyDestinations,

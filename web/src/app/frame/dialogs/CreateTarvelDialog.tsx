@@ -1,11 +1,11 @@
 // "Create Tarvel": name, icon, visibility, protection and members.
 import { useId, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { Button } from '@ground/kit/controls';
-import { Checkbox, RadioGroup, Switch } from '@ground/kit/selection';
-import { Input } from '@ground/kit/fields';
-import { Dialog } from '@ground/kit/surfaces';
-import { encodeTarvelIcon, LEGACY_TARVEL_ICONS } from '@features/common/avatars/tarvel';
+import { Button } from '@ground/kit/index.ts';
+import { Checkbox, RadioGroup, Switch } from '@ground/kit/index.ts';
+import { Input } from '@ground/kit/index.ts';
+import { Dialog } from '@ground/kit/index.ts';
+import { encodeTarvelIcon, LEGACY_TARVEL_ICONS } from '@features/common/avatars/index.ts';
 import { CREATE_FAILED_LOG, createTarvel, type CreatedTarvel } from './requests';
 import { canCreateTarvel, matchingMembers, memberLabel, type MemberCandidate, type TarvelVisibility } from './rules';
 

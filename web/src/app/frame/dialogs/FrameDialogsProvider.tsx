@@ -1,9 +1,9 @@
 // The frame's dialogs: "Create Tarvel", "Join existing tarvel", the global
 // "New message" and "Make a copy", opened from anywhere inside the frame.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from 'react';
-import { JoinTarvelSheet } from '@features/tarvel/directory/JoinTarvelSheet';
-import type { DirectoryEntry } from '@features/tarvel/directory/rules';
-import { useOptionalNavigation } from '@data/navigation/NavigationProvider';
+import { JoinTarvelSheet } from '@features/tarvel/directory/index.ts';
+import type { DirectoryEntry } from '@features/tarvel/directory/index.ts';
+import { useOptionalNavigation } from '@data/navigation/index.ts';
 import { CopyArtifactDialog } from './CopyArtifactDialog';
 import { CreateTarvelDialog } from './CreateTarvelDialog';
 import { EMPTY_DRAFT, NewMessageDialog, type MessageDraft, type NewMessageComposerSlot } from './NewMessageDialog';

@@ -2,10 +2,10 @@
 // it goes to, in the composer the frame gives, else in plain text.
 import { useState, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
-import { Button } from '@ground/kit/controls';
-import { Input, TextArea } from '@ground/kit/fields';
-import { Dialog } from '@ground/kit/surfaces';
-import { TarvelAvatar } from '@features/common/avatars/TarvelAvatar';
+import { Button } from '@ground/kit/index.ts';
+import { Input, TextArea } from '@ground/kit/index.ts';
+import { Dialog } from '@ground/kit/index.ts';
+import { TarvelAvatar } from '@features/common/avatars/index.ts';
 import { sendGlobalMessage, type SentMessage } from './requests';
 import { avatarOf, canSendMessage, composedMessagePayload, matchingTarvels, tarvelLabel, type FrameTarvel } from './rules';
 

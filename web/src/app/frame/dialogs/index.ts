@@ -3,7 +3,7 @@ export { FrameDialogsProvider, useFrameDialogs, CREATE_REFRESH_REASON, MESSAGE_R
 export { CopyArtifactDialog, type CopyArtifactDialogProps } from './CopyArtifactDialog';
 export { CreateTarvelDialog, type CreateTarvelDialogProps } from './CreateTarvelDialog';
 export { NewMessageDialog, CHOOSE_TARVEL_FIRST, EMPTY_DRAFT, type MessageDraft, type NewMessageComposerSlot, type NewMessageDialogProps } from './NewMessageDialog';
-export { COPY_ARTIFACT_EVENT, MAKE_A_COPY_LABEL, canMakeCopy, dispatchCopyArtifact, type CopyArtifactDetail } from '@workspace/dialogs/copy-event';
+export { COPY_ARTIFACT_EVENT, MAKE_A_COPY_LABEL, canMakeCopy, dispatchCopyArtifact, type CopyArtifactDetail } from '@workspace/dialogs/index.ts';
 export {
   COPY_FAILED_LOG, CopyRefused, CREATE_FAILED_LOG, JOIN_FAILED_LOG, NO_MESSAGE_RETURNED, copyArtifact, createTarvel, joinTarvelLogged, sendGlobalMessage,
   type CopiedItem, type CopyRequest, type CreatedTarvel, type SentMessage,

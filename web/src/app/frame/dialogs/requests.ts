@@ -1,13 +1,13 @@
 // The dialogs' three writes to the service.
 import { commitMutation, type Environment } from 'relay-runtime';
-import { commitMutationAsync, mutationFailure } from '@data/transport/mutation';
+import { commitMutationAsync, mutationFailure } from '@data/transport/index.ts';
 import type { layoutGlobalCreateTarvelMessageMutation as MessageMutation } from './__generated__/layoutGlobalCreateTarvelMessageMutation.graphql';
 import type { layoutTitlebarCreateTarvelMutation as CreateMutation } from './__generated__/layoutTitlebarCreateTarvelMutation.graphql';
-import type { workspaceNavigatorSidebarCopyArtifactMutation as CopyMutation } from '@workspace/item-moves/__generated__/workspaceNavigatorSidebarCopyArtifactMutation.graphql';
+import type { CopyArtifactMutation as CopyMutation } from '@workspace/item-moves/index.ts';
 import { layoutGlobalCreateTarvelMessageMutation } from './layoutGlobal';
 import { layoutTitlebarCreateTarvelMutation } from './layoutTitlebar';
 import { COPY_ANSWER_FAILED, createTarvelInput, messagePayload, type CreateTarvelForm } from './rules';
-import { workspaceNavigatorSidebarCopyArtifactMutation } from '@workspace/item-moves/workspaceNavigatorSidebar';
+import { workspaceNavigatorSidebarCopyArtifactMutation } from '@workspace/item-moves/index.ts';
 
 export const CREATE_FAILED_LOG = 'Failed to create tarvel';
 export const JOIN_FAILED_LOG = 'Failed to join tarvel';

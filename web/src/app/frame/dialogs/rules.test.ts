@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { canMakeCopy, copyDetailOf, copyDialogMounted, COPY_ARTIFACT_EVENT, dispatchCopyArtifact } from '@workspace/dialogs/copy-event';
+import { canMakeCopy, copyDetailOf, copyDialogMounted, COPY_ARTIFACT_EVENT, dispatchCopyArtifact } from '@workspace/dialogs/index.ts';
 import {
   CopyRequestIds, canCopy, copyDescription, copyDestinations, createTarvelInput, initialCopyName, matchingMembers, matchingTarvels,
   noDestinationMatch, visibleDestinations, type FrameTarvel,

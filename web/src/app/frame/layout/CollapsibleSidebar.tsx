@@ -2,7 +2,7 @@
 // Ctrl+B and the "tarvels:toggle-sidebar" event toggle only the innermost
 // one mounted. On small screens the sidebar opens as a sheet.
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from 'react';
-import { Sheet, SMALL_SCREEN_QUERY, useMediaQuery } from '@ground/kit/surfaces.tsx';
+import { Sheet, SMALL_SCREEN_QUERY, useMediaQuery } from '@ground/kit/index.ts';
 import { readSidebarOpen, SIDEBAR_WIDTH_ICONS, SIDEBAR_WIDTH_OPEN, TOGGLE_SIDEBAR_EVENT, writeSidebarOpen } from './sidebar-state.ts';
 
 interface Registered {

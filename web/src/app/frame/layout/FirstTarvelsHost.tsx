@@ -2,7 +2,7 @@
 // window, with what the frame knows of the user's tarvels.
 import { useNavigate } from 'react-router';
 import { useCodingFolders } from '@features/ai/coding-folders/index.ts';
-import { FirstTarvels } from '@features/ai/coding-folders/screens/index.ts';
+import { FirstTarvels } from '@features/ai/coding-folders/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
 import { hasPurpose, hasSharedStandardTarvel, laneComplete, type FirstTarvelsFrameInput } from './first-tarvels.ts';
 

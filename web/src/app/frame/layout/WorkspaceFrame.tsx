@@ -3,9 +3,9 @@
 import { createContext, useCallback, useContext, useMemo, type ComponentType, type ReactNode } from 'react';
 import { Navigate, Outlet, useParams } from 'react-router';
 import { PanelLeft } from 'lucide-react';
-import type { WorkspaceSyncSnapshot, WorkspaceSyncStore } from '@data/data/workspace-sync/index.ts';
+import type { WorkspaceSyncSnapshot, WorkspaceSyncStore } from '@data/data/index.ts';
 import type { DirectoryWrites, TarvelDirectoryState } from '@features/tarvel/directory/index.ts';
-import { useTarvelChrome, WorkspaceFrameContext, type AccountMenuModel, type CurrentTarvel, type FrameIdentity, type WorkspaceFrameValue } from '@workspace/frame/context.ts';
+import { useTarvelChrome, WorkspaceFrameContext, type AccountMenuModel, type CurrentTarvel, type FrameIdentity, type WorkspaceFrameValue } from '@workspace/frame/index.ts';
 import type { TarvelGroup } from '../sidebar/groups.ts';
 import { WorkspaceSidebar, type SidebarItemWrapperProps } from '../sidebar/Sidebar.tsx';
 import { useTarvelGroups, useWorkspaceSnapshot } from '../sidebar/useTarvelGroups.ts';

@@ -1,8 +1,8 @@
 // Frame sources of plain values, for tests of the routes and the frame.
 import type { ReactNode } from 'react';
-import type { WorkspaceSyncStore } from '@data/data/workspace-sync/index.ts';
+import type { WorkspaceSyncStore } from '@data/data/index.ts';
 import type { DirectoryEntry, DirectoryWrites, TarvelDirectoryState } from '@features/tarvel/directory/index.ts';
-import type { FrameIdentity } from '@workspace/frame/context.ts';
+import type { FrameIdentity } from '@workspace/frame/index.ts';
 import type { FrameSources } from './sources.tsx';
 
 export const TEST_IDENTITY: FrameIdentity = {

@@ -4,8 +4,6 @@ export { WorkspaceIndex, WorkspaceTarvels } from './pages.tsx';
 export { NeedsYouProvider, useNeedsYouCount } from './needs-you.tsx';
 export { TopBar, BellPlaceholder, TarvelNamePlaceholder, type TopBarProps } from './TopBar.tsx';
 export { CollapsibleSidebar, isFocusInRichText, isToggleSidebarKey, useSidebarOpen, type CollapsibleSidebarProps, type SidebarOpenValue } from './CollapsibleSidebar.tsx';
-export { ListDetailSplit, type ListDetailSplitProps } from './ListDetailSplit.tsx';
 export * from './sidebar-state.ts';
-export * from './split-layout.ts';
 export { LAST_TARVEL_KEY_PREFIX, TARVEL_HUE_ATTRIBUTE, TarvelChromeProvider, TarvelNavigationOutlet, isTarvelRoute, readLastTarvel, writeLastTarvel } from './tarvel-chrome.tsx';
 export { desktopFrameSources, FrameSourcesContext, type FrameSession, type FrameSources } from './sources.tsx';

@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { readSidebarOpen, sidebarCookie, writeSidebarOpen, type SidebarStateStores } from './sidebar-state.ts';
-import { clampListSize, initialListSize, parseSplitRecord, splitRecorder } from './split-layout.ts';
+import { clampListSize, initialListSize, parseSplitRecord, splitRecorder } from '@ground/kit/index.ts';
 
 function stores(cookie: string, stored: string | null) {
   const data = new Map<string, string>(stored === null ? [] : [['sidebar_state', stored]]);

@@ -4,12 +4,12 @@
 import { useContext, useMemo, useSyncExternalStore, type ReactNode } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
-import { useDesktopActivitySyncStore } from '@data/data/activity-lane/hook.ts';
-import type { ActivityFeedItem } from '@data/data/activity-lane/store.ts';
+import { useDesktopActivitySyncStore } from '@data/data/index.ts';
+import type { ActivityFeedItem } from '@data/data/index.ts';
 import { NeedsYouProvider as NeedsYouContextProvider, relayNeedsYouService, useNeedsYou, type AttentionSource, type RowTarvel } from '@features/ai/needs-you/index.ts';
 import { isDesktop } from '@ground/platform/index.ts';
 import { CodingFoldersProvider, type WorkspaceTarvel } from '@features/ai/coding-folders/index.ts';
-import type { FrameIdentity } from '@workspace/frame/context.ts';
+import type { FrameIdentity } from '@workspace/frame/index.ts';
 import type { TarvelGroup } from '../sidebar/groups.ts';
 
 const NO_FEED: readonly ActivityFeedItem[] = [];

@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router';
 import type { DirectoryEntry } from '@features/tarvel/directory/index.ts';
 import { JoinTarvelSheet, TarvelsPage } from '@features/tarvel/directory/index.ts';
 import { landingCandidates, useLandingRedirect, LandingRedirect, type DirectoryStatus } from '@data/navigation/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { reduceNavigationRows } from '../sidebar/order.ts';
 import { tarvelRouteName } from '../sidebar/groups.ts';
 import { useFrameData } from './WorkspaceFrame.tsx';

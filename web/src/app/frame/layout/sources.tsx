@@ -2,12 +2,12 @@
 // store and workspace sync store by default; tests put plain values in.
 import { createContext, useCallback, useMemo, type ComponentType, type ReactNode } from 'react';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { getEnvironment } from '@data/data/desktop.ts';
+import { getEnvironment } from '@data/data/index.ts';
 import { useTarvelWarmCache } from '@data/data/index.ts';
-import { useDesktopWorkspaceSyncStore, type WorkspaceSyncStore } from '@data/data/workspace-sync/index.ts';
+import { useDesktopWorkspaceSyncStore, type WorkspaceSyncStore } from '@data/data/index.ts';
 import { useDirectoryWrites, useTarvelDirectory, type DirectoryWrites, type TarvelDirectoryState } from '@features/tarvel/directory/index.ts';
 import { useAuth } from '@data/session/index.ts';
-import type { FrameIdentity } from '@workspace/frame/context.ts';
+import type { FrameIdentity } from '@workspace/frame/index.ts';
 
 export interface FrameSession {
   identity: FrameIdentity | null;

@@ -2,8 +2,8 @@
 // the document root, and the last tarvel of the workspace in local storage.
 import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from 'react';
 import { matchPath, useLocation } from 'react-router';
-import { tarvelHueOf } from '@features/common/avatars/tarvel.ts';
-import { TarvelChromeContext, type CurrentTarvel, type LastTarvel, type TarvelChromeValue } from '@workspace/frame/context.ts';
+import { tarvelHueOf } from '@features/common/avatars/index.ts';
+import { TarvelChromeContext, type CurrentTarvel, type LastTarvel, type TarvelChromeValue } from '@workspace/frame/index.ts';
 
 export const LAST_TARVEL_KEY_PREFIX = 'tarvels-last-tarvel:';
 export const TARVEL_HUE_ATTRIBUTE = 'data-tarvel-hue';

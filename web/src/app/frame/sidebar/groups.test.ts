@@ -1,8 +1,8 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { emptySnapshot } from '@data/data/workspace-sync/types.ts';
-import type { AttentionRecord, CallToAction, WorkspaceSyncSnapshot } from '@data/data/workspace-sync/index.ts';
-import type { SidebarRow } from '@data/data/workspace-sync/inputs.ts';
+import { emptySnapshot } from '@data/data/index.ts';
+import type { AttentionRecord, CallToAction, WorkspaceSyncSnapshot } from '@data/data/index.ts';
+import type { WorkspaceSyncSidebarRow as SidebarRow } from '@data/data/index.ts';
 import { tarvelGroupsOf, visibleGroups } from './groups.ts';
 
 const row = (kind: 'tarvel' | 'thread', targetId: string, tarvelId: string, rankAt: string, metadata: Record<string, unknown> = {}): SidebarRow => ({

@@ -7,9 +7,9 @@ import type {
   CallToAction,
   UnreadSource,
   WorkspaceSyncSnapshot,
-} from '@data/data/workspace-sync/index.ts';
-import type { SidebarRow } from '@data/data/workspace-sync/inputs.ts';
-import { nonEmpty as text } from '@data/data/workspace-sync/values.ts';
+} from '@data/data/index.ts';
+import type { WorkspaceSyncSidebarRow as SidebarRow } from '@data/data/index.ts';
+import { nonEmpty as text } from '@data/data/index.ts';
 import { attentionTimeOf, limitRows, mergeAttentionItems, priorityOrder, reduceNavigationRows } from './order.ts';
 
 export interface TarvelRowModel {

@@ -1,11 +1,11 @@
 // Which sidebar rows exist, in which order they stand, and how many of them
 // a limited list shows. Pure functions over the workspace sync snapshot's
 // shapes, so the sidebar, the switcher and the activity list agree.
-import type { CallToAction } from '@data/data/workspace-sync/index.ts';
-import type { SidebarRow } from '@data/data/workspace-sync/inputs.ts';
+import type { CallToAction } from '@data/data/index.ts';
+import type { WorkspaceSyncSidebarRow as SidebarRow } from '@data/data/index.ts';
 // Code-unit order (the same on every machine and locale); times that do not
 // parse sort as the oldest.
-import { compareText as compareCodeUnits, timeOf } from '@data/data/workspace-sync/values.ts';
+import { compareText as compareCodeUnits, timeOf } from '@data/data/index.ts';
 
 const isTrue = (value: unknown) => value === true;
 

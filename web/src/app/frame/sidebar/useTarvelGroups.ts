@@ -1,8 +1,8 @@
 // The sidebar's groups from the identity's workspace sync store, with the
 // per-tarvel "show more" state of this window.
 import { useCallback, useMemo, useState, useSyncExternalStore } from 'react';
-import { emptySnapshot } from '@data/data/workspace-sync/types.ts';
-import type { WorkspaceSyncSnapshot, WorkspaceSyncStore } from '@data/data/workspace-sync/index.ts';
+import { emptySnapshot } from '@data/data/index.ts';
+import type { WorkspaceSyncSnapshot, WorkspaceSyncStore } from '@data/data/index.ts';
 import { DEFAULT_THREAD_LIMIT, tarvelGroupsOf, type TarvelGroup } from './groups.ts';
 
 const EMPTY = emptySnapshot();

@@ -1,10 +1,10 @@
 // The account menu of the top bar: presence status, workspaces, setup
 // suggestions, command search, administration and log out.
 import { useState } from 'react';
-import { PersonAvatar } from '@features/common/avatars/PersonAvatar';
-import { Button } from '@ground/kit/controls';
-import { DropdownMenu, type MenuEntry } from '@ground/kit/popups';
-import { Dialog } from '@ground/kit/surfaces';
+import { PersonAvatar } from '@features/common/avatars/index.ts';
+import { Button } from '@ground/kit/index.ts';
+import { DropdownMenu, type MenuEntry } from '@ground/kit/index.ts';
+import { Dialog } from '@ground/kit/index.ts';
 import type { SetupSuggestionsModel, WorkspaceSwitchModel } from './account-data';
 import { workspaceLabel } from './rules';
 

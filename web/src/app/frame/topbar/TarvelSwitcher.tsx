@@ -5,11 +5,11 @@ import { DndContext, PointerSensor, closestCenter, useSensor, useSensors, type D
 import { SortableContext, rectSortingStrategy, useSortable } from '@dnd-kit/sortable';
 import { CSS as DndCSS } from '@dnd-kit/utilities';
 import { Check, ChevronDown, MoreHorizontal, Plus, Shield, UserPlus } from 'lucide-react';
-import { TarvelAvatar } from '@features/common/avatars/TarvelAvatar';
-import type { IconReactionLike, LinkedAccount } from '@features/common/avatars/tarvel';
-import { Button } from '@ground/kit/controls';
-import { DropdownMenu, Popover, type MenuEntry } from '@ground/kit/popups';
-import { useTarvelDropZone } from '@workspace/item-moves/item-drag';
+import { TarvelAvatar } from '@features/common/avatars/index.ts';
+import type { IconReactionLike, LinkedAccount } from '@features/common/avatars/index.ts';
+import { Button } from '@ground/kit/index.ts';
+import { DropdownMenu, Popover, type MenuEntry } from '@ground/kit/index.ts';
+import { useTarvelDropZone } from '@workspace/item-moves/index.ts';
 import { moveByOne, moveTo, nameBreakPieces, switcherTriggerLabel } from './rules';
 import './topbar.css';
 

@@ -4,8 +4,8 @@ export { TarvelSwitcher, SWITCHER_REORDER_FAILED_LOG, type SwitcherTarvel, type 
 export {
   TarvelItemDragProvider, useTarvelItemDragSource, useTarvelDropZone, DROP_FAILED_LOG, DRAG_START_DISTANCE,
   type TarvelItem, type TarvelItemDragProviderProps, type TarvelItemDropHandler,
-} from '@workspace/item-moves/item-drag';
-export { moveTarvelItem, PREVIEW_FAILED, MOVE_FAILED, ARTIFACT_MOVE_FAILED, COPY_FAILED, type DropOutcome } from '@workspace/item-moves/item-moves';
+} from '@workspace/item-moves/index.ts';
+export { moveTarvelItem, PREVIEW_FAILED, MOVE_FAILED, ARTIFACT_MOVE_FAILED, COPY_FAILED, type DropOutcome } from '@workspace/item-moves/index.ts';
 export { AccountMenu, presenceModeOf, type AccountMenuProps, type AccountMenuUser, type PresenceMode } from './AccountMenu';
 export {
   useSetupSuggestions, useWorkspaceSwitch, AI_CONNECTIONS_UPDATED_EVENT, DISMISS_FAILED,
@@ -18,4 +18,4 @@ export { layoutAiToolConnectionsQuery, layoutDismissAiToolSuggestionMutation, la
 export {
   workspaceNavigatorSidebarPreviewTarvelItemMoveQuery, workspaceNavigatorSidebarMoveTarvelItemsMutation,
   workspaceNavigatorSidebarMoveArtifactMutation, workspaceNavigatorSidebarCopyArtifactMutation,
-} from '@workspace/item-moves/workspaceNavigatorSidebar';
+} from '@workspace/item-moves/index.ts';

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
-import type { StoredAuthCredentials } from '@data/auth/vault';
+import type { StoredAuthCredentials } from '@data/auth/index.ts';
 import { SIGN_IN_AGAIN, SWITCH_FAILED, WORKSPACE_GONE, switchToWorkspace, type SwitchAnswer, type SwitchDeps, type InstallAnswer } from './workspace-switch';
 
 const PRESENT: StoredAuthCredentials = { status: 'present', accessToken: 'token-with-session', refreshToken: 'r', revision: 4 };

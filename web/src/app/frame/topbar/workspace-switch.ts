@@ -1,7 +1,7 @@
 // Switching the window to another workspace of the same person: the service
 // answers a sign-in for the other account, and the session manager swaps it
 // in for the desktop session this window holds.
-import type { StoredAuthCredentials } from '@data/auth/vault';
+import type { StoredAuthCredentials } from '@data/auth/index.ts';
 
 export const SIGN_IN_AGAIN = 'Sign in again to switch workspaces.';
 export const WORKSPACE_GONE = 'This workspace is no longer available.';

@@ -1,6 +1,6 @@
 // The page-wide keys of the tarvel pane: Cmd+J / Ctrl+J toggles it, Escape
 // leaves the build view when nothing else is waiting for that Escape.
-import { isFocusInDialog } from '@ground/kit/dialog-focus.ts';
+import { isFocusInDialog } from '@ground/kit/index.ts';
 
 export interface PaneKeyEvent {
   key: string;

@@ -2,7 +2,7 @@
 // change refreshes at once, changes within the next window are folded into
 // one refresh at the window's end.
 import { useCallback, useEffect, useRef } from 'react';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 
 export const PANE_REFRESH_LIMIT_MS = 3_000;
 

@@ -2,7 +2,7 @@
 // network-only through the window's record store, the push through the
 // subscription orchestrator.
 import { fetchQuery, requestSubscription, type GraphQLTaggedNode } from 'relay-runtime';
-import { syncStorage } from '@data/boot/sync-storage.ts';
+import { syncStorage } from '@data/boot/index.ts';
 import { reportSyncLatency } from '@data/transport/index.ts';
 import { getEnvironment, onSubscriptionClientReset, subscribeToSubscriptionHeartbeat } from '../desktop.ts';
 import {

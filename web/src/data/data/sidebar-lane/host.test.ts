@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import type { SyncHostClient, SyncHostHost } from '@data/boot/sync-host-channel.ts';
+import type { SyncHostClient, SyncHostHost } from '@data/boot/index.ts';
 import { createSidebarSyncHost } from './host.ts';
 import type { SidebarCommand, SidebarMessage, SidebarStateMessage } from './protocol.ts';
 import { createSidebarLaneProxy } from './proxy.ts';

@@ -1,7 +1,7 @@
 // The sync host: one lane store per identity, driven by the windows'
 // commands, publishing what changed to every window. The host is the only
 // writer; windows hold mirrors.
-import type { SyncHostHost } from '@data/boot/sync-host-channel.ts';
+import type { SyncHostHost } from '@data/boot/index.ts';
 import {
   identityKey,
   newEpoch,

@@ -1,6 +1,6 @@
 // A scripted service, a storage with the native limits and a manual clock,
 // shared by the lane's tests.
-import type { SyncLaneChange, SyncLaneContents } from '@data/boot/sync-storage.ts';
+import type { SyncLaneChange, SyncLaneContents } from '@data/boot/index.ts';
 import type { SidebarLaneStorage } from './persistence.ts';
 import type { SidebarLaneClock, SidebarLaneService } from './store.ts';
 

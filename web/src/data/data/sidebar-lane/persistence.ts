@@ -2,7 +2,7 @@
 // entries for the rest. Saves send only what changed since the last one, so
 // a stream of small changes stays a stream of small transactions.
 import { z } from 'zod';
-import type { SyncEntry, SyncLaneChange, SyncLaneContents, SyncMetaEntry } from '@data/boot/sync-storage.ts';
+import type { SyncEntry, SyncLaneChange, SyncLaneContents, SyncMetaEntry } from '@data/boot/index.ts';
 
 // The page policy forbids eval, which zod's compiled checks would use.
 z.config({ jitless: true });

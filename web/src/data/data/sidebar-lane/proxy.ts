@@ -1,6 +1,6 @@
 // A workspace window's view of one identity's lane: a mirror of the host's
 // state messages, with requests forwarded to the host.
-import type { SyncHostClient } from '@data/boot/sync-host-channel.ts';
+import type { SyncHostClient } from '@data/boot/index.ts';
 import {
   identityKey,
   type PublishedHistory,

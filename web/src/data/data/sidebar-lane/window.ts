@@ -1,9 +1,9 @@
 // The sidebar lane as a workspace window uses it: one proxy per identity,
 // and the commands that end or narrow the host's stores.
-import { syncHostClient } from '@data/boot/sync-host-channel.ts';
-import { windowKind } from '@data/boot/window-kind.ts';
+import { syncHostClient } from '@data/boot/index.ts';
+import { windowKind } from '@data/boot/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
-import { registerLaneStore, registerSignedInListener, registerSignedOutListener } from '@data/session/hooks.ts';
+import { registerLaneStore, registerSignedInListener, registerSignedOutListener } from '@data/session/index.ts';
 import type { SidebarCommand, SidebarCommandOp, SidebarMessage } from './protocol.ts';
 import { identityKey } from './protocol.ts';
 import { createSidebarLaneProxy, type SidebarLaneProxy } from './proxy.ts';

@@ -2,7 +2,7 @@
 // The card fetches as the service sees them: the compiled document, 50 roots
 // a request, and a failed batch asked once more 2,000 ms later.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { createGraphQLEnvironment } from '@data/transport/environment.ts';
+import { createGraphQLEnvironment } from '@data/transport/index.ts';
 import { startStandin, type RunningStandin } from '@data/transport/standin.testkit.ts';
 import { createRelayThreadCardFetcher } from './fetch-cards.ts';
 import { createWorkspaceSyncStore } from './store.ts';

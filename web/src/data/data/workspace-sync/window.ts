@@ -4,7 +4,7 @@
 import { getEnvironment } from '../desktop.ts';
 import { createRelayThreadCardFetcher } from './fetch-cards.ts';
 import { createLocalStoragePersistence } from './persistence.ts';
-import { installedWorkspaceSync, type WorkspaceSyncWindowSetup } from './registry.ts';
+import { installedWorkspaceSync, type WorkspaceSyncWindowSetup } from './installed.ts';
 import { createWorkspaceSyncStore, type WorkspaceSyncStore } from './store.ts';
 
 const stores = new Map<string, WorkspaceSyncStore>();

@@ -6,7 +6,7 @@ import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } fro
 import { Link, useParams, useSearchParams } from 'react-router';
 import { MemoryBackups, YourAgents, memoryStoreParam } from '@features/ai/agent-guidance/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { SettingsPageBoundary, raiseAiConnectionsUpdated, useReportingChange } from '@app/settings/index.ts';
+import { SettingsPageBoundary, raiseAiConnectionsUpdated, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { ConfirmAction, FailureLine } from './confirm.tsx';
 import { UnableToLoad, useAccessMember, useCurrentDesktopSessionId, useMutate, useWorkspace, type AccessMember } from './member.tsx';
 import {

@@ -7,7 +7,7 @@ import { openServiceAddress } from '@features/tarvel/connections/index.ts';
 import { Badge, Button } from '@ground/kit/index.ts';
 import { invoke } from '@ground/platform/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { SettingsPageBoundary, useReportingChange } from '@app/settings/index.ts';
+import { SettingsPageBoundary, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { WEB_ORIGIN, getDesktopAccessToken, getServiceApiUrl } from '@data/transport/index.ts';
 import { ConfirmAction, FailureLine } from './confirm.tsx';
 import { reconnectGoogle, type ReconnectDeps } from './google-reconnect.ts';

@@ -4,7 +4,7 @@ import { useEffect, useState, type FormEvent } from 'react';
 import { automaticUpdatesEnabled, shellUpdater } from '@data/desktop/index.ts';
 import { Button, Input } from '@ground/kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { SettingsPageBoundary, useReportingChange } from '@app/settings/index.ts';
+import { SettingsPageBoundary, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { interfaceBuild } from './build-facts.ts';
 import { SettingsLink, UnableToLoad, useAccessMember, useMutate, type AccessMember } from './member.tsx';
 import { passwordProblem, signInMethodRows, updateText, type UpdateCheck } from './rules.ts';

@@ -6,12 +6,11 @@ import { useFragment, useLazyLoadQuery, useRelayEnvironment } from 'react-relay'
 import { Link, useParams } from 'react-router';
 import type { Environment } from 'relay-runtime';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { useAiConnectionsUpdated } from '@app/settings/index.ts';
+import { useAiConnectionsUpdated } from '@workspace/settings-kit/index.ts';
 import { commitMutationAsync, getDesktopAccessToken } from '@data/transport/index.ts';
 import { decodeTokenClaims } from '@data/auth/index.ts';
 import { SettingsAccessUserFragment } from './SettingsAccess.ts';
-import { settingsPageQuery as pageQuery } from '@workspace/settings-kit/settingsPageQuery.ts';
-import type { settingsPageQuery } from '@workspace/settings-kit/__generated__/settingsPageQuery.graphql.ts';
+import { settingsPageQuery as pageQuery, type SettingsPageQuery as settingsPageQuery } from '@workspace/settings-kit/index.ts';
 import type { SettingsAccess_user$data, SettingsAccess_user$key } from './__generated__/SettingsAccess_user.graphql.ts';
 import type { GraphQLTaggedNode, MutationParameters } from 'relay-runtime';
 

@@ -1,7 +1,7 @@
 // Theme and background, kept on this device only.
 import { useEffect, useState } from 'react';
 import './profile.css';
-import { SHADER_OPTIONS, THEMES, currentShader, readStoredTheme, setShader, setTheme, subscribeShader, type ShaderValue, type ThemeSelection } from '@data/boot/theme.ts';
+import { SHADER_OPTIONS, THEMES, currentShader, readStoredTheme, setShader, setTheme, subscribeShader, type ShaderValue, type ThemeSelection } from '@data/boot/index.ts';
 
 export function SettingsYouAppearanceRoute() {
   const [theme, chooseTheme] = useState<ThemeSelection>(readStoredTheme);

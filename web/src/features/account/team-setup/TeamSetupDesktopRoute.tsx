@@ -6,10 +6,10 @@ import { useNavigate, useSearchParams } from 'react-router';
 import { Alert, Button, Checkbox, Input, InputGroup, Label, Spinner, TextArea } from '@ground/kit/index.ts';
 import { openExternal, useOptionalNavigation, useWindowOperations } from '@data/navigation/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
-import { serviceWebDomain } from '@app/screens/workspace-id.ts';
+import { serviceWebDomain } from '@data/session/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/mutation.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
+import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/index.ts';
 import {
   draftFooter,
   draftProblems,

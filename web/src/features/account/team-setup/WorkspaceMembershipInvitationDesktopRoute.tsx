@@ -6,8 +6,8 @@ import { Navigate, useNavigate, useParams } from 'react-router';
 import { Alert, Button, Spinner } from '@ground/kit/index.ts';
 import { openExternal, useOptionalNavigation } from '@data/navigation/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/mutation.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
+import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/index.ts';
 import {
   acceptOutcome,
   INVALID_INVITATION_TEXT,

@@ -1,7 +1,7 @@
 // The rules of the team set-up form: what the URL field keeps, what the name
 // proposes, who is invited, and the problems that hold the form back, each
 // with the footer line that points at it.
-import { isReservedWorkspaceId } from '@app/screens/workspace-id.ts';
+import { isReservedWorkspaceId } from '@data/session/index.ts';
 
 export const TEAM_NAME_MAX_LENGTH = 255;
 export const TEAM_URL_MAX_LENGTH = 30;

@@ -5,9 +5,9 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { createOperationDescriptor, getRequest, type Environment } from 'relay-runtime';
-import { getEnvironment } from '@data/data/desktop.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { getEnvironment } from '@data/data/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { teamSetupAvailabilityDesktopQuery, teamSetupDesktopQuery, teamSetupPromoteDesktopMutation, teamSetupRequestJoinDesktopMutation } from './graphql/teamSetup.ts';
 import { workspaceMembershipInvitationDesktopAcceptMutation, workspaceMembershipInvitationDesktopPreviewQuery } from './graphql/workspaceMembershipInvitationDesktop.ts';
 import type { teamSetupDesktopQuery as OfferQuery } from './graphql/__generated__/teamSetupDesktopQuery.graphql.ts';

@@ -4,8 +4,8 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { appThemeAppearanceQuery } from './appTheme.ts';
 import * as ops from './themeOperations.ts';
 import type { appThemeAppearanceQuery as AppearanceQuery } from './__generated__/appThemeAppearanceQuery.graphql.ts';

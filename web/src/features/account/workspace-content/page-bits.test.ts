@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { MutationFailure } from '@data/transport/mutation.ts';
+import { MutationFailure } from '@data/transport/index.ts';
 import { CHANGE_FAILED, failureText, fetchPolicyOf } from './page-bits.tsx';
 
 describe('the content pages', () => {

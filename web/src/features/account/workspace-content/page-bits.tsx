@@ -2,7 +2,7 @@
 // text of a failed change, and the page's heading.
 import { useCallback, useState, type ReactNode } from 'react';
 import { useOptionalNavigation } from '@data/navigation/index.ts';
-import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/mutation.ts';
+import { MUTATION_FALLBACK_MESSAGE } from '@data/transport/index.ts';
 
 export const CHANGE_FAILED = 'That change could not be saved.';
 

@@ -5,9 +5,9 @@ import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useParams, useSearchParams } from 'react-router';
 import { AlertDialog, Button, Input } from '@ground/kit/index.ts';
-import { settingsPage, useReportingChange } from '@app/settings/index.ts';
+import { settingsPage, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import * as ops from './membersOperations.ts';
 import { useMembersData, type Contact, type Member, type MembersData } from './members-data.ts';
 import {

@@ -2,7 +2,7 @@
 // doing, each leading to the page where it is done.
 import { useLazyLoadQuery } from 'react-relay';
 import { Link, useParams } from 'react-router';
-import { SETUP_RULES, SettingsPageBoundary, settingsPage, setupProgress, setupSignalsOf, type SetupRule, type SetupSignals } from '@app/settings/index.ts';
+import { SETUP_RULES, SettingsPageBoundary, settingsPage, setupProgress, setupSignalsOf, type SetupRule, type SetupSignals } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { setupSummary } from './rules.ts';
 import { setupSettingsWindowQuery } from './setupSettingsWindow.ts';

@@ -5,7 +5,7 @@ import { useRelayEnvironment } from 'react-relay';
 import { Button } from '@ground/kit/index.ts';
 import { CROP_PRESETS, CROP_TYPES, CROP_TYPE_LABEL, CropDialog } from '@ground/image-crop/index.ts';
 import { uploadErrorLine, uploadErrorText, uploadForPurpose, type PurposeUploadServices } from '@features/common/upload/index.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import * as ops from './profileSettingsWindow.ts';
 import type { profileSettingsWindowCreateLogoUploadMutation as SessionMutation } from './__generated__/profileSettingsWindowCreateLogoUploadMutation.graphql.ts';
 import type { profileSettingsWindowConfirmLogoMutation as ConfirmMutation } from './__generated__/profileSettingsWindowConfirmLogoMutation.graphql.ts';

@@ -3,12 +3,12 @@
 import { useEffect, useState, type KeyboardEvent } from 'react';
 import { useLazyLoadQuery, useRelayEnvironment } from 'react-relay';
 import { Button, Input } from '@ground/kit/index.ts';
-import { SettingsPageBoundary } from '@app/settings/index.ts';
+import { SettingsPageBoundary } from '@workspace/settings-kit/index.ts';
 import { openInBrowser, useDesktopAuth } from '@data/session/index.ts';
 import { platformZones, readable } from '@features/account/profile/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { profileSettingsWindowQuery, profileSettingsWindowUpdateAccountMutation } from './profileSettingsWindow.ts';
 import { WorkspaceLogo } from './WorkspaceLogo.tsx';
 import { nameCommit } from './rules.ts';

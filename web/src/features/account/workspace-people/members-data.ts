@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { requestSubscription, type Environment } from 'relay-runtime';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { membersOperationsEmailUsersPageQuery, membersOperationsSettingsWindowQuery, membersOperationsSlackUsersPageQuery, membersOperationsUsersPageQuery } from './membersOperations.ts';
 import { slackUsersToLink, type SlackUserToLink } from './rules.ts';
 import { teamUserUpdatedSubscription } from './teamUserUpdated.ts';

@@ -1,7 +1,7 @@
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { describe, expect, it } from 'vitest';
-import { sanitizeRecords } from '@data/data/record-cache.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { sanitizeRecords } from '@data/data/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import { membersOperationsInviteLinkMutation } from './membersOperations.ts';
 import type { membersOperationsInviteLinkMutation as InviteLink } from './__generated__/membersOperationsInviteLinkMutation.graphql.ts';
 

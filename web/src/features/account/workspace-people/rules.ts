@@ -1,7 +1,7 @@
 // The workspace pages' rules, kept apart from the screens so that each can be
 // read against a table: refusals of the admin role, the invite-link limits,
 // the name field's commit, the set-up summary and the short dates.
-import type { SetupProgress } from '@app/settings/index.ts';
+import type { SetupProgress } from '@workspace/settings-kit/index.ts';
 
 export const ADMIN_REFUSAL_CODES = ['LAST_ADMIN_USER', 'SSO_FALLBACK_ADMIN'] as const;
 export type AdminRefusal = (typeof ADMIN_REFUSAL_CODES)[number];

@@ -1,6 +1,6 @@
 // The newest admin actions of the workspace, each opening to what it recorded.
 import { useState } from 'react';
-import { SettingsPageBoundary } from '@app/settings/index.ts';
+import { SettingsPageBoundary } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { accountSecuritySettingsAuditEventsQuery } from './accountSecuritySettings.ts';
 import type { accountSecuritySettingsAuditEventsQuery as AuditQuery } from './__generated__/accountSecuritySettingsAuditEventsQuery.graphql.ts';

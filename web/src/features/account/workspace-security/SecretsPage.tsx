@@ -16,10 +16,10 @@ import {
   type AdapterVaultSessionMutation,
   type VaultSession,
 } from '@features/tarvel/connections/index.ts';
-import { SettingsPageBoundary, useReportingChange } from '@app/settings/index.ts';
+import { SettingsPageBoundary, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { accountSecuritySettingsAdapterRevisionQuery, accountSecuritySettingsSecretsQuery } from './accountSecuritySettings.ts';
 import { adapterArtifactAllowSecretOnPublicationMutation } from './adapterArtifact.ts';
 import type { accountSecuritySettingsAdapterRevisionQuery as RevisionQuery } from './__generated__/accountSecuritySettingsAdapterRevisionQuery.graphql.ts';

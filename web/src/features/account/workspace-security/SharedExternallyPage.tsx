@@ -6,9 +6,9 @@ import { useRelayEnvironment } from 'react-relay';
 import { Link } from 'react-router';
 import { requestSubscription, type GraphQLTaggedNode } from 'relay-runtime';
 import { AlertDialog, Button, Input, relativeTime, Switch, toast } from '@ground/kit/index.ts';
-import { SettingsPageBoundary, useReportingChange } from '@app/settings/index.ts';
+import { SettingsPageBoundary, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import {
   accountPortalExternalConnectionsDesktopAccessRevokedSubscription,
   accountPortalExternalConnectionsDesktopGrantsChangedSubscription,

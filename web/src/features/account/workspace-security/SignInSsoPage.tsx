@@ -6,11 +6,11 @@ import { useRelayEnvironment } from 'react-relay';
 import { Link } from 'react-router';
 import { Button, Switch } from '@ground/kit/index.ts';
 import { openServiceAddress } from '@features/tarvel/connections/index.ts';
-import { SettingsPageBoundary } from '@app/settings/index.ts';
+import { SettingsPageBoundary } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import {
   accountPortalSecurityDesktopQuery,
   accountPortalSecurityPreviewDesktopQuery,

@@ -4,8 +4,8 @@
 // list checks each one.
 import { createContext } from 'react';
 import { requestSubscription, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import type { AiActionsServices } from './list.ts';
 import { useAiActionsChangedSubscription, useAiActionsDetailQuery, useAiActionsExecuteMutation, useAiActionsListQuery } from './useAiActions.ts';
 import type { useAiActionsListQuery as ListQuery } from './__generated__/useAiActionsListQuery.graphql.ts';

@@ -1,7 +1,7 @@
 // What the AI sessions' screens are handed: the service calls, the window's
 // subscription scopes, the activity notices and who the viewer is.
 import { createContext, useContext } from 'react';
-import type { Clock } from '@data/desktop/clock.ts';
+import type { Clock } from '@data/desktop/index.ts';
 import type { ActivityFeedSource } from '@workspace/signals/index.ts';
 import type { OpenScope } from './live.ts';
 import type { AiActivityServices } from './services.ts';

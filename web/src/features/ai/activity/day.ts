@@ -2,7 +2,7 @@
 // month grid around it, and the day summary's request and polls.
 import { TZDate } from '@date-fns/tz';
 import { addDays, format, parseISO, startOfMonth, startOfWeek } from 'date-fns';
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 
 const DAY = /^\d{4}-\d{2}-\d{2}$/;
 

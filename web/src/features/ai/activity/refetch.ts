@@ -2,7 +2,7 @@
 // pause for the debounce, but never later than four debounces after the first
 // push not yet loaded. A hidden window only notes that it owes a load and
 // loads when it is shown again.
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 
 export const LIST_REFETCH_DEBOUNCE_MS = 3_000;
 export const DETAIL_REFETCH_DEBOUNCE_MS = 250;

@@ -6,7 +6,7 @@ import { useRelayEnvironment } from 'react-relay';
 import { Navigate, useLocation, useParams } from 'react-router';
 import { openSubscriptionScope, useDesktopActivitySyncStore } from '@data/data/index.ts';
 import { EmptyState } from '@ground/kit/index.ts';
-import { useOptionalTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useOptionalTarvelRoute } from '@workspace/tarvel/index.ts';
 import { AiActivityContext, type AiActivityEnvironment } from './context.ts';
 import { AllActivity } from './AllActivity.tsx';
 import { DayView } from './DayView.tsx';

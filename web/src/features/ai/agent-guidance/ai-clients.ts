@@ -1,7 +1,7 @@
 // What the workspace's AI connections are called: the MCP clients members
 // sign in with and the AI tools that work in their folders. Every page that
 // names one of them reads it here, so one tool keeps one name.
-import { AI_CLIENTS, providerOfTool, type AiAgentProvider } from '@features/ai/setup/clients.ts';
+import { AI_CLIENTS, providerOfTool, type AiAgentProvider } from '@data/navigation/index.ts';
 import { TOOL_LABELS as FOLDER_TOOL_LABELS } from '@features/ai/coding-folders/index.ts';
 
 export type AiClientFamily = AiAgentProvider;

@@ -2,8 +2,8 @@
 // take them.
 import { createContext, useContext } from 'react';
 import type { Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import type { ComputerInput, DirectAppInput, ProjectAnswer } from './agents.ts';
 import type { Grade } from './grades.ts';
 import type { MemoryStore } from './memory.ts';

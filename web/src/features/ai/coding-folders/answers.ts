@@ -1,7 +1,7 @@
 // Reading what the native folder commands answer. The command-line program
 // behind them is a separate release, so every answer is read field by field
 // and anything malformed is dropped rather than trusted.
-import type { AgentContextRoot, AgentContextSkill, DeviceRecord, HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { AgentContextRoot, AgentContextSkill, DeviceRecord, HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 type Obj = Record<string, unknown>;
 const isObj = (v: unknown): v is Obj => typeof v === 'object' && v !== null && !Array.isArray(v);

@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { FOLDER_GONE, NETWORK_STILL_OFF, NETWORK_UNVERIFIED, runAutoRepair, type AutoRepairPorts, type RepairResult } from './auto-repair.ts';
 import { FakeHealthStore, issue, root } from './fixtures.testkit.ts';
-import type { LocalRoot } from '@workspace/local-folders/types.ts';
+import type { LocalRoot } from '@workspace/local-folders/index.ts';
 
 type RepairCall = { command: 'codex' | 'folder'; rootDirs: string[]; tool?: string; code?: string; options?: unknown };
 

@@ -3,7 +3,7 @@
 // hook problems folder by folder, other problems in batches of 64, and
 // Codex network access one folder at a time until a re-listing shows it on.
 import { codexEnabled, healthKeys } from './issues.ts';
-import type { HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export const REPAIR_BATCH = 64;
 

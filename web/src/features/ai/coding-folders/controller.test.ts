@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createCodingFoldersController, type CodingFoldersOptions } from './controller.ts';
 import { createDeviceReader } from './device.ts';
 import { FakeHealthStore, issue, root } from './fixtures.testkit.ts';
-import type { LocalRoot } from '@workspace/local-folders/types.ts';
+import type { LocalRoot } from '@workspace/local-folders/index.ts';
 
 type Handler = (args: Record<string, unknown>) => unknown;
 

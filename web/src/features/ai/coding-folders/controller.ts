@@ -2,7 +2,7 @@
 // caller of the native folder commands. It loads and polls the roots, mends
 // what it may on its own, remembers observations and ignore marks, and
 // offers every folder operation the screens need.
-import { systemClock, type Clock } from '@data/desktop/clock.ts';
+import { systemClock, type Clock } from '@data/desktop/index.ts';
 import { errorText, INSPECT_FAILED, LIST_FAILED, readAgentContext, readInspected, readListing, readResults } from './answers.ts';
 import { inBatches, runAutoRepair, type AutoRepairOutcome, type RepairResult } from './auto-repair.ts';
 import type { DeviceReader } from './device.ts';
@@ -28,7 +28,7 @@ import type {
   RelocatePlan,
   SetupFolderSuggestions,
   WorkspaceTarvel,
-} from '@workspace/local-folders/types.ts';
+} from '@workspace/local-folders/index.ts';
 
 export const POLL_ATTENTION_MS = 15_000;
 export const POLL_QUIET_MS = 60_000;

@@ -2,7 +2,7 @@
 // answer is kept for the page's life, and a failure (or an answer without a
 // key and a name) is asked again the next time someone needs it.
 import { readDevice } from './answers.ts';
-import type { DeviceRecord } from '@workspace/local-folders/types.ts';
+import type { DeviceRecord } from '@workspace/local-folders/index.ts';
 
 export type DeviceInvoke = (cmd: 'agent_pane_device') => Promise<unknown>;
 

@@ -1,6 +1,6 @@
 // Small roots and issues for the coding-folders tests, and a health memory
 // that behaves as the native store does (claims answer true once).
-import type { HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export function issue(over: Partial<HealthIssue> = {}): HealthIssue {
   const tool = over.tool ?? 'claude';

@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { attentionNeeded, badges, bindingAttention, issueEntries, localFoldersOf, statusLine, tarvelAttention, unverifiedNotice, waitsOnHookStatus } from './folder-list.ts';
 import { issue, root } from './fixtures.testkit.ts';
-import type { LocalRoot } from '@workspace/local-folders/types.ts';
+import type { LocalRoot } from '@workspace/local-folders/index.ts';
 
 const conflict = (over = {}) => issue({ tool: 'codex', code: 'config_conflict', scopeRoot: '/w/site', ...over });
 const net = (dir: string, over = {}) => issue({ tool: 'codex', code: 'network_access_missing', scopeRoot: dir, affectedFolders: [dir], fingerprint: 'n' + dir, ...over });

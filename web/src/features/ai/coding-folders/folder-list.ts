@@ -2,7 +2,7 @@
 // on, grouped; each folder's status line and badges; and the attention the
 // layout marks on each tarvel.
 import { actorOf, codexEnabled, issueIdentity, issueTitle, isMissing } from './issues.ts';
-import type { HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export interface IssueMember {
   root: LocalRoot;

@@ -1,6 +1,6 @@
 // This computer's coding folders: the controller, its provider and hooks,
 // and the rules the folder screens show.
-export type * from '@workspace/local-folders/types.ts';
+export type * from '@workspace/local-folders/index.ts';
 export {
   CodingFoldersProvider,
   agentPaneDevice,
@@ -8,7 +8,6 @@ export {
   useCodingFoldersState,
   useCodingFolderAttention,
   useCodingFolderSuggestions,
-  useCodingFolderSuggestionRows,
   useHookHealthRefresh,
   FOLDER_STATUS_REFRESHED,
   type CodingFoldersProviderProps,
@@ -35,5 +34,7 @@ export {
   type Badge,
   type LocalFolderOfTarvel,
 } from './folder-list.ts';
-export { suggestionsOf, suggestionRows, cliRetryError, BACKUP_AND_REPLACE_CONFIRMATION, type FolderSuggestion } from './suggestions.ts';
+export { suggestionsOf, cliRetryError, BACKUP_AND_REPLACE_CONFIRMATION, type FolderSuggestion } from './suggestions.ts';
 export { REPAIR_BATCH } from './auto-repair.ts';
+export { readDevice } from './answers.ts';
+export { ConnectFolderButton, FirstTarvels, NEEDS_DESKTOP, TarvelFolderList, displayPath } from './screens/index.ts';

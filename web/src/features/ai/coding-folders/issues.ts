@@ -1,6 +1,6 @@
 // What a folder health issue is called, who is expected to act on it, and
 // the keys under which the health memory remembers things about it.
-import type { HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export const TOOL_LABELS: Readonly<Record<string, string>> = {
   claude: 'Claude Code',

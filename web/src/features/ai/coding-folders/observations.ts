@@ -3,7 +3,7 @@
 // an issue of a folder that is gone does not outlive the folder.
 import { healthKeys, issueIdentity, isMissing } from './issues.ts';
 import { readHealthIssue } from './answers.ts';
-import type { HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export type HealthMemory = (key: string, operation: 'read' | 'write', value: unknown) => Promise<unknown>;
 

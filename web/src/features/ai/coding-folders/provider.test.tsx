@@ -3,8 +3,8 @@ import { createRoot, type Root } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { CodingFoldersProvider, useCodingFolders, useCodingFoldersState, useCodingFolderSuggestionRows, useHookHealthRefresh } from './provider.tsx';
-import type { CodingFoldersController, CodingFoldersState } from '@workspace/local-folders/types.ts';
+import { CodingFoldersProvider, useCodingFolders, useCodingFoldersState, useHookHealthRefresh } from './provider.tsx';
+import type { CodingFoldersController, CodingFoldersState } from '@workspace/local-folders/index.ts';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
@@ -82,31 +82,6 @@ describe('the coding-folders provider', () => {
     await act(async () => {});
     expect(seen.controller).not.toBe(first);
     expect(seen.state!.roots.map((r) => r.rootDir)).toEqual(['/b']);
-  });
-
-  it('suggestions become needs-you rows whose fix asks for the root’s settings', async () => {
-    desktop();
-    listing = { ok: true, roots: [{ rootDir: '/old', workspace: 'acme', displayName: 'old' }] };
-    const onEdit = vi.fn();
-    let rows: ReturnType<typeof useCodingFolderSuggestionRows> = [];
-    function Rows() {
-      rows = useCodingFolderSuggestionRows({ id: 't', name: 'site', href: '/acme/tarvels/site' }, onEdit);
-      return <Grab />;
-    }
-    act(() =>
-      root.render(
-        <RelayEnvironmentProvider environment={environment()}>
-          <CodingFoldersProvider workspace="acme" accountId="acct_1" tarvels={[]}>
-            <Rows />
-          </CodingFoldersProvider>
-        </RelayEnvironmentProvider>,
-      ),
-    );
-    await act(async () => {});
-    expect(rows.map((r) => r.title)).toEqual(['Assign old to a Tarvel']);
-    await act(async () => void (await rows[0].repair!.fixes[0].run!()));
-    expect(onEdit).toHaveBeenCalledWith('/old');
-    expect(seen.state!.editRequest).toMatchObject({ rootDir: '/old' });
   });
 
   it.each([

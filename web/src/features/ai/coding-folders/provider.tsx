@@ -6,12 +6,11 @@ import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
 import { getApiUrl } from '@data/transport/index.ts';
-import type { NeedsYouRow, RowTarvel } from '@features/ai/needs-you/index.ts';
 import { createCodingFoldersController, type CodingFoldersOptions, type DesktopCodingFolders } from './controller.ts';
 import { createDeviceReader, type DeviceReader } from './device.ts';
 import { tarvelAttention, waitsOnHookStatus, type Attention } from './folder-list.ts';
-import { BACKUP_AND_REPLACE_CONFIRMATION, suggestionRows, suggestionsOf, type FolderSuggestion } from './suggestions.ts';
-import type { CodingFoldersController, CodingFoldersState, LocalRoot, WorkspaceTarvel } from '@workspace/local-folders/types.ts';
+import { suggestionsOf, type FolderSuggestion } from './suggestions.ts';
+import type { CodingFoldersController, CodingFoldersState, LocalRoot, WorkspaceTarvel } from '@workspace/local-folders/index.ts';
 import { relocateRunsWith } from './useAgentPaneRelocateFolder.ts';
 
 export const HOOK_HEALTH_REFRESH_MS = 5_000;
@@ -99,44 +98,6 @@ export function useCodingFolderAttention(): ReadonlyMap<string, Attention> {
 export function useCodingFolderSuggestions(): FolderSuggestion[] {
   const state = useCodingFoldersState();
   return useMemo(() => (state ? suggestionsOf(state) : []), [state]);
-}
-
-// The suggestions as needs-you rows under `tarvel`; "Choose Tarvel" asks
-// the folder list to open that root's settings through `onEdit`.
-export function useCodingFolderSuggestionRows(tarvel: RowTarvel | null, onEdit?: (rootDir: string) => void): NeedsYouRow[] {
-  const controller = useCodingFolders();
-  const suggestions = useCodingFolderSuggestions();
-  return useMemo(() => {
-    if (!controller || !tarvel) return [];
-    const run = async (s: FolderSuggestion): Promise<string> => {
-      if (s.action === 'reload') {
-        await controller.reload();
-        const error = controller.getState().error;
-        if (error) throw new Error(error);
-        return FOLDER_STATUS_REFRESHED;
-      }
-      if (s.action === 'retry-cli') {
-        await controller.retryCli();
-        return FOLDER_STATUS_REFRESHED;
-      }
-      if (s.action === 'replace-cli') {
-        await controller.backupAndReplaceCli();
-        return FOLDER_STATUS_REFRESHED;
-      }
-      if (s.rootDir) {
-        controller.requestEdit(s.rootDir);
-        onEdit?.(s.rootDir);
-      }
-      return '';
-    };
-    const rows = suggestionRows(suggestions, { tarvel, occurredAt: new Date(0).toISOString(), run });
-    // Replacing the command asks first; the card shows what it does.
-    return rows.map((row, i) =>
-      suggestions[i].action === 'replace-cli' && row.repair
-        ? { ...row, repair: { ...row.repair, fixes: row.repair.fixes.map((f) => ({ ...f, destructive: true, does: BACKUP_AND_REPLACE_CONFIRMATION })) } }
-        : row,
-    );
-  }, [controller, tarvel, suggestions, onEdit]);
 }
 
 // While `roots` hold folders whose older hook status waits, hook health is

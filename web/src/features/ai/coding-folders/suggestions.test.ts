@@ -1,8 +1,8 @@
 // @vitest-environment node
-import { describe, expect, it, vi } from 'vitest';
-import { cliRetryError, suggestionRows, suggestionsOf } from './suggestions.ts';
+import { describe, expect, it } from 'vitest';
+import { cliRetryError, suggestionsOf } from './suggestions.ts';
 import { root } from './fixtures.testkit.ts';
-import type { CliStatus } from '@workspace/local-folders/types.ts';
+import type { CliStatus } from '@workspace/local-folders/index.ts';
 
 const status = (over: Partial<CliStatus> = {}): CliStatus => ({
   cliAvailable: true,
@@ -45,18 +45,6 @@ describe('operational suggestions', () => {
   it('nothing while all is well or the status is not known', () => {
     expect(suggestionsOf({ error: null, cliStatus: status(), roots: [root()] })).toEqual([]);
     expect(suggestionsOf({ error: null, cliStatus: null, roots: [] })).toEqual([]);
-  });
-
-  it('as needs-you rows: errors and warnings, each fix running its action', async () => {
-    const run = vi.fn(async () => 'Reloaded');
-    const tarvel = { id: 't', name: 'site', href: '/acme/tarvels/site' };
-    const rows = suggestionRows(suggestionsOf({ error: 'boom', cliStatus: null, roots: [root({ bindingId: null })] }), { tarvel, occurredAt: '2026-12-16T00:00:00Z', run });
-    expect(rows.map((r) => [r.id, r.kind, r.severity, r.title])).toEqual([
-      ['coding-folders:load', 'problem', 'error', 'Reload coding folders'],
-      ['coding-folders:assign:/home/me/site', 'problem', 'warning', 'Assign site to a Tarvel'],
-    ]);
-    expect(await rows[1].repair!.fixes[0].run!()).toBe('Reloaded');
-    expect(run).toHaveBeenCalledWith(expect.objectContaining({ action: 'edit', rootDir: '/home/me/site' }));
   });
 });
 

@@ -1,7 +1,6 @@
 // The controller's own entries for the needs-you list: a failed load, the
 // command-line tools needing repair, and folders that belong to no tarvel.
-import type { NeedsYouRow, RowTarvel } from '@features/ai/needs-you/index.ts';
-import type { CliStatus, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { CliStatus, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export type SuggestionAction = 'reload' | 'retry-cli' | 'replace-cli' | 'edit';
 
@@ -63,34 +62,3 @@ export function cliRetryError(status: Partial<CliStatus> | null): string | null 
   return status?.automaticInstallError || status?.warning || CLI_NOT_CHANGED;
 }
 
-// The entries as needs-you rows: each one's fix runs its action, answering
-// the confirmation the row shows.
-export function suggestionRows(
-  suggestions: readonly FolderSuggestion[],
-  options: { tarvel: RowTarvel; occurredAt: string; run: (s: FolderSuggestion) => Promise<string> },
-): NeedsYouRow[] {
-  return suggestions.map((s) => ({
-    id: s.id,
-    title: s.title,
-    kind: 'problem',
-    href: null,
-    detail: s.description,
-    severity: s.kind === 'system_error' ? 'error' : 'warning',
-    explanation: s.description,
-    glyphType: 'computer',
-    blocking: false,
-    unread: false,
-    occurredAt: options.occurredAt,
-    attentionEntityId: null,
-    tarvel: options.tarvel,
-    repair: {
-      headline: s.title,
-      why: s.description,
-      facts: s.rootDir ? [s.rootDir] : [],
-      command: null,
-      fixes: [{ label: s.actionLabel, does: null, kind: 'run', run: () => options.run(s) }],
-      askAdmins: null,
-      advisory: false,
-    },
-  }));
-}

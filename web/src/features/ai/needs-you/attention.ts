@@ -1,7 +1,7 @@
 // Open requests of the activity lane (its rows of type "cta") read as
 // attention items; an item the popover cannot place is dropped.
-import type { ActivityFeedItem } from '@data/data/activity-lane/store.ts';
-import { innerPayload, isObject, nonEmpty, text } from '@data/data/workspace-sync/values.ts';
+import type { ActivityFeedItem } from '@data/data/index.ts';
+import { innerPayload, isObject, nonEmpty, text } from '@data/data/index.ts';
 import type { AttentionItem } from './types.ts';
 
 const DECISION_KINDS = new Set(['decision', 'question_decision', 'question']);

@@ -4,7 +4,8 @@ import { attentionFeedOf, attentionItemOf, batchesOf } from './attention.ts';
 import { bellText, composeRows, needsYouCount, sectionsOf } from './compose.ts';
 import { ctaRow, item, OTHER, problem, record, TARVEL } from './fixtures.testkit.ts';
 import type { NeedsYouRecord } from './types.ts';
-import { suggestionRows, suggestionsOf, type CliStatus } from '@features/ai/coding-folders/index.ts';
+import { suggestionsOf, type CliStatus } from '@features/ai/coding-folders/index.ts';
+import { suggestionRows } from './coding-folder-rows.ts';
 
 const NOW = Date.parse('2026-12-16T12:00:00.000Z');
 const records = (...list: NeedsYouRecord[]) => new Map(list.map((r) => [r.tarvelId, r]));

@@ -2,9 +2,10 @@
 // snoozed, the count behind the bell and the Dock badge, and the changes a
 // row offers. The frame mounts it once per window.
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
-import type { ActivityFeedItem } from '@data/data/activity-lane/store.ts';
-import { useCodingFolders, useCodingFolderSuggestionRows } from '@features/ai/coding-folders/index.ts';
-import { toast } from '@ground/kit/toasts.tsx';
+import type { ActivityFeedItem } from '@data/data/index.ts';
+import { useCodingFolders } from '@features/ai/coding-folders/index.ts';
+import { useCodingFolderSuggestionRows } from './coding-folder-rows.ts';
+import { toast } from '@ground/kit/index.ts';
 import { attentionFeedOf, attentionItemOf, batchesOf } from './attention.ts';
 import { composeRows, fingerprintOf, needsYouCount, sectionsOf, snoozeKeyOf, type Sections } from './compose.ts';
 import { broadcastChannelOf, NeedsYouController, NOT_CONNECTED, type NeedsYouChannel, type NeedsYouClock, type NeedsYouState } from './controller.ts';

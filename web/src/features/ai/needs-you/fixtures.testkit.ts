@@ -1,5 +1,5 @@
 // Small builders of needs-you data for the rules' tables.
-import type { ActivityFeedItem } from '@data/data/activity-lane/store.ts';
+import type { ActivityFeedItem } from '@data/data/index.ts';
 import type { AttentionItem, FixAction, HealthProblem, NeedsYouRecord, RowTarvel } from './types.ts';
 
 export const TARVEL: RowTarvel = { id: 'tarvel_a', name: 'Launch plan', href: '/acme/tarvels/Launch%20plan' };

@@ -8,3 +8,6 @@ export { bellText } from './compose.ts';
 export { rowText } from './rows.ts';
 export { RepairCardView } from './rows-view.tsx';
 export type { NeedsYouRow, RowTarvel, HealthProblem, NeedsYouRecord } from './types.ts';
+// Dismissing an app's runtime errors, which the app's own view sends too.
+export { appRuntimeErrorsDismissMutation } from './graphql/appRuntimeErrors.ts';
+export type { appRuntimeErrorsDismissMutation as AppRuntimeErrorsDismissMutation } from './graphql/__generated__/appRuntimeErrorsDismissMutation.graphql.ts';

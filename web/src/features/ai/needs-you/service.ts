@@ -1,8 +1,8 @@
 // The needs-you operations over the window's record store. Mutation results
 // are not kept in the store's records: every answer here is read once.
 import type { Environment, GraphQLTaggedNode, OperationType } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import type { NeedsYouAnswer } from './controller.ts';
 import type { Decision, ReviewFinding } from './decisions.ts';
 import { appRuntimeErrorsDismissMutation } from './graphql/appRuntimeErrors.ts';

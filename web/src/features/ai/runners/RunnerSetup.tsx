@@ -3,7 +3,7 @@
 // the member to run there.
 import { useEffect, useState } from 'react';
 import { Button, toast } from '@ground/kit/index.ts';
-import { COPY_FAILED } from '@features/ai/your-ai/handoff/launch.ts';
+import { COPY_FAILED } from './copy.ts';
 import { ActionError } from './background-client.ts';
 import { CHECK_AGAIN_FAILED } from './check-again.ts';
 import { FIX_FAILURES, fixCommand, fixFor, planStepOf, remoteFixFallbackLabel, remoteFixNotice, type FixAction, type SetupStep } from './fixes.ts';

@@ -1,9 +1,9 @@
 // Time as the runner clients schedule it: the desktop's clock, of which they
 // only set and clear timeouts; tests hand in fake timers.
-import type { Clock as DesktopClock } from '@data/desktop/clock.ts';
+import type { Clock as DesktopClock } from '@data/desktop/index.ts';
 
 export type Clock = Pick<DesktopClock, 'now' | 'setTimeout' | 'clearTimeout'>;
-export { systemClock } from '@data/desktop/clock.ts';
+export { systemClock } from '@data/desktop/index.ts';
 
 export type Invoke = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 

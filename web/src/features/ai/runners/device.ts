@@ -1,6 +1,6 @@
 // This computer as the pane knows it: the device record that the
 // coding-folders controller reads once per page.
-import { readDevice } from '@features/ai/coding-folders/answers.ts';
+import { readDevice } from '@features/ai/coding-folders/index.ts';
 import { codexAccountOf } from './runners.ts';
 
 export interface ThisDevice {

@@ -13,3 +13,4 @@ export { useSetupClient, useBackgroundRunner } from './hooks.ts';
 export { RunnerSetup, type RunnerSetupProps } from './RunnerSetup.tsx';
 export { BackgroundRunner } from './BackgroundRunner.tsx';
 export { thisDeviceOf, type ThisDevice } from './device.ts';
+export { COPY_FAILED } from './copy.ts';

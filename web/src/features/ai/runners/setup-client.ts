@@ -2,7 +2,7 @@
 // operations for the two tools, run by the desktop and followed here.
 // One operation per tool is followed; an operation that an earlier window
 // started is adopted, so a reload does not lose an install halfway.
-import { createBackoff, type Backoff } from '@data/data/backoff.ts';
+import { createBackoff, type Backoff } from '@data/data/index.ts';
 import { errorText, systemClock, type Clock, type Invoke } from './clock.ts';
 import type { PlanStep, SetupPlan, SetupStep } from './fixes.ts';
 import { readKnownOperation, readPlan, readSnapshot, type SetupSnapshot } from './snapshot.ts';

@@ -1,6 +1,6 @@
 // The two AI coding tools a runner can run, their labels and the versions
 // Tarvels has been checked against.
-import { toolLabel } from '@features/ai/coding-folders/issues.ts';
+import { toolLabel } from '@features/ai/coding-folders/index.ts';
 
 export type RunnerTool = 'claude_code' | 'codex';
 export const RUNNER_TOOLS: readonly RunnerTool[] = ['claude_code', 'codex'];

@@ -3,7 +3,7 @@
 import { useState } from 'react';
 import { Button, Card } from '@ground/kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { HANDOFF_TARGETS, offeredTargets, RUN_CHOICE_KEY, RUN_FOLDERS_KEY, type HandoffTarget } from '@features/ai/your-ai/handoff/index.ts';
+import { HANDOFF_TARGETS, offeredTargets, RUN_CHOICE_KEY, RUN_FOLDERS_KEY, type HandoffTarget } from '@features/ai/your-ai/index.ts';
 import { DEFAULT_RUNNER_KEY, preferredRunnerId } from '@features/ai/runners/index.ts';
 
 type Store = Pick<Storage, 'getItem' | 'removeItem'>;

@@ -1,6 +1,6 @@
 // Pages outside the interface that the set-up links to, chosen per
 // deployment: the vendors' own settings, the desktop download and support.
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 
 export const VENDOR_PAGES = {
   chatgpt: 'https://chatgpt.com/#settings/Connectors',

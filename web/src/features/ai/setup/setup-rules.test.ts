@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { lookupAiClient } from './clients.ts';
+import { lookupAiClient } from '@data/navigation/index.ts';
 import {
   answeredState,
   checkPrompt,

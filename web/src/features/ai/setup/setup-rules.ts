@@ -1,7 +1,7 @@
 // The rules of connecting an AI app: the states a set-up answers, the
 // session that counts as this client's connection, the hosted commands, the
 // checklist's lines and the verification check's prompt and outcome.
-import type { AiClient } from './clients.ts';
+import type { AiClient } from '@data/navigation/index.ts';
 
 export type SetupState = 'ready' | 'working' | 'configured' | 'authorized' | 'cancelled' | 'failed' | 'unavailable' | 'hosted' | 'conflict';
 

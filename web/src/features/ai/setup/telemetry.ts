@@ -1,7 +1,7 @@
 // How AI app set-ups end, counted by the service: only the outcome, the tool
 // and the platform leave this computer, never the app's messages or ids.
 import { API_ORIGIN, getDesktopAccessToken } from '@data/transport/index.ts';
-import type { SetupTelemetryTool } from './clients.ts';
+import type { SetupTelemetryTool } from '@data/navigation/index.ts';
 
 export interface SetupTelemetryDeps {
   origin: string;

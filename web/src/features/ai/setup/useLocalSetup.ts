@@ -3,8 +3,8 @@
 // operation at a time, and a running operation cancelled when the page goes.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { invoke as platformInvoke } from '@ground/platform/index.ts';
-import { raiseAiConnectionsUpdated, useAiConnectionsUpdated } from '@app/settings/index.ts';
-import { setupTelemetryTool, type AiClient } from './clients.ts';
+import { raiseAiConnectionsUpdated, useAiConnectionsUpdated } from '@workspace/settings-kit/index.ts';
+import { setupTelemetryTool, type AiClient } from '@data/navigation/index.ts';
 import { localResult, readSetupResult, REPORTED_STATES, SETUP_TEXTS, type SetupResult } from './setup-rules.ts';
 import { reportSetupOutcome } from './telemetry.ts';
 

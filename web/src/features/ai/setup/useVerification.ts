@@ -3,9 +3,9 @@
 import { useEffect, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { requestSubscription } from 'relay-runtime';
-import { raiseAiConnectionsUpdated } from '@app/settings/index.ts';
+import { raiseAiConnectionsUpdated } from '@workspace/settings-kit/index.ts';
 import { fetchQueryAsync } from '@data/transport/index.ts';
-import type { AiClient } from './clients.ts';
+import type { AiClient } from '@data/navigation/index.ts';
 import { answeredState, type CheckState } from './setup-rules.ts';
 import { useIntegrationSetupCheckChangedSubscription, useIntegrationSetupCheckQuery } from './useIntegrationSetupCheck.ts';
 import type { useIntegrationSetupCheckQuery as CheckQuery } from './__generated__/useIntegrationSetupCheckQuery.graphql';

@@ -3,7 +3,7 @@
 // that lands inside a command or the Context line is checked first, and
 // names are kept to one line so they cannot add instructions of their own.
 
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 
 export const DEFAULT_PUBLIC_ORIGIN: string = WEB_ORIGIN;
 

@@ -16,7 +16,7 @@ import { format } from 'date-fns';
 import { Bot, CalendarPlus, Clock, ListTodo, Plus } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Badge, Button, Dialog, Input, Switch, cx, toast } from '@ground/kit/index.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { DeleteEventDialog, type DeleteRequest } from './DeleteEventDialog.tsx';
 import { copyableEventLink } from './links.ts';
 import { canRespond, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';

@@ -2,7 +2,7 @@
 // form and the working-hours reader. The grid itself loads on first use.
 import { lazy } from 'react';
 
-export { WorkspaceCalendarRoute, CalendarTypeHome, NewCalendarEventRoute } from './routes.tsx';
+export { CalendarTypeHome, NewCalendarEventRoute } from './routes.tsx';
 export { CalendarHome, openEventMeeting } from './CalendarHome.tsx';
 export { EventForm, DISCARD_QUESTION, type EventFormProps } from './EventForm.tsx';
 export { CalendarFeedDialog } from './CalendarFeedDialog.tsx';
@@ -19,3 +19,4 @@ export { VIEW_KEYS, VIEW_LABELS, type CalendarViewName } from './views.ts';
 export type { CalendarViewProps } from './CalendarView.tsx';
 
 export const CalendarView = lazy(() => import('./CalendarView.tsx'));
+export { AttendeePicker } from './AttendeePicker.tsx';

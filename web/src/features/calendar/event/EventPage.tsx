@@ -4,9 +4,9 @@
 import { Component, startTransition, useCallback, useEffect, useMemo, useRef, useState, type ErrorInfo, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useLocation, useNavigate, useParams } from 'react-router';
-import { useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
+import { useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
 import { Button, DropdownMenu, Spinner, toast, type MenuEntry } from '@ground/kit/index.ts';
-import { useOptionalTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useOptionalTarvelRoute } from '@workspace/tarvel/index.ts';
 import { botsAddress, canonicalEventPath, EVENT_NOT_FOUND, eventProblem, eventsHome, occurrenceParam, tarvelContext, tarvelIdOf, withEdit } from './address.ts';
 import { DeleteEventDialog, EventForm, recurrenceSummary, type CalendarEventData, type DeleteScope, type EventFormSubmit } from '@features/calendar/calendar/index.ts';
 import { expansionOf } from './expansion.ts';

@@ -6,7 +6,7 @@ import { Badge, Button, toast } from '@ground/kit/index.ts';
 import { ParticipantName } from '@features/conversation/participants/index.ts';
 import { openInBrowser } from '@data/session/index.ts';
 import { ACCESS_TEXTS, accessMode, joinButtons, meetingSubtitle, type JoinAction } from './join.ts';
-import { AttendeePicker } from '@features/calendar/calendar/AttendeePicker.tsx';
+import { AttendeePicker } from '@features/calendar/calendar/index.ts';
 import { guestsChanged, PEOPLE_TEXTS, usersChanged, type EventGuest, type PickedGuest, type PickedPerson } from './people.ts';
 import { PeopleQueue } from './people-queue.ts';
 import type { Timing } from './timing.ts';

@@ -3,7 +3,7 @@
 import { createColumnHelper, createSortedRowModel, flexRender, rowSortingFeature, sortFns, tableFeatures, useTable, type SortingState } from '@tanstack/react-table';
 import { format } from 'date-fns';
 import { useEffect, useMemo, useRef, useState } from 'react';
-import { MarkdownView } from '@features/conversation/message-content/Markdown.tsx';
+import { MarkdownView } from '@features/conversation/message-content/index.ts';
 import { ParticipantName } from '@features/conversation/participants/index.ts';
 import { Badge, Button, Collapsible, Popover, Tabs, toast } from '@ground/kit/index.ts';
 import { compareOwner, compareType, ITEM_LABELS, ITEM_TEXTS, itemRows, kindsPresent, ownerLabel, visibleRows, type ItemKind, type ItemRow } from './action-items.ts';

@@ -1,7 +1,7 @@
 // The event page's reads, writes and pushes over the window's record store.
 import { createOperationDescriptor, fetchQuery, getRequest, requestSubscription, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import * as docs from './graphql/calendarEventDetail.ts';
 import { calendarEventChatDesktopQuery } from './graphql/calendarEventChatDesktop.ts';
 import type { calendarEventDetailQuery as DetailQuery } from './graphql/__generated__/calendarEventDetailQuery.graphql.ts';

@@ -1,10 +1,10 @@
 // The meeting's chat: the chat so far, what the lane adds, the spoken
 // transcript woven in, and the composer.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { ChatMessageRow, rawMessageOfRow } from '@features/conversation/chat/view/index.ts';
+import { ChatMessageRow, rawMessageOfRow } from '@features/conversation/chat/index.ts';
 import { ContentProvider, normalizeMessage, OPTIMISTIC_ID_PREFIX, type Block, type Message, type ViewerContext } from '@features/conversation/message-content/index.ts';
 import { Composer, useFileUploadCallbacks, type ComposerExtras } from '@features/conversation/composer/index.ts';
-import { getUserChatLane } from '@data/data/chat-lane/index.ts';
+import { getUserChatLane } from '@data/data/index.ts';
 import { QuickReactionBar, ReactionPills, toggleReactionInput, type ReactionChoice } from '@features/conversation/reactions/index.ts';
 import type { MeetingServices } from './services.ts';
 import { mergeById, transcriptEntries, type TimelineItem } from './transcript.ts';

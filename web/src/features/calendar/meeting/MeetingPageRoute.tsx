@@ -3,10 +3,10 @@
 // page data.
 import { Suspense, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { ReactRelayContext, RelayEnvironmentProvider, useLazyLoadQuery } from 'react-relay';
-import { getEnvironment } from '@data/data/desktop.ts';
+import { getEnvironment } from '@data/data/index.ts';
 import { Outlet, useLocation, useMatch, useNavigate, useParams } from 'react-router';
 import { DesktopPlatformProvider, MEETING_WINDOW_SWITCH, openMeetingWindow, useDesktopEvent } from '@data/desktop/index.ts';
-import { MAIN_LABEL } from '@data/boot/window-kind.ts';
+import { MAIN_LABEL } from '@data/boot/index.ts';
 import { currentWindowLabel, isDesktop } from '@ground/platform/index.ts';
 import { useAuth } from '@data/session/index.ts';
 import { meetingPageQuery } from './graphql/meetingPage.ts';

@@ -1,7 +1,7 @@
 // The meeting page's service calls over the page's record store.
 import { fetchQuery, requestSubscription, type Environment } from 'relay-runtime';
 import { commitMutationAsync } from '@data/transport/index.ts';
-import { rawMessageOfRow } from '@features/conversation/chat/view/index.ts';
+import { rawMessageOfRow } from '@features/conversation/chat/index.ts';
 import {
   meetingPageCreateTarvelMessageMutation,
   meetingPageMeetingTopicsQuery,

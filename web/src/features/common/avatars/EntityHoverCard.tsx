@@ -2,8 +2,8 @@
 // focus) arrives, closes 200 ms after it leaves, shows what the page's store
 // answered for the id.
 import { useEffect, useRef, useState, type ReactNode } from 'react';
-import { HoverCard } from '@ground/kit/popups';
-import { entityTypeOf } from '@ground/kit/entity-id';
+import { HoverCard } from '@ground/kit/index.ts';
+import { entityTypeOf } from '@ground/kit/index.ts';
 import { createHoverIntent, type HoverIntent, type HoverTimers } from './hover-cards';
 import { useHoverCardStore } from './HoverCardProvider';
 import { HoverCardBody } from './HoverCardBody';

@@ -1,7 +1,7 @@
 // What each entity type's card shows.
 import type { ReactNode } from 'react';
-import type { EntityType } from '@ground/kit/entity-id';
-import { Button } from '@ground/kit/controls';
+import type { EntityType } from '@ground/kit/index.ts';
+import { Button } from '@ground/kit/index.ts';
 import { PersonAvatar } from './PersonAvatar';
 import { TarvelAvatar } from './TarvelAvatar';
 import { WorkstreamAvatar } from './WorkstreamAvatar';

@@ -1,5 +1,5 @@
 // The avatar with its "<name> actions" context menu and hover card.
-import { ObjectActionsMenu } from '@ground/kit/ObjectActionsMenu';
+import { ObjectActionsMenu } from '@ground/kit/index.ts';
 import { avatarMenuActions, displayNameOf } from './person';
 import { PersonAvatar, type PersonAvatarProps } from './PersonAvatar';
 import { EntityHoverCard } from './EntityHoverCard';

@@ -2,7 +2,7 @@
 // pointer arrives and closes 200 ms after it leaves; its data is fetched on
 // the first entry or focus and a found answer is kept for the page's life,
 // so a second hover shows it at once and nothing is fetched twice.
-import { entityTypeOf, type EntityType } from '@ground/kit/entity-id';
+import { entityTypeOf, type EntityType } from '@ground/kit/index.ts';
 
 export const HOVER_OPEN_DELAY_MS = 300;
 export const HOVER_CLOSE_DELAY_MS = 200;

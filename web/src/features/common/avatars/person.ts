@@ -1,5 +1,5 @@
 // What a person's or agent's avatar shows, decided without React.
-import { entityTypeOf } from '@ground/kit/entity-id';
+import { entityTypeOf } from '@ground/kit/index.ts';
 
 export const AVATAR_SIZES = { xs: 20, sm: 24, md: 32, lg: 48, xl: 96, xxl: 160 } as const;
 export type AvatarSize = keyof typeof AVATAR_SIZES;

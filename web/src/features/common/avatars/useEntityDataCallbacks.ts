@@ -3,7 +3,7 @@
 import { useMemo } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { fetchQuery, graphql, type Environment, type GraphQLTaggedNode } from 'relay-runtime';
-import type { EntityType } from '@ground/kit/entity-id';
+import type { EntityType } from '@ground/kit/index.ts';
 import { ARTIFACT_BRIEF_TYPES, type HoverFetchers } from './hover-cards';
 
 export const useEntityDataCallbacksUserHoverQuery = graphql`

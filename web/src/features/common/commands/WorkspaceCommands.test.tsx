@@ -1,7 +1,8 @@
 import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { KeyMode } from '@workspace/desktop-signals/workspace-keys.tsx';
+import type { KeyMode } from '@workspace/desktop-signals/index.ts';
+import { loadSearchDialog } from '@features/common/search/index.ts';
 import { WorkspaceCommands } from './WorkspaceCommands.tsx';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -79,7 +80,7 @@ describe('the workspace commands host', () => {
   it('toggles the search with Ctrl+K in either mode', async () => {
     // The dialog loads on first use; loaded here, a busy machine's import time
     // is not part of what the case waits for.
-    await import('@features/common/search/SearchDialog.tsx');
+    await loadSearchDialog();
     const h = mount('mac');
     expect(h.press('plain', { key: 'k', ctrlKey: true })).toBe(true);
     await vi.waitFor(() => expect(searchOpen()).toBe(true));

@@ -3,10 +3,10 @@
 // owns them, the search key, the new-item picker, the search dialog and
 // "Mention to AI". Every command runs through the one dispatcher.
 import { createContext, lazy, Suspense, useCallback, useContext, useEffect, useMemo, useRef, useState, type Dispatch, type ReactNode, type SetStateAction } from 'react';
-import { useMenuBridge } from '@workspace/desktop-signals/menu-bridge.ts';
-import { keyModeOf, useWorkspaceKeys, type KeyMode, type WorkspaceKeysOptions } from '@workspace/desktop-signals/workspace-keys.tsx';
-import { isFocusInDialog } from '@ground/kit/dialog-focus.ts';
-import type { SearchDialogProps } from '@features/common/search/index.ts';
+import { useMenuBridge } from '@workspace/desktop-signals/index.ts';
+import { keyModeOf, useWorkspaceKeys, type KeyMode, type WorkspaceKeysOptions } from '@workspace/desktop-signals/index.ts';
+import { isFocusInDialog } from '@ground/kit/index.ts';
+import { loadSearchDialog, type SearchDialogProps } from '@features/common/search/index.ts';
 import { dispatchCommand, enabledFlagsOf, type DispatcherInput, type FrameCommandHandlers, type RunOptions } from './dispatcher.ts';
 import { WORKSPACE_COMMAND_IDS } from './ids.ts';
 import { commandForKey, isSearchKey } from './keys.ts';
@@ -30,7 +30,7 @@ export interface WorkspaceCommandsProps {
 }
 
 // The command lists load on first use, so the first frame never waits for them.
-const SearchDialog = lazy(() => import('@features/common/search/SearchDialog.tsx').then((m) => ({ default: m.SearchDialog })));
+const SearchDialog = lazy(() => loadSearchDialog().then((m) => ({ default: m.SearchDialog })));
 const NewItemPicker = lazy(() => import('./NewItemPicker.tsx').then((m) => ({ default: m.NewItemPicker })));
 
 const OpenSearchContext = createContext<(() => void) | null>(null);

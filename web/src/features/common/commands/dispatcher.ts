@@ -2,7 +2,7 @@
 // in-page keys, the native menu or a command list: the menu state decides
 // whether a command may run, then it runs through the frame's handlers, the
 // open tarvel's handlers or the route it leads to.
-import { isFocusInDialog } from '@ground/kit/dialog-focus.ts';
+import { isFocusInDialog } from '@ground/kit/index.ts';
 import { commandRoute, menuEnabledFlags, type CommandContext, type MenuCommandId } from './routing.ts';
 import type { CreatableKind, TarvelCommandHandlers } from './tarvel-commands.tsx';
 

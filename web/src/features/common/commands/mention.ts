@@ -1,7 +1,7 @@
 // "Mention to AI": the object under the pointer (newest registration wins)
 // and the link and label that are copied for it.
-import { entityTypeOf } from '@ground/kit/entity-id.ts';
-import { entityRouteById, tarvelPath, threadRoute } from '@data/navigation/link-builders.ts';
+import { entityTypeOf } from '@ground/kit/index.ts';
+import { entityRouteById, tarvelPath, threadRoute } from '@data/navigation/index.ts';
 import { pageLabelOf, readPageReference } from './page-reference.ts';
 
 export const MENTION_EXPLAINER_KEY = 'tarvels:mention-to-ai-explainer';

@@ -2,8 +2,8 @@
 // label and the companion program's command that reads the same thing. The
 // "Mention to AI" command and the pages engine both tell an AI about the
 // page from this.
-import { SERVICE_DOMAIN } from '@data/navigation/classifier.ts';
-import { idTypeOf } from '@data/navigation/id-types.ts';
+import { SERVICE_DOMAIN } from '@data/navigation/index.ts';
+import { idTypeOf } from '@data/navigation/index.ts';
 
 export type PageKind = 'item' | 'page';
 

@@ -1,7 +1,7 @@
 // The search dialog's rules, kept pure: match tiers, the service's answer
 // and the sidebar lane turned into result rows, the sections in their
 // order, the fixed tarvel entries and the line under the field.
-import { taskRoute, tarvelPath, threadRoute } from '@data/navigation/link-builders.ts';
+import { taskRoute, tarvelPath, threadRoute } from '@data/navigation/index.ts';
 
 export type SearchKind = 'tarvel' | 'user' | 'artifact' | 'thread' | 'message';
 

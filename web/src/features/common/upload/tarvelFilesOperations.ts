@@ -1,6 +1,6 @@
 // The service's side of an upload into a tarvel.
 import { graphql, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { TarvelUploadServices } from './client.ts';
 import type { tarvelFilesOperationsCreateUploadSessionMutation as SessionMutation } from './__generated__/tarvelFilesOperationsCreateUploadSessionMutation.graphql';
 import type { tarvelFilesOperationsConfirmToTarvelMutation as ConfirmMutation } from './__generated__/tarvelFilesOperationsConfirmToTarvelMutation.graphql';

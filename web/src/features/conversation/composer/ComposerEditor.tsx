@@ -28,7 +28,7 @@ import { DEFAULT_MEETING_MINUTES, parseInstantMeeting } from './instant-meeting.
 import { InstantMeetingDialog, type MeetingChoice } from './InstantMeetingDialog.tsx';
 import { useAutocompleteData } from './useFetchAutocompleteData.ts';
 import { pastedObjectId, pastedReferenceRun } from './pasted-link.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import './composer.css';
 
 export interface ComposerProps {

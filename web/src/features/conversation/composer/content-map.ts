@@ -1,7 +1,7 @@
 // The editor's document and the chat's message content, both ways. The
 // editor's JSON is read as plain data here, so the mapping is tested without
 // an editor.
-import { entityTypeOf, type EntityType } from '@ground/kit/entity-id.ts';
+import { entityTypeOf, type EntityType } from '@ground/kit/index.ts';
 import { contentToBlocks, type Block, type Content, type ListItem, type Run, type TextMark } from '@features/conversation/message-content/index.ts';
 
 export interface EditorMark {

@@ -1,6 +1,6 @@
 // People named in a draft who are not in the conversation yet.
 import type { MentionRef } from './payload.ts';
-import { entityTypeOf } from '@ground/kit/entity-id.ts';
+import { entityTypeOf } from '@ground/kit/index.ts';
 
 export const AUTO_ADD_TYPES: readonly string[] = ['user', 'email', 'slack', 'actor', 'actorGroup'];
 export const WILL_BE_ADDED_THREAD = 'Will be added to this thread';

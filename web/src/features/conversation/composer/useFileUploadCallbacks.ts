@@ -3,7 +3,7 @@
 import { useMemo } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { graphql, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { FileUploadCallbacks, UploadSession } from './attachments.ts';
 import type { useFileUploadCallbacksCreateSessionMutation as SessionMutation } from './__generated__/useFileUploadCallbacksCreateSessionMutation.graphql';
 import type { useFileUploadCallbacksConfirmMutation as ConfirmMutation } from './__generated__/useFileUploadCallbacksConfirmMutation.graphql';

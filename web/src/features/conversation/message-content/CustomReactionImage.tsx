@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { resolveApiResourceUrl } from '@data/transport/index.ts';
 import { reactionLabel } from './keys.ts';
 import { loadableImageUrl, reactionImageUrl, type ReactionImageVariant } from './images.ts';
+import './custom-reaction.css';
 
 export interface CustomReactionImageProps {
   name: string | null | undefined;

@@ -1,7 +1,8 @@
 // Words from a message as text: custom reaction tokens as their images and,
 // where asked, found addresses as links.
 import { Fragment, type ReactNode } from 'react';
-import { CustomReactionImage, splitCustomReactionTokens } from '@features/conversation/reactions/index.ts';
+import { CustomReactionImage } from './CustomReactionImage.tsx';
+import { splitCustomReactionTokens } from './tokens.ts';
 import { findAddresses } from './autolink.ts';
 import { ContentLink } from './ContentLink.tsx';
 import { useContentEnvironment } from './context.tsx';

@@ -3,7 +3,7 @@
 // mentions open. Screens provide it once; every default is safe alone.
 import { createContext, useContext, useMemo, type ReactNode } from 'react';
 import { openExternal, useOptionalNavigation } from '@data/navigation/index.ts';
-import { indexCustomReactions, type CustomReactionIndex, type CustomReactionType } from '@features/conversation/reactions/index.ts';
+import { indexCustomReactions, type CustomReactionIndex, type CustomReactionType } from './tokens.ts';
 import type { DateOptions } from './dates.ts';
 import type { Run } from './types.ts';
 

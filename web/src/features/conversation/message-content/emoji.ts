@@ -1,7 +1,7 @@
 // A body of nothing but emoji (and the workspace's reaction tokens) shows
 // them large.
 import emojiRegex from 'emoji-regex';
-import { splitCustomReactionTokens, type CustomReactionIndex } from '@features/conversation/reactions/index.ts';
+import { splitCustomReactionTokens, type CustomReactionIndex } from './tokens.ts';
 import type { Block, Content } from './types.ts';
 
 // Flags are any two regional indicators; keycaps with or without the

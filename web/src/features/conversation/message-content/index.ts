@@ -17,3 +17,8 @@ export { MarkdownView, decodeEntities, lexMarkdown } from './Markdown.tsx';
 export { boundedMarked, DOCUMENT_MARKDOWN_BOUNDS, MARKDOWN_BOUNDS, type MarkdownBounds } from './bounded-markdown.ts';
 export { PlainText } from './PlainText.tsx';
 export { MessageContent, type BodyFormat, type MessageContentProps } from './MessageContent.tsx';
+// Reaction tokens: the keys, the custom reactions named in text and their images.
+export * from './keys.ts';
+export * from './tokens.ts';
+export * from './images.ts';
+export { CustomReactionImage, type CustomReactionImageProps } from './CustomReactionImage.tsx';

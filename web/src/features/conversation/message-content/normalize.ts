@@ -1,7 +1,7 @@
 // Every message the service answers passes through here: the author shown,
 // the viewer's own reaction marks, and the permissions, which are worked out
 // again for this viewer because a lane row carries the sender's view.
-import { reactionKey } from '@features/conversation/reactions/index.ts';
+import { reactionKey } from './keys.ts';
 import {
   messageTypeOf,
   type Attachment,

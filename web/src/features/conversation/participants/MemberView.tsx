@@ -4,7 +4,7 @@ import { Link, useNavigate } from 'react-router';
 import { PersonAvatar, TarvelAvatar } from '@features/common/avatars/index.ts';
 import { kindIcon } from '@ground/item-types/index.ts';
 import { Button } from '@ground/kit/index.ts';
-import { relativeTime } from '@ground/kit/relative-time.ts';
+import { relativeTime } from '@ground/kit/index.ts';
 import { ActivityHeatmap } from './ActivityHeatmap.tsx';
 import { dateInZone, HEATMAP_KINDS } from './heatmap.ts';
 import { canMentionToAi } from './kinds.ts';

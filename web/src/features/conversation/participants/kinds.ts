@@ -1,7 +1,7 @@
 // Which drawer an id opens, read from the id's type prefix: members, e-mail
 // contacts, Slack users and people of other workspaces. Any other id opens
 // nothing, so a name rendered from any record can call `openDrawer` safely.
-import { entityTypeOf } from '@ground/kit/entity-id.ts';
+import { entityTypeOf } from '@ground/kit/index.ts';
 
 export type ParticipantKind = 'User' | 'EmailUser' | 'SlackUser' | 'CanonicalActor';
 

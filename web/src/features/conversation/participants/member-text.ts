@@ -1,6 +1,6 @@
 // The member view's lines that depend on the clock: presence and the
 // person's local time beside the viewer's own.
-import { relativeTime, type Instant } from '@ground/kit/relative-time.ts';
+import { relativeTime, type Instant } from '@ground/kit/index.ts';
 
 export function presenceLine(presenceStatus: string | null | undefined, lastLoginAt: Instant, now: number): string {
   if (presenceStatus === 'online') return 'Active now';

@@ -4,7 +4,7 @@
 import type { Message, ViewerContext } from '@features/conversation/message-content/index.ts';
 import { ReactionPicker } from './ReactionPicker.tsx';
 import { ReactionPills } from './ReactionPills.tsx';
-import type { CustomReactionType } from '@features/conversation/message-content/tokens.ts';
+import type { CustomReactionType } from '@features/conversation/message-content/index.ts';
 import { useReactionToggle, type ReactionToggle } from './useReactionToggle.ts';
 
 export interface MessageReactionsProps {

@@ -1,5 +1,5 @@
 // A reaction as it shows: the emoji itself, or the custom image.
-import { CustomReactionImage } from '@features/conversation/message-content/CustomReactionImage.tsx';
+import { CustomReactionImage } from '@features/conversation/message-content/index.ts';
 
 export interface ReactionGlyphProps {
   kind: string;

@@ -2,7 +2,7 @@
 // reactions. Choosing hands the reaction over and closes the picker.
 import { useEffect, useMemo, useState, type ReactNode } from 'react';
 import { Input, Popover, Tabs } from '@ground/kit/index.ts';
-import { reactionLabel } from '@features/conversation/message-content/keys.ts';
+import { reactionLabel } from '@features/conversation/message-content/index.ts';
 import {
   CUSTOM_GRID_COLUMNS,
   EMOJI_GRID_COLUMNS,
@@ -16,7 +16,7 @@ import {
 } from './picker.ts';
 import type { ReactionChoice } from './quick.ts';
 import { ReactionGlyph } from './ReactionGlyph.tsx';
-import type { CustomReactionType } from '@features/conversation/message-content/tokens.ts';
+import type { CustomReactionType } from '@features/conversation/message-content/index.ts';
 
 const grid = (columns: number) => ({ display: 'grid', gridTemplateColumns: `repeat(${columns}, minmax(0, 1fr))` });
 

@@ -4,7 +4,7 @@ import { SmilePlus } from 'lucide-react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import type { ReactionGroup } from '@features/conversation/message-content/index.ts';
 import { Button, HoverCard } from '@ground/kit/index.ts';
-import { reactionLabel } from '@features/conversation/message-content/keys.ts';
+import { reactionLabel } from '@features/conversation/message-content/index.ts';
 import { PILL_HOVER_DELAY_MS, reactionPills, type ReactionPill, type ReactionChoice } from './quick.ts';
 import { ReactionGlyph, glyphOf } from './ReactionGlyph.tsx';
 

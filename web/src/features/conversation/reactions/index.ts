@@ -1,14 +1,16 @@
 // Reactions and custom reactions: the door for the chat, the composer and
 // the workspace settings.
 import './reactions.css';
-export * from '@features/conversation/message-content/keys.ts';
-export * from '@features/conversation/message-content/tokens.ts';
 export * from './quick.ts';
 export * from './ranking.ts';
 export * from './validators.ts';
 export * from './picker.ts';
-export * from '@features/conversation/message-content/images.ts';
-export { CustomReactionImage, type CustomReactionImageProps } from '@features/conversation/message-content/CustomReactionImage.tsx';
+// The tokens live with chat content, which renders them; reactions hand them on.
+export {
+  CUSTOM_REACTION_TOKEN, CustomReactionImage, indexCustomReactions, loadableImageUrl, normalizeReactionName, reactionImageUrl, reactionKey, reactionLabel,
+  splitCustomReactionTokens, type CustomReactionImageProps, type CustomReactionIndex, type CustomReactionType, type ReactionIdentity, type ReactionImageVariant,
+  type ReactionKind, type TextPiece,
+} from '@features/conversation/message-content/index.ts';
 export { ReactionGlyph, type ReactionGlyphProps } from './ReactionGlyph.tsx';
 export { ReactionPills, choiceOf, type ReactionPillsProps } from './ReactionPills.tsx';
 export { QuickReactionBar, type QuickReactionBarProps } from './QuickReactionBar.tsx';

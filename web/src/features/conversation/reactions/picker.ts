@@ -2,7 +2,7 @@
 // emoji data set and the workspace's custom reactions. The data set is
 // large, so it loads on the picker's first opening.
 import { rankCustomReactions } from './ranking.ts';
-import type { CustomReactionType } from '@features/conversation/message-content/tokens.ts';
+import type { CustomReactionType } from '@features/conversation/message-content/index.ts';
 
 export interface EmojiEntry {
   emoji: string;

@@ -1,6 +1,6 @@
 // The quick reaction bar and the reaction pills under a message.
 import type { ReactionGroup } from '@features/conversation/message-content/index.ts';
-import { normalizeReactionName, reactionKey, reactionLabel, type ReactionKind } from '@features/conversation/message-content/keys.ts';
+import { normalizeReactionName, reactionKey, reactionLabel, type ReactionKind } from '@features/conversation/message-content/index.ts';
 
 export const DEFAULT_QUICK_EMOJI: readonly string[] = ['👍', '👀', '✅', '❤️', '🎉'];
 export const QUICK_REACTION_LIMIT = 5;

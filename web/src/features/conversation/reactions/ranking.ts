@@ -1,6 +1,6 @@
 // Custom reactions ranked for a picker search over names and aliases.
-import { normalizeReactionName } from '@features/conversation/message-content/keys.ts';
-import type { CustomReactionType } from '@features/conversation/message-content/tokens.ts';
+import { normalizeReactionName } from '@features/conversation/message-content/index.ts';
+import type { CustomReactionType } from '@features/conversation/message-content/index.ts';
 
 const compact = (text: string) => text.replace(/[\s_+-]/g, '');
 

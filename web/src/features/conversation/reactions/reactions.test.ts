@@ -1,12 +1,12 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import type { ReactionGroup } from '@features/conversation/message-content/index.ts';
-import { reactionImageUrl, loadableImageUrl } from '@features/conversation/message-content/images.ts';
-import { normalizeReactionName, reactionKey, reactionLabel } from '@features/conversation/message-content/keys.ts';
+import { reactionImageUrl, loadableImageUrl } from '@features/conversation/message-content/index.ts';
+import { normalizeReactionName, reactionKey, reactionLabel } from '@features/conversation/message-content/index.ts';
 import { canonicalEmoji, categoryEmoji, HEARTS_AND_LOVE, loadEmojiData, pickerView, searchEmoji } from './picker.ts';
 import { quickReactions, reactionPills, toggleReactionInput } from './quick.ts';
 import { rankCustomReactions, reactionNameScore } from './ranking.ts';
-import { indexCustomReactions, splitCustomReactionTokens } from '@features/conversation/message-content/tokens.ts';
+import { indexCustomReactions, splitCustomReactionTokens } from '@features/conversation/message-content/index.ts';
 import { IMAGE_REQUIRED, IMAGE_TOO_LARGE, IMAGE_TYPE_INVALID, NAME_INVALID, NAME_REQUIRED, parseAliasesInput, validateReactionImage, validateReactionTypeName } from './validators.ts';
 
 const group = (over: Partial<ReactionGroup>): ReactionGroup => ({

@@ -4,9 +4,9 @@
 import { useEffect, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { fetchQuery, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import { usableShortcuts, type ReactionShortcut } from './quick.ts';
-import type { CustomReactionType } from '@features/conversation/message-content/tokens.ts';
+import type { CustomReactionType } from '@features/conversation/message-content/index.ts';
 import { tarvelSlugDataOperationsTarvelReactionMetadataQuery } from './tarvelSlugDataOperations.ts';
 import { useItemReactionQuery, useItemReactionUpdateMutation } from './useItemReaction.ts';
 import type { tarvelSlugDataOperationsTarvelReactionMetadataQuery as MetadataQuery } from './__generated__/tarvelSlugDataOperationsTarvelReactionMetadataQuery.graphql';

@@ -1,5 +1,5 @@
 // The checks the workspace settings run on a new custom reaction.
-import { normalizeReactionName } from '@features/conversation/message-content/keys.ts';
+import { normalizeReactionName } from '@features/conversation/message-content/index.ts';
 
 export const NAME_REQUIRED = 'Reaction type name is required.';
 export const NAME_INVALID = 'Use 1-64 lowercase letters, numbers, underscores, plus, or hyphen.';

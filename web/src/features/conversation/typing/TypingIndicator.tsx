@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { requestSubscription, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import { applyTypingEvent, nextExpiry, typersIn, typingText, withoutExpired, type Typer, type TypingEvent, type TypingState } from './typing.ts';
 import { useTarvelTypingSetTarvelTypingMutation, useTarvelTypingTarvelTypingChangedSubscription } from './useTarvelTyping.ts';
 import type { useTarvelTypingTarvelTypingChangedSubscription as TypingSubscription } from './__generated__/useTarvelTypingTarvelTypingChangedSubscription.graphql';

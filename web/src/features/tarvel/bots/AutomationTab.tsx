@@ -3,7 +3,7 @@
 import { Component, useCallback, useEffect, useState, type ReactNode } from 'react';
 import { Link } from 'react-router';
 import { AlertDialog, Badge, Button, Spinner, toast } from '@ground/kit/index.ts';
-import { tarvelPath } from '@workspace/tarvel/build-location.ts';
+import { tarvelPath } from '@workspace/tarvel/index.ts';
 import { BotsList } from './BotsList.tsx';
 import { botStatusLabel, intervalLabel, isFailing, isPaused, syncsHeading, syncStateLine } from './labels.ts';
 import { useBotsService } from './service.ts';

@@ -3,7 +3,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { BotEditDialog } from './BotEditDialog.tsx';
 import { bot, fakeService } from './bots.testkit.ts';
 import { TarvelBotDetailRoute } from './TarvelBotDetailRoute.tsx';

@@ -3,8 +3,8 @@
 import { useCallback, useEffect, useState } from 'react';
 import { Link, useNavigate, useParams } from 'react-router';
 import { AlertDialog, Badge, Button, EmptyState, Spinner, toast } from '@ground/kit/index.ts';
-import { tarvelPath, withBuildLocation } from '@workspace/tarvel/build-location.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { tarvelPath, withBuildLocation } from '@workspace/tarvel/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { BotEditDialog } from './BotEditDialog.tsx';
 import { StartsWhen } from './BotsList.tsx';
 import { gradeHealthLabel, gradeRunsLine, gradeScore } from './grade.ts';

@@ -1,7 +1,7 @@
 // The tarvel's bots as a sheet over its page, opened by `triggers=1`.
 import { Sheet } from '@ground/kit/index.ts';
-import { tarvelPath } from '@workspace/tarvel/build-location.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { tarvelPath } from '@workspace/tarvel/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { BotsList } from './BotsList.tsx';
 import { useBotsService } from './service.ts';
 import type { BotsService } from './types.ts';

@@ -3,7 +3,7 @@
 // gives one).
 import { useSearchParams } from 'react-router';
 import { Button, toast } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { newBotPrompt } from './prompt.ts';
 import './bots.css';
 

@@ -3,8 +3,8 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { requestSubscription, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { tarvelAppsDataOperationsQuery } from './graphql/tarvelAppsDataOperations.ts';
 import { useTarvelAiTriggerRunsQuery } from './graphql/useTarvelAiTriggerRuns.ts';
 import {

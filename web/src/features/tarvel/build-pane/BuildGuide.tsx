@@ -4,10 +4,10 @@
 import { useMemo, useState } from 'react';
 import { Button, toast } from '@ground/kit/index.ts';
 import { localFoldersOf, useCodingFolders, useCodingFoldersState } from '@features/ai/coding-folders/index.ts';
-import { ConnectFolderButton, NEEDS_DESKTOP } from '@features/ai/coding-folders/screens/index.ts';
+import { ConnectFolderButton, NEEDS_DESKTOP } from '@features/ai/coding-folders/index.ts';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
-import { RunDialog } from '@features/ai/your-ai/handoff/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
+import { RunDialog } from '@features/ai/your-ai/index.ts';
 import {
   CHECKING_FOLDER,
   CHOOSE_FOLDER,

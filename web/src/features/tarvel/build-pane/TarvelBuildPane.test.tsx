@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { afterEach, describe, expect, it } from 'vitest';
-import type { BuildLocation } from '@workspace/tarvel/context.ts';
+import type { BuildLocation } from '@workspace/tarvel/index.ts';
 import {
   buildData, builtIn, byRole, choose, click, itemOf, mountPane, page, queryRole, queue, recordType, routeValue, type Mounted,
 } from './pane.testkit.tsx';

@@ -1,7 +1,7 @@
 // Where creating something from the tarvel's page goes. Events and meetings
 // and plain artifacts open their creation screens; Apps, data adapters and
 // Tools are made first and then opened.
-import { tarvelPath } from '@workspace/tarvel/build-location.ts';
+import { tarvelPath } from '@workspace/tarvel/index.ts';
 
 export interface TarvelAddress {
   workspace: string;

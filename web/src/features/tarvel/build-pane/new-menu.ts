@@ -28,11 +28,8 @@ export const PAGE_RUN = {
   goal: '/tarvels-build',
 } as const;
 
-export interface SkillRunRequest {
-  slug: string;
-  description: string;
-  goal: string;
-}
+// A run the Your AI pane starts for the build pane.
+export type { SkillRunRequest } from '@workspace/tarvel/index.ts';
 
 // An archived tarvel is read-only, and shaping its pages, data and code is
 // an admin's; any member may add a Bot.

@@ -4,7 +4,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter } from 'react-router';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
-import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { TarvelBuildPane, type TarvelBuildPaneProps } from './TarvelBuildPane.tsx';
 import type { BuildData, BuildPaneService, BuildPage, DecisionQueue, RecordType } from './types.ts';
 

@@ -6,7 +6,7 @@ import { newMenuEntries, type NewMenuInput } from './new-menu.ts';
 import { attentionOf, connectionsDetail, healthScopesOf, shownLocation } from './sections.ts';
 import type { BuildData, BuildPage, BuiltInPage, DecisionQueue, RecordType, RecordTypeSync } from './types.ts';
 import { closesText, draftLines, fieldsText, keeperText, queueLines, scheduleText, syncHealth, waitingText } from './wording.ts';
-import type { BuildLocation } from '@workspace/tarvel/context.ts';
+import type { BuildLocation } from '@workspace/tarvel/index.ts';
 
 const loc = (tab: BuildLocation['tab'], sub: string | null = null, detail: string | null = null): BuildLocation => ({ tab, sub, detail });
 

@@ -1,7 +1,7 @@
 // The pane's tabs and subsections, and which of them a tarvel's health
 // issues mark for attention.
-import { isBuildSub, isSettingsSub } from '@workspace/tarvel/build-location.ts';
-import type { BuildLocation, BuildTab } from '@workspace/tarvel/context.ts';
+import { isBuildSub, isSettingsSub } from '@workspace/tarvel/index.ts';
+import type { BuildLocation, BuildTab } from '@workspace/tarvel/index.ts';
 
 export const ATTENTION_LABEL = ', needs attention';
 

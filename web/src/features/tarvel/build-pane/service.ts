@@ -1,8 +1,8 @@
 // The build pane's operations over the window's record store. Every answer
 // is read once, network first: the pane shows what the service holds now.
 import type { Environment, GraphQLTaggedNode, OperationType } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { tarvelBuildDataDecisionQueuesQuery, tarvelBuildDataQuery } from './graphql/tarvelBuildData.ts';
 import { tarvelPagesSetBarMutation, tarvelPagesSetRecordTypeViewMutation } from './graphql/tarvelPages.ts';
 import { tarvelPageActionsKeepAuthorityMutation } from './graphql/tarvelPageActions.ts';

@@ -6,7 +6,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Toaster } from '@ground/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { ConnectionsServiceContext, type ConnectionsService, type Webhook } from './service.ts';
 import { TarvelConnections } from './TarvelConnections.tsx';
 

@@ -4,8 +4,8 @@
 import { useEffect, useMemo, useState, type ReactNode } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { Button, Dialog, Spinner } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
-import { tarvelPath, withBuildLocation } from '@workspace/tarvel/build-location.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
+import { tarvelPath, withBuildLocation } from '@workspace/tarvel/index.ts';
 import { TarvelDiscordConnections } from './discord/index.ts';
 import { EmailSection } from './EmailSection.tsx';
 import { TarvelGithubConnections } from './github/index.ts';

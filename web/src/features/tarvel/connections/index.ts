@@ -41,3 +41,4 @@ export {
   type SenderMode,
   type SenderRule,
 } from './rule-editors.ts';
+export { adapterLine, adaptersStatus } from './overview-status.ts';

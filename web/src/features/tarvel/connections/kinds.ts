@@ -1,7 +1,7 @@
 // The connection kinds of a tarvel and the addresses that lead to them: the
 // page's own paths, the older settings paths, and the integration address of
 // a shared object.
-import { decodeBuildLocation, withBuildLocation } from '@workspace/tarvel/build-location.ts';
+import { decodeBuildLocation, withBuildLocation } from '@workspace/tarvel/index.ts';
 
 
 export const CONNECTION_KINDS = ['agents', 'data-adapters', 'email', 'slack', 'discord', 'google', 'github', 'webhooks'] as const;

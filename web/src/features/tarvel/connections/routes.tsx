@@ -1,8 +1,8 @@
 // The connections' own routes: the older settings paths, an integration's
 // address, and the workspace settings pages of each outside service.
 import { Navigate, useLocation, useParams } from 'react-router';
-import { tarvelPath } from '@workspace/tarvel/build-location.ts';
-import { RouteStandIn } from '@app/routes/RouteStandIn.tsx';
+import { tarvelPath } from '@workspace/tarvel/index.ts';
+import { RouteStandIn } from '@ground/kit/index.ts';
 import { integrationTarget, legacySettingsTarget } from './kinds.ts';
 import { SlackWorkspaceSetupRoute } from './slack/index.ts';
 

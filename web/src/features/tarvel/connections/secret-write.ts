@@ -3,7 +3,7 @@
 // to the service's own origin before anything is sent, and the request
 // carries nothing the browser would add on its own (cookies, a referrer, a
 // cached answer) nor follows a redirect somewhere else.
-import { API_ORIGIN, WEB_ORIGIN } from '@data/transport/config.ts';
+import { API_ORIGIN, WEB_ORIGIN } from '@data/transport/index.ts';
 
 export const INVALID_SESSION = 'The vault session is invalid or expired';
 export const NOT_SAVED = 'The secret could not be saved.';

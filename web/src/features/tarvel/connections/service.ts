@@ -6,9 +6,9 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { requestSubscription, type Environment } from 'relay-runtime';
-import { relayBuildPaneService } from '@features/tarvel/build-pane/service.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { relayBuildPaneService } from '@features/tarvel/build-pane/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { adapterArtifactCreateVaultSessionMutation, adapterArtifactRevokeSecretMutation } from './graphql/adapterArtifact.ts';
 import {
   nativeEmailOperationsAddressAvailabilityQuery,

@@ -1,11 +1,11 @@
 // One entry of the directory: a compact row in panels, a card on the page.
 import type { CSSProperties, KeyboardEvent, Ref } from 'react';
 import { MoreHorizontal } from 'lucide-react';
-import { Badge, Button } from '@ground/kit/controls';
-import { ObjectActionsButton, ObjectActionsMenu, type ObjectAction } from '@ground/kit/ObjectActionsMenu';
-import { PersonAvatar } from '@features/common/avatars/PersonAvatar';
-import { TarvelAvatar } from '@features/common/avatars/TarvelAvatar';
-import { linkedAccountOf } from '@features/common/avatars/tarvel';
+import { Badge, Button } from '@ground/kit/index.ts';
+import { ObjectActionsButton, ObjectActionsMenu, type ObjectAction } from '@ground/kit/index.ts';
+import { PersonAvatar } from '@features/common/avatars/index.ts';
+import { TarvelAvatar } from '@features/common/avatars/index.ts';
+import { linkedAccountOf } from '@features/common/avatars/index.ts';
 import {
   bucketOf, entryAccessibleName, entryActions, entryName, membersLabel, sharedMarks, sparklinePoints, type DirectoryEntry,
 } from './rules';

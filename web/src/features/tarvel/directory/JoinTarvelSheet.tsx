@@ -1,6 +1,6 @@
 // "Join existing tarvel": every visible tarvel, to open and review before
 // joining; no create or join buttons here.
-import { Sheet } from '@ground/kit/surfaces';
+import { Sheet } from '@ground/kit/index.ts';
 import { TarvelsDirectory, type TarvelsDirectoryProps } from './TarvelsDirectory';
 import type { DirectoryEntry } from './rules';
 

@@ -4,11 +4,11 @@ import { DndContext, PointerSensor, closestCenter, useSensor, useSensors, type D
 import { SortableContext, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS as DndCSS } from '@dnd-kit/utilities';
 import { Filter, Search } from 'lucide-react';
-import { Button } from '@ground/kit/controls';
-import { EmptyState } from '@ground/kit/blocks';
-import { Skeleton } from '@ground/kit/controls';
-import { Input, InputGroup } from '@ground/kit/fields';
-import { DropdownMenu, type MenuEntry } from '@ground/kit/popups';
+import { Button } from '@ground/kit/index.ts';
+import { EmptyState } from '@ground/kit/index.ts';
+import { Skeleton } from '@ground/kit/index.ts';
+import { Input, InputGroup } from '@ground/kit/index.ts';
+import { DropdownMenu, type MenuEntry } from '@ground/kit/index.ts';
 import { DirectoryEntryView, type EntryCallbacks } from './DirectoryEntryView';
 import './directory.css';
 import {

@@ -1,8 +1,8 @@
 // The tarvels page: the directory beside the chosen tarvel.
 import type { ReactNode } from 'react';
-import { Button } from '@ground/kit/controls';
-import { EmptyState } from '@ground/kit/blocks';
-import { ListDetailSplit } from '@app/frame/layout/ListDetailSplit.tsx';
+import { Button } from '@ground/kit/index.ts';
+import { EmptyState } from '@ground/kit/index.ts';
+import { ListDetailSplit } from '@ground/kit/index.ts';
 import { TarvelsDirectory, type TarvelsDirectoryProps } from './TarvelsDirectory';
 
 export const TARVELS_SPLIT_STORAGE_KEY = 'tarvels:l1-left-pane:tarvels:v1';

@@ -1,8 +1,8 @@
 // The tarvels directory as data: buckets, filters, search, order, sections
 // and the neighbours a reorder sends. The list components only draw this.
 import { formatDistance } from 'date-fns';
-import { rankByFuzzyScore } from '@ground/kit/fuzzy-score';
-import type { IconReactionLike, ParticipatingWorkspace } from '@features/common/avatars/tarvel';
+import { rankByFuzzyScore } from '@ground/kit/index.ts';
+import type { IconReactionLike, ParticipatingWorkspace } from '@features/common/avatars/index.ts';
 
 export interface MemberPreview {
   userId: string;

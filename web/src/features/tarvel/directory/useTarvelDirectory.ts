@@ -5,15 +5,15 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { createOperationDescriptor, getRequest, requestSubscription, type Environment } from 'relay-runtime';
-import { onSubscriptionClientReset } from '@data/data/desktop.ts';
-import { createDirectoryRefreshScheduler, DIRECTORY_REFRESH_REASONS, type DirectoryRefreshScheduler } from '@workspace/signals/directory-refresh.ts';
-import type { layoutCalendarEventUpdatedSubscription as CalendarSubscription } from '@workspace/signals/__generated__/layoutCalendarEventUpdatedSubscription.graphql';
+import { onSubscriptionClientReset } from '@data/data/index.ts';
+import { createDirectoryRefreshScheduler, DIRECTORY_REFRESH_REASONS, type DirectoryRefreshScheduler } from '@workspace/signals/index.ts';
 import type {
-  layoutMemberTarvelsChangedSubscription as MembershipSubscription,
-  layoutMemberTarvelsChangedSubscription$data as MembershipChange,
-} from '@workspace/signals/__generated__/layoutMemberTarvelsChangedSubscription.graphql';
-import { layoutCalendarEventUpdatedSubscription, layoutMemberTarvelsChangedSubscription } from '@workspace/signals/layout.ts';
-import { commitMutationAsync } from '@data/transport/mutation';
+  CalendarEventUpdatedSubscription as CalendarSubscription,
+  MemberTarvelsChange as MembershipChange,
+  MemberTarvelsChangedSubscription as MembershipSubscription,
+} from '@workspace/signals/index.ts';
+import { layoutCalendarEventUpdatedSubscription, layoutMemberTarvelsChangedSubscription } from '@workspace/signals/index.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { tarvelsTarvelsDirectoryQuery as DirectoryQuery } from './__generated__/tarvelsTarvelsDirectoryQuery.graphql';
 import type { layoutTitlebarJoinTarvelMutation as JoinMutation } from './__generated__/layoutTitlebarJoinTarvelMutation.graphql';
 import type { layoutTitlebarReorderTarvelMutation as ReorderMutation } from './__generated__/layoutTitlebarReorderTarvelMutation.graphql';

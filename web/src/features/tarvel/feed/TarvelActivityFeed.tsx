@@ -10,17 +10,18 @@ import {
 import { PersonAvatar, TarvelAvatar, WorkstreamAvatar, useHoverCardStore } from '@features/common/avatars/index.ts';
 import { Button, HoverCard, ObjectActionsMenu, Skeleton, toast, type ObjectAction } from '@ground/kit/index.ts';
 import { useOptionalNavigation } from '@data/navigation/index.ts';
-import { useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
-import { WEB_ORIGIN } from '@data/transport/config.ts';
+import { useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { RepairCardView, useNeedsYou, type NeedsYouRow, type ObjectActivity } from '@features/ai/needs-you/index.ts';
 import { createDetailIntent, detailTitle, LOADING_TOUCHERS, metaLine, objectDetail, recentChanges, relativeTime, touchedBy, touchers, type DelayTimers } from './details.ts';
-import { useFeedAttention, useFeedWorkGroups } from './inputs.ts';
+import { useFeedAttention, useFeedWorkGroups, type FeedAttention } from './inputs.ts';
+export type { FeedAttention } from './inputs.ts';
 import { withRequests } from './requests.ts';
 import type { FeedServices } from './store.ts';
 import { accessibleName, changedLine, foldBotRuns, isActiveLink, mergeRows, sectionRows, type ShownRow, type WorkGroupOf } from './shaping.ts';
 import { relayFeedServices, useTarvelFeedStore } from './useFeed.ts';
 import { attentionTypeOf, phraseOf, profileHref, rowOf, verbMarkOf, type FeedContext, type FeedMember, type FeedRow, type VerbMark } from './wording.ts';
-import { attentionMenuEntries, resolveAttentionStatus, withAttentionEntries, type AttentionStatus } from '@workspace/attention/index.ts';
+import { attentionMenuEntries, resolveAttentionStatus, withAttentionEntries } from '@workspace/attention/index.ts';
 import './feed.css';
 
 export const FEED_EMPTY_TEXT = 'Edits, new threads, and bot runs in this Tarvel show up here as they happen.';
@@ -68,12 +69,6 @@ export interface TarvelActivityFeedProps {
   services?: FeedServices;
   timers?: DelayTimers;
   now?: () => number;
-}
-
-export interface FeedAttention {
-  statuses: ReadonlyMap<string, AttentionStatus>;
-  reported: boolean;
-  write(itemId: string, status: AttentionStatus | null): Promise<unknown>;
 }
 
 const realTimers: DelayTimers = {

@@ -2,14 +2,21 @@
 // the activity lane, where items sit on the tarvel's board from the sidebar
 // lane, and the tarvel's members.
 import { useCallback, useEffect, useMemo, useState, useSyncExternalStore } from 'react';
-import { useDesktopActivitySyncStore } from '@data/data/activity-lane/index.ts';
-import { useDesktopWorkspaceSyncStore, workGroupOf, workGroupsOf, type WorkspaceSyncSnapshot } from '@data/data/workspace-sync/index.ts';
+import { useDesktopActivitySyncStore } from '@data/data/index.ts';
+import { useDesktopWorkspaceSyncStore, workGroupOf, workGroupsOf, type WorkspaceSyncSnapshot } from '@data/data/index.ts';
 import { useAttentionLane, useAttentionWriter } from '@workspace/attention/index.ts';
-import { useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
+import { useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
 import { isDesktop } from '@ground/platform/index.ts';
-import type { FeedAttention } from './TarvelActivityFeed.tsx';
+import type { AttentionStatus } from '@workspace/attention/index.ts';
 import type { WorkGroupOf } from './shaping.ts';
 import type { FeedMember } from './wording.ts';
+
+// The items' attention statuses as the feed reads and writes them.
+export interface FeedAttention {
+  statuses: ReadonlyMap<string, AttentionStatus>;
+  reported: boolean;
+  write(itemId: string, status: AttentionStatus | null): Promise<unknown>;
+}
 
 // Runs by work group only once the lane knows the tarvel's groups: an item
 // with a group reads its name, one in no group the Inbox (null), one the

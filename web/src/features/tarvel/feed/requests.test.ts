@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { WorkspaceSyncSnapshot } from '@data/data/workspace-sync/index.ts';
+import type { WorkspaceSyncSnapshot } from '@data/data/index.ts';
 import { collapseEvents } from './entries.ts';
 import { touchedBy } from './details.ts';
 import { feedContext, feedEvent, problemRequest, requestRow } from './feed.testkit.ts';

@@ -1,7 +1,7 @@
 // The feed store of one tarvel pane, over the window's record store.
 import { useEffect, useMemo, useState, useSyncExternalStore } from 'react';
 import { fetchQuery, requestSubscription, type Environment } from 'relay-runtime';
-import { onSubscriptionClientReset } from '@data/data/desktop.ts';
+import { onSubscriptionClientReset } from '@data/data/index.ts';
 import { collapseEvents, type FeedEntry } from './entries.ts';
 import type { FeedEvent } from './events.ts';
 import { createFeedStore, type FeedServices, type FeedState } from './store.ts';

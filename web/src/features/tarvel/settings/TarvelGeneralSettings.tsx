@@ -4,7 +4,7 @@
 import { useEffect, useId, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { AlertDialog, Button, Dialog, Input, Switch, toast } from '@ground/kit/index.ts';
-import { useTarvelRoute, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import {
   archiveEffectText,
   archiveEmailText,

@@ -3,7 +3,7 @@
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { AlertDialog, Button, Dialog, Input, toast } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { errorText, EVERYONE_IN_TEXT, leaveCheck, memberCandidates, ROLE_LABEL, ROLES_TEXT, type Member, type WorkspaceUser } from './rules.ts';
 import { useTarvelSettingsService } from './service.ts';
 

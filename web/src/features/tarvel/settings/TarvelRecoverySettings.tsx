@@ -3,7 +3,7 @@
 import { useState } from 'react';
 import { formatDistanceToNow } from 'date-fns';
 import { AlertDialog, Button, toast } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { errorText, recoveryNote, type RecoveryEntry } from './rules.ts';
 import { useTarvelSettingsService, type Publication } from './service.ts';
 import { useTarvelSettingsData } from './useSettingsData.ts';

@@ -6,7 +6,7 @@
 import { useCallback, useEffect, useId, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { AlertDialog, Button, Input, Switch, TextArea, toast } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { errorText, expiryText } from './rules.ts';
 import { useTarvelSettingsService, type ShareGrant, type ShareSurface, type ShareWorkspace } from './service.ts';
 import { TarvelMembers } from './TarvelMembers.tsx';

@@ -1,7 +1,7 @@
 // The settings sections' rules, apart from React: the address slug a name
 // becomes, what the name field says and asks, which fields a save sends,
 // who may leave, and the texts of archiving, recovery and sharing.
-import type { TarvelRouteValue, TarvelVisibility } from '@workspace/tarvel/context.ts';
+import type { TarvelRouteValue, TarvelVisibility } from '@workspace/tarvel/index.ts';
 
 export const SLUG_MAX_LENGTH = 48;
 

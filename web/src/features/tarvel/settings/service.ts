@@ -6,8 +6,8 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { commitLocalUpdate, requestSubscription, type Environment, type GraphQLTaggedNode, type OperationType } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import { tarvelSlugDataOperationsTarvelSettingsQuery, tarvelSlugDataOperationsTarvelSettingsUsersPageQuery } from './graphql/tarvelSlugDataOperations.ts';
 import {
   tarvelSlugMutationOperationsAddTarvelMemberMutation,

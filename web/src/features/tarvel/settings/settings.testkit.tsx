@@ -6,8 +6,8 @@ import { act, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter, useLocation } from 'react-router';
 import { vi } from 'vitest';
-import { toast, Toaster } from '@ground/kit/toasts';
-import { TarvelRouteContext, type TarvelOfRoute, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { toast, Toaster } from '@ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelOfRoute, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { TarvelSettingsServiceContext, type ShareSurface, type TarvelSettingsData, type TarvelSettingsService } from './service.ts';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;

@@ -2,7 +2,7 @@
 // page shows and again on `reload`. A failed load is logged and leaves the
 // section working with nothing, marked `failed`.
 import { useCallback, useEffect, useState } from 'react';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { EMPTY_SETTINGS, useTarvelSettingsService, type TarvelSettingsData } from './service.ts';
 
 export function useTarvelSettingsData(): { data: TarvelSettingsData | null; reload(): void } {

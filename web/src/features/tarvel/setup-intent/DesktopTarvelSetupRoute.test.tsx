@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { DesktopTarvelSetupRoute } from './DesktopTarvelSetupRoute.tsx';
 import { intentView } from './fixtures.testkit.ts';
 import { SetupIntentServiceContext, type SetupChecklist, type SetupConnection, type SetupIntentService } from './services.ts';

@@ -7,8 +7,8 @@ import { useNavigate } from 'react-router';
 import { Button } from '@ground/kit/index.ts';
 import { currentWindowLabel, invoke, isDesktop } from '@ground/platform/index.ts';
 import { publicOrigin } from '@features/ai/skills/index.ts';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
-import { connectorUrl } from '@features/ai/your-ai/handoff/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
+import { connectorUrl } from '@features/ai/your-ai/index.ts';
 import { useSetupIntentService, type SetupSessionItem } from './services.ts';
 import {
   codeRenewDelay,

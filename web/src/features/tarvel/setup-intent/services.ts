@@ -5,8 +5,8 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import { requestSubscription, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import {
   useViewerSetupIntentAbandonMutation,
   useViewerSetupIntentAiConnectionAddedSubscription,

@@ -7,7 +7,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { routeValue } from '@features/tarvel/build-pane/pane.testkit.tsx';
-import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/context.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { TarvelSettingsServiceContext, type TarvelSettingsService } from '@features/tarvel/settings/index.ts';
 import type { ServiceStep } from './flow.ts';
 import { notNowKey, runKey } from './run.ts';

@@ -5,7 +5,7 @@ import { useRelayEnvironment } from 'react-relay';
 import { relayBuildPaneService } from '@features/tarvel/build-pane/index.ts';
 import { useTarvelSettingsService } from '@features/tarvel/settings/index.ts';
 import { Button, Spinner } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import type { HandOff } from './flow.ts';
 import { pickableMembers, type SetupMember, type SetupMembers } from './members.ts';
 import { readRun, removeRun, setAside, type KeyValueStorage } from './run.ts';

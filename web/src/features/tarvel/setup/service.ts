@@ -1,6 +1,6 @@
 // The wizard's operations over the window's record store.
 import type { Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import { tarvelSetupWizardApplyMutation, tarvelSetupWizardRunStepMutation } from './graphql/tarvelSetupWizard.ts';
 import type { tarvelSetupWizardRunStepMutation as RunStep } from './graphql/__generated__/tarvelSetupWizardRunStepMutation.graphql.ts';
 import type { tarvelSetupWizardApplyMutation as Apply } from './graphql/__generated__/tarvelSetupWizardApplyMutation.graphql.ts';

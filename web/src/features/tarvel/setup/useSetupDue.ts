@@ -1,7 +1,7 @@
 // Moves the pane to build › setup by itself while set-up is due, once per
 // tarvel in the page's life.
 import { useEffect } from 'react';
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { inProgress, isDue } from './flow.ts';
 import { switchesToSetup } from './links.ts';
 import { isSetAside, readRun, type KeyValueStorage } from './run.ts';

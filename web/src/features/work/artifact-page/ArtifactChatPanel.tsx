@@ -2,7 +2,7 @@
 // the newest readable reply once the chat is in sight.
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { Button } from '@ground/kit/index.ts';
-import { PlainThreadRow } from '@features/conversation/chat/thread/index.ts';
+import { PlainThreadRow } from '@features/conversation/chat/index.ts';
 import { normalizeMessage, type Message } from '@features/conversation/message-content/index.ts';
 import { Composer } from '@features/conversation/composer/index.ts';
 import { CHAT_TEXTS, replyToMark } from './chat-rules.ts';

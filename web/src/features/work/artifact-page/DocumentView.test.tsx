@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import type { Editor } from '@tiptap/core';
 import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { MutationFailure } from '@data/transport/mutation.ts';
+import { MutationFailure } from '@data/transport/index.ts';
 import type { ArtifactDetail, ArtifactService } from './services.ts';
 import { DocumentView } from './views.tsx';
 

@@ -2,6 +2,7 @@
 // this order: themes to their editor, meeting transcripts to their event,
 // adapters to their type home, an artifact under another tarvel's address
 // to its own tarvel's, and plans to their workstream.
+import { themeEditorPath } from '@data/navigation/index.ts';
 import type { ArtifactKind } from './kind.ts';
 
 export interface RedirectFacts {
@@ -26,8 +27,6 @@ export interface Redirect {
   keepState: boolean;
 }
 
-// Where the theme editor opens a theme.
-export const themeEditorPath = (workspace: string, id: string) => `/${workspace}/themes/${encodeURIComponent(id)}`;
 
 const enc = encodeURIComponent;
 const tarvelBase = (workspace: string, slug: string) => `/${workspace}/tarvels/${enc(slug)}`;

@@ -1,7 +1,7 @@
 // The two places an artifact opens: under its tarvel's page, and the
 // workspace's own address, which moves on to the owning tarvel's.
 import { useParams } from 'react-router';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { ArtifactPage } from './ArtifactPage.tsx';
 import { ArtifactViewsContext, type ArtifactViews } from './views.tsx';
 

@@ -4,7 +4,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { Environment, Network, RecordSource, Store } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { FileContentContext, type FileContentIO } from './content.ts';
 import type { FileLink } from './file-facts.ts';
 import type { TarvelFilesServices } from './services.ts';

@@ -5,7 +5,7 @@ import { useRelayEnvironment } from 'react-relay';
 import { useNavigate, useParams } from 'react-router';
 import { AlertDialog, Badge, Button, Dialog, DropdownMenu, EmptyState, FormField, Input, Spinner, toast, type MenuEntry } from '@ground/kit/index.ts';
 import { formatByteCount } from '@features/common/upload/index.ts';
-import { tarvelPath, useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { tarvelPath, useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { mutationFailure } from '@data/transport/index.ts';
 import { DownloadButton, FilePreview } from './FilePreview.tsx';
 import { fileDate, filesHomePath, fileTitle, sourceLabel, uploaderName, type FileLink } from './file-facts.ts';

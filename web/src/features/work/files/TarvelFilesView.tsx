@@ -4,7 +4,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link } from 'react-router';
 import { Alert, Button, EmptyState, Spinner } from '@ground/kit/index.ts';
-import { tarvelPath, useOptionalTarvelRoute } from '@app/tarvel-page/index.ts';
+import { tarvelPath, useOptionalTarvelRoute } from '@workspace/tarvel/index.ts';
 import { announceTarvelUpload, TARVEL_UPLOAD_EVENT, UploadDialog, type TarvelUploadDetail, type TarvelUploadServices } from '@features/common/upload/index.ts';
 import { fileDate, filePagePath, fileTitle, mergePages, sourceLabel, uploaderName, type FileLink } from './file-facts.ts';
 import { relayFilesServices, type TarvelFilesServices } from './services.ts';

@@ -8,7 +8,7 @@ import { useCallback, useEffect, useMemo, useState, type DragEvent, type FormEve
 import { useSearchParams } from 'react-router';
 import { entityTokens, kindIcon } from '@ground/item-types/index.ts';
 import { Button, DropdownMenu, Input, Select, toast, type MenuEntry } from '@ground/kit/index.ts';
-import { useOptionalTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useOptionalTarvelRoute } from '@workspace/tarvel/index.ts';
 import { addTaskTo, TASKS_LOAD_FAILED_TEXT } from './add-task.ts';
 import { FILTER_EXPIRED_TEXT } from './board-load.ts';
 import { canPin, columnsOf, emptyText, groupNameProblem, movedOrder, neighbourKey, PIN_LIMIT_TEXT, pinnedIds, shownColumnKey, TYPE_FILTERS, withoutDone } from './columns.ts';

@@ -4,7 +4,7 @@ import { useEffect, useId, useMemo, useRef, useState, type FormEvent } from 'rea
 import { useRelayEnvironment } from 'react-relay';
 import { Navigate, useLocation, useNavigate, useParams } from 'react-router';
 import { Alert, Button, Spinner, TextArea } from '@ground/kit/index.ts';
-import { mutationFailure } from '@data/transport/mutation.ts';
+import { mutationFailure } from '@data/transport/index.ts';
 import { createdTarget, creationPlan, WEB_SEARCH_FAILURE, type CreatedKind } from './creation.ts';
 import { once, relayNewArtifactServices, type NewArtifactServices } from './services.ts';
 import './new-artifact.css';

@@ -1,6 +1,6 @@
 // An empty App, adapter or function for the AI to fill in later.
 import { graphql, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { artifactShellCreationCreateMutation as ShellMutation } from './__generated__/artifactShellCreationCreateMutation.graphql';
 
 export const artifactShellCreationCreateMutation = graphql`

@@ -1,7 +1,7 @@
 // The service's side of making artifacts, behind one interface that tests
 // replace.
 import type { Environment, GraphQLTaggedNode, MutationParameters } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { CreatedAnswer, CreatedKind } from './creation.ts';
 import {
   newArtifactGraphqlCreateDatatableMutation,

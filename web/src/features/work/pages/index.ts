@@ -8,3 +8,4 @@ export { FindingsList } from './route/DraftPanel.tsx';
 export { PAGE_TEXTS } from './route/texts.ts';
 export { draftLinksIn, pageFilterKey, type AiSessionEvent, type DraftLink } from './route/rules.ts';
 export type * from './route/types.ts';
+export { tarvelPageActionsUndoMutation, type TarvelPageActionsUndoMutation } from './actions/index.ts';

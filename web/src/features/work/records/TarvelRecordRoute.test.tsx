@@ -4,7 +4,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { RecordsServiceContext, type RecordsService } from './services.ts';
 import { TarvelRecordRoute } from './TarvelRecordRoute.tsx';
 import type { SaveAnswer, SaveRequest, TarvelRecord } from './types.ts';

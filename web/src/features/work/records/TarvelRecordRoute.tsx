@@ -4,7 +4,7 @@ import './records.css';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { Link, useParams, useSearchParams } from 'react-router';
 import { tarvelPath } from '@data/navigation/index.ts';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { Button } from '@ground/kit/index.ts';
 import { RecordViewPage } from '@features/work/pages/index.ts';
 import { EditRecordForm } from './EditRecordForm.tsx';

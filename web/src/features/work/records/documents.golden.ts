@@ -15,7 +15,6 @@ export const RECORD_DOCUMENTS: [ConcreteRequest, string][] = [
     '($id: ID!) node(id) { __typename id title webUrl tarvelName datatableId datatable { id name } recordType { id key singular plural keptBy freshness { state label } } fields { columnId name fieldKey columnType roles display readable targetUrl } discussionRootId discussionReplies { id authorName text createdAt } reverseRelations { rowId title datatableName fieldName targetUrl } recordViewRevisionId editForm { recordTypeId record { id title revision } fields { columnId name columnType required value options } } id }',
   ],
   [node(actions.tarvelPageActionsSaveRecordMutation), '($input: SaveTarvelRecordInput!) saveTarvelRecord(input) { status record { id title revision } undoReceiptId targetId webUrl message }'],
-  [node(actions.tarvelPageActionsUndoMutation), '($receiptId: ID!) undoTarvelPageAction(receiptId) { undone message }'],
   [node(pages.tarvelPagesReplyToRowMutation), '($rowId: ID!, $text: String!) replyToDatatableRow(rowId, text) { id authorName text createdAt }'],
   [node(syncs.useTarvelRecordSyncsQuery), '($recordTypeId: ID!) tarvelRecordSyncs(recordTypeId) { id recordTypeId adapterName operationName status lastSyncedAt lastError }'],
   [node(syncs.useTarvelRecordSyncsPauseMutation), `($id: ID!) pauseTarvelRecordSync(id) { ${SYNC_STATE} }`],

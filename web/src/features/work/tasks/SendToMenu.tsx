@@ -2,7 +2,7 @@
 // prompt copied.
 import { useState } from 'react';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
-import { offeredTargets, type HandoffTarget } from '@features/ai/your-ai/handoff/index.ts';
+import { offeredTargets, type HandoffTarget } from '@features/ai/your-ai/index.ts';
 import { Button, Popover, toast } from '@ground/kit/index.ts';
 import { SEND_TEXTS, sendBlocked, sendEntries, sendToTool, type SendEntry, type SendWorker } from './send.ts';
 import type { TasksService } from './services.ts';

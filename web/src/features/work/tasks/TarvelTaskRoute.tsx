@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { Link, useNavigate, useParams } from 'react-router';
 import { localFoldersOf, useCodingFoldersState } from '@features/ai/coding-folders/index.ts';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { Badge, Button, DropdownMenu, Input, Select, TextArea, toast, type MenuEntry } from '@ground/kit/index.ts';
 import { aiStateLine } from './ai.ts';
 import { CommitQueue } from './commit-queue.ts';

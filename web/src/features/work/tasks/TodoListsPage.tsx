@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { publicOrigin } from '@features/ai/skills/index.ts';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { AlertDialog, Button, DropdownMenu, toast, type MenuEntry } from '@ground/kit/index.ts';
 import { movedList, readCollapsed, writeCollapsed } from './collapsed.ts';
 import { useTasksService, type TodoListSummary } from './services.ts';

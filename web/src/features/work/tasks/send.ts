@@ -1,7 +1,7 @@
 // "Send to…": which hand-offs a task offers, and handing it to a tool on
 // this computer with the texts each outcome shows.
 import { buildAiTaskPrompt } from '@features/ai/skills/index.ts';
-import { buildHandoffLink, HANDOFF_TARGETS, isAbsoluteFolder, launchHandoffLink, type HandoffTarget, type LaunchPorts } from '@features/ai/your-ai/handoff/index.ts';
+import { buildHandoffLink, HANDOFF_TARGETS, isAbsoluteFolder, launchHandoffLink, type HandoffTarget, type LaunchPorts } from '@features/ai/your-ai/index.ts';
 import { serviceToolName } from './ai.ts';
 import type { TodoItem } from './types.ts';
 

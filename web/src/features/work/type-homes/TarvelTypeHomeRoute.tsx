@@ -2,7 +2,7 @@
 // address it moved to.
 import { lazy, useEffect, useState } from 'react';
 import { Navigate, useLocation, useParams } from 'react-router';
-import { tarvelPath, useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { tarvelPath, useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { TARVEL_UPLOAD_EVENT, type TarvelUploadDetail } from '@features/common/upload/index.ts';
 import { MemoryBoard } from './memory-board.ts';
 import { NotHereYet } from './NotHereYet.tsx';
@@ -12,7 +12,7 @@ const TodoListsPage = lazy(() => import('@features/work/tasks/index.ts').then((m
 const LibraryHome = lazy(() => import('./library/LibraryHome.tsx').then((m) => ({ default: m.LibraryHome })));
 const SkillsHome = lazy(() => import('./skills/SkillsHome.tsx').then((m) => ({ default: m.SkillsHome })));
 const DataHome = lazy(() => import('@features/work/data-tables/index.ts').then((m) => ({ default: m.DataHome })));
-const AppsHome = lazy(() => import('@features/work/apps/home/index.ts').then((m) => ({ default: m.AppsHome })));
+const AppsHome = lazy(() => import('@features/work/apps-home/index.ts').then((m) => ({ default: m.AppsHome })));
 const CalendarTypeHome = lazy(() => import('@features/calendar/calendar/index.ts').then((m) => ({ default: m.CalendarTypeHome })));
 const TarvelFilesView = lazy(() => import('@features/work/files/index.ts').then((m) => ({ default: m.TarvelFilesView })));
 

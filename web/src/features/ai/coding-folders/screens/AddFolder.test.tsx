@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { FolderList } from './FolderList.tsx';
 import { fakeController } from './fake-controller.testkit.ts';
 import { root } from './fixtures.testkit.ts';

@@ -2,8 +2,8 @@
 // to clone the tarvel's repository into it.
 import { useEffect, useRef, useState } from 'react';
 import { Button, Dialog, RadioGroup } from '@ground/kit/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/index.ts';
 import {
   cloneableSources,
   cloneFailure,

@@ -2,8 +2,8 @@
 // the folder list (the build guide): the same picker, checks, clone offer
 // and settings as "Add folder", under the caller's label.
 import { useState } from 'react';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import type { CodingFoldersController } from '@workspace/local-folders/types.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import type { CodingFoldersController } from '@workspace/local-folders/index.ts';
 import { AddFolderButton } from './AddFolder.tsx';
 import { FolderSettingsDialog } from './FolderSettingsDialog.tsx';
 import type { SettingsSubject } from './settings.ts';

@@ -2,7 +2,7 @@
 // projects already on this computer, then pick the one the AI sets up first.
 import { useEffect, useRef, useState } from 'react';
 import { Button, Checkbox, Dialog, toast } from '@ground/kit/index.ts';
-import type { CodingFoldersController } from '@workspace/local-folders/types.ts';
+import type { CodingFoldersController } from '@workspace/local-folders/index.ts';
 import {
   classifyMake,
   failedLine,

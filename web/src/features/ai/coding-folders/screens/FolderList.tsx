@@ -4,11 +4,11 @@
 import { useEffect, useMemo, useState } from 'react';
 import './screens.css';
 import { Badge, Button, EmptyState } from '@ground/kit/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { inBatches } from '../auto-repair.ts';
 import { ALL_NETWORK_KEY, unverifiedNotice } from '../folder-list.ts';
 import { useHookHealthPolling } from '../provider.tsx';
-import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/index.ts';
 import { AddFolderButton } from './AddFolder.tsx';
 import { FolderSettingsDialog } from './FolderSettingsDialog.tsx';
 import { IssueDialog } from './IssueDialog.tsx';

@@ -2,7 +2,7 @@
 // fallback guidance, then the exact changes before anything is written.
 import { useMemo, useState } from 'react';
 import { Button, Checkbox, Dialog, RadioGroup, Switch } from '@ground/kit/index.ts';
-import type { CodingFoldersController, FolderAnswers, InitPreview } from '@workspace/local-folders/types.ts';
+import type { CodingFoldersController, FolderAnswers, InitPreview } from '@workspace/local-folders/index.ts';
 import {
   answersToSend,
   commandAccessSwitch,

@@ -4,7 +4,7 @@
 import { useState } from 'react';
 import { Button, Dialog } from '@ground/kit/index.ts';
 import { ALL_NETWORK_DIALOG_TITLE, ALL_NETWORK_TITLE } from '../folder-list.ts';
-import type { CodingFoldersController, FolderResult } from '@workspace/local-folders/types.ts';
+import type { CodingFoldersController, FolderResult } from '@workspace/local-folders/index.ts';
 import {
   approveOutcome,
   CODEX_HOOKS_DOCS_URL,

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { FolderList } from './FolderList.tsx';
 import { fakeController } from './fake-controller.testkit.ts';
 import { root } from './fixtures.testkit.ts';

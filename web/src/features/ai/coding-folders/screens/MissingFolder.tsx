@@ -3,8 +3,8 @@
 // along to the new folder.
 import { useState } from 'react';
 import { Button } from '@ground/kit/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/index.ts';
 import { asLinkFailure, cloneMemoryKey, cloneTarget, linkFailureText, MOVE_FAILED, rootRepository } from './missing.ts';
 import { normalisePath } from './add-folder.ts';
 import type { Notice } from './shared.tsx';

@@ -1,6 +1,6 @@
 // The folder list inside a tarvel's page: the tarvel comes from the page.
-import { useOptionalTarvelRoute } from '@workspace/tarvel/context.ts';
-import type { CodingFoldersController } from '@workspace/local-folders/types.ts';
+import { useOptionalTarvelRoute } from '@workspace/tarvel/index.ts';
+import type { CodingFoldersController } from '@workspace/local-folders/index.ts';
 import { FolderList } from './FolderList.tsx';
 
 export function TarvelFolderList({ controller }: { controller: CodingFoldersController | null }) {

@@ -1,8 +1,8 @@
 // Rules for adding a picked folder: refusing another tarvel's folder,
 // finding a shown root it belongs to, which repositories to check it
 // against, and how a clone's failure is told.
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import type { LocalRoot, WorkspaceTarvel } from '@workspace/local-folders/types.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import type { LocalRoot, WorkspaceTarvel } from '@workspace/local-folders/index.ts';
 
 export function normalisePath(path: string): string {
   const squeezed = path.replace(/\/+/g, '/');

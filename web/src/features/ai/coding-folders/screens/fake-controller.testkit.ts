@@ -1,7 +1,7 @@
 // A controller for the screens' tests: state set by the test, every call
 // recorded by name with its arguments, answers overridable per call.
 import { vi } from 'vitest';
-import type { CodingFoldersController, CodingFoldersState } from '@workspace/local-folders/types.ts';
+import type { CodingFoldersController, CodingFoldersState } from '@workspace/local-folders/index.ts';
 
 export type Calls = [string, ...unknown[]][];
 

@@ -1,5 +1,5 @@
 // Small builders for the folder screens' tests.
-import type { HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 
 export function issue(over: Partial<HealthIssue> = {}): HealthIssue {
   const scopeRoot = over.scopeRoot ?? '/home/u/site';

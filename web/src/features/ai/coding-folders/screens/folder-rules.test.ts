@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { cloneableSources, cloneFailure, cloneOfferTitle, distinctFingerprints, foreignRootRefusal, shownRootFor } from './add-folder.ts';
 import { asLinkFailure, cloneTarget, linkFailureText, rootRepository } from './missing.ts';
 import { displayPath } from './text.ts';

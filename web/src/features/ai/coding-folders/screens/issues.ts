@@ -1,7 +1,7 @@
 // What the folder list makes of the roots' health issues: the entries it
 // shows, what each entry's dialog offers, how a repair is sent and what the
 // person is told afterwards.
-import type { FolderResult, HealthIssue, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { FolderResult, HealthIssue, LocalRoot } from '@workspace/local-folders/index.ts';
 import { plural, RESTART, toolLabel } from './text.ts';
 import { actorOf, isMissing, issueIdentity } from '../issues.ts';
 import { inBatches } from '../auto-repair.ts';

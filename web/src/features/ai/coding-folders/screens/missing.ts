@@ -1,7 +1,7 @@
 // Rules for a folder whose link points at a folder that is gone: where it
 // can be cloned again and how link failures are told.
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import type { LocalRoot } from '@workspace/local-folders/types.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import type { LocalRoot } from '@workspace/local-folders/index.ts';
 import { cloneableSources, normalisePath, type Cloneable } from './add-folder.ts';
 
 export function isMissingBound(root: LocalRoot): boolean {

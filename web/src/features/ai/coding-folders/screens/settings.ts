@@ -1,6 +1,6 @@
 // The folder settings dialog as rules: which steps it walks, the answers it
 // starts from, the Codex command-access switch and what saving reports.
-import type { FolderAnswers, InitApplied, LocalRoot } from '@workspace/local-folders/types.ts';
+import type { FolderAnswers, InitApplied, LocalRoot } from '@workspace/local-folders/index.ts';
 import { ALL_TOOLS, RESTART } from './text.ts';
 
 export type SettingsStep = 'tarvel' | 'scope' | 'tools' | 'guidance' | 'review';

@@ -1,7 +1,7 @@
 // Pieces every folder screen uses: the controller's state as React sees it,
 // the home folder, and the lines a failed batch leaves in a dialog.
 import { useEffect, useState, useSyncExternalStore } from 'react';
-import type { CodingFoldersController, CodingFoldersState } from '@workspace/local-folders/types.ts';
+import type { CodingFoldersController, CodingFoldersState } from '@workspace/local-folders/index.ts';
 
 export const NEEDS_DESKTOP = 'Linking a folder needs Tarvels Desktop.';
 

@@ -2,6 +2,7 @@
 // (which checks it again); a browser page clicks a hidden link, and only
 // for links it can tell are plain, fully encoded app links.
 import { buildHandoffLink, HANDOFF_TARGETS, launchableLink, type HandoffTarget, type LinkRefusal } from './links.ts';
+import { COPY_FAILED } from '@features/ai/runners/index.ts';
 
 export type Surface = 'desktop' | 'web';
 
@@ -46,7 +47,7 @@ export type HandoffOutcome =
   | { kind: 'copied_instead'; copied: boolean; title: string; reason: LinkRefusal | 'unsupported' | 'failed'; description: string };
 
 export const COPIED_INSTEAD = 'Copied instead';
-export const COPY_FAILED = "Couldn't copy. Select the text instead.";
+export { COPY_FAILED };
 
 function why(reason: LinkRefusal | 'unsupported' | 'failed', app: string, copied: boolean): string {
   const paste = copied ? ` The prompt is on your clipboard: paste it into ${app}.` : ` ${COPY_FAILED}`;

@@ -2,10 +2,10 @@
 // computer, a clone, a folder picked elsewhere, or no folder at all.
 import { useEffect, useState } from 'react';
 import type { CodingFoldersController } from '@features/ai/coding-folders/index.ts';
-import { displayPath } from '@features/ai/coding-folders/screens/index.ts';
+import { displayPath } from '@features/ai/coding-folders/index.ts';
 import { Button } from '@ground/kit/index.ts';
 import { usableCloneUrl } from '@features/ai/skills/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { cloningText, existingCopy, GATE_TEXTS, GATE_TITLE, gateLines, linkingText, primarySource, proposeClonePath, underParent, type GateLinkInput } from './gate.ts';
 
 export interface RepositoryGateProps {

@@ -7,10 +7,10 @@
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
 import { RunOnPicker } from '@features/ai/actions/index.ts';
 import type { CodingFoldersController, CodingFoldersState } from '@features/ai/coding-folders/index.ts';
-import { displayPath } from '@features/ai/coding-folders/screens/index.ts';
+import { displayPath } from '@features/ai/coding-folders/index.ts';
 import { Button, DropdownMenu, TextArea, toast, type MenuEntry } from '@ground/kit/index.ts';
 import { buildSkillInTarvelPrompt } from '@features/ai/skills/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { CodexAppConnect, RunDialog } from '../handoff/index.ts';
 import { BackgroundRunner, buildRunners, checkAgain, defaultRunner, preferredRunnerId, rememberPreferredRunner, RunnerSetup, SetupClient, systemClock, thisDeviceOf, TOOL_LABELS, useSetupClient, type BackgroundClient, type Clock, type Invoke, type Runner } from '@features/ai/runners/index.ts';
 import {

@@ -2,8 +2,8 @@
 import { createHash } from 'node:crypto';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { AgentContextRoot } from '@features/ai/coding-folders/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import { systemClock } from '@features/ai/runners/clock.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import { systemClock } from '@features/ai/runners/index.ts';
 import { awaitReport, cloneFolderName, existingCopy, folderKeyOf, gateLines, linkFromGate, linkWithRepositories, proposeClonePath, type GateLinkPorts } from './gate.ts';
 
 const source = (over: Partial<TarvelCodeSource> = {}): TarvelCodeSource => ({

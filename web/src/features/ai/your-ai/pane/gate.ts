@@ -3,8 +3,8 @@
 // linking the folder through the coding-folders controller, and waiting for
 // the computer to report the linked folder's key.
 import type { AgentContextRoot, CodingFoldersController, FolderCommandError } from '@features/ai/coding-folders/index.ts';
-import type { TarvelCodeSource } from '@workspace/tarvel/context.ts';
-import type { Clock } from '@features/ai/runners/clock.ts';
+import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
+import type { Clock } from '@features/ai/runners/index.ts';
 
 export const GATE_TITLE = 'Choose where your AI runs in this Tarvel';
 export const GATE_FOOT = 'Skills run here after you choose.';

@@ -1,7 +1,7 @@
 // Whether the member declined linking the tarvel's repository on this
 // computer, as the service keeps it.
 import { fetchQuery, graphql, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { useTarvelRepositoryLinkOfferQuery as OfferQuery } from './__generated__/useTarvelRepositoryLinkOfferQuery.graphql.ts';
 import type { useTarvelRepositoryLinkOfferMutation as OfferMutation } from './__generated__/useTarvelRepositoryLinkOfferMutation.graphql.ts';
 

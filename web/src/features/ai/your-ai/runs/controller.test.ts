@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { MutationFailure } from '@data/transport/mutation.ts';
+import { MutationFailure } from '@data/transport/index.ts';
 import { AgentRunsController, RunActionError, type DetailPage, type PaneAnswer, type RunChange, type RunsServices } from './controller.ts';
 import { computer, event, question, run } from './fixtures.testkit.ts';
 import type { AgentRun } from './types.ts';

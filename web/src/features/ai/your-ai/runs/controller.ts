@@ -2,8 +2,8 @@
 // subscriptions, single-flight detail paging, follow counts, and the run
 // actions with their kept request ids and retry loop. Free of React so its
 // timing can be tested with fake timers; `useAgentPaneRuns` wires it in.
-import { mutationFailure } from '@data/transport/mutation.ts';
-import { systemClock, type Clock } from '@features/ai/runners/clock.ts';
+import { mutationFailure } from '@data/transport/index.ts';
+import { systemClock, type Clock } from '@features/ai/runners/index.ts';
 import { lastSeq, leavesGap, liveRunIds, mergeEvents, mergeQuestions, mergeRuns, putRun } from './merge.ts';
 import { KeptRequestIds, parseRunWithoutFolder, runWithoutFolderOperation } from './request-ids.ts';
 import { isActive, type AgentRun, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';

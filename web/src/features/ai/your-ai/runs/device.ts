@@ -1,6 +1,6 @@
 // This computer as the pane knows it, from its device record: only a record
 // with an installation key and a name counts.
-import { codexAccountOf } from '@features/ai/runners/runners.ts';
+import { codexAccountOf } from '@features/ai/runners/index.ts';
 
 export interface PaneDevice {
   installationKey: string;

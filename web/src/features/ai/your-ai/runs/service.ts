@@ -3,7 +3,7 @@
 // the store's records; the controller treats them as plain values.
 import { fetchQuery, requestSubscription, type Environment } from 'relay-runtime';
 import { invoke, isDesktop } from '@ground/platform/index.ts';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import type { DetailPage, PaneAnswer, RunAnnouncer, RunChange, RunsServices } from './controller.ts';
 import type { AgentRun } from './types.ts';
 import {

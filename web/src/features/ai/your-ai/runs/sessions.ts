@@ -1,7 +1,7 @@
 // What the pane lists as sessions: its own runs and the sessions recorded
 // from AI tools used elsewhere, with their phase, status line, badge and
 // parking, in the order a member works through them.
-import { isBlockingReason, isResumingReason, queuedReasonText as reasonText, reasonNeedsFix, reasonNeverRunsNow } from '@features/ai/runners/reasons.ts';
+import { isBlockingReason, isResumingReason, queuedReasonText as reasonText, reasonNeedsFix, reasonNeverRunsNow } from '@features/ai/runners/index.ts';
 import { mergeQuestions as mergeQuestionLists } from './merge.ts';
 import { isActive, TOOL_LABELS, toolOf, type AgentRun, type ToolId, type Computer, type RecordedSession, type RunDetail, type RunEvent, type RunQuestion } from './types.ts';
 

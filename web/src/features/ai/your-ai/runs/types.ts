@@ -101,7 +101,7 @@ export interface RunDetail {
   questions: readonly RunQuestion[];
 }
 
-export { TOOL_LABELS, toolOf, type RunnerTool as ToolId } from '@features/ai/runners/tools.ts';
+export { TOOL_LABELS, toolOf, type RunnerTool as ToolId } from '@features/ai/runners/index.ts';
 
 export const ACTIVE_STATUSES: ReadonlySet<string> = new Set(['QUEUED', 'CLAIMED', 'RUNNING', 'WAITING']);
 export const isActive = (status: string): boolean => ACTIVE_STATUSES.has(status);

@@ -1,13 +1,9 @@
 // "Move to Tarvel…": which items can move, how the dialog reads, and the
 // move itself, previewed first with the frame's documents.
 import { fetchQuery, type Environment } from 'relay-runtime';
-import {
-  workspaceNavigatorSidebarMoveArtifactMutation, workspaceNavigatorSidebarMoveTarvelItemsMutation, workspaceNavigatorSidebarPreviewTarvelItemMoveQuery,
-} from '@app/frame/topbar/index.ts';
-import { commitMutationAsync, mutationFailure } from '@data/transport/mutation.ts';
-import type { workspaceNavigatorSidebarPreviewTarvelItemMoveQuery as PreviewQuery } from '@workspace/item-moves/__generated__/workspaceNavigatorSidebarPreviewTarvelItemMoveQuery.graphql';
-import type { workspaceNavigatorSidebarMoveTarvelItemsMutation as MoveItemsMutation } from '@workspace/item-moves/__generated__/workspaceNavigatorSidebarMoveTarvelItemsMutation.graphql';
-import type { workspaceNavigatorSidebarMoveArtifactMutation as MoveArtifactMutation } from '@workspace/item-moves/__generated__/workspaceNavigatorSidebarMoveArtifactMutation.graphql';
+import { workspaceNavigatorSidebarMoveArtifactMutation, workspaceNavigatorSidebarMoveTarvelItemsMutation, workspaceNavigatorSidebarPreviewTarvelItemMoveQuery } from '@workspace/item-moves/index.ts';
+import { commitMutationAsync, mutationFailure } from '@data/transport/index.ts';
+import type { MoveArtifactMutation, MoveTarvelItemsMutation as MoveItemsMutation, PreviewTarvelItemMoveQuery as PreviewQuery } from '@workspace/item-moves/index.ts';
 
 export const MOVE_TARVEL_ITEM_EVENT = 'tarvels:move-tarvel-item';
 export const MOVE_TITLE = 'Move to Tarvel…';

@@ -2,7 +2,7 @@
 // table, each backed by its service operation. The host builds them once
 // per window and hands them to the pane and the rows.
 import { fetchQuery, type Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import { normalizeMessage, type Message, type ViewerContext } from '@features/conversation/message-content/index.ts';
 import type { LinkMetadata } from '../attachments/strip.ts';
 import { MISSING_ROOT, NO_ROOT_RETURNED, type AttachedWorkstream, type ThreadAnswer } from './rules.ts';

@@ -11,10 +11,10 @@ import { ThreadPane, createThreadOperations, type ThreadOperations } from '../th
 import { TypingIndicator } from '@features/conversation/typing/index.ts';
 import { Composer, desktopTelemetry, useComposerTyping, useFileUploadCallbacks, type ComposerExtras } from '@features/conversation/composer/index.ts';
 import { useMentionTarget } from '@features/common/commands/index.ts';
-import { getUserChatLane } from '@data/data/chat-lane/index.ts';
-import { getEnvironment } from '@data/data/desktop.ts';
+import { getUserChatLane } from '@data/data/index.ts';
+import { getEnvironment } from '@data/data/index.ts';
 import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '@data/data/index.ts';
-import { useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
+import { useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
 import { MessageReactions, QuickReactionBar, canReactTo, useReactionMetadata, useReactionToggle, type ReactionMetadata } from '@features/conversation/reactions/index.ts';
 import { commitMutationAsync } from '@data/transport/index.ts';
 import { rawMessageOfRow } from './chat-rules.ts';

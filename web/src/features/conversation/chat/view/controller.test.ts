@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it, vi } from 'vitest';
-import type { ChatMessageItem } from '@data/data/chat-lane/index.ts';
+import type { ChatMessageItem } from '@data/data/index.ts';
 import type { ViewerContext } from '@features/conversation/message-content/index.ts';
 import { createTarvelChat, type TarvelChatCallbacks, type TarvelChatLane, type TarvelChatOptions } from './controller.ts';
 

@@ -13,7 +13,7 @@ import {
   type OptimisticStatus,
   type ViewerContext,
 } from '@features/conversation/message-content/index.ts';
-import type { ChatLaneStore, ChatMessageItem } from '@data/data/chat-lane/index.ts';
+import type { ChatLaneStore, ChatMessageItem } from '@data/data/index.ts';
 import {
   DELAYED_AFTER_MS,
   HISTORY_FAILED,

@@ -5,7 +5,7 @@ import { useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { useCodingFolders } from '@features/ai/coding-folders/index.ts';
-import { TarvelFolderList } from '@features/ai/coding-folders/screens/index.ts';
+import { TarvelFolderList } from '@features/ai/coding-folders/index.ts';
 import { Button, Card, Input } from '@ground/kit/index.ts';
 import { commitMutationAsync, fetchQueryAsync } from '@data/transport/index.ts';
 import { Notice, ReadState, messageOf, useRead, type Tone } from '../google/shared.tsx';

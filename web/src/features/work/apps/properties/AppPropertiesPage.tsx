@@ -6,7 +6,7 @@ import { createContext, useCallback, useContext, useEffect, useMemo, useState, t
 import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { AlertDialog, Alert, Badge, Button, Dialog, Select, Spinner, Switch, toast } from '@ground/kit/index.ts';
-import { mutationFailure } from '@data/transport/mutation.ts';
+import { mutationFailure } from '@data/transport/index.ts';
 import { AppAppearanceSection } from '@features/account/themes/index.ts';
 import {
   atAGlance,

@@ -1,7 +1,6 @@
-// The shapes of the App properties page's and the Apps & Themes home's
-// documents, held by the documents table beside the others.
+// The shapes of the App properties page's documents, held by the documents
+// table beside the others.
 import type { ConcreteRequest } from 'relay-runtime';
-import * as home from '../home/appsHome.ts';
 import * as props from './artifactGraphql.ts';
 
 const node = (n: unknown) => n as ConcreteRequest;
@@ -29,8 +28,4 @@ export const APP_PROPERTIES_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(props.artifactGraphqlSetAppStylePresetMutation), '($appId: ID!, $expectedRevision: Int!, $preset: String!) setAppStylePreset(appId, expectedRevision, preset) ' + REVISION],
   [node(props.artifactGraphqlResumeAppWorkflowRunMutation), '($appId: ID!, $runId: ID!) resumeAppWorkflowRun(appId, runId) ' + REVISION],
   [node(props.artifactGraphqlReconcileAppWorkflowEffectMutation), '($appId: ID!, $effectId: ID!, $outcome: String!) reconcileAppWorkflowEffect(appId, effectId, outcome) ' + REVISION],
-  [
-    node(home.appsHomeQuery),
-    '($tarvelId: ID!) appsHome(tarvelId) { tarvelId items { id kind title description isDraft updatedAt runs7d failures7d useCount lastRunAt } entries { id section title description needsSecret } }',
-  ],
 ];

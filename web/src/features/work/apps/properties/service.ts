@@ -1,8 +1,8 @@
 // The App properties page's reads and changes over a record store. Changes
 // name the revision the page was showing; the page reads again after each.
 import type { Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 import type { AppAppearance } from '@features/account/themes/index.ts';
 import * as ops from './artifactGraphql.ts';
 import type { artifactGraphqlAppPropertiesQuery as ReadQuery, artifactGraphqlAppPropertiesQuery$data } from './__generated__/artifactGraphqlAppPropertiesQuery.graphql.ts';

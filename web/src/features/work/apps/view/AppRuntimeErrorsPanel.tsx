@@ -6,7 +6,7 @@ import { Button, toast } from '@ground/kit/index.ts';
 import { commitMutationAsync, fetchQueryAsync } from '@data/transport/index.ts';
 import { appRuntimeErrorsDismissMutation, appRuntimeErrorsQuery } from './graphql/appRuntimeErrors.ts';
 import type { appRuntimeErrorsQuery as ErrorsQuery } from './graphql/__generated__/appRuntimeErrorsQuery.graphql.ts';
-import type { appRuntimeErrorsDismissMutation as DismissMutation } from '@features/ai/needs-you/graphql/__generated__/appRuntimeErrorsDismissMutation.graphql.ts';
+import type { AppRuntimeErrorsDismissMutation as DismissMutation } from '@features/ai/needs-you/index.ts';
 import { errorCountText, fixPrompt, RUNTIME_ERROR_LABELS } from './rules.ts';
 
 type ErrorList = ErrorsQuery['response']['appRuntimeErrors'];

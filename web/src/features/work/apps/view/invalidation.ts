@@ -3,8 +3,8 @@
 // the window's workspace sync store; outside a workspace frame there is none,
 // and watches then rely on focus, visibility and their heartbeat.
 import { useCallback } from 'react';
-import { useDesktopWorkspaceSyncStore } from '@data/data/workspace-sync/index.ts';
-import { useOptionalWorkspaceFrame } from '@workspace/frame/context.ts';
+import { useDesktopWorkspaceSyncStore } from '@data/data/index.ts';
+import { useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
 import type { BridgeHostEnvironment } from '../bridge/index.ts';
 
 export function useLaneInvalidation(): BridgeHostEnvironment['onInvalidation'] {

@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from 'react';
 import { useParams } from 'react-router';
 // The route's context alone: the tarvel page itself stays out of whatever
 // shows an App (the public guest view among them).
-import { useTarvelRoute } from '@workspace/tarvel/context.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { AppView } from './AppView.tsx';
 import { MODULE_MAX_HEIGHT, MODULE_MIN_HEIGHT, moduleHeight } from './rules.ts';
 

@@ -8,4 +8,5 @@ const node = (n: unknown) => n as ConcreteRequest;
 export const PAGE_ACTION_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(actions.tarvelPageActionsRunMutation), '($input: TarvelPageActionInput!) runTarvelPageAction(input) { status record { id title revision } undoReceiptId message }'],
   [node(actions.tarvelPageActionsRefOptionsQuery), '($revisionId: ID!, $moduleId: String!, $actionId: String!) queryDatatableRecords(revisionId, moduleId, actionId) { field choices { id title } }'],
+  [node(actions.tarvelPageActionsUndoMutation), '($receiptId: ID!) undoTarvelPageAction(receiptId) { undone message }'],
 ];

@@ -3,11 +3,11 @@
 import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
-import { relayRecordsService } from '@features/work/records/index.ts';
-import { useYourAiPaneBridge } from '@app/tarvel-page/index.ts';
-import { tarvelPageActionsRefOptionsQuery, tarvelPageActionsRunMutation } from './tarvelPageActions.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
+import { useYourAiPaneBridge } from '@workspace/tarvel/index.ts';
+import { tarvelPageActionsRefOptionsQuery, tarvelPageActionsRunMutation, tarvelPageActionsUndoMutation } from './tarvelPageActions.ts';
+import type { tarvelPageActionsUndoMutation as UndoMutation } from './__generated__/tarvelPageActionsUndoMutation.graphql.ts';
 import type { tarvelPageActionsRunMutation as RunMutation } from './__generated__/tarvelPageActionsRunMutation.graphql.ts';
 import type { tarvelPageActionsRefOptionsQuery as RefOptionsQuery } from './__generated__/tarvelPageActionsRefOptionsQuery.graphql.ts';
 import { ActionKeys } from './keys.ts';
@@ -35,7 +35,10 @@ export function relayPageActionsService(environment: Environment, startRun: ((ru
         message: answer.message ?? null,
       };
     },
-    undo: (receiptId) => relayRecordsService(environment).undo(receiptId),
+    async undo(receiptId) {
+      const answer = (await commitMutationAsync<UndoMutation>(environment, tarvelPageActionsUndoMutation, { receiptId })).undoTarvelPageAction;
+      return { undone: answer.undone, message: answer.message ?? null };
+    },
     async refOptions(revisionId, moduleId, actionId) {
       const data = await fetchQueryAsync<RefOptionsQuery>(environment, tarvelPageActionsRefOptionsQuery, { revisionId, moduleId, actionId });
       return Object.fromEntries(data.queryDatatableRecords.map((o) => [o.field, o.choices.map((c) => ({ id: c.id, title: c.title ?? null }))]));

@@ -1,4 +1,5 @@
-// Running a module's action, and the choices of its form's reference fields.
+// Running a module's action, the choices of its form's reference fields, and
+// undoing a saved action by its receipt.
 import { graphql } from 'relay-runtime';
 
 export const tarvelPageActionsRunMutation = graphql`
@@ -24,6 +25,15 @@ export const tarvelPageActionsRefOptionsQuery = graphql`
         id
         title
       }
+    }
+  }
+`;
+
+export const tarvelPageActionsUndoMutation = graphql`
+  mutation tarvelPageActionsUndoMutation($receiptId: ID!) {
+    undoTarvelPageAction(receiptId: $receiptId) {
+      undone
+      message
     }
   }
 `;

@@ -5,8 +5,8 @@ import { createContext, useContext, useMemo } from 'react';
 import { ReactRelayContext } from 'react-relay';
 import type { Environment } from 'relay-runtime';
 import { toast } from '@ground/kit/index.ts';
-import { desktopAnnouncer, fetchSessionRun, relayRunsServices } from '@features/ai/your-ai/runs/index.ts';
-import { useYourAiPaneBridge } from '@app/tarvel-page/index.ts';
+import { desktopAnnouncer, fetchSessionRun, relayRunsServices } from '@features/ai/your-ai/index.ts';
+import { useYourAiPaneBridge } from '@workspace/tarvel/index.ts';
 import { AI_TEXTS, BUILD_COMMAND, buildPrompt, pointingSentence, pointRoute, type BuildTarget } from './context-line.ts';
 
 export type PaneRun = { id: string; status: string; instructionSeq: number };

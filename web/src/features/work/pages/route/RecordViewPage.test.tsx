@@ -2,7 +2,7 @@ import { act } from 'react';
 import { createRoot } from 'react-dom/client';
 import { MemoryRouter } from 'react-router';
 import { afterEach, expect, it, vi } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { RecordViewPage } from './RecordViewPage.tsx';
 import { PagesServiceContext, type PagesService } from './service.ts';
 import type { TarvelPage } from './types.ts';

@@ -4,7 +4,7 @@
 // fallback shows.
 import './pages.css';
 import type { ReactNode } from 'react';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { PageView } from './PageView.tsx';
 import { usePagesService } from './service.ts';
 import { usePagesLoad } from './TarvelPageRouteDesktop.tsx';

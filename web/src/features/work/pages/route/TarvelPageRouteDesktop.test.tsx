@@ -4,7 +4,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter, Route, Routes, useLocation } from 'react-router';
 import { Environment, Network, RecordSource, Store, type RequestParameters } from 'relay-runtime';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { PageActionsServiceContext, type PageActionsService } from '../actions/index.ts';
 import { AiSessionEventsContext, type AiSessionEventSource } from './ai-events.ts';
 import { PagesServiceContext, type PagesService } from './service.ts';

@@ -6,7 +6,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
 import { Button, EmptyState, toast } from '@ground/kit/index.ts';
 import { buildSectionRoute, tarvelPath } from '@data/navigation/index.ts';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { useDraftLinksFromAi } from './ai-events.ts';
 import { useDraftCheck } from './draft-check.ts';
 import { DraftPanel, UndoBanner, type UndoBannerValue } from './DraftPanel.tsx';

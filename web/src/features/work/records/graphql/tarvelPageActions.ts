@@ -1,5 +1,5 @@
-// Saving a record against the revision its form was made from, and undoing
-// a saved action by its receipt.
+// Saving a record against the revision its form was made from (undoing it
+// by its receipt is the page actions' undo).
 import { graphql } from 'relay-runtime';
 
 export const tarvelPageActionsSaveRecordMutation = graphql`
@@ -14,15 +14,6 @@ export const tarvelPageActionsSaveRecordMutation = graphql`
       undoReceiptId
       targetId
       webUrl
-      message
-    }
-  }
-`;
-
-export const tarvelPageActionsUndoMutation = graphql`
-  mutation tarvelPageActionsUndoMutation($receiptId: ID!) {
-    undoTarvelPageAction(receiptId: $receiptId) {
-      undone
       message
     }
   }

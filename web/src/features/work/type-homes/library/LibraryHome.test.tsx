@@ -4,7 +4,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter } from 'react-router';
 import { Environment, Network, RecordSource, Store, type RequestParameters, type Variables } from 'relay-runtime';
 import { afterEach, expect, test } from 'vitest';
-import { TarvelRouteContext, type TarvelRouteValue } from '@app/tarvel-page/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '@workspace/tarvel/index.ts';
 import { VISIBLE_COLUMNS_KEY } from './columns.ts';
 import { LibraryHome } from './LibraryHome.tsx';
 

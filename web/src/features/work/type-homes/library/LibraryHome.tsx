@@ -8,7 +8,7 @@ import { useRelayEnvironment } from 'react-relay';
 import { Link, useSearchParams } from 'react-router';
 import { Alert, AlertDialog, Button, Checkbox, DropdownMenu, EmptyState, Input, Select, Spinner, Table, toast, type MenuEntry } from '@ground/kit/index.ts';
 import { DocumentGlyph, kindLabel } from '@ground/item-types/index.ts';
-import { tarvelPath, useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { tarvelPath, useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { relayMemoryService } from '../memory-board.ts';
 import { DELETE_CONFIRMATION, DELETE_FAILED, deleteArtifacts, deletionOf } from './delete.ts';
 import { MOVE_FAILED, movableOf, movedText } from './move.ts';

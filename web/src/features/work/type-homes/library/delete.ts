@@ -1,7 +1,7 @@
 // Deleting a selection from the Library: each kind goes through its own
 // delete; kinds the Library cannot delete stay, and say so by staying.
 import type { Environment } from 'relay-runtime';
-import { commitMutationAsync } from '@data/transport/mutation.ts';
+import { commitMutationAsync } from '@data/transport/index.ts';
 import {
   tarvelTypeHomeOperationsDeleteCalendarEventMutation,
   tarvelTypeHomeOperationsDeleteDatatableMutation,

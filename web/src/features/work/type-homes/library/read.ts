@@ -1,7 +1,7 @@
 // The tarvel's artifacts, read through the type homes' one query.
 import type { Environment } from 'relay-runtime';
 import { tarvelTypeHomeOperationsQuery, type TypeHomeQuery } from '@features/work/tasks/index.ts';
-import { fetchQueryAsync } from '@data/transport/query.ts';
+import { fetchQueryAsync } from '@data/transport/index.ts';
 
 export type LibraryArtifact = NonNullable<TypeHomeQuery['response']['tarvelTypeHome']>['artifacts'][number];
 

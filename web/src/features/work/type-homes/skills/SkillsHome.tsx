@@ -5,7 +5,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { useCodingFolders, useCodingFoldersState } from '@features/ai/coding-folders/index.ts';
 import { Alert, Button, EmptyState } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@app/tarvel-page/index.ts';
+import { useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { readLibrary } from '../library/read.ts';
 import { bringIntoTarvelPrompt, otherTarvelWarnings, repositorySkillEntries, type RepositorySkillEntry } from './repository.ts';
 

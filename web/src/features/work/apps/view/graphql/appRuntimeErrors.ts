@@ -29,4 +29,4 @@ export const appRuntimeErrorsQuery = graphql`
 `;
 
 // Dismissing is the same operation the attention list already sends.
-export { appRuntimeErrorsDismissMutation } from '@features/ai/needs-you/graphql/appRuntimeErrors.ts';
+export { appRuntimeErrorsDismissMutation } from '@features/ai/needs-you/index.ts';
