@@ -8,7 +8,7 @@ import { RelayEnvironmentProvider } from 'react-relay';
 import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 import { ContentProvider, type Message, type ViewerContext } from '../../src/features/conversation/message-content/index.ts';
 import { MessageActions, MessageContextMenu, MessageEditor } from '../../src/features/conversation/chat/actions/index.ts';
-import { AttachmentStrip, LinkMetadataStore } from '../../src/features/conversation/chat/attachments/index.ts';
+import { AttachmentStrip, LinkMetadataStore } from '../../src/features/conversation/attachments/index.ts';
 import { PlainThreadRow, ThreadPane, createThreadOperations, type ThreadRowContext } from '../../src/features/conversation/chat/thread/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

@@ -11,7 +11,7 @@ import { resetSubscriptionClient } from '@data/data/index.ts';
 import { entityTypeOf } from '@ground/kit/index.ts';
 import { useNavigation } from '@data/navigation/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
-import { MoveToTarvelDialog } from '@features/conversation/chat/index.ts';
+import { MoveToTarvelDialog } from '@features/conversation/move/index.ts';
 import { Composer } from '@features/conversation/composer/index.ts';
 import { useTarvelChrome } from '@workspace/frame/index.ts';
 import { useDesktopPushPolling, useDockBadge } from '@workspace/desktop-signals/index.ts';

@@ -19,6 +19,7 @@ import { ITEM_MOVE_DOCUMENTS } from '@workspace/item-moves/documents.golden.ts';
 import { SEARCH_DOCUMENTS } from '@features/common/search/documents.golden.ts';
 import { TARVEL_CHAT_DOCUMENTS } from '@features/conversation/chat/view/documents.golden.ts';
 import { THREAD_DOCUMENTS } from '@features/conversation/chat/thread/documents.golden.ts';
+import { LINK_PREVIEW_DOCUMENTS } from '@features/conversation/attachments/documents.golden.ts';
 import { REACTION_DOCUMENTS } from '@features/conversation/reactions/documents.golden.ts';
 import { TYPING_DOCUMENTS } from '@features/conversation/typing/documents.golden.ts';
 import { FEED_DOCUMENTS } from '@features/tarvel/feed/documents.golden.ts';
@@ -106,6 +107,7 @@ const GOLDEN: [ConcreteRequest, string][] = [
   ...SEARCH_DOCUMENTS,
   ...TARVEL_CHAT_DOCUMENTS,
   ...THREAD_DOCUMENTS,
+  ...LINK_PREVIEW_DOCUMENTS,
   ...REACTION_DOCUMENTS,
   ...TYPING_DOCUMENTS,
   ...FEED_DOCUMENTS,

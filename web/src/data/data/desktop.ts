@@ -5,8 +5,8 @@
 import { createOperationDescriptor, fetchQuery, getRequest, type GraphQLTaggedNode } from 'relay-runtime';
 import { subscribeCredentialChanges, getStoredWorkspace } from '@data/auth/index.ts';
 import { SCHEMA_HASH } from '@data/graphql/index.ts';
-import { AuthContextMeQuery } from '@data/session/index.ts';
-import { registerSessionDataHooks } from '@data/session/index.ts';
+import { AuthContextMeQuery } from '@data/session-hooks/index.ts';
+import { registerSessionDataHooks } from '@data/session-hooks/index.ts';
 import { appVersion, currentWindowLabel, deleteStoreValue, invoke, setStoreValue, storeValue } from '@ground/platform/index.ts';
 import {
   getDesktopAccessToken,

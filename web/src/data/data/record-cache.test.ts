@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { commitMutation, Environment, Network, Observable, RecordSource, Store, type LogEvent } from 'relay-runtime';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { AuthContextBeginPasswordLoginMutation as BeginPasswordLogin } from '@data/session/index.ts';
+import { AuthContextBeginPasswordLoginMutation as BeginPasswordLogin } from '@data/session-hooks/index.ts';
 import {
   createRecordCachePersister,
   createRecordCacheStore,

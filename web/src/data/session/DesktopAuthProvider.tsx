@@ -6,10 +6,10 @@ import { isPrimaryWorkspaceWindow } from '@data/boot/index.ts';
 import { invoke, isDesktop, listen } from '@ground/platform/index.ts';
 import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { executeGraphQLRequest } from '@data/transport/index.ts';
-import { AuthContextMeQuery } from './AuthContext.ts';
+import { AuthContextMeQuery } from '@data/session-hooks/index.ts';
 import { SessionController, type MeAccount, type MeUser, type SessionDeps, type SessionSnapshot } from './controller.ts';
 import { DEEP_LINK_EVENT } from './deep-links.ts';
-import { sessionDataHooks } from './hooks.ts';
+import { sessionDataHooks } from '@data/session-hooks/index.ts';
 import { nativeSignIn } from './native-sign-in.ts';
 
 export interface AuthContextValue {

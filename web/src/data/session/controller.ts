@@ -12,10 +12,10 @@ import {
   AuthContextLoginMutation,
   AuthContextMeQuery,
   AuthContextRedeemNativeAuthenticationCodeMutation,
-} from './AuthContext.ts';
+} from '@data/session-hooks/index.ts';
 import { errorCategory, GraphQLNetworkError, type GraphQLAnswer, type OperationSource, type Variables } from '@data/transport/index.ts';
 import { createDeepLinkHandler, type RedeemAnswer, type RedeemInput } from './deep-links.ts';
-import { removeSignedInData, type CachedIdentity, type SessionDataHooks } from './hooks.ts';
+import { removeSignedInData, type CachedIdentity, type SessionDataHooks } from '@data/session-hooks/index.ts';
 import type { NativeSignInStore } from './native-sign-in.ts';
 import { CLEAR_ATTEMPTS, clearMayRetry } from './sign-out.ts';
 

@@ -1,7 +1,7 @@
 // The shapes of the sign-in documents, held by the documents table beside the others.
 import type { ConcreteRequest } from 'relay-runtime';
 import * as cli from './cliAuthDesktop.ts';
-import * as session from './AuthContext.ts';
+import * as session from '@data/session-hooks/index.ts';
 import * as signup from './desktopAccountSignup.ts';
 
 const OUTCOME =

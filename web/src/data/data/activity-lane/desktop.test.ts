@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { sessionDataHooks } from '@data/session/index.ts';
+import { sessionDataHooks } from '@data/session-hooks/index.ts';
 import { disposeOtherChatLanes, getUserChatLane, stopChatLanes } from '../chat-lane/desktop.ts';
 import { disposeDesktopActivitySyncStores, getDesktopActivitySyncStore, stopDesktopActivitySyncStores } from './desktop.ts';
 

@@ -1,7 +1,7 @@
 // The window's activity lanes, one per user.
 import { reportSyncLatency } from '@data/transport/index.ts';
 import { activitySyncAdapterChangesSinceQuery, activitySyncAdapterEntryChangedSubscription } from '../activitySyncAdapter.ts';
-import { registerLaneStore } from '@data/session/index.ts';
+import { registerLaneStore } from '@data/session-hooks/index.ts';
 import { pageTriggers, queryField, subscribeField, throwAwayEnvironment } from '../lane-common/page.ts';
 import { pageStorage } from '../lane-common/storage.ts';
 import { createActivityLaneStore, type ActivityLaneService, type ActivityLaneStore } from './store.ts';

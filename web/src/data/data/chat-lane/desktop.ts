@@ -3,7 +3,7 @@
 import { reportSyncLatency } from '@data/transport/index.ts';
 import { chatSyncAdapterChangesSinceQuery, chatSyncAdapterRecentWindowQuery, chatSyncAdapterRowChangedSubscription } from '../chatSyncAdapter.ts';
 import { getEnvironment } from '../desktop.ts';
-import { registerLaneStore } from '@data/session/index.ts';
+import { registerLaneStore } from '@data/session-hooks/index.ts';
 import { pageTriggers, queryField, subscribeField } from '../lane-common/page.ts';
 import { pageStorage } from '../lane-common/storage.ts';
 import { createChatLaneStore, type ChatLaneService, type ChatLaneStore } from './store.ts';

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { installFakeBridge } from '@ground/platform/fake-bridge.testkit.ts';
-import { sessionDataHooks } from '@data/session/index.ts';
+import { sessionDataHooks } from '@data/session-hooks/index.ts';
 import { disposeSidebarLanes, getSidebarLane, retainSidebarIdentity, stopSidebarLanes } from './window.ts';
 
 const commands = (fake: ReturnType<typeof installFakeBridge>) =>

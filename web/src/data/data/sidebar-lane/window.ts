@@ -3,7 +3,7 @@
 import { syncHostClient } from '@data/boot/index.ts';
 import { windowKind } from '@data/boot/index.ts';
 import { currentWindowLabel } from '@ground/platform/index.ts';
-import { registerLaneStore, registerSignedInListener, registerSignedOutListener } from '@data/session/index.ts';
+import { registerLaneStore, registerSignedInListener, registerSignedOutListener } from '@data/session-hooks/index.ts';
 import type { SidebarCommand, SidebarCommandOp, SidebarMessage } from './protocol.ts';
 import { identityKey } from './protocol.ts';
 import { createSidebarLaneProxy, type SidebarLaneProxy } from './proxy.ts';

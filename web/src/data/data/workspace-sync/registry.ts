@@ -1,6 +1,6 @@
 // The light half of the window's workspace sync: which lanes to merge, and
 // the session's hooks. The stores themselves load on first use.
-import { registerLaneStore, sessionDataHooks } from '@data/session/index.ts';
+import { registerLaneStore, sessionDataHooks } from '@data/session-hooks/index.ts';
 import { installWorkspaceSyncSetup, type WorkspaceSyncWindowSetup } from './installed.ts';
 
 export type { WorkspaceSyncLanes, WorkspaceSyncWindowSetup } from './installed.ts';

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { afterEach, describe, expect, it } from 'vitest';
-import { sessionDataHooks } from '@data/session/index.ts';
+import { sessionDataHooks } from '@data/session-hooks/index.ts';
 import { installWorkspaceSyncLanes, loadWorkspaceSyncWindow, type WorkspaceSyncLanes } from './registry.ts';
 import { FakeActivity, FakeChat, FakeSidebar, MemoryStorage, settle } from './workspace-sync.testkit.ts';
 import {

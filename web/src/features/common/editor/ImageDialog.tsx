@@ -1,7 +1,7 @@
 // "Insert Image": one of the tarvel's images, an upload, or an address.
 import { useEffect, useRef, useState } from 'react';
 import { Button, Dialog, Input, Spinner } from '@ground/kit/index.ts';
-import { useFileUrl } from '@features/conversation/chat/index.ts';
+import { useFileUrl } from '@features/conversation/attachments/index.ts';
 import { IMAGE_TYPES, fileContentPath, isAllowedImageUrl } from './link-rules.ts';
 import type { EditorServices, TarvelImage } from './services.ts';
 

@@ -1,7 +1,7 @@
 // Images in a document. Uploaded ones live behind the service's bearer, so
 // they load through the protected-file loader into a local address.
 import { NodeViewWrapper, ReactNodeViewRenderer, type ReactNodeViewProps } from '@tiptap/react';
-import { useFileUrl } from '@features/conversation/chat/index.ts';
+import { useFileUrl } from '@features/conversation/attachments/index.ts';
 import { DocumentImage } from './schema.ts';
 
 function ImageView({ node, selected }: ReactNodeViewProps) {

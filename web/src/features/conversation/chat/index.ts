@@ -1,6 +1,4 @@
-// A tarvel's chat: the chat view with its rows, threads, attachments, AI
-// sessions, special rows and moving an item to another tarvel.
-export { useFileUrl } from './attachments/index.ts';
-export { MoveToTarvelDialog, dispatchMoveTarvelItem } from './move/index.ts';
+// A tarvel's chat: the chat view with its rows, threads, actions, AI
+// sessions and special rows.
 export { PlainThreadRow } from './thread/index.ts';
 export { ChatMessageRow, TarvelChatContent, rawMessageOfRow, type TarvelMeta } from './view/index.ts';

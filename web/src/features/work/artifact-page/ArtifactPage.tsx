@@ -9,7 +9,7 @@ import { Group, Panel, Separator } from 'react-resizable-panels';
 import { MessageSquare, Maximize2, Minimize2, MoreHorizontal } from 'lucide-react';
 import { AlertDialog, Button, Dialog, DropdownMenu, Input, SMALL_SCREEN_QUERY, Select, Tooltip, toast, useMediaQuery, type MenuEntry } from '@ground/kit/index.ts';
 import { canMakeCopy, dispatchCopyArtifact } from '@workspace/dialogs/index.ts';
-import { MoveToTarvelDialog, dispatchMoveTarvelItem } from '@features/conversation/chat/index.ts';
+import { MoveToTarvelDialog, dispatchMoveTarvelItem } from '@features/conversation/move/index.ts';
 import {
   ACTION_TEXTS, FULL_SCREEN_TEXTS, RESTORE_TEXTS, artifactActionOf, copyRequestOf, enterImmersive, isImmersive, pageActions, referenceText, webLink, withoutArtifactAction,
   type ArtifactAction, type ImmersiveState,

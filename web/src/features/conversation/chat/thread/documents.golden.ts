@@ -1,8 +1,7 @@
-// The shapes of the thread pane's, message actions' and link previews'
-// documents, held by the documents table beside the others.
+// The shapes of the thread pane's and message actions' documents, held by
+// the documents table beside the others.
 import type { ConcreteRequest } from 'relay-runtime';
 import * as actions from '../actions/tarvelSlugMutationOperations.ts';
-import * as previews from '../attachments/tarvelSlugMutationOperations.ts';
 import * as thread from './tarvelSlugDataOperations.ts';
 import { M } from '../view/documents.golden.ts';
 
@@ -24,6 +23,4 @@ export const THREAD_DOCUMENTS: [ConcreteRequest, string][] = [
   [node(actions.tarvelSlugMutationOperationsRenameTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!, $title: String!) renameTarvelThread(tarvelId, rootMessageId, title) ${CHANGE}`],
   [node(actions.tarvelSlugMutationOperationsCloseTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!) closeTarvelThread(tarvelId, rootMessageId) ${CHANGE}`],
   [node(actions.tarvelSlugMutationOperationsReopenTarvelThreadMutation), `($tarvelId: ID!, $rootMessageId: ID!) reopenTarvelThread(tarvelId, rootMessageId) ${CHANGE}`],
-  [node(previews.tarvelSlugMutationOperationsLinkMetadataQuery), '($urls: [String!]!) linkMetadata(urls) { url title description imageUrl faviconUrl siteName status }'],
-  [node(previews.tarvelSlugMutationOperationsDismissLinkPreviewMutation), `($messageId: ID!, $url: String!) dismissLinkPreview(messageId, url) { ${M} }`],
 ];

@@ -4,7 +4,7 @@
 import { fetchQuery, type Environment } from 'relay-runtime';
 import { commitMutationAsync } from '@data/transport/index.ts';
 import { normalizeMessage, type Message, type ViewerContext } from '@features/conversation/message-content/index.ts';
-import type { LinkMetadata } from '../attachments/strip.ts';
+import type { LinkMetadata } from '@features/conversation/attachments/index.ts';
 import { MISSING_ROOT, NO_ROOT_RETURNED, type AttachedWorkstream, type ThreadAnswer } from './rules.ts';
 import { tarvelSlugDataOperationsMarkTarvelThreadReadMutation, tarvelSlugDataOperationsTarvelThreadQuery } from './tarvelSlugDataOperations.ts';
 import {
@@ -18,7 +18,7 @@ import {
   tarvelSlugMutationOperationsReopenTarvelThreadMutation,
   tarvelSlugMutationOperationsTriggerAiResearchMutation,
 } from '../actions/tarvelSlugMutationOperations.ts';
-import { tarvelSlugMutationOperationsDismissLinkPreviewMutation, tarvelSlugMutationOperationsLinkMetadataQuery } from '../attachments/tarvelSlugMutationOperations.ts';
+import { tarvelSlugMutationOperationsDismissLinkPreviewMutation, tarvelSlugMutationOperationsLinkMetadataQuery } from '@features/conversation/attachments/index.ts';
 import type { tarvelSlugDataOperationsTarvelThreadQuery as ThreadQuery } from './__generated__/tarvelSlugDataOperationsTarvelThreadQuery.graphql';
 import type { tarvelSlugDataOperationsMarkTarvelThreadReadMutation as MarkReadMutation } from './__generated__/tarvelSlugDataOperationsMarkTarvelThreadReadMutation.graphql';
 import type { tarvelSlugMutationOperationsEditTarvelMessageMutation as EditMutation } from '../actions/__generated__/tarvelSlugMutationOperationsEditTarvelMessageMutation.graphql';
@@ -30,8 +30,8 @@ import type { tarvelSlugMutationOperationsRemoveTarvelMessageFromThreadMutation 
 import type { tarvelSlugMutationOperationsRenameTarvelThreadMutation as RenameMutation } from '../actions/__generated__/tarvelSlugMutationOperationsRenameTarvelThreadMutation.graphql';
 import type { tarvelSlugMutationOperationsCloseTarvelThreadMutation as CloseMutation } from '../actions/__generated__/tarvelSlugMutationOperationsCloseTarvelThreadMutation.graphql';
 import type { tarvelSlugMutationOperationsReopenTarvelThreadMutation as ReopenMutation } from '../actions/__generated__/tarvelSlugMutationOperationsReopenTarvelThreadMutation.graphql';
-import type { tarvelSlugMutationOperationsLinkMetadataQuery as LinkMetadataQuery } from '../attachments/__generated__/tarvelSlugMutationOperationsLinkMetadataQuery.graphql';
-import type { tarvelSlugMutationOperationsDismissLinkPreviewMutation as DismissMutation } from '../attachments/__generated__/tarvelSlugMutationOperationsDismissLinkPreviewMutation.graphql';
+import type { LinkMetadataQuery } from '@features/conversation/attachments/index.ts';
+import type { DismissLinkPreviewMutation as DismissMutation } from '@features/conversation/attachments/index.ts';
 
 export interface ThreadChange {
   root: Message;

@@ -5,7 +5,7 @@ import { fetchQuery } from 'relay-runtime';
 import { useNavigate, useSearchParams } from 'react-router';
 import { ContentProvider, normalizeMessage, type Block, type Content, type Message, type ViewerContext } from '@features/conversation/message-content/index.ts';
 import { EDIT_FAILED, MessageActions, MessageContextMenu } from '../actions/index.ts';
-import { AttachmentStrip, LinkMetadataStore } from '../attachments/index.ts';
+import { AttachmentStrip, LinkMetadataStore } from '@features/conversation/attachments/index.ts';
 import { SpecialRow, emailDetailsOf, specialRowOf } from '../special/index.ts';
 import { ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
 import { TypingIndicator } from '@features/conversation/typing/index.ts';

@@ -1,7 +1,7 @@
 // The modules of one record and of words: fields, text, banner, capture
 // and a module of actions alone.
 import { useState, type CSSProperties, type FormEvent } from 'react';
-import { useFileUrl } from '@features/conversation/chat/index.ts';
+import { useFileUrl } from '@features/conversation/attachments/index.ts';
 import { MarkdownView } from '@features/conversation/message-content/index.ts';
 import { Button, Input } from '@ground/kit/index.ts';
 import { readRecordData, type PageRecord } from './data.ts';

@@ -1,7 +1,7 @@
 // The record modules: list, cards, table and board, with their search,
 // chips and "Show more".
 import { useEffect, useRef, useState, type FormEvent, type ReactNode } from 'react';
-import { useFileUrl } from '@features/conversation/chat/index.ts';
+import { useFileUrl } from '@features/conversation/attachments/index.ts';
 import { Button, Input } from '@ground/kit/index.ts';
 import { readRecords, type PageRecord, type RecordsData } from './data.ts';
 import { Empty, LOAD_FAILED_TEXT, LoadFailed, Linked, ModuleActionsBar, NOTHING_TEXT, RecordActions, objectOf, text, textList, type BodyProps } from './common.tsx';
