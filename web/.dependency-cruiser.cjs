@@ -1,8 +1,8 @@
 // The shape of src/ that `npm run check:layout` holds (see README.md):
 // five floors, each file importing only its own floor and those below; a
-// unit (a floor's folder with an index.ts, or features/<family>/<capability>)
-// entered from outside only through that index.ts; and no circle, type-only
-// imports included.
+// unit (a folder of a floor, or features/<family>/<capability>) entered from
+// outside only through its index.ts; and no circle, type-only imports
+// included.
 
 // A unit's folder, as a path below src/; group 1 of every rule's `from`.
 const UNIT = '((?:ground|data|workspace|app)/[^/]+|features/[^/]+/[^/]+)';
@@ -27,7 +27,7 @@ module.exports = {
     above('features', ['app']),
     {
       name: 'enter-units-by-their-door',
-      comment: "Another unit is entered only through its index.ts: export what is needed there and import the unit's folder.",
+      comment: "Another unit is entered only through its index.ts: export what is needed there and import that index.ts.",
       severity: 'error',
       from: { path: IN_A_UNIT, pathNot: TESTS },
       to: { path: IN_A_UNIT, pathNot: ['^src/$1/', `^src/${UNIT}/index\\.tsx?$`] },
