@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import relay from 'vite-plugin-relay';
+import { FLOOR_ALIASES } from './build/aliases.ts';
 import { favicon } from './build/favicon.ts';
 
 // The platform probe page is packed only into test builds.
@@ -19,6 +20,7 @@ export default defineConfig({
   define: { __TARVELS_INTERFACE_BUILD__: JSON.stringify(interfaceBuild) },
   // Each `graphql` tag becomes its compiled artifact.
   plugins: [favicon(), relay],
+  resolve: { alias: FLOOR_ALIASES },
   server: { host: 'localhost', port: 5173, strictPort: true },
   worker: { format: 'es' },
   build: {
@@ -36,7 +38,7 @@ export default defineConfig({
         // The console forwarder tells its own stack frames from the
         // caller's by this chunk name.
         manualChunks(id) {
-          return id.includes('/src/boot/error-logger') ? 'error-logger' : undefined;
+          return id.includes('/src/data/boot/error-logger') ? 'error-logger' : undefined;
         },
       },
     },

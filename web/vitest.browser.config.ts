@@ -1,5 +1,6 @@
 import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
+import { FLOOR_ALIASES } from './build/aliases.ts';
 
 // The built interface in Debian's chromium, with a fake shell in this
 // process. Each file has its own browser, asset server and stand-in (on a
@@ -7,6 +8,8 @@ import { defineConfig } from 'vitest/config';
 // so at least two run at once even on a small machine. The test pages and
 // the application are built once for all files (e2e/build-pages.ts).
 export default defineConfig({
+  // The test files import the interface's own modules.
+  resolve: { alias: FLOOR_ALIASES },
   test: {
     environment: 'node',
     include: ['e2e/**/*.test.ts'],

@@ -1,15 +1,16 @@
 import { availableParallelism } from 'node:os';
 import relay from 'vite-plugin-relay';
 import { defineConfig } from 'vitest/config';
+import { FLOOR_ALIASES } from './build/aliases.ts';
 
 // Files that need Node's own globals as they are outside a VM context: the
 // context's Web Crypto, fetch errors and message channels are not the ones
 // these files' code and fixtures compare against.
 const OWN_PROCESS = [
-  'src/apps/guest/guest-transport.test.ts',
-  'src/auth/session.test.ts',
-  'src/auth/state.test.ts',
-  'src/transport/request.test.ts',
+  'src/features/work/apps/guest/guest-transport.test.ts',
+  'src/data/auth/session.test.ts',
+  'src/data/auth/state.test.ts',
+  'src/data/transport/request.test.ts',
 ];
 
 const ALL = ['src/**/*.test.ts', 'src/**/*.test.tsx', 'build/**/*.test.ts'];
@@ -19,6 +20,7 @@ export default defineConfig({
   esbuild: { jsx: 'automatic' },
   // The tests see the compiled artifacts, as the build does.
   plugins: [relay],
+  resolve: { alias: FLOOR_ALIASES },
   test: {
     environment: 'jsdom',
     // One worker per core but one leaves a 2-core machine a single worker,

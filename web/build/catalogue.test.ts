@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterEach, describe, expect, it } from 'vitest';
-import { SCHEMA_HASH } from '../src/graphql/schema-hash.ts';
+import { SCHEMA_HASH } from '../src/data/graphql/schema-hash.ts';
 import {
   catalogueProblems,
   compiledOperations,

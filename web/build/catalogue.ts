@@ -7,8 +7,8 @@ import { createHash } from 'node:crypto';
 import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { catalogueKindOf, type OperationKind } from '../src/graphql/operation-names.ts';
-import { DESKTOP_SESSION_REQUESTS } from '../src/graphql/session.ts';
+import { catalogueKindOf, type OperationKind } from '../src/data/graphql/operation-names.ts';
+import { DESKTOP_SESSION_REQUESTS } from '../src/data/graphql/session.ts';
 
 export interface CompiledOperation {
   name: string;
@@ -25,9 +25,9 @@ export interface Manifest {
 }
 
 const WEB = fileURLToPath(new URL('..', import.meta.url));
-export const MANIFEST_PATH = join(WEB, 'src/graphql/operations.json');
-export const SCHEMA_PATH = join(WEB, 'src/graphql/schema.graphql');
-export const SCHEMA_HASH_PATH = join(WEB, 'src/graphql/schema-hash.ts');
+export const MANIFEST_PATH = join(WEB, 'src/data/graphql/operations.json');
+export const SCHEMA_PATH = join(WEB, 'src/data/graphql/schema.graphql');
+export const SCHEMA_HASH_PATH = join(WEB, 'src/data/graphql/schema-hash.ts');
 
 const TEST_FILE = /\.test\.tsx?$|\.testkit\.tsx?$/;
 const TAG = /graphql`([^`]*)`/g;

@@ -1,6 +1,6 @@
 // Components that web/src exports and the application never renders: what
 // only tests, test pages or a door's re-export name. A component counts as
-// rendered when a file the application loads (from src/main.tsx, through
+// rendered when a file the application loads (from src/app/start/main.tsx, through
 // static and dynamic imports) names it outside its own declaration, from
 // module level or from a component that is itself rendered.
 //
@@ -25,7 +25,7 @@ export interface Project {
   readonly entry: string;
 }
 
-const APPLICATION: Project = { tsconfig: join(WEB, 'tsconfig.json'), src: join(WEB, 'src'), entry: join(WEB, 'src/main.tsx') };
+const APPLICATION: Project = { tsconfig: join(WEB, 'tsconfig.json'), src: join(WEB, 'src'), entry: join(WEB, 'src/app/start/main.tsx') };
 
 export interface Unrendered {
   readonly name: string;

@@ -82,7 +82,7 @@ async function open(query: string): Promise<Page> {
 
 type Logged = { operation: string; [key: string]: unknown };
 const changes = async () => (await shared.standin.control<{ requests: Logged[] }>('GET', 'app-properties/state')).requests;
-const MANIFEST = JSON.parse(readFileSync(new URL('../src/graphql/operations.json', import.meta.url), 'utf8')) as { operations: { name: string; text: string }[] };
+const MANIFEST = JSON.parse(readFileSync(new URL('../src/data/graphql/operations.json', import.meta.url), 'utf8')) as { operations: { name: string; text: string }[] };
 const catalogued = (name: string) => MANIFEST.operations.find((o) => o.name === name)!.text;
 const section = (page: Page, name: string) => page.getByRole('region', { name, exact: true });
 

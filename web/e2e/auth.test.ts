@@ -5,6 +5,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { build } from 'vite';
+import { FLOOR_ALIASES } from '../build/aliases.ts';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { useStandinApplication } from './standin-application.ts';
@@ -38,6 +39,7 @@ const env = useStandinApplication({
     build({
       configFile: false,
       root: PAGE_ROOT,
+      resolve: { alias: FLOOR_ALIASES },
       envDir: outDir,
       logLevel: 'warn',
       build: { outDir, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(PAGE_ROOT, 'index.html') } },

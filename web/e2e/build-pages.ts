@@ -16,6 +16,7 @@ import { extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'vite';
 import relayPlugin from 'vite-plugin-relay';
+import { FLOOR_ALIASES } from '../build/aliases.ts';
 
 export const PREBUILT_PAGES = 'TARVELS_TEST_PAGES';
 export const PREBUILT_APPLICATION = 'TARVELS_TEST_APPLICATION';
@@ -136,6 +137,7 @@ export default async function buildTestPages(): Promise<() => void> {
     envDir: dist,
     logLevel: 'error',
     plugins: [relayPlugin],
+    resolve: { alias: FLOOR_ALIASES },
     esbuild: { jsx: 'automatic' },
     build: {
       outDir: dist,

@@ -5,7 +5,7 @@
 // command, and the Ctrl keys that only a Windows user agent gets.
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
 import { FakeShell } from './fake-shell.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
 import { openTestPage, type TestPage } from './test-page.ts';

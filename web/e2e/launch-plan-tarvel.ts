@@ -1,6 +1,6 @@
 // "Launch plan" as the tarvel page hands it to its child routes: the test
 // pages that mount a child route without the page itself start from it.
-import type { TarvelRouteValue } from '../src/tarvel-page/index.ts';
+import type { TarvelRouteValue } from '../src/workspace/tarvel/index.ts';
 
 export const LAUNCH_PLAN_TARVEL: TarvelRouteValue['tarvel'] = {
   id: 'tarvel_launch',

@@ -113,7 +113,7 @@ describe('signing in and out', () => {
 
 describe('the compiled documents', () => {
   it('are what signing in sends, byte for byte, each request under its operation name', async () => {
-    const manifest = JSON.parse(readFileSync(join(WEB_ROOT, 'src/graphql/operations.json'), 'utf8')) as { operations: { name: string; text: string }[] };
+    const manifest = JSON.parse(readFileSync(join(WEB_ROOT, 'src/data/graphql/operations.json'), 'utf8')) as { operations: { name: string; text: string }[] };
     const textOf = (name: string) => manifest.operations.find((o) => o.name === name)?.text;
     const shell = await env.application();
     const page = await signedOutWindow(shell, 'main');

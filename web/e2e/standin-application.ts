@@ -12,7 +12,7 @@ import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from './chromium.ts';
 import { build, type Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
 import { asShipped, copyApplication } from './build-pages.ts';
 import { FakeShell } from './fake-shell.ts';
 import { serveAssets, type AssetServer } from './server.ts';

@@ -4,8 +4,8 @@
 // "Finish setup" with the hand-off the answer calls for.
 import type { BrowserContext, Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { runKey, type WizardRun } from '../src/tarvel-setup/run.ts';
-import { locked, outline, runWith } from '../src/tarvel-setup/testkit.ts';
+import { runKey, type WizardRun } from '../src/features/tarvel/setup/run.ts';
+import { locked, outline, runWith } from '../src/features/tarvel/setup/testkit.ts';
 import { standinTestPage } from './test-page.ts';
 
 const shared = standinTestPage('tarvel-setup-wizard-page');

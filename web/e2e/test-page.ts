@@ -8,9 +8,10 @@ import { fileURLToPath } from 'node:url';
 import type { Browser } from 'playwright-core';
 import { launchChromium } from './chromium.ts';
 import { build } from 'vite';
+import { FLOOR_ALIASES } from '../build/aliases.ts';
 import relayPlugin from 'vite-plugin-relay';
 import { afterAll, beforeAll } from 'vitest';
-import { startStandin, type RunningStandin } from '../src/transport/standin.testkit.ts';
+import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
 import { PREBUILT_PAGES } from './build-pages.ts';
 import { serveAssets, type AssetServer } from './server.ts';
 
@@ -57,6 +58,7 @@ export async function openTestPage(name: string, options: { relay?: boolean } = 
       envDir: dist,
       logLevel: 'error',
       plugins: options.relay ? [relayPlugin] : [],
+      resolve: { alias: FLOOR_ALIASES },
       esbuild: { jsx: 'automatic' },
       build: { outDir: dist, emptyOutDir: true, assetsInlineLimit: 0, rollupOptions: { input: join(root, 'index.html') } },
     });

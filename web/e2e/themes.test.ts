@@ -6,7 +6,7 @@
 // duplicated from its frozen version.
 import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import updateDraft from '../src/themes/__generated__/themeOperationsUpdateDraftMutation.graphql.ts';
+import updateDraft from '../src/features/account/themes/__generated__/themeOperationsUpdateDraftMutation.graphql.ts';
 import { FakeShell } from './fake-shell.ts';
 import { standinTestPage } from './test-page.ts';
 

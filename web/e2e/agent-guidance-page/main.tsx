@@ -5,8 +5,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useLocation } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { AgentGuidanceRoute, SkillGradePanel } from '../../src/agent-guidance/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { AgentGuidanceRoute, SkillGradePanel } from '../../src/features/ai/agent-guidance/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

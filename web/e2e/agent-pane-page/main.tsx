@@ -5,12 +5,12 @@
 // tarvel a repository.
 import { useMemo } from 'react';
 import { createRoot } from 'react-dom/client';
-import { createCodingFoldersController } from '../../src/coding-folders/controller.ts';
-import { createDeviceReader } from '../../src/coding-folders/device.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { invoke } from '../../src/platform/index.ts';
-import { relayDeclineStore, YourAiPane } from '../../src/your-ai/pane/index.ts';
-import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../../src/your-ai/runs/index.ts';
+import { createCodingFoldersController } from '../../src/features/ai/coding-folders/controller.ts';
+import { createDeviceReader } from '../../src/features/ai/coding-folders/device.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { invoke } from '../../src/ground/platform/index.ts';
+import { relayDeclineStore, YourAiPane } from '../../src/features/ai/your-ai/pane/index.ts';
+import { desktopAnnouncer, relayRunsServices, useAgentRunsController } from '../../src/features/ai/your-ai/runs/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

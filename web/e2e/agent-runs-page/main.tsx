@@ -3,7 +3,7 @@
 // (HTTP) and `?ws=` (subscriptions); `?tarvel=` names the tarvel and
 // `?device=` this computer's installation key.
 import { createRoot } from 'react-dom/client';
-import { AgentRunsSessions, relayRunsServices, useAgentRunsController } from '../../src/your-ai/runs/index.ts';
+import { AgentRunsSessions, relayRunsServices, useAgentRunsController } from '../../src/features/ai/your-ai/runs/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

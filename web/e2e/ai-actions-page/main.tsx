@@ -5,7 +5,7 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useLocation, useParams } from 'react-router';
-import { AiActionsProvider, AiActionsTargetBanner } from '../../src/ai-actions/index.ts';
+import { AiActionsProvider, AiActionsTargetBanner } from '../../src/features/ai/actions/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -7,9 +7,9 @@ import { createClient } from 'graphql-ws';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useLocation, useParams } from 'react-router';
-import { ActivityHome, AiActivityContext, relayAiActivityServices, WorkstreamDetail, type AiActivityEnvironment } from '../../src/ai-activity/index.ts';
-import { createSubscriptionOrchestrator } from '../../src/data/subscription-orchestrator.ts';
-import { Toaster } from '../../src/kit/index.ts';
+import { ActivityHome, AiActivityContext, relayAiActivityServices, WorkstreamDetail, type AiActivityEnvironment } from '../../src/features/ai/activity/index.ts';
+import { createSubscriptionOrchestrator } from '../../src/data/data/subscription-orchestrator.ts';
+import { Toaster } from '../../src/ground/kit/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -9,10 +9,10 @@ import { useEffect, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Link, Route, Routes, useLocation, useParams } from 'react-router';
-import { AiProviderSetup, RunningSkills, type McpSessionView } from '../../src/ai-setup/index.ts';
-import { reportSetupOutcome } from '../../src/ai-setup/telemetry.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { AI_CONNECTIONS_UPDATED } from '../../src/settings/index.ts';
+import { AiProviderSetup, RunningSkills, type McpSessionView } from '../../src/features/ai/setup/index.ts';
+import { reportSetupOutcome } from '../../src/features/ai/setup/telemetry.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { AI_CONNECTIONS_UPDATED } from '../../src/workspace/settings-kit/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

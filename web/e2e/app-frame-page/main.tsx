@@ -8,10 +8,10 @@ import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { useEffect, type ReactNode } from 'react';
 import { BrowserRouter, Route, Routes, useLocation, useNavigate, useParams } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
-import { TarvelArtifactDetailRoute } from '../../src/artifact-page/index.ts';
-import { AppPageModule, AppView, TarvelSharedAppRoute } from '../../src/apps/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/context.ts';
+import { TarvelArtifactDetailRoute } from '../../src/features/work/artifact-page/index.ts';
+import { AppPageModule, AppView, TarvelSharedAppRoute } from '../../src/features/work/apps/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -3,7 +3,7 @@
 // named by `?api=`, with the login screen as a plain marker.
 import { createRoot } from 'react-dom/client';
 import { MemoryRouter, Route, Routes, useSearchParams } from 'react-router';
-import { PublicAppRoute } from '../../src/apps/index.ts';
+import { PublicAppRoute } from '../../src/features/work/apps/index.ts';
 
 const params = new URLSearchParams(location.search);
 const api = params.get('api') ?? '';

@@ -4,8 +4,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, useLocation } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { AppPropertiesPage, AppsHome } from '../../src/apps/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { AppPropertiesPage, AppsHome } from '../../src/features/work/apps/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

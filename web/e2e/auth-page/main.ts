@@ -2,9 +2,9 @@
 // without the application around it, driven from the test through
 // `window.__auth`.
 // The compiled artifact itself: this page is built without the compiler's plugin.
-import AuthContextMeQuery from '../../src/session/__generated__/AuthContextMeQuery.graphql.ts';
-import { executeGraphQLRequest } from '../../src/transport/desktop.ts';
-import * as auth from '../../src/auth/index.ts';
+import AuthContextMeQuery from '../../src/data/session-hooks/__generated__/AuthContextMeQuery.graphql.ts';
+import { executeGraphQLRequest } from '../../src/data/transport/desktop.ts';
+import * as auth from '../../src/data/auth/index.ts';
 
 interface Recorded {
   changes: unknown[];

@@ -4,9 +4,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
-import { AutomationTab, TarvelBotDetailRoute, TarvelNewBotRoute } from '../../src/bots/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
+import { AutomationTab, TarvelBotDetailRoute, TarvelNewBotRoute } from '../../src/features/tarvel/bots/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

@@ -8,11 +8,11 @@ import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter } from 'react-router';
-import { TarvelBuildPane, type SkillRunRequest } from '../../src/build-pane/index.ts';
-import { CodingFoldersProvider } from '../../src/coding-folders/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { decodeBuildLocation } from '../../src/tarvel-page/build-location.ts';
-import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
+import { TarvelBuildPane, type SkillRunRequest } from '../../src/features/tarvel/build-pane/index.ts';
+import { CodingFoldersProvider } from '../../src/features/ai/coding-folders/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { decodeBuildLocation } from '../../src/workspace/tarvel/build-location.ts';
+import { TarvelRouteContext, type BuildLocation, type TarvelRouteValue } from '../../src/workspace/tarvel/context.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -6,9 +6,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useLocation } from 'react-router';
-import { CalendarEventDetailRoute, WorkspaceCalendarEventRoute } from '../../src/calendar-event/index.ts';
-import { WorkspaceFrameContext, type WorkspaceFrameValue } from '../../src/frame/context.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { CalendarEventDetailRoute, WorkspaceCalendarEventRoute } from '../../src/features/calendar/event/index.ts';
+import { WorkspaceFrameContext, type WorkspaceFrameValue } from '../../src/workspace/frame/context.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

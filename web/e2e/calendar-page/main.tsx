@@ -4,9 +4,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Navigate, Route, Routes, useLocation, useParams } from 'react-router';
-import { CalendarTypeHome, NewCalendarEventRoute } from '../../src/calendar/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
+import { CalendarTypeHome, NewCalendarEventRoute } from '../../src/features/calendar/calendar/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

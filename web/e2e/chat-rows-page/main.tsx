@@ -4,11 +4,11 @@
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { ContentProvider, MessageContent, type Message, type ViewerContext } from '../../src/chat/content/index.ts';
-import { MoveToTarvelDialog } from '../../src/chat/move/index.ts';
-import { TypingIndicator } from '../../src/chat/typing/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { MessageReactions, useReactionMetadata, useReactionToggle, type CustomReactionType } from '../../src/reactions/index.ts';
+import { ContentProvider, MessageContent, type Message, type ViewerContext } from '../../src/features/conversation/message-content/index.ts';
+import { MoveToTarvelDialog } from '../../src/features/conversation/move/index.ts';
+import { TypingIndicator } from '../../src/features/conversation/typing/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { MessageReactions, useReactionMetadata, useReactionToggle, type CustomReactionType } from '../../src/features/conversation/reactions/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

@@ -5,11 +5,11 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { ContentProvider, type Message, type ViewerContext } from '../../src/chat/content/index.ts';
-import { MessageActions, MessageContextMenu, MessageEditor } from '../../src/chat/actions/index.ts';
-import { AttachmentStrip, LinkMetadataStore } from '../../src/chat/attachments/index.ts';
-import { PlainThreadRow, ThreadPane, createThreadOperations, type ThreadRowContext } from '../../src/chat/thread/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { ContentProvider, type Message, type ViewerContext } from '../../src/features/conversation/message-content/index.ts';
+import { MessageActions, MessageContextMenu, MessageEditor } from '../../src/features/conversation/chat/actions/index.ts';
+import { AttachmentStrip, LinkMetadataStore } from '../../src/features/conversation/attachments/index.ts';
+import { PlainThreadRow, ThreadPane, createThreadOperations, type ThreadRowContext } from '../../src/features/conversation/chat/thread/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

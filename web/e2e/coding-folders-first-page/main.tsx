@@ -5,9 +5,9 @@
 import { createRoot } from 'react-dom/client';
 import { MemoryRouter, useLocation } from 'react-router';
 import { useEffect } from 'react';
-import { CodingFoldersProvider } from '../../src/coding-folders/index.ts';
-import { FirstTarvelsHost } from '../../src/frame/layout/FirstTarvelsHost.tsx';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { CodingFoldersProvider } from '../../src/features/ai/coding-folders/index.ts';
+import { FirstTarvelsHost } from '../../src/app/frame/layout/FirstTarvelsHost.tsx';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 
 const visited: string[] = [];
 const snapshot = { coverage: { sidebar: { state: 'complete' } }, tarvelsById: new Map() };

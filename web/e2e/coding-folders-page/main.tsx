@@ -3,10 +3,10 @@
 // and the controller reachable through `window.__folders`.
 import { useSyncExternalStore } from 'react';
 import { createRoot } from 'react-dom/client';
-import { invoke } from '../../src/platform/index.ts';
-import { createCodingFoldersController } from '../../src/coding-folders/controller.ts';
-import { createDeviceReader } from '../../src/coding-folders/device.ts';
-import { issueEntries, statusLine } from '../../src/coding-folders/folder-list.ts';
+import { invoke } from '../../src/ground/platform/index.ts';
+import { createCodingFoldersController } from '../../src/features/ai/coding-folders/controller.ts';
+import { createDeviceReader } from '../../src/features/ai/coding-folders/device.ts';
+import { issueEntries, statusLine } from '../../src/features/ai/coding-folders/folder-list.ts';
 
 const controller = createCodingFoldersController({
   workspace: 'acme',

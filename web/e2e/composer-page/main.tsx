@@ -6,9 +6,9 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { browserTelemetry, Composer, ComposerHost, fileUploadCallbacks, useComposerSurface, type ComposerExtras, type ComposerSurface } from '../../src/composer/index.ts';
-import type { Block } from '../../src/chat/content/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { browserTelemetry, Composer, ComposerHost, fileUploadCallbacks, useComposerSurface, type ComposerExtras, type ComposerSurface } from '../../src/features/conversation/composer/index.ts';
+import type { Block } from '../../src/features/conversation/message-content/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

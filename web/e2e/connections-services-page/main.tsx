@@ -6,12 +6,12 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelDiscordConnections } from '../../src/connections/discord/index.ts';
-import { TarvelGithubConnections } from '../../src/connections/github/index.ts';
-import { GoogleConnectionResultRoute, ServiceCallsProvider, TarvelGoogleConnections, type PickerHost, type ServiceCallsOptions } from '../../src/connections/google/index.ts';
-import { SlackConnectionResultRoute, SlackWorkspaceSetupRoute, TarvelSlackConnections } from '../../src/connections/slack/index.ts';
-import type { ConnectionKindProps } from '../../src/connections/kind-props.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelDiscordConnections } from '../../src/features/tarvel/connections/discord/index.ts';
+import { TarvelGithubConnections } from '../../src/features/tarvel/connections/github/index.ts';
+import { GoogleConnectionResultRoute, ServiceCallsProvider, TarvelGoogleConnections, type PickerHost, type ServiceCallsOptions } from '../../src/features/tarvel/connections/google/index.ts';
+import { SlackConnectionResultRoute, SlackWorkspaceSetupRoute, TarvelSlackConnections } from '../../src/features/tarvel/connections/slack/index.ts';
+import type { ConnectionKindProps } from '../../src/features/tarvel/connections/kind-props.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

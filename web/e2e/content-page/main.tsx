@@ -2,9 +2,9 @@
 // the reaction picker under the application's policy, read from the test
 // through `window.__content`.
 import { createRoot } from 'react-dom/client';
-import { ContentProvider, MessageContent } from '../../src/chat/content/index.ts';
-import { TooltipProvider } from '../../src/kit/index.ts';
-import { QuickReactionBar, ReactionPickerPanel, ReactionPills } from '../../src/reactions/index.ts';
+import { ContentProvider, MessageContent } from '../../src/features/conversation/message-content/index.ts';
+import { TooltipProvider } from '../../src/ground/kit/index.ts';
+import { QuickReactionBar, ReactionPickerPanel, ReactionPills } from '../../src/features/conversation/reactions/index.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));

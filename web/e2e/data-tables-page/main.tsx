@@ -4,8 +4,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useParams } from 'react-router';
-import { DataHome, DatatableArtifactView } from '../../src/data-tables/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { DataHome, DatatableArtifactView } from '../../src/features/work/data-tables/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

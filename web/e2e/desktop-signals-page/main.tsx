@@ -3,7 +3,7 @@
 // they did readable through `window.__signals`.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import { AppMenuButton, useDesktopPushPolling, useDockBadge, useMenuBridge, useWorkspaceKeys } from '../../src/frame/desktop-signals/index.ts';
+import { AppMenuButton, useDesktopPushPolling, useDockBadge, useMenuBridge, useWorkspaceKeys } from '../../src/workspace/desktop-signals/index.ts';
 
 const api = new URLSearchParams(location.search).get('api') ?? '';
 const TITLES = Array.from({ length: 12 }, (_, i) => 'Tarvel ' + (i + 1));

@@ -3,8 +3,8 @@
 // the application's policy. `window.__diagrams` holds the policy violations
 // and every address each picture was given.
 import { createRoot } from 'react-dom/client';
-import { MarkdownView } from '../../src/chat/content/index.ts';
-import { DocumentEditor } from '../../src/editor/index.ts';
+import { MarkdownView } from '../../src/features/conversation/message-content/index.ts';
+import { DocumentEditor } from '../../src/features/common/editor/index.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));

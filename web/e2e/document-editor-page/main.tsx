@@ -6,9 +6,9 @@
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { DocumentEditor } from '../../src/editor/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { installDesktopSessionHooks } from '../../src/transport/index.ts';
+import { DocumentEditor } from '../../src/features/common/editor/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { installDesktopSessionHooks } from '../../src/data/transport/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

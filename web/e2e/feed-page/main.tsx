@@ -4,8 +4,8 @@
 // read through `window.__feed`.
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { TarvelActivityFeed } from '../../src/feed/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
+import { TarvelActivityFeed } from '../../src/features/tarvel/feed/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

@@ -6,10 +6,10 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useLocation, useParams } from 'react-router';
-import { FileContentContext, TarvelFileDetailRoute, TarvelFilesView, type FileContentIO } from '../../src/files/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { NewArtifactRoute } from '../../src/new-artifact/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/index.ts';
+import { FileContentContext, TarvelFileDetailRoute, TarvelFilesView, type FileContentIO } from '../../src/features/work/files/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { NewArtifactRoute } from '../../src/features/work/new-artifact/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/index.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

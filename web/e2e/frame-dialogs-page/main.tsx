@@ -2,8 +2,9 @@
 // that talks to the stand-in named by `?api=`, driven through `window.__frame`.
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Button, Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { FrameDialogsProvider, dispatchCopyArtifact, useFrameDialogs } from '../../src/frame/dialogs/index.ts';
+import { Button, Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { FrameDialogsProvider, useFrameDialogs } from '../../src/app/frame/dialogs/index.ts';
+import { dispatchCopyArtifact } from '../../src/workspace/dialogs/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

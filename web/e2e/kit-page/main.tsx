@@ -3,13 +3,13 @@
 // from the test through `window.__kit`.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import { AlertDialog, BottomDrawer, Button, Dialog, isFocusInDialog, Toaster, toast, TooltipProvider } from '../../src/kit/index.ts';
-import { EntityHoverCard } from '../../src/avatars/EntityHoverCard.tsx';
-import { HoverCardProvider } from '../../src/avatars/HoverCardProvider.tsx';
-import { PersonAvatar } from '../../src/avatars/PersonAvatar.tsx';
-import { TarvelAvatar } from '../../src/avatars/TarvelAvatar.tsx';
-import { TarvelsDirectory } from '../../src/directory/TarvelsDirectory.tsx';
-import type { DirectoryEntry } from '../../src/directory/rules.ts';
+import { AlertDialog, BottomDrawer, Button, Dialog, isFocusInDialog, Toaster, toast, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { EntityHoverCard } from '../../src/features/common/avatars/EntityHoverCard.tsx';
+import { HoverCardProvider } from '../../src/features/common/avatars/HoverCardProvider.tsx';
+import { PersonAvatar } from '../../src/features/common/avatars/PersonAvatar.tsx';
+import { TarvelAvatar } from '../../src/features/common/avatars/TarvelAvatar.tsx';
+import { TarvelsDirectory } from '../../src/features/tarvel/directory/TarvelsDirectory.tsx';
+import type { DirectoryEntry } from '../../src/features/tarvel/directory/rules.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));

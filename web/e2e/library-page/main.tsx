@@ -3,9 +3,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
-import { LibraryHome } from '../../src/type-homes/library/LibraryHome.tsx';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/context.ts';
+import { LibraryHome } from '../../src/features/work/type-homes/library/LibraryHome.tsx';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -2,11 +2,11 @@
 // own boot: opens and ends store subscriptions on request and records the
 // reset events, driven from the test through `window.__live`.
 import { requestSubscription, type Disposable } from 'relay-runtime';
-import SidebarSubscription from '../../src/data/__generated__/sidebarSyncAdapterNavigationChangedSubscription.graphql.ts';
-import { getEnvironment } from '../../src/data/desktop.ts';
-import { getSubscriptionConnectionId } from '../../src/data/subscription-client.ts';
-import { desktopSessionManager, readAuthState } from '../../src/auth/index.ts';
-import { getDesktopAccessToken } from '../../src/transport/index.ts';
+import SidebarSubscription from '../../src/data/data/__generated__/sidebarSyncAdapterNavigationChangedSubscription.graphql.ts';
+import { getEnvironment } from '../../src/data/data/desktop.ts';
+import { getSubscriptionConnectionId } from '../../src/data/data/subscription-client.ts';
+import { desktopSessionManager, readAuthState } from '../../src/data/auth/index.ts';
+import { getDesktopAccessToken } from '../../src/data/transport/index.ts';
 
 const open = new Map<number, Disposable>();
 let next = 1;

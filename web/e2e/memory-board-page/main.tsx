@@ -4,8 +4,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { MemoryBoard, MemoryPane } from '../../src/memory/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { MemoryBoard, MemoryPane } from '../../src/features/work/memory/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

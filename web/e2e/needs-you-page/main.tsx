@@ -6,10 +6,10 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { BrowserRouter, useLocation } from 'react-router';
-import type { ActivityFeedItem } from '../../src/data/activity-lane/store.ts';
-import { useDockBadge } from '../../src/frame/desktop-signals/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { NeedsYouBell, NeedsYouProvider, relayNeedsYouService, useNeedsYou, type AttentionSource, type RowTarvel } from '../../src/needs-you/index.ts';
+import type { ActivityFeedItem } from '../../src/data/data/activity-lane/store.ts';
+import { useDockBadge } from '../../src/workspace/desktop-signals/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { NeedsYouBell, NeedsYouProvider, relayNeedsYouService, useNeedsYou, type AttentionSource, type RowTarvel } from '../../src/features/ai/needs-you/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -5,10 +5,10 @@
 import { useMemo, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { newArtifactLink, useRegisterTarvelCommands, WorkspaceCommands, type TarvelCommandHandlers } from '../../src/commands/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { localSources, useRelaySearchFetchers } from '../../src/search/index.ts';
-import { announceTarvelUpload, TARVEL_UPLOAD_EVENT, UploadDialog, type TarvelUploadDetail } from '../../src/upload/index.ts';
+import { newArtifactLink, useRegisterTarvelCommands, WorkspaceCommands, type TarvelCommandHandlers } from '../../src/features/common/commands/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { localSources, useRelaySearchFetchers } from '../../src/features/common/search/index.ts';
+import { announceTarvelUpload, TARVEL_UPLOAD_EVENT, UploadDialog, type TarvelUploadDetail } from '../../src/features/common/upload/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

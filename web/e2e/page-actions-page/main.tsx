@@ -4,9 +4,9 @@
 import { useMemo } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Button, Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { ModuleActions } from '../../src/pages/actions/index.ts';
-import { PageAiPortContext, relayPageAiPort, usePageAi } from '../../src/pages/ai/index.ts';
+import { Button, Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { ModuleActions } from '../../src/features/work/pages/actions/index.ts';
+import { PageAiPortContext, relayPageAiPort, usePageAi } from '../../src/features/work/pages/ai/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

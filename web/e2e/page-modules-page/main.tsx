@@ -1,7 +1,7 @@
 // A page for the browser tests only: a chart and a calendar module under the
 // application's policy, read from the test through `window.__modules`.
 import { createRoot } from 'react-dom/client';
-import { ModuleBody, type ModuleContext, type ModuleDefinition } from '../../src/pages/modules/index.ts';
+import { ModuleBody, type ModuleContext, type ModuleDefinition } from '../../src/features/work/pages/modules/index.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));

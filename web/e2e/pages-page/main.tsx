@@ -4,9 +4,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelPageRouteDesktop } from '../../src/pages/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelPageRouteDesktop } from '../../src/features/work/pages/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/context.ts';
 import { LAUNCH_PLAN_TARVEL } from '../launch-plan-tarvel.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 

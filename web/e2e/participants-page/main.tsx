@@ -5,8 +5,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, useLocation } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { ParticipantDrawerProvider, RelayParticipantLoaders, useParticipantDrawer, type ParticipantDrawerValue } from '../../src/participants/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { ParticipantDrawerProvider, RelayParticipantLoaders, useParticipantDrawer, type ParticipantDrawerValue } from '../../src/features/conversation/participants/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -5,9 +5,9 @@
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { useMentionTarget, WorkspaceCommands } from '../../src/commands/index.ts';
-import { AlertDialog, Button, Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { localSources, useRelaySearchFetchers, type LaneRow } from '../../src/search/index.ts';
+import { useMentionTarget, WorkspaceCommands } from '../../src/features/common/commands/index.ts';
+import { AlertDialog, Button, Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { localSources, useRelaySearchFetchers, type LaneRow } from '../../src/features/common/search/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -4,9 +4,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
-import { FileContentContext, type FileContentIO } from '../../src/files/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { SettingsProfilePage, SettingsYouAppearanceRoute, SettingsYouNotificationsRoute } from '../../src/settings-profile/index.ts';
+import { FileContentContext, type FileContentIO } from '../../src/features/work/files/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { SettingsProfilePage, SettingsYouAppearanceRoute, SettingsYouNotificationsRoute } from '../../src/features/account/profile/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

@@ -6,11 +6,12 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useLocation } from 'react-router';
-import { WorkspaceFrameContext, type WorkspaceFrameValue } from '../../src/frame/context.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { inWindowOperations, NavigationProvider } from '../../src/navigation/index.ts';
-import { settingsRoutes } from '../../src/routes/AppRoutes.tsx';
-import { AuthProvider, type AuthContextValue } from '../../src/session/index.ts';
+import { WorkspaceFrameContext, type WorkspaceFrameValue } from '../../src/workspace/frame/context.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { inWindowOperations, NavigationProvider } from '../../src/data/navigation/index.ts';
+import { openWorkspaceWindow } from '../../src/data/desktop/index.ts';
+import { settingsRoutes } from '../../src/app/routes/AppRoutes.tsx';
+import { AuthProvider, type AuthContextValue } from '../../src/data/session/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);
@@ -42,7 +43,8 @@ const frame: WorkspaceFrameValue = {
   },
 };
 
-const unguarded = { ...inWindowOperations, guardRoute: () => {} };
+// A new window is the shell's, as the page has always opened it.
+const unguarded = { ...inWindowOperations, openInNewWindow: (route: string, _env: unknown, options?: { title?: string }) => openWorkspaceWindow(route, { title: options?.title }), guardRoute: () => {} };
 
 function Where() {
   const at = useLocation();

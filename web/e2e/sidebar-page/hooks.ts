@@ -1,8 +1,8 @@
 // Packed only into the sidebar-lane tests' build, beside the application's
 // own boot: gives the test a window's sidebar proxy and records the host's
 // messages this window receives, through `window.__sidebar`.
-import { syncHostClient } from '../../src/boot/sync-host-channel.ts';
-import { getSidebarLane, type SidebarLaneProxy, type SidebarMessage } from '../../src/data/sidebar-lane/index.ts';
+import { syncHostClient } from '../../src/data/boot/sync-host-channel.ts';
+import { getSidebarLane, type SidebarLaneProxy, type SidebarMessage } from '../../src/data/data/sidebar-lane/index.ts';
 
 const messages: SidebarMessage[] = [];
 syncHostClient<unknown, SidebarMessage>().onMessage((m) => messages.push(m));

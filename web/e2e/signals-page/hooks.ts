@@ -7,9 +7,9 @@
 import { createElement, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { getEnvironment } from '../../src/data/desktop.ts';
-import { usePresenceSession, useSidebarReadMarking, type PresenceStatus, type SidebarReadRow, type SidebarReadTarget } from '../../src/frame/signals/index.ts';
-import { getDesktopAccessToken } from '../../src/transport/index.ts';
+import { getEnvironment } from '../../src/data/data/desktop.ts';
+import { usePresenceSession, useSidebarReadMarking, type PresenceStatus, type SidebarReadRow, type SidebarReadTarget } from '../../src/workspace/signals/index.ts';
+import { getDesktopAccessToken } from '../../src/data/transport/index.ts';
 
 let focused = true;
 document.hasFocus = () => focused;

@@ -4,7 +4,7 @@
 // leaving the build view is counted in `window.__pane`.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import { TarvelPaneLayout, type TarvelPaneMode } from '../../src/tarvel-page/pane/index.ts';
+import { TarvelPaneLayout, type TarvelPaneMode } from '../../src/app/tarvel-page/pane/index.ts';
 
 const violations: string[] = [];
 document.addEventListener('securitypolicyviolation', (e) => violations.push(`${e.violatedDirective} ${e.blockedURI}`));

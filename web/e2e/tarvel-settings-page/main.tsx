@@ -5,9 +5,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useParams } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
-import { TarvelGeneralSettings } from '../../src/tarvel-settings/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/context.ts';
+import { TarvelGeneralSettings } from '../../src/features/tarvel/settings/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const violations: string[] = [];

@@ -4,9 +4,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { MemoryRouter } from 'react-router';
-import { TooltipProvider } from '../../src/kit/index.ts';
-import { TarvelRouteContext, type TarvelRouteValue } from '../../src/tarvel-page/context.ts';
-import { TarvelSetup, type HandOff } from '../../src/tarvel-setup/index.ts';
+import { TooltipProvider } from '../../src/ground/kit/index.ts';
+import { TarvelRouteContext, type TarvelRouteValue } from '../../src/workspace/tarvel/context.ts';
+import { TarvelSetup, type HandOff } from '../../src/features/tarvel/setup/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

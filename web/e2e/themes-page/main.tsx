@@ -4,8 +4,8 @@
 import { useEffect, useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { AppAppearanceSection, ThemeEditorScreen, useThemeService, type AppAppearance } from '../../src/themes/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { AppAppearanceSection, ThemeEditorScreen, useThemeService, type AppAppearance } from '../../src/features/account/themes/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

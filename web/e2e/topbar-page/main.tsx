@@ -3,10 +3,11 @@
 // by the `api` query parameter, under the application's policy.
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
-import { layoutTitlebarReorderTarvelMutation } from '../../src/directory/layoutTitlebar.ts';
-import { TarvelItemDragProvider, TarvelSwitcher, useTarvelDropZone, useTarvelItemDragSource, type SwitcherTarvel, type TarvelItem } from '../../src/frame/topbar/index.ts';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { commitMutationAsync } from '../../src/transport/mutation.ts';
+import { layoutTitlebarReorderTarvelMutation } from '../../src/features/tarvel/directory/layoutTitlebar.ts';
+import { TarvelSwitcher, type SwitcherTarvel } from '../../src/app/frame/topbar/index.ts';
+import { TarvelItemDragProvider, useTarvelDropZone, useTarvelItemDragSource, type TarvelItem } from '../../src/workspace/item-moves/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { commitMutationAsync } from '../../src/data/transport/mutation.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const api = new URLSearchParams(location.search).get('api') ?? '';

@@ -13,7 +13,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { chromium, type Browser, type Locator, type Page } from 'playwright-core';
-import { startStandin, type RunningStandin } from '../../src/transport/standin.testkit.ts';
+import { startStandin, type RunningStandin } from '../../src/data/transport/standin.testkit.ts';
 import { FakeShell } from '../fake-shell.ts';
 import { serveAssets, type AssetServer } from '../server.ts';
 import { buildApplication } from '../standin-application.ts';

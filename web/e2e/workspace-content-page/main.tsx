@@ -6,9 +6,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { SettingsDataChangedProvider } from '../../src/settings/index.ts';
-import { WorkspaceDataAdaptersPage, WorkspaceEmailPage, WorkspaceReactionsPage } from '../../src/settings-workspace-content/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { SettingsDataChangedProvider } from '../../src/workspace/settings-kit/index.ts';
+import { WorkspaceDataAdaptersPage, WorkspaceEmailPage, WorkspaceReactionsPage } from '../../src/features/account/workspace-content/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

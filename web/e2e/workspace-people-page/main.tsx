@@ -6,9 +6,9 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { SettingsDataChangedProvider } from '../../src/settings/index.ts';
-import { SettingsWorkspaceMembersPage, SettingsWorkspaceProfilePage, SettingsWorkspaceSetupPage } from '../../src/settings-workspace-people/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { SettingsDataChangedProvider } from '../../src/workspace/settings-kit/index.ts';
+import { SettingsWorkspaceMembersPage, SettingsWorkspaceProfilePage, SettingsWorkspaceSetupPage } from '../../src/features/account/workspace-people/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

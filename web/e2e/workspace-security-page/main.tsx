@@ -4,8 +4,8 @@
 import { createRoot } from 'react-dom/client';
 import { RelayEnvironmentProvider } from 'react-relay';
 import { BrowserRouter, Route, Routes, useParams } from 'react-router';
-import { Toaster, TooltipProvider } from '../../src/kit/index.ts';
-import { SettingsAuditLogPage, SettingsSecretsPage, SettingsSharedExternallyPage, SettingsSignInSsoPage } from '../../src/settings-workspace-security/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
+import { SettingsAuditLogPage, SettingsSecretsPage, SettingsSharedExternallyPage, SettingsSignInSsoPage } from '../../src/features/account/workspace-security/index.ts';
 import { standinEnvironment } from '../standin-relay.ts';
 
 const params = new URLSearchParams(location.search);

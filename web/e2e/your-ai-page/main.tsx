@@ -3,10 +3,10 @@
 // over the fake shell's commands.
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
-import { Toaster } from '../../src/kit/index.ts';
-import { invoke } from '../../src/platform/index.ts';
-import { RunDialog } from '../../src/your-ai/handoff/index.ts';
-import { RunnerSetup, SetupClient, useSetupClient, type Runner } from '../../src/your-ai/runners/index.ts';
+import { Toaster } from '../../src/ground/kit/index.ts';
+import { invoke } from '../../src/ground/platform/index.ts';
+import { RunDialog } from '../../src/features/ai/your-ai/handoff/index.ts';
+import { RunnerSetup, SetupClient, useSetupClient, type Runner } from '../../src/features/ai/runners/index.ts';
 
 const params = new URLSearchParams(location.search);
 const client = new SetupClient({ invoke: (cmd, args) => invoke(cmd, args) });

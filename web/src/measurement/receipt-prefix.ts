@@ -1,4 +1,3 @@
-// The form of a named basic receipt, as the service issues it. The stand-in
-// issues the receipts of its region attestation from this same constant, so
-// the two cannot drift apart.
-export const NAMED_RECEIPT_PREFIX = 'cmr2.';
+// The service stand-in still names this path; it goes once the stand-in
+// imports the interface's own place (app/measurement).
+export * from '../app/measurement/receipt-prefix.ts';

@@ -1,1 +1,0 @@
-export { CalendarEventDetailRoute, WorkspaceCalendarEventRoute } from './EventPage.tsx';

@@ -1,2 +1,0 @@
-// The board names a row's type as the rest of the interface does.
-export { kindLabel as itemTypeLabel } from '../item-types/index.ts';

@@ -1,7 +1,0 @@
-// A type home whose screen comes later: named, and said plainly.
-import { EmptyState } from '../kit/index.ts';
-import { typeHomeLabel } from '../item-types/index.ts';
-
-export function NotHereYet({ home }: { home: string }) {
-  return <EmptyState title={typeHomeLabel(home)} message="This page isn’t here yet." />;
-}

@@ -1,3 +1,0 @@
-// The one import of the Memory board, and of its writes (the Library moves
-// a selection into a group through them).
-export { MemoryBoard, relayMemoryService } from '../memory/index.ts';
