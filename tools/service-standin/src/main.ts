@@ -11,8 +11,8 @@ function option(name: string, fallback: string): string {
   return index >= 0 && index + 1 < process.argv.length ? process.argv[index + 1] : fallback;
 }
 
-const defaultSchema = fileURLToPath(new URL('../../../web/src/graphql/schema.graphql', import.meta.url));
-const defaultManifest = fileURLToPath(new URL('../../../web/src/graphql/operations.json', import.meta.url));
+const defaultSchema = fileURLToPath(new URL('../../../web/src/data/graphql/schema.graphql', import.meta.url));
+const defaultManifest = fileURLToPath(new URL('../../../web/src/data/graphql/operations.json', import.meta.url));
 const port = Number(option('port', '0'));
 const idleMs = Number(option('idle-ms', '120000'));
 if (!Number.isInteger(port) || port < 0 || port > 65535) {

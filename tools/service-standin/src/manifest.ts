@@ -1,4 +1,4 @@
-// The interface's operation manifest (web/src/graphql/operations.json, written
+// The interface's operation manifest (web/src/data/graphql/operations.json, written
 // by its build): the one text of every compiled operation. A request under a
 // catalogued name must send exactly that text, and a fixture seeded for one
 // must fit its document, so a test cannot pass against an answer the real

@@ -15,7 +15,7 @@ import { STANDIN_DIR, useStandin } from './standin.testkit.ts';
 const { standin, url, control, graphql } = useStandin();
 
 // The interface's own documents, by name.
-const MANIFEST = JSON.parse(readFileSync(join(STANDIN_DIR, '../../web/src/graphql/operations.json'), 'utf8')) as { operations: { name: string; text: string }[] };
+const MANIFEST = JSON.parse(readFileSync(join(STANDIN_DIR, '../../web/src/data/graphql/operations.json'), 'utf8')) as { operations: { name: string; text: string }[] };
 const doc = (name: string) => MANIFEST.operations.find((o) => o.name === name)!.text;
 const run = (name: string, variables: Record<string, unknown> = {}) => graphql(doc(name), variables, name);
 

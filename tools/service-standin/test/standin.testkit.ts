@@ -10,7 +10,7 @@ import { Standin, type StandinOptions } from '../src/service.ts';
 
 // The stand-in's own folder, where its command and fixtures live.
 export const STANDIN_DIR = fileURLToPath(new URL('..', import.meta.url));
-export const SCHEMA = readFileSync(join(STANDIN_DIR, '../../web/src/graphql/schema.graphql'), 'utf8');
+export const SCHEMA = readFileSync(join(STANDIN_DIR, '../../web/src/data/graphql/schema.graphql'), 'utf8');
 
 export type ControlAnswer<T = unknown> = { ok: boolean; value?: T; error?: string };
 export type GraphqlAnswer<D = Record<string, any>> = { data?: D | null; errors?: { message: string; [key: string]: unknown }[] };
