@@ -61,6 +61,12 @@ describe('working hours and the strip', () => {
     expect(await columnDates(page)).toEqual(['2026-01-05', '2026-01-06', '2026-01-07', '2026-01-08', '2026-01-09']);
     expect(await hourLabels(page)).toEqual(['9am', '10am', '11am', '12pm', '1pm', '2pm', '3pm', '4pm']);
 
+    // An hour's block shows its title first, whole, with the time under it.
+    const sync = entry(page, 'sync');
+    const [name, when] = await Promise.all([sync.locator('.cal-entry-title').boundingBox(), sync.locator('.cal-entry-time').boundingBox()]);
+    expect(await sync.locator('.cal-entry-title').innerText()).toBe('Team sync');
+    expect(when!.y).toBeGreaterThanOrEqual(name!.y + name!.height - 1);
+
     const strip = page.getByRole('region', { name: 'Finding a time' });
     await strip.getByText('Pricing review').waitFor();
     expect(await strip.innerText()).toContain('Pick a time');

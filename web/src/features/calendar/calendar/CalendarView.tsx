@@ -312,15 +312,22 @@ function EventMenu({ menu, narrow, props, close, onDelete }: { menu: MenuState; 
   );
 }
 
-function EntryContent({ entry, timeText }: { entry: GridEntry; timeText: string }) {
+// A timed entry of the time grid at least this long is tall enough for a
+// wrapped title with its time under it; a shorter one is a single line.
+const BLOCK_MINUTES = 30;
+
+// `block`: a timed entry of the time grid, drawn as a block its length.
+function EntryContent({ entry, timeText, block }: { entry: GridEntry; timeText: string; block: boolean }) {
   const { event } = entry;
   return (
-    <span className="cal-entry-content">
-      <TarvelMark event={event} />
-      {isBotEvent(event) ? <Bot aria-label="Bot" size={12} /> : null}
-      {isTaskEvent(event) ? <ListTodo aria-label="Task" size={12} /> : null}
-      {entry.timeLabel ?? timeText ? <b className="cal-entry-time">{entry.timeLabel ?? timeText}</b> : null}
-      <span className="cal-entry-title">{entry.title}</span>
+    <span className={block ? 'cal-entry-content cal-entry-block' : 'cal-entry-content'}>
+      <span className="cal-entry-head">
+        <TarvelMark event={event} />
+        {isBotEvent(event) ? <Bot aria-label="Bot" size={12} /> : null}
+        {isTaskEvent(event) ? <ListTodo aria-label="Task" size={12} /> : null}
+        <span className="cal-entry-title">{entry.title}</span>
+      </span>
+      {entry.timeLabel ?? timeText ? <span className="cal-entry-time">{entry.timeLabel ?? timeText}</span> : null}
     </span>
   );
 }
@@ -664,7 +671,7 @@ export default function CalendarView(props: CalendarViewProps) {
           }}
           eventContent={(arg) => {
             const entry = byKey.get(arg.event.id);
-            return entry ? <EntryContent entry={entry} timeText={arg.timeText} /> : arg.event.title;
+            return entry ? <EntryContent entry={entry} timeText={arg.timeText} block={arg.view.type.startsWith('timeGrid') && !arg.event.allDay && entry.end.getTime() - entry.start.getTime() >= BLOCK_MINUTES * 60_000} /> : arg.event.title;
           }}
         />
       </div>
