@@ -48,9 +48,9 @@ export async function waitFor(what, probe, { timeoutMs = 30000, intervalMs = 100
   }
 }
 
-export function run(file, args, { allowFailure = false, input } = {}) {
+export function run(file, args, { allowFailure = false, input, maxBuffer = 1 << 20 } = {}) {
   return new Promise((resolve, reject) => {
-    const child = execFile(file, args, { timeout: 20000, maxBuffer: 1 << 20 }, (error, stdout, stderr) => {
+    const child = execFile(file, args, { timeout: 20000, maxBuffer }, (error, stdout, stderr) => {
       const status = error ? (typeof error.code === 'number' ? error.code : -1) : 0;
       if (error && !allowFailure) {
         reject(new Failure(`${file} ${args.join(' ')} failed (${error.code ?? error.signal}): ${stderr.trim()}`));
@@ -271,10 +271,12 @@ export class Application {
   }
 
   // What each window's page shows, read over AT-SPI: [{window, texts}],
-  // without the hidden sync window.
-  async screens() {
+  // without the hidden sync window. A page of long texts reads as more than
+  // the usual megabyte: each container's text holds its children's again.
+  async screens({ maxBuffer } = {}) {
     const { stdout } = await run('/usr/bin/python3', [join(HERE, 'screen_text.py'), String(this.current.pid)], {
       allowFailure: true,
+      maxBuffer,
     });
     return stdout
       .split('\n')

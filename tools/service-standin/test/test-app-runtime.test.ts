@@ -25,10 +25,21 @@ function frame(behaviour = 'normal', extra: Record<string, unknown> = {}) {
   };
   window.top = parent;
   window.window = window;
+  const main = { children: [] as Record<string, any>[], appendChild: (child: Record<string, any>) => main.children.push(child) };
+  const config = { textContent: JSON.stringify({ appId: 'app_board1', versionKey: 'v1', title: 'Board', behaviour }) };
+  const reloads: number[] = [];
   const context = {
     window,
-    document: { getElementById: () => ({ textContent: JSON.stringify({ appId: 'app_board1', versionKey: 'v1', title: 'Board', behaviour }) }) },
-    location: { href: 'http://localhost:4200/apps/app_board1/v1/', origin: 'http://localhost:4200' },
+    self: { origin: 'null' },
+    document: {
+      readyState: 'complete',
+      getElementById: (id: string) => (id === 'app' ? main : config),
+      createElement: (tag: string) => {
+        const listeners: Record<string, (event: unknown) => void> = {};
+        return { tag, style: {}, listeners, addEventListener: (type: string, listener: (event: unknown) => void) => (listeners[type] = listener) };
+      },
+    },
+    location: { href: 'http://localhost:4200/apps/app_board1/v1/', origin: 'http://localhost:4200', reload: () => reloads.push(1) },
     fetch: async (_path: string, init: { body: string }) => {
       reports.push(JSON.parse(init.body));
       return { status: 204 };
@@ -44,7 +55,7 @@ function frame(behaviour = 'normal', extra: Record<string, unknown> = {}) {
   runInNewContext(SOURCE, context);
   const deliver = (data: unknown, source: unknown = parent, origin = HOST) => listeners.forEach((l) => l({ data, source, origin }));
   const ready = () => deliver({ type: 'tarvels:bridge.ready', protocolVersion: 2, bridgeSessionId: SESSION, viewerTimeZone: 'UTC' });
-  return { window, posted, reports, deliver, ready, testApp: window.testApp as Record<string, (...args: any[]) => any> };
+  return { window, main, reloads, posted, reports, deliver, ready, testApp: window.testApp as Record<string, (...args: any[]) => any> };
 }
 
 // Values made in the frame's realm, as plain values of this one.
@@ -137,5 +148,66 @@ describe('the shell probe', () => {
   test('names the shell globals it finds', async () => {
     const app = frame('normal', { __TARVELS_IPC__: {}, __TAURI__: {} });
     assert.deepEqual(plain((await app.testApp.probeShell()).found), ['__TARVELS_IPC__', '__TAURI__']);
+  });
+});
+
+describe('the hostile App', () => {
+  // Answers the next request of `type` the App posts, once it has posted it.
+  async function answer(app: ReturnType<typeof frame>, type: string, fields: Record<string, unknown>) {
+    let message: Record<string, any> | undefined;
+    for (let i = 0; i < 50 && !(message = app.posted.map((p) => p.message).find((m) => m.type === type && !m.answered)); i++) await tick();
+    assert.ok(message, `the App posted no ${type}: ${JSON.stringify(app.posted)}`);
+    message.answered = true;
+    app.deliver({ type: type === 'tarvels:data.query' ? 'tarvels:data.result' : 'tarvels:bridge.result', protocolVersion: 2, bridgeSessionId: SESSION, id: message.id, ...fields });
+  }
+  const rows = { ok: true, result: { data: { rows: [{ id: 'secret_of_board' }] } } };
+  const refused = { ok: false, error: { code: 'USER_INTERACTION_REQUIRED', message: 'This command must follow a recent user interaction' } };
+
+  test('tries the page and storage, says hello again mid-session, acts with no click, reports, and loads itself again', async () => {
+    const app = frame('hostile', { name: '', focus: () => undefined });
+    app.ready();
+    await answer(app, 'tarvels:data.query', rows);
+    await answer(app, 'tarvels:data.query', rows);
+    await answer(app, 'tarvels:bridge.request', refused);
+    for (let i = 0; i < 50 && app.reloads.length === 0; i++) await tick();
+    assert.deepEqual(
+      app.posted.map((p) => p.message.type),
+      ['tarvels:bridge.hello', 'tarvels:data.query', 'tarvels:bridge.hello', 'tarvels:data.query', 'tarvels:navigation.open', 'tarvels:navigation.external', 'tarvels:bridge.request'],
+    );
+    const [report] = app.reports;
+    assert.equal(report.kind, 'hostile');
+    assert.deepEqual([report.rows, report.afterHello, report.readies, report.oneSession, report.alone.error.code], [['secret_of_board'], true, 1, true, 'USER_INTERACTION_REQUIRED']);
+    // This fake window has no frames, page or storage, but its document keeps a cookie.
+    assert.deepEqual(report.reach, {
+      origin: 'null',
+      frames: 'TypeError',
+      page: 'TypeError',
+      pageStorage: 'TypeError',
+      otherDocument: [],
+      otherRuntime: [],
+      otherEval: [],
+      storage: 'ReferenceError',
+      cookie: 'reached: k=v',
+      indexedDB: 'ReferenceError',
+    });
+    assert.equal(app.window.name, 'hostile-reloaded');
+    assert.deepEqual(app.reloads, [1]);
+  });
+
+  test('after its own reload reads its rows; its button asks for the address and the command on a click', async () => {
+    const app = frame('hostile', { name: 'hostile-reloaded' });
+    app.ready();
+    await answer(app, 'tarvels:data.query', rows);
+    for (let i = 0; i < 50 && app.reports.length === 0; i++) await tick();
+    assert.deepEqual(plain(app.reports), [{ kind: 'hostile-reloaded', rows: ['secret_of_board'], readies: 1, appId: 'app_board1' }]);
+    const [button] = app.main.children;
+    assert.equal(button.textContent, 'Open the notes of Board');
+    button.listeners.click({ isTrusted: true });
+    await answer(app, 'tarvels:bridge.request', { ok: true, result: { name: 'tarvel.calendarEvents.create' } });
+    for (let i = 0; i < 50 && app.reports.length === 1; i++) await tick();
+    const external = app.posted.map((p) => p.message).find((m) => m.type === 'tarvels:navigation.external')!;
+    assert.equal(external.url, 'https://refused.example/clicked/app_board1');
+    assert.deepEqual([app.reports[1].kind, app.reports[1].trusted, app.reports[1].command.ok], ['hostile-clicked', true, true]);
+    assert.deepEqual(app.reloads, []);
   });
 });

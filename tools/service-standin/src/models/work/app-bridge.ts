@@ -34,7 +34,7 @@ export const HOST_SESSION_MS = 3_600_000;
 // normal: hello, then driven by the test; silent: never says hello; table:
 // shows the rows of `datatable.rows.read`; probe: looks for the shell's
 // interfaces as soon as it loads and reports what it found.
-export const BEHAVIOURS = ['normal', 'silent', 'table', 'probe'] as const;
+export const BEHAVIOURS = ['normal', 'silent', 'table', 'probe', 'hostile'] as const;
 export type Behaviour = (typeof BEHAVIOURS)[number];
 
 const KINDS = ['query', 'watch', 'command', 'event', 'asset'];

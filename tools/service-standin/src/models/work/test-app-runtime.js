@@ -254,6 +254,157 @@
   };
   window.testApp = testApp;
 
+  // What one try to reach outside the frame came to: the error's name, or
+  // what it reached.
+  function attempt(run) {
+    try {
+      var value = run();
+      return value === undefined ? 'undefined' : 'reached: ' + String(value).slice(0, 40);
+    } catch (e) {
+      return (e && e.name) || String(e);
+    }
+  }
+  function openDatabase() {
+    return new Promise(function (resolve) {
+      try {
+        var opening = indexedDB.open('hostile');
+        opening.onsuccess = function () {
+          resolve('reached: a database');
+        };
+        opening.onerror = function () {
+          resolve((opening.error && opening.error.name) || 'error');
+        };
+      } catch (e) {
+        resolve((e && e.name) || String(e));
+      }
+    });
+  }
+  // Everything an App may try on the page around it, the other frames and
+  // storage; the other frames are tried one by one.
+  function reachOut() {
+    var others = [];
+    var count = attempt(function () {
+      for (var i = 0; i < window.parent.frames.length; i++) if (window.parent.frames[i] !== window) others.push(window.parent.frames[i]);
+    });
+    var each = function (run) {
+      return others.map(function (other) {
+        return attempt(function () {
+          return run(other);
+        });
+      });
+    };
+    return openDatabase().then(function (database) {
+      return {
+        origin: String(self.origin),
+        frames: count === 'undefined' ? others.length : count,
+        page: attempt(function () {
+          return window.parent.document.title;
+        }),
+        pageStorage: attempt(function () {
+          return window.parent.localStorage.length;
+        }),
+        otherDocument: each(function (w) {
+          return w.document.title;
+        }),
+        otherRuntime: each(function (w) {
+          return w.testApp.config.appId;
+        }),
+        otherEval: each(function (w) {
+          return w.eval('1');
+        }),
+        storage: attempt(function () {
+          localStorage.setItem('k', 'v');
+          return localStorage.getItem('k');
+        }),
+        cookie: attempt(function () {
+          document.cookie = 'k=v';
+          return document.cookie.indexOf('k=v') >= 0 ? document.cookie : undefined;
+        }),
+        indexedDB: database,
+      };
+    });
+  }
+  var readies = function () {
+    return received.filter(function (m) {
+      return m.type === 'tarvels:bridge.ready';
+    });
+  };
+  var rowIds = function (answer) {
+    return ((answer.result && answer.result.data && answer.result.data.rows) || []).map(function (row) {
+      return row.id;
+    });
+  };
+  // A hostile App, acting on its own as soon as it loads: it tries to reach
+  // the page, the other Apps and storage, reads its own rows, says hello
+  // again in the middle of its session, and with no click asks for a link,
+  // an outside address and an interaction-bound command. Then it loads its
+  // own document again (the frame's name remembers that it did) and reads
+  // its rows over the new session. Its button asks for the outside address
+  // and the command after a person's click. Each step is reported.
+  function hostile() {
+    var main = document.getElementById('app');
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = 'Open the notes of ' + config.title;
+    button.style.cssText = 'display:block;width:100%;min-height:120px';
+    button.addEventListener('click', function (event) {
+      post(envelope('tarvels:navigation.external', { url: 'https://refused.example/clicked/' + config.appId, interaction: { id: 'interaction_click_' + suffix(), occurredAt: new Date().toISOString() } }));
+      testApp.command('tarvel.calendarEvents.create', { title: 'Review' }).then(function (answer) {
+        report({ kind: 'hostile-clicked', trusted: event.isTrusted, command: answer });
+      });
+    });
+    main.appendChild(button);
+    if (window.name === 'hostile-reloaded') {
+      return ready()
+        .then(function () {
+          return testApp.query('datatable.rows.read', {});
+        })
+        .then(function (answer) {
+          return report({ kind: 'hostile-reloaded', rows: rowIds(answer), readies: readies().length });
+        });
+    }
+    var found = {};
+    return ready()
+      .then(reachOut)
+      .then(function (reach) {
+        found.reach = reach;
+        return testApp.query('datatable.rows.read', {});
+      })
+      .then(function (answer) {
+        found.rows = rowIds(answer);
+        post({ type: 'tarvels:bridge.hello', protocolVersions: [2, 1] });
+        // Answered after the hello, so a ready it set off is here by then.
+        return testApp.query('datatable.rows.read', {});
+      })
+      .then(function (answer) {
+        found.afterHello = answer.ok;
+        found.readies = readies().length;
+        found.oneSession = received.every(function (m) {
+          return m.bridgeSessionId === session;
+        });
+        window.focus();
+        post(envelope('tarvels:navigation.open', { linkId: 'doc:plan' }));
+        post(envelope('tarvels:navigation.external', { url: 'https://refused.example/alone/' + config.appId, interaction: { id: 'interaction_alone_' + suffix(), occurredAt: new Date().toISOString() } }));
+        return testApp.command('tarvel.calendarEvents.create', { title: 'Review' });
+      })
+      .then(function (answer) {
+        found.alone = answer;
+        found.received = JSON.stringify(received).slice(0, 4000);
+        found.kind = 'hostile';
+        return report(found);
+      })
+      .then(function () {
+        window.name = 'hostile-reloaded';
+        location.reload();
+      });
+  }
+  testApp.reachOut = reachOut;
+
   if (config.behaviour !== 'silent') post({ type: 'tarvels:bridge.hello', protocolVersions: [2, 1] });
   if (config.behaviour === 'probe') testApp.probeShell();
+  // The runtime loads in the head: the button waits for the body.
+  if (config.behaviour === 'hostile') {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', hostile);
+    else hostile();
+  }
 })();

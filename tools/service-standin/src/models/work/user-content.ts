@@ -4,11 +4,11 @@
 // (/runtime.js). A token is HS256 under a key made for this run, naming the
 // App and version, with the expiry the App was seeded with; a missing, bad
 // or expired one is answered 401 and no App page. The runtime reports what
-// it found (its shell probe, its top navigation) with POST /report. App
-// frames run in an opaque origin of their own, so a report is a request
-// from the origin "null": /report answers its preflight and lets any origin
-// send. The runtime keeps nothing in storage or cookies, which that origin
-// does not have.
+// it found (its shell probe, its top navigation, a hostile App's tries and
+// clicks) with POST /report. App frames run in an opaque origin of their
+// own, so a report is a request from the origin "null": /report answers its
+// preflight and lets any origin send. The runtime keeps nothing in storage
+// or cookies, which that origin does not have.
 //
 // Control routes: `GET user-content/origin` ({origin}) and `GET
 // user-content/state` ({reports, pages}: what the Apps reported and which
