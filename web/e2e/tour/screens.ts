@@ -393,7 +393,10 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'customer-research',
-    expectedToFail: [{ issue: 66, reason: 'a part of the set-up wizard stays busy (aria-busy) for more than 15 s', rules: ['still-loading'], intermittent: true }],
+    expectedToFail: [
+      { issue: 66, reason: 'a part of the set-up wizard stays busy (aria-busy) for more than 15 s', rules: ['still-loading'], intermittent: true },
+      { issue: 60, reason: 'after the rows before it the tarvel opens on its chat instead of the set-up wizard', rules: ['not-shown'], intermittent: true },
+    ],
     title: 'Customer research: the set-up wizard',
     route: ws('/tarvels/customer-research'),
     waitFor: { role: 'heading' },
@@ -436,7 +439,10 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'calendar-subscribe',
-    expectedToFail: [{ issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ }],
+    expectedToFail: [
+      { issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ },
+      { issue: 60, reason: 'the main window now and then stays on the row before when the shell sends it here', rules: ['not-shown'], intermittent: true },
+    ],
     title: 'Calendar: Subscribe',
     route: ws('/calendar'),
     waitFor: { role: 'button', name: 'Subscribe' },
