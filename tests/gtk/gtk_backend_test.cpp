@@ -12,6 +12,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "desktop/app_menu/app_menu.h"
@@ -233,6 +234,15 @@ std::string hex(unsigned long xid) {
   return buffer;
 }
 
+// A key's value in the application's desktop entry.
+std::string desktop_entry_value(const std::string& key) {
+  std::ifstream entry(std::string(TARVELS_SOURCE_DIR) + "/packaging/tarvels.desktop");
+  for (std::string line; std::getline(entry, line);) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return {};
+}
+
 // ---- tests ----
 
 TEST(GtkWindows, MainWindowMapsTitledAtItsSizeCentredAndKeepsItsMinimum) {
@@ -267,10 +277,22 @@ TEST(GtkWindows, MainWindowMapsTitledAtItsSizeCentredAndKeepsItsMinimum) {
     EXPECT_NEAR(info.x, (root.width - 1200) / 2, 1);
     EXPECT_NEAR(info.y, (root.height - 800) / 2, 1);
 
-    auto props = run_program("xprop -id " + hex(xid) + " WM_NAME WM_NORMAL_HINTS").text;
+    auto props = run_program("xprop -id " + hex(xid) + " WM_NAME WM_NORMAL_HINTS WM_CLASS").text;
     EXPECT_NE(props.find("WM_NAME(STRING) = \"Tarvels\""), std::string::npos) << props;
     EXPECT_NE(props.find("program specified minimum size: 800 by 600"), std::string::npos) << props;
     EXPECT_EQ(main->title(), "Tarvels");
+    // The launcher knows the window by the entry's class and shows the
+    // entry's icon for it, whatever the program that runs it is called.
+    auto wm_class = desktop_entry_value("StartupWMClass");
+    ASSERT_FALSE(wm_class.empty());
+    EXPECT_NE(props.find("WM_CLASS(STRING) = \"" + wm_class + "\""), std::string::npos) << props;
+    auto icon = desktop_entry_value("Icon");
+    ASSERT_FALSE(icon.empty());
+    auto default_icon = s.on_main([] {
+      const char* name = gtk_window_get_default_icon_name();
+      return std::string(name ? name : "");
+    });
+    EXPECT_EQ(default_icon, icon);
 
     // Asking for less than the minimum gives the minimum.
     auto g = main->geometry();

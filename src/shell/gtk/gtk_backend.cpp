@@ -57,6 +57,8 @@ constexpr const char* kAnswerMessage = "tarvels-answer";
 constexpr const char* kTakeProperty = "__TARVELS_ANSWERS__";
 // The data key under which a view holds its window.
 constexpr const char* kWindowKey = "tarvels-window";
+// The icon name of the desktop entry (packaging/tarvels.desktop).
+constexpr const char* kApplicationIcon = "tarvels";
 
 std::string uri_unescape(const std::string& text) {
   char* raw = g_uri_unescape_string(text.c_str(), nullptr);
@@ -1412,9 +1414,29 @@ class GtkBackend final : public Backend {
 
  private:
   bool open_display() {
-    static bool opened = gtk_init_check(nullptr, nullptr);
+    static bool opened = [] {
+      // The launcher matches windows to the desktop entry by this name (the
+      // X class and the Wayland application id, the entry's
+      // StartupWMClass), so it may not depend on how the program was started.
+      g_set_prgname("tarvels-desktop");
+      if (!gtk_init_check(nullptr, nullptr)) return false;
+      use_application_icon();
+      return true;
+    }();
     gtk_ready_ = opened;
     return opened;
+  }
+
+  // Every window shows the entry's icon. An installed application finds it
+  // in the desktop's icon theme; a bundle that was only built carries its
+  // own copy, found after every installed one.
+  static void use_application_icon() {
+    std::error_code ec;
+    auto icons = (fs::executable_dir() / ".." / "Resources" / "icons").lexically_normal();
+    if (std::filesystem::is_directory(icons, ec)) {
+      gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), icons.c_str());
+    }
+    gtk_window_set_default_icon_name(kApplicationIcon);
   }
 
   Result<WebKitWebContext*> web_context(App& app) {
