@@ -96,6 +96,25 @@ describe("the kit's look", () => {
     expect(looks.filter((look) => !look.endsWith(' none'))).toEqual([]);
   });
 
+  it('shows keyboard focus on every control it reaches', async () => {
+    await page.focus('#controls [data-slot="button"]');
+    const seen: string[] = [];
+    let reached = 0;
+    for (let stop = 0; stop < 24; stop += 1) {
+      const focus = await page.evaluate(() => {
+        const el = document.activeElement as HTMLElement;
+        const style = getComputedStyle(el);
+        return { what: `${el.tagName.toLowerCase()}[${el.getAttribute('data-slot') ?? el.id}]`, drawn: style.outlineStyle !== 'none' || style.boxShadow !== 'none', inside: !!el.closest('#controls') };
+      });
+      if (!focus.inside) break;
+      reached += 1;
+      if (!focus.drawn) seen.push(focus.what);
+      await page.keyboard.press('Tab');
+    }
+    expect(reached).toBeGreaterThan(15);
+    expect(seen).toEqual([]);
+  });
+
   it('moves a switch\'s thumb with its state and marks a checked box', async () => {
     const thumbX = async (id: string) => (await page.locator(`#${id} [data-slot="switch-thumb"]`).boundingBox())!.x - (await page.locator(`#${id}`).boundingBox())!.x;
     expect(await thumbX('switch-on')).toBeGreaterThan((await thumbX('switch-off')) + 8);
