@@ -8,7 +8,7 @@ import {
   Switch as SwitchPrimitive,
   Tabs as TabsPrimitive,
 } from 'radix-ui';
-import { Check, ChevronDown } from 'lucide-react';
+import { Check, ChevronDown, Minus } from 'lucide-react';
 
 export interface TabSpec {
   value: string;
@@ -68,7 +68,7 @@ export function Checkbox({ checked, onCheckedChange, label, disabled, id }: {
   return (
     <CheckboxPrimitive.Root data-slot="checkbox" id={id} checked={checked} onCheckedChange={(c) => onCheckedChange(c === true)} aria-label={label} disabled={disabled} className="kit-checkbox">
       <CheckboxPrimitive.Indicator data-slot="checkbox-indicator">
-        <Check aria-hidden="true" />
+        {checked === 'indeterminate' ? <Minus aria-hidden="true" data-mark="indeterminate" /> : <Check aria-hidden="true" data-mark="checked" />}
       </CheckboxPrimitive.Indicator>
     </CheckboxPrimitive.Root>
   );
