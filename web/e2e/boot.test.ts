@@ -111,6 +111,22 @@ describe('window roles', () => {
     expect(first.shader).toBe('electricity');
     expect(['light', 'dark']).toContain(first.theme);
   });
+
+  it("a theme chosen in one window colours the other at once, background included", async () => {
+    const shell = await application();
+    const main = await shell.open('main');
+    const settings = await shell.open('settings');
+    await Promise.all([started(shell, 'main'), started(shell, 'settings')]);
+    const look = () => main.evaluate(() => [document.documentElement.dataset.theme, document.documentElement.dataset.sidebarShader, getComputedStyle(document.body).backgroundColor]);
+    // what the picker stores when a person chooses
+    await settings.evaluate(() => {
+      localStorage.setItem('tarvels-theme', 'midnight');
+      localStorage.setItem('tarvels-sidebar-shader', 'halftone');
+    });
+    await expect.poll(look).toEqual(['midnight', 'halftone', 'rgb(11, 16, 38)']);
+    await settings.evaluate(() => localStorage.setItem('tarvels-theme', 'paper'));
+    await expect.poll(look).toEqual(['paper', 'halftone', 'rgb(251, 246, 236)']);
+  });
 });
 
 describe('console forwarding', () => {

@@ -519,7 +519,7 @@ export const SCREENS: readonly Row[] = [
   ...(
     [
       ['profile', 'Profile', 'Just you. Your password and sign-in methods', 'The member\'s profile: a bio, time zone Europe/Lisbon chosen by hand, working and preferred meeting hours, an e-mail still to verify; the page list with "3 need you", "3 public links" on Shared externally and the set-up entry "2 of 3 · Connect a Slack workspace".', { webkit: { shows: 'Search settings' } }],
-      ['appearance', 'Appearance', 'How Tarvels looks for you', 'Appearance: the eight themes and the backgrounds.', { expectedToFail: [{ issue: LOOK, reason: "the themes' and backgrounds' hints (\"Adaptive\", \"Minimal\") are below 4.5:1 contrast", rules: ['axe:color-contrast'] }] }],
+      ['appearance', 'Appearance', 'How Tarvels looks for you', 'Appearance: the eight themes and the backgrounds.'],
       ['notifications', 'Notifications', 'Send a test', 'Notifications, with "Send a test".'],
       ['sign-in', 'Sign-in', 'Password', 'The member\'s own sign-in: password set, Google linked, this device\'s version and updates.'],
       ['connected-accounts', 'Connected accounts', 'Reconnect', 'Slack connected as robin in "Harbor Lab", Drive in 2 Tarvels and Calendar needing "Reconnect".'],

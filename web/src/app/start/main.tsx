@@ -6,7 +6,7 @@ import { installErrorReports, setupWebviewConsoleLogging } from '@data/boot/inde
 import { installPasteMatchStyleBridge } from '@data/boot/index.ts';
 import { installDesktopData, installWorkspaceLanes, preloadRecordCache } from '@data/data/index.ts';
 import { restoreMainWindowRoute } from '@data/boot/index.ts';
-import { applyStoredAppearance } from '@data/boot/index.ts';
+import { applyStoredAppearance, followAppearance } from '@data/boot/index.ts';
 import { installDesktopAuth } from '@data/auth/index.ts';
 import { SYNC_HOST_LABEL, windowKind } from '@data/boot/index.ts';
 import { currentWindowLabel, LogLevel, nativeLog } from '@ground/platform/index.ts';
@@ -14,6 +14,7 @@ import './index.css';
 
 async function boot(): Promise<void> {
   applyStoredAppearance();
+  followAppearance();
   installErrorReports();
   setupWebviewConsoleLogging();
 

@@ -8,6 +8,6 @@ export { restoreMainWindowRoute } from './route-restore.ts';
 export { AUXILIARY_WINDOWS, PLACEHOLDER_ORIGIN, auxiliaryKindOfRoute, isAccountAdministrationRoute, validateRoute, type AuxiliaryKind } from './routes.ts';
 export { laneScope, syncHostClient, syncHostHost, type SyncHostClient, type SyncHostHost } from './sync-host-channel.ts';
 export { syncStorage, type SyncEntry, type SyncLaneChange, type SyncLaneContents, type SyncMetaEntry } from './sync-storage.ts';
-export { SHADER_OPTIONS, THEMES, applyStoredAppearance, currentShader, readStoredTheme, setShader, setTheme, subscribeShader, type ShaderValue, type ThemeSelection } from './theme.ts';
+export { SHADER_OPTIONS, THEMES, applyStoredAppearance, currentShader, followAppearance, readStoredTheme, setShader, setTheme, subscribeShader, type ShaderValue, type ThemeSelection } from './theme.ts';
 export { MAIN_LABEL, SYNC_HOST_LABEL, isPrimaryWorkspaceWindow, windowKind, type WindowKind } from './window-kind.ts';
 export { forgetWindowSession, listWindowSessions, rememberCurrentWindow } from './window-session.ts';

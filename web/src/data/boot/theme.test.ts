@@ -3,6 +3,7 @@ import {
   applyStoredAppearance,
   applyTheme,
   currentShader,
+  followAppearance,
   parseShader,
   parseThemeSelection,
   setShader,
@@ -114,5 +115,52 @@ describe('setting the shader', () => {
     expect(currentShader()).toBe('contours');
     document.documentElement.setAttribute('data-sidebar-shader', 'off');
     expect(currentShader()).toBe('off');
+  });
+});
+
+describe('appearance chosen in another window', () => {
+  it('applies the theme and the background that another window stored', () => {
+    const stop = followAppearance(document);
+    try {
+      localStorage.setItem('tarvels-theme', 'paper');
+      window.dispatchEvent(new StorageEvent('storage', { key: 'tarvels-theme' }));
+      expect(document.documentElement.className).toBe('paper');
+      expect(document.documentElement.getAttribute('data-theme-scheme')).toBe('light');
+      localStorage.setItem('tarvels-sidebar-shader', 'halftone');
+      window.dispatchEvent(new StorageEvent('storage', { key: 'tarvels-sidebar-shader' }));
+      expect(document.documentElement.getAttribute('data-sidebar-shader')).toBe('halftone');
+      localStorage.setItem('tarvels-theme', 'midnight');
+      window.dispatchEvent(new StorageEvent('storage', { key: null }));
+      expect(document.documentElement.getAttribute('data-theme')).toBe('midnight');
+    } finally {
+      stop();
+    }
+    localStorage.setItem('tarvels-theme', 'amoled');
+    window.dispatchEvent(new StorageEvent('storage', { key: 'tarvels-theme' }));
+    expect(document.documentElement.getAttribute('data-theme')).toBe('midnight');
+  });
+
+  it('follows the device for "system" when its scheme changes', () => {
+    let dark = false;
+    const listeners = new Set<() => void>();
+    vi.stubGlobal(
+      'matchMedia',
+      (query: string) =>
+        ({
+          get matches() {
+            return dark;
+          },
+          media: query,
+          addEventListener: (_: string, l: () => void) => listeners.add(l),
+          removeEventListener: (_: string, l: () => void) => listeners.delete(l),
+        }) as unknown as MediaQueryList,
+    );
+    const stop = followAppearance(document);
+    dark = true;
+    listeners.forEach((l) => l());
+    expect(document.documentElement.getAttribute('data-theme')).toBe('dark');
+    stop();
+    expect(listeners.size).toBe(0);
+    vi.unstubAllGlobals();
   });
 });

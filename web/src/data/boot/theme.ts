@@ -1,6 +1,7 @@
 // Theme and background-shader settings of the window chrome. Applied by the
 // boot before the first render, so the first paint already has the right
 // colours, and again by the application whenever the selection changes.
+import { THEME_TOKENS, themeSwatches } from '@ground/theme/index.ts';
 
 export const THEME_STORAGE_KEY = 'tarvels-theme';
 export const SHADER_STORAGE_KEY = 'tarvels-sidebar-shader';
@@ -36,12 +37,8 @@ export interface ThemeRecord {
   preview: ThemePreview;
 }
 
-const preview = (chrome: string, surface: string, card: string, primary: string): ThemePreview => ({
-  chrome,
-  surface,
-  card,
-  primary,
-});
+// The swatches are the theme's own colours, read from the token table.
+const preview = (theme: ThemeSelection): ThemePreview => themeSwatches(theme);
 
 export const THEMES: readonly ThemeRecord[] = [
   {
@@ -51,7 +48,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: null,
     description: 'Match your device and fall back to the default light or dark theme.',
     chromeTreatment: 'shader',
-    preview: preview('#e8edf2', '#f7f9fb', '#ffffff', '#14b8a6'),
+    preview: preview('system'),
   },
   {
     value: 'light',
@@ -60,7 +57,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'light',
     description: 'Crisp minimal light with cool paper surfaces and mint-cyan accents.',
     chromeTreatment: 'shader',
-    preview: preview('#e6eef2', '#f5f8fa', '#ffffff', '#22c1b4'),
+    preview: preview('light'),
   },
   {
     value: 'dark',
@@ -69,7 +66,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'dark',
     description: 'Restrained graphite dark with steel chrome and a teal action accent.',
     chromeTreatment: 'shader',
-    preview: preview('#1b1f24', '#22272e', '#2b3139', '#2aa198'),
+    preview: preview('dark'),
   },
   {
     value: 'signal',
@@ -78,7 +75,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'light',
     description: 'Bold cobalt light theme with bright neutrals and aqua-coral energy.',
     chromeTreatment: 'shader',
-    preview: preview('#1e40af', '#f8fafc', '#ffffff', '#06b6d4'),
+    preview: preview('signal'),
   },
   {
     value: 'paper',
@@ -87,7 +84,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'light',
     description: 'Warm editorial ivory palette with espresso chrome and rust-olive accents.',
     chromeTreatment: 'shader',
-    preview: preview('#3b2a20', '#fbf6ec', '#fffdf8', '#b45309'),
+    preview: preview('paper'),
   },
   {
     value: 'midnight',
@@ -96,7 +93,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'dark',
     description: 'Bold indigo dark theme with near-black surfaces and neon cyan-magenta contrast.',
     chromeTreatment: 'shader',
-    preview: preview('#1e1b4b', '#0b0a1a', '#15132b', '#22d3ee'),
+    preview: preview('midnight'),
   },
   {
     value: 'high-contrast',
@@ -105,7 +102,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'dark',
     description: 'Accessibility-first black, white, yellow, and electric blue.',
     chromeTreatment: 'shader',
-    preview: preview('#000000', '#000000', '#111111', '#facc15'),
+    preview: preview('high-contrast'),
   },
   {
     value: 'amoled',
@@ -114,7 +111,7 @@ export const THEMES: readonly ThemeRecord[] = [
     scheme: 'dark',
     description: 'Pure black OLED theme with vivid emerald and gold contrast.',
     chromeTreatment: 'shader',
-    preview: preview('#000000', '#000000', '#0a0a0a', '#10b981'),
+    preview: preview('amoled'),
   },
 ];
 
@@ -122,10 +119,8 @@ export const THEME_NAMES: readonly ResolvedTheme[] = THEMES.filter(
   (t): t is ThemeRecord & { value: ResolvedTheme } => t.value !== 'system',
 ).map((t) => t.value);
 
-const DARK_THEMES: ReadonlySet<string> = new Set(['dark', 'midnight', 'high-contrast', 'amoled']);
-
 export function themeScheme(theme: ResolvedTheme): ThemeScheme {
-  return DARK_THEMES.has(theme) ? 'dark' : 'light';
+  return THEME_TOKENS[theme].scheme;
 }
 
 export function parseThemeSelection(value: unknown): ThemeSelection {
@@ -269,4 +264,27 @@ export function applyStoredAppearance(doc: Document = document): AppliedTheme {
   const applied = applyTheme(doc, readStoredTheme(), prefersDarkScheme());
   applyStoredShader(doc);
   return applied;
+}
+
+// Every window shows the appearance chosen in any of them: another window's
+// choice arrives as a storage event (or one without a key when storage was
+// cleared), and "system" follows the device when its scheme changes.
+export function followAppearance(doc: Document = document): () => void {
+  const reapplyTheme = () => applyTheme(doc, readStoredTheme(), prefersDarkScheme());
+  const onStorage = (e: StorageEvent) => {
+    if (e.key === null || e.key === THEME_STORAGE_KEY) reapplyTheme();
+    if (e.key === null || e.key === SHADER_STORAGE_KEY) applyStoredShader(doc);
+  };
+  window.addEventListener('storage', onStorage);
+  let scheme: MediaQueryList | null = null;
+  try {
+    scheme = window.matchMedia('(prefers-color-scheme: dark)');
+    scheme.addEventListener('change', reapplyTheme);
+  } catch {
+    scheme = null;
+  }
+  return () => {
+    window.removeEventListener('storage', onStorage);
+    scheme?.removeEventListener('change', reapplyTheme);
+  };
 }

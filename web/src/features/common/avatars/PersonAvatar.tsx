@@ -3,6 +3,7 @@ import {
   Bot, Brain, Calendar, Cloud, Code, Cpu, Database, File, Globe, Heart, Lightbulb, MessageSquare, Rocket, Search,
   Settings, Shield, Sparkles, Star, Terminal, WandSparkles, Zap, type LucideIcon,
 } from 'lucide-react';
+import { wcagContrast } from 'culori';
 import {
   agentColourOf, agentIconOf, avatarBox, avatarLabel, displayNameOf, initialsOf, isAgent, personColourOf, presenceOf, ringWidth,
   type AgentIcon, type AvatarEntity, type AvatarShape, type AvatarSize, type PresenceStatus,
@@ -19,6 +20,12 @@ export const AVATAR_COLOURS: Record<string, string> = {
   blue: '#3b82f6', emerald: '#10b981', purple: '#8b5cf6', amber: '#f59e0b', rose: '#f43f5e', cyan: '#06b6d4',
   orange: '#f97316', indigo: '#6366f1', gray: '#6b7280', green: '#22c55e', pink: '#ec4899', red: '#ef4444', yellow: '#eab308',
 };
+
+// Initials in white or ink, whichever reads better on the avatar's colour:
+// inheriting the theme's text colour put light text on light colours.
+const INITIALS_INK: Record<string, string> = Object.fromEntries(
+  Object.entries(AVATAR_COLOURS).map(([name, colour]) => [name, wcagContrast(colour, '#ffffff') >= wcagContrast(colour, '#111827') ? '#ffffff' : '#111827']),
+);
 
 const RING_COLOURS: Record<PresenceStatus, string> = { online: '#22c55e', away: '#f59e0b', offline: '#9ca3af' };
 
@@ -67,7 +74,7 @@ export function PersonAvatar({ entity, size = 'md', shape = 'portrait', showPres
         />
       ) : null}
       {picture.loaded ? null : (
-        <span data-slot="avatar-initials" aria-hidden="true">
+        <span data-slot="avatar-initials" aria-hidden="true" style={{ color: INITIALS_INK[colour] }}>
           {initialsOf(displayNameOf(entity))}
         </span>
       )}
