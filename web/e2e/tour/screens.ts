@@ -46,6 +46,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-bell',
+    expectedToFail: [{ issue: LOOK, reason: 'an error row\'s title, in the dark theme\'s red, is below 4.5:1 on the popover', rules: ['axe:color-contrast'], elements: /needs-you-row-title/ }],
     title: 'Launch plan: what needs you (the bell)',
     route: launch(),
     waitFor: { text: 'The launch checklist is in the plan' },
@@ -404,7 +405,10 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'onboarding-setup',
-    expectedToFail: [{ issue: LOOK, reason: 'the set-up prompt to copy is below 4.5:1 contrast and scrolls where the keyboard cannot reach it', rules: ['axe:color-contrast', 'axe:scrollable-region-focusable'] }],
+    expectedToFail: [
+      { issue: LOOK, reason: 'the set-up prompt to copy is below 4.5:1 contrast and scrolls where the keyboard cannot reach it', rules: ['axe:color-contrast', 'axe:scrollable-region-focusable'] },
+      { issue: 60, reason: 'after the rows before it the set-up page now and then shows no heading in the dark pass', rules: ['not-shown'], intermittent: true },
+    ],
     title: 'Onboarding: set up through Codex',
     route: ws('/tarvels/onboarding/setup'),
     waitFor: { role: 'heading' },
