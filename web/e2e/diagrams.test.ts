@@ -89,7 +89,10 @@ describe('diagrams under the page policy', () => {
     await page.waitForTimeout(600);
     expect(await counts()).toEqual(before.map((n) => n + 1));
     const dark = await page.locator('#document img.diagram-image').first().getAttribute('src');
-    expect(decodeURIComponent(dark!)).toContain('#11181b');
+    // Drawn on the dark theme's document surface.
+    const surface = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--document-surface').trim().toLowerCase());
+    expect(surface).toMatch(/^#[0-9a-f]{6}$/);
+    expect(decodeURIComponent(dark!).toLowerCase()).toContain(surface);
     expect(await diagrams((d) => d.violations)).toEqual([]);
   });
 });

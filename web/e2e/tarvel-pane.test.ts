@@ -97,7 +97,8 @@ describe('the tarvel pane on a narrow screen', () => {
     const sheet = p.locator('.tarvel-pane-sheet');
     await sheet.getByText('Your AI sessions').waitFor();
     const box = (await sheet.boundingBox())!;
-    expect([box.x, await sheet.evaluate((el) => el.clientWidth)]).toEqual([0, 360]);
+    // 360 px with its edge.
+    expect([box.x, box.width]).toEqual([0, 360]);
     await p.keyboard.press('Escape');
     await sheet.waitFor({ state: 'detached' });
     expect(await stored(p, COLLAPSED_KEY)).toBeNull();
