@@ -259,7 +259,9 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     // be drawn in its place (a navigation waits for what it suspends on).
     const busy = page.locator('[aria-busy="true"]').filter({ visible: true });
     await busy.first().waitFor({ state: 'hidden', timeout: SCREEN_MS }).catch(() => {});
-    if ((await busy.count()) > 0) failures.push({ rule: 'still-loading', element: `[aria-busy=true].${(await busy.first().getAttribute('class')) ?? ''}`, detail: `busy after ${SCREEN_MS / 1000} s` });
+    // Read in one step: a busy part may finish between a count and a read.
+    const stillBusy = await busy.evaluateAll((parts) => parts.map((part) => part.getAttribute('class') ?? ''));
+    if (stillBusy.length > 0) failures.push({ rule: 'still-loading', element: `[aria-busy=true].${stillBusy[0]}`, detail: `busy after ${SCREEN_MS / 1000} s` });
     if (failures.length === 0) {
       for (const action of row.actions ?? []) {
         try {

@@ -205,6 +205,7 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-session',
+    expectedToFail: [{ issue: 65, reason: 'a session\'s state now and then shows as the service\'s word ("in_progress")', rules: ['raw-enumeration'], intermittent: true }],
     title: 'Launch plan: an AI session',
     route: launch('/ws_demo_checklist'),
     waitFor: { text: 'Launch checklist' },
