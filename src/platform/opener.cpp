@@ -123,6 +123,7 @@ Status FakeOpener::open(std::string_view target) {
   std::lock_guard l(mutex_);
   if (!error_.empty()) return err(error_);
   opened_.emplace_back(target);
+  changed_.notify_all();
   return {};
 }
 
@@ -140,6 +141,12 @@ void FakeOpener::fail_with(std::string error) {
 
 std::vector<std::string> FakeOpener::opened() const {
   std::lock_guard l(mutex_);
+  return opened_;
+}
+
+std::vector<std::string> FakeOpener::wait_for_opened(std::size_t count) const {
+  std::unique_lock l(mutex_);
+  changed_.wait_for(l, std::chrono::minutes(5), [&] { return opened_.size() >= count; });
   return opened_;
 }
 

@@ -2,6 +2,7 @@
 // Hands addresses and folders to the desktop's default handlers. The Linux
 // implementation runs xdg-open; the fake records what it was asked to open.
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -45,10 +46,15 @@ class FakeOpener final : public Opener {
   // The next calls fail with this text (empty: they succeed).
   void fail_with(std::string error);
   std::vector<std::string> opened() const;
+  // What was opened once `count` targets were: callers that open off the
+  // calling thread are waited for, not polled. The bound only ends a wait
+  // for a target that never comes.
+  std::vector<std::string> wait_for_opened(std::size_t count) const;
   std::vector<std::filesystem::path> revealed() const;
 
  private:
   mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
   std::string error_;
   std::vector<std::string> opened_;
   std::vector<std::filesystem::path> revealed_;

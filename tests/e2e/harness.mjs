@@ -50,7 +50,9 @@ export async function waitFor(what, probe, { timeoutMs = 30000, intervalMs = 100
 
 export function run(file, args, { allowFailure = false, input, maxBuffer = 1 << 20 } = {}) {
   return new Promise((resolve, reject) => {
-    const child = execFile(file, args, { timeout: 20000, maxBuffer }, (error, stdout, stderr) => {
+    // No time limit of its own: each program ends on its own, and a test
+    // that hangs is ended by ctest's limit for the whole test.
+    const child = execFile(file, args, { maxBuffer }, (error, stdout, stderr) => {
       const status = error ? (typeof error.code === 'number' ? error.code : -1) : 0;
       if (error && !allowFailure) {
         reject(new Failure(`${file} ${args.join(' ')} failed (${error.code ?? error.signal}): ${stderr.trim()}`));

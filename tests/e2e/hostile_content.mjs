@@ -63,14 +63,16 @@ const freePort = () =>
   });
 const inspector = `127.0.0.1:${await freePort()}`;
 process.env.WEBKIT_INSPECTOR_HTTP_SERVER = inspector;
-// One session with a page target; each evaluation has a time limit, so a
-// page that does not answer ends the wait with a fault.
+// One session with a page target. An answer is waited for until it comes
+// or the inspector's socket goes (then every open wait fails); a page that
+// never answers is ended by ctest's limit for the whole test.
 async function inspect(socket) {
   const ws = new WebSocket(`ws://${inspector}${socket}`);
   const waiting = new Map();
   let next = 0;
   const target = new Promise((resolve, reject) => {
     ws.once('error', reject);
+    ws.once('close', () => reject(new Failure(`the inspector closed ${socket} before it named its page`)));
     ws.on('message', (data) => {
       const message = JSON.parse(data.toString());
       if (message.method === 'Target.targetCreated' && message.params.targetInfo.type === 'page') resolve(message.params.targetInfo.targetId);
@@ -84,19 +86,18 @@ async function inspect(socket) {
       }
     });
   });
-  const limit = (promise, what) => {
-    let timer;
-    const late = new Promise((_, reject) => (timer = setTimeout(() => reject(new Failure(`no answer from the inspector to ${what}`)), 10000)));
-    return Promise.race([promise, late]).finally(() => clearTimeout(timer));
-  };
-  const targetId = await limit(target, `the page target of ${socket}`);
+  ws.on('close', () => {
+    for (const [, { reject, what }] of waiting) reject(new Failure(`the inspector closed before it answered ${what}`));
+    waiting.clear();
+  });
+  const targetId = await target;
   return {
     evaluate(expression) {
       const id = ++next;
-      const answer = new Promise((resolve, reject) => waiting.set(id, { resolve, reject }));
+      const answer = new Promise((resolve, reject) => waiting.set(id, { resolve, reject, what: expression.slice(0, 60) }));
       const inner = { id, method: 'Runtime.evaluate', params: { expression, returnByValue: true } };
       ws.send(JSON.stringify({ id, method: 'Target.sendMessageToTarget', params: { targetId, message: JSON.stringify(inner) } }));
-      return limit(answer, expression.slice(0, 60));
+      return answer;
     },
     close: () => ws.close(),
   };

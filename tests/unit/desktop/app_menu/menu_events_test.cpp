@@ -265,8 +265,7 @@ TEST(MenuEvents, HelpAndIssueItemsOpenTheProductPages) {
   ASSERT_TRUE(m.click("help").ok());
   ASSERT_TRUE(m.click("report-issue").ok());
   // The opener runs off the main thread.
-  for (int i = 0; i < 3000 && m.opener().opened().size() < 2; ++i) std::this_thread::sleep_for(10ms);
-  auto opened = m.opener().opened();
+  auto opened = m.opener().wait_for_opened(2);
   std::sort(opened.begin(), opened.end());
   std::vector<std::string> expected{app_menu::kHelpUrl, app_menu::kReportIssueUrl};
   std::sort(expected.begin(), expected.end());
