@@ -126,13 +126,12 @@ async function signOut() {
   // The menu opens on its first entry; "Log out" is its last.
   await keyboard.key('Return');
   await app.waitForScreens('the account menu', ['Log out']);
-  const pressed = Date.now();
   await keyboard.key('End', 'Return');
-  await app.waitForConsole('[Auth] Not signed in', { mark, timeoutMs: 10000 });
-  await app.waitForScreens('the sign-in screen after logging out', ['Sign in', 'Create account'], { timeoutMs: 10000 });
-  const took = Date.now() - pressed;
-  say(`the sign-in screen showed ${took} ms after "Log out"`);
-  check(took < 10000, `the sign-in screen took ${took} ms`);
+  // The revoke is held unanswered for good, so a sign-out that waited for it
+  // would never show the sign-in screen; that it comes without waiting out
+  // a time-out is held by the browser test on the page's own clock.
+  await app.waitForConsole('[Auth] Not signed in', { mark });
+  await app.waitForScreens('the sign-in screen after logging out', ['Sign in', 'Create account']);
   const record = await storedRecord();
   check(record?.kind === 'tombstone', `after logging out the keychain holds ${JSON.stringify(record?.kind ?? null)}`);
   const revokes = (await standin.requests()).filter((r) => r.operationName === REVOKE);

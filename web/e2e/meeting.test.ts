@@ -6,6 +6,7 @@ import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { desktopOf } from './fake-shell-desktop.ts';
+import { pauseNow } from './page-clock.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -79,19 +80,6 @@ async function shownOnPausedClock(page: Page, selector: string, text: string): P
     await page.clock.runFor(50);
     return false;
   });
-}
-
-// Pauses the page's clock a moment from now (it only goes forward, and the
-// page's time runs on while the request travels).
-async function pauseNow(page: Page): Promise<void> {
-  for (let margin = 100; ; margin *= 2) {
-    try {
-      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + margin);
-      return;
-    } catch (error) {
-      if (margin > 1_000 || !String(error).includes('to the past')) throw error;
-    }
-  }
 }
 
 async function advance(page: Page, ms: number, step = 500): Promise<void> {

@@ -8,6 +8,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
+import { pauseNow, runUntil } from './page-clock.ts';
 import { buildWithPageScript, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -195,9 +196,11 @@ describe('the application failure screen', () => {
     await screen.getByRole('button', { name: 'More recovery options' }).click();
     const logOut = page.getByRole('menuitem', { name: 'Log out' });
     await logOut.waitFor();
+    // By the page's own clock, however slow the machine: the sign-in page
+    // comes well inside the revoke's time-out.
+    await pauseNow(page);
     await logOut.click();
-    await page.waitForURL((url) => url.pathname === '/login', { timeout: 3_000 });
-    await page.locator('#login-tab-signin').waitFor({ timeout: 3_000 });
+    await runUntil(page, 'the sign-in page', async () => new URL(page.url()).pathname === '/login' && (await page.locator('#login-tab-signin').count()) > 0, 3_000);
     expect(shell.vault.credentials).toBeNull();
     const held = async () =>
       (await env.standin.control<{ operationName?: string; failure?: string }[]>('GET', 'requests')).filter((r) => r.operationName === 'RevokeDesktopAuthSession' && r.failure === 'unanswered').length;

@@ -8,6 +8,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
+import { pauseNow, runUntil } from './page-clock.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -86,11 +87,12 @@ describe('signing out through the frame', () => {
 
     const mark = shell.logs.length;
     await openAccountMenu(page);
-    const began = Date.now();
+    // From the click the page's time moves only as the case moves it: the
+    // sign-in screen must come well inside the shortest revoke timeout by
+    // the page's own clock, however slow the machine.
+    await pauseNow(page);
     await page.getByRole('menuitem', { name: 'Log out' }).click();
-    await page.locator('#login-screen').waitFor({ timeout: 10_000 });
-    // At once: well inside the shortest revoke timeout, on a loaded machine.
-    expect(Date.now() - began).toBeLessThan(3_000);
+    await runUntil(page, 'the sign-in screen', async () => (await page.locator('#login-screen').count()) > 0, 3_000);
     const since = Date.now();
     expect(shell.vault.credentials).toBeNull();
     expect(shell.callsOf('clear_auth_credentials', 'main').map((c) => (c.args.input as { reason: string }).reason)).toEqual(['explicitLogout']);
