@@ -203,13 +203,15 @@ describe('a file\'s page', () => {
     await open('/ws/tarvels/launch-plan/files/file_pdf', {}, page);
     const canvas = page.locator('[data-slot="pdf-page"]').first();
     await expect.poll(() => canvas.getAttribute('aria-label'), { timeout: 30_000 }).toBe('Page 1 of 1');
-    const inked = await canvas.evaluate((c: HTMLCanvasElement) => {
-      const { data } = c.getContext('2d')!.getImageData(0, 0, c.width, c.height);
-      let dark = 0;
-      for (let i = 0; i < data.length; i += 4) if (data[i + 3]! > 0 && data[i]! + data[i + 1]! + data[i + 2]! < 600) dark++;
-      return dark;
-    });
-    expect(inked).toBeGreaterThan(1000);
+    // The canvas is in place before pdf.js has finished drawing on it.
+    const inked = () =>
+      canvas.evaluate((c: HTMLCanvasElement) => {
+        const { data } = c.getContext('2d')!.getImageData(0, 0, c.width, c.height);
+        let dark = 0;
+        for (let i = 0; i < data.length; i += 4) if (data[i + 3]! > 0 && data[i]! + data[i + 1]! + data[i + 2]! < 600) dark++;
+        return dark;
+      });
+    await expect.poll(inked, { timeout: 30_000 }).toBeGreaterThan(1000);
     expect((await state(page)).violations).toEqual([]);
     expect(workers.length).toBeGreaterThan(0);
     for (const url of workers) expect(new URL(url).origin).toBe(shared.testPage.origin);

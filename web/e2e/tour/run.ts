@@ -257,8 +257,21 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     }
     // While a part of the screen still loads, the screen before may still
     // be drawn in its place (a navigation waits for what it suspends on).
+    // The wait ends when no part is busy at one moment: a part that starts
+    // loading as another finishes (a read the first one's answer asks for)
+    // keeps it going.
     const busy = page.locator('[aria-busy="true"]').filter({ visible: true });
-    await busy.first().waitFor({ state: 'hidden', timeout: SCREEN_MS }).catch(() => {});
+    await page
+      .waitForFunction(
+        () =>
+          !Array.from(document.querySelectorAll('[aria-busy="true"]')).some((part) => {
+            const box = part.getBoundingClientRect();
+            return box.width > 0 && box.height > 0 && getComputedStyle(part).visibility !== 'hidden';
+          }),
+        undefined,
+        { timeout: SCREEN_MS },
+      )
+      .catch(() => {});
     // Read in one step: a busy part may finish between a count and a read.
     const stillBusy = await busy.evaluateAll((parts) => parts.map((part) => part.getAttribute('class') ?? ''));
     if (stillBusy.length > 0) failures.push({ rule: 'still-loading', element: `[aria-busy=true].${stillBusy[0]}`, detail: `busy after ${SCREEN_MS / 1000} s` });

@@ -456,6 +456,14 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'event-launch-review',
+    expectedToFail: [
+      {
+        issue: 70,
+        reason: "now and then the event's read leaves the page and reaches the stand-in only after 15 s, and the page stays busy until it does",
+        rules: ['still-loading'],
+        intermittent: true,
+      },
+    ],
     title: 'Event: Launch review with Harbor Press',
     route: launch('/events/cal_launch_review'),
     waitFor: { text: 'Launch review with Harbor Press' },
