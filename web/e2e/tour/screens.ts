@@ -189,7 +189,6 @@ export const SCREENS: readonly Row[] = [
   // ---- AI sessions
   {
     id: 'launch-activity',
-    expectedToFail: [{ issue: 65, reason: 'a session\'s state shows as the service\'s word ("in_progress") in the explorer', rules: ['raw-enumeration'] }],
     title: 'Launch plan: AI sessions (Activity)',
     route: launch('/activity'),
     waitFor: { text: 'Launch checklist' },
@@ -197,7 +196,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-activity-day',
-    expectedToFail: [{ issue: 65, reason: 'a session\'s state shows as the service\'s word ("in_progress") in the day\'s list', rules: ['raw-enumeration'] }],
     title: 'Launch plan: a day of AI sessions',
     route: launch('/activity'),
     waitFor: { text: 'Launch checklist' },
@@ -205,7 +203,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-session',
-    expectedToFail: [{ issue: 65, reason: 'a session\'s state now and then shows as the service\'s word ("in_progress")', rules: ['raw-enumeration'], intermittent: true }],
     title: 'Launch plan: an AI session',
     route: launch('/ws_demo_checklist'),
     waitFor: { text: 'Launch checklist' },

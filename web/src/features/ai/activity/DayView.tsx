@@ -4,7 +4,7 @@ import { useEffect, useMemo, useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { Button, EmptyState, Spinner } from '@ground/kit/index.ts';
 import { useAiActivity } from './context.ts';
-import { createDaySummaryRequester, monthGrid, readDay, todayIn, weekStrip, writeDay, type SummaryState } from './day.ts';
+import { createDaySummaryRequester, dayStateLabel, monthGrid, readDay, todayIn, weekStrip, writeDay, type SummaryState } from './day.ts';
 import type { WorkstreamDay } from './services.ts';
 
 export interface DayViewProps {
@@ -104,7 +104,7 @@ export function DayView({ tarvelId, workstreamPath }: DayViewProps) {
               >
                 {w.name}
               </a>{' '}
-              <span>{w.isOpen === false ? 'ended' : (w.status ?? '')}</span>
+              <span>{dayStateLabel(w.isOpen, w.status)}</span>
             </li>
           ))}
         </ul>

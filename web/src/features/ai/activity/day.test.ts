@@ -1,7 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
 import { fakeClock } from './clock.testkit.ts';
-import { createDaySummaryRequester, monthGrid, pollDelayMs, readDay, SUMMARY_FAILED, SUMMARY_SLOW, todayIn, weekStrip, writeDay, type DaySummaryAnswer, type SummaryState } from './day.ts';
+import { createDaySummaryRequester, dayStateLabel, monthGrid, pollDelayMs, readDay, SUMMARY_FAILED, SUMMARY_SLOW, todayIn, weekStrip, writeDay, type DaySummaryAnswer, type SummaryState } from './day.ts';
 
 describe('the day', () => {
   it("reads today in the tarvel's zone, else the viewer's", () => {
@@ -9,6 +9,15 @@ describe('the day', () => {
     expect(todayIn('Asia/Tokyo', late)).toBe('2026-12-17');
     expect(todayIn('America/Los_Angeles', late)).toBe('2026-12-16');
     expect(todayIn('Not/AZone', late)).toMatch(/^2026-12-1[67]$/);
+  });
+
+  it.each([
+    [true, 'in_progress', 'in progress'],
+    [true, 'WAITING_FOR_INPUT', 'waiting for input'],
+    [false, 'in_progress', 'ended'],
+    [null, null, ''],
+  ])('names a session open=%j in state %j as %j', (isOpen, status, label) => {
+    expect(dayStateLabel(isOpen, status)).toBe(label);
   });
 
   it.each([

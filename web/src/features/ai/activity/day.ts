@@ -15,6 +15,13 @@ export function todayIn(timeZone: string | null | undefined, now: number): strin
   return format(new Date(now), 'yyyy-MM-dd');
 }
 
+// A session's state in the day's list, in words: the service's states are
+// snake_case codes ("in_progress").
+export function dayStateLabel(isOpen: boolean | null | undefined, status: string | null | undefined): string {
+  if (isOpen === false) return 'ended';
+  return (status ?? '').replaceAll('_', ' ').toLowerCase();
+}
+
 // The `day` of the address when it is a real date, else none (today).
 export function readDay(value: string | null): string | null {
   if (value === null || !DAY.test(value)) return null;
