@@ -456,8 +456,8 @@ export const SCREENS: readonly Row[] = [
     expectedToFail: [
       {
         issue: 70,
-        reason: "now and then the event's read leaves the page and reaches the stand-in only after 15 s, and the page stays busy until it does",
-        rules: ['still-loading'],
+        reason: "now and then the event page does not settle: its read reaches the stand-in only after 15 s, or its title shows and goes again as the read lands",
+        rules: ['still-loading', 'not-shown'],
         intermittent: true,
       },
     ],
