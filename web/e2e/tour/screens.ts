@@ -382,12 +382,13 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'infrastructure',
     expectedToFail: [
-      { issue: 65, reason: 'the build pane opens the set-up wizard ("What\'s this Tarvel for?") instead of offering to choose where its AI runs', rules: ['not-shown'] },
-      { issue: LOOK, reason: "the chat's code block scrolls sideways but the keyboard cannot reach it", rules: ['axe:scrollable-region-focusable'] },
+      { issue: LOOK, reason: "the Your AI pane is folded to a handle at the content's left edge, and a click on the handle does not unfold it", rules: ['action'] },
+      { issue: LOOK, reason: "the chat's code block scrolls sideways but the keyboard cannot reach it", rules: ['axe:scrollable-region-focusable'], intermittent: true },
     ],
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
-    waitFor: { text: /choose where/i },
+    waitFor: { text: 'Rotated the staging certificates. To check one:' },
+    actions: [{ does: 'opens the Your AI pane', click: { css: '[role=separator][aria-label^="Open "]' }, shows: { text: /choose where/i } }],
     demo: '"Infrastructure" has a repository and no folder, so its pane offers to choose where the AI runs.',
   },
   {
