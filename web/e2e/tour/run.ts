@@ -171,6 +171,9 @@ async function arrive(shell: FakeShell, row: Row, scheme: Scheme, schemes: Map<s
     // Until the address changes, the screen before is still the one shown
     // (a route whose query the screen takes in ends at another address).
     const before = pathOf(page.url());
+    // The screen before may stay drawn for a moment: a stand-in it showed is
+    // not the next screen's.
+    await page.evaluate(() => document.querySelectorAll('[data-route-stand-in]').forEach((part) => part.setAttribute('data-tour-before', '')));
     await shell.emit(NAVIGATE[window], row.route, label);
     await page.waitForURL((url) => pathOf(url.href) !== before, { timeout: SCREEN_MS }).catch(() => {});
   }
@@ -249,7 +252,7 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     page = await arrive(shell, row, scheme, schemes, size);
     // The router's stand-in in its place ends the wait: the screen is not coming.
     const target = locate(page, row.waitFor);
-    const instead = page.locator('[data-route-stand-in]').filter({ visible: true }).first();
+    const instead = page.locator('[data-route-stand-in]:not([data-tour-before])').filter({ visible: true }).first();
     // One bound for both: once it has passed, neither is coming.
     await target.or(instead).first().waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
     if (!(await target.isVisible())) {
