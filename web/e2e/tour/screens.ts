@@ -46,7 +46,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-bell',
-    expectedToFail: [{ issue: LOOK, reason: 'an error row\'s title, in the dark theme\'s red, is below 4.5:1 on the popover', rules: ['axe:color-contrast'], elements: /needs-you-row-title/ }],
     title: 'Launch plan: what needs you (the bell)',
     route: launch(),
     waitFor: { text: 'The launch checklist is in the plan' },
@@ -211,15 +210,6 @@ export const SCREENS: readonly Row[] = [
   // ---- work items
   {
     id: 'launch-todolists',
-    expectedToFail: [
-      {
-        issue: LOOK,
-        reason: 'a task row is a button holding other controls, inside a list that holds more than list items',
-        rules: ['axe:list', 'axe:listitem', 'axe:nested-interactive'],
-        elements: /todo-/,
-        intermittent: true,
-      },
-    ],
     title: 'Launch plan: todo lists',
     route: launch('/types/todolist'),
     waitFor: { role: 'heading' },
@@ -227,7 +217,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-memory',
-    expectedToFail: [{ issue: LOOK, reason: "the Inbox's decision mark carries a label its element may not have", rules: ['axe:aria-prohibited-attr'] }],
     title: 'Launch plan: Memory board',
     route: launch('/types/work'),
     waitFor: { role: 'button', name: 'Organize Inbox' },
@@ -327,7 +316,6 @@ export const SCREENS: readonly Row[] = [
     id: 'doc-launch-plan',
     expectedToFail: [
       { issue: 67, reason: 'opened again after the window loads anew, the editor logs "[DocumentEditor] Content recovery failed"', rules: ['console-error'], intermittent: true },
-      { issue: LOOK, reason: 'the editor toolbar\'s "x²" and "x₂" are named "Superscript" and "Subscript", not by what they show', rules: ['axe:label-content-name-mismatch'] },
     ],
     title: 'Document: Launch plan',
     route: launch('/artifacts/doc_launch_plan'),
@@ -383,7 +371,6 @@ export const SCREENS: readonly Row[] = [
     id: 'infrastructure',
     expectedToFail: [
       { issue: LOOK, reason: "the Your AI pane is folded to a handle at the content's left edge, and a click on the handle does not unfold it", rules: ['action'] },
-      { issue: LOOK, reason: "the chat's code block scrolls sideways but the keyboard cannot reach it", rules: ['axe:scrollable-region-focusable'], intermittent: true },
     ],
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
@@ -405,7 +392,6 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'onboarding-setup',
     expectedToFail: [
-      { issue: LOOK, reason: 'the set-up prompt to copy is below 4.5:1 contrast and scrolls where the keyboard cannot reach it', rules: ['axe:color-contrast', 'axe:scrollable-region-focusable'] },
       { issue: 60, reason: 'after the rows before it the set-up page now and then shows no heading in the dark pass', rules: ['not-shown'], intermittent: true },
     ],
     title: 'Onboarding: set up through Codex',
@@ -606,7 +592,6 @@ export const SCREENS: readonly Row[] = [
   // ---- a personal space
   {
     id: 'sam-team-setup',
-    expectedToFail: [{ issue: LOOK, reason: 'the company match ("Harbor Lab already has a team", "Verified for example.com") is below 4.5:1 contrast', rules: ['axe:color-contrast'] }],
     title: 'A personal space to turn into a team',
     route: '/sam-notes/team-setup',
     window: 'team-setup',
@@ -622,23 +607,18 @@ const EVERY_WINDOW: readonly Mark[] = [
   { issue: LOOK, reason: 'the account menu and the tarvel switcher are named otherwise than what they show ("Account: …", "Switch Tarvel. …")', rules: ['axe:label-content-name-mismatch'], elements: /account-menu-trigger|tarvel-switcher/ },
 ];
 // The workspace frame: the sidebar, the top bar and the activity feed
-// beside every tarvel screen (and the chat's code, beside many).
+// beside every tarvel screen.
 const FRAME: readonly Mark[] = [
   { issue: LOOK, reason: "the activity feed's rows and the tarvel switcher are named otherwise than their visible text", rules: ['axe:label-content-name-mismatch'], elements: /feed-row|tarvel-switcher/ },
-  { issue: LOOK, reason: "the activity feed's muted lines and the chat's highlighted code are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /feed-|hljs/ },
+  { issue: LOOK, reason: "the activity feed's muted lines are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /feed-/ },
   { issue: LOOK, reason: "the sidebar's thread list is no list to assistive technology (a list item outside a list)", rules: ['axe:list', 'axe:listitem'], elements: /frame-sidebar|sidebar-row/ },
-];
-// The settings window's page list and its loading skeleton.
-const SETTINGS_FRAME: readonly Mark[] = [
-  { issue: LOOK, reason: "the page list's statuses (\"2 join requests\", \"1 connection broken\") are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /settings-entry-status/ },
-  { issue: LOOK, reason: 'the settings page\'s loading skeleton carries a label its element may not have', rules: ['axe:aria-prohibited-attr'], elements: /settings-page-skeleton/ },
 ];
 
 export function sharedMarks(id: string): readonly Mark[] {
   const row = SCREENS.find((r) => r.id === id);
   if (!row) return [];
   const window = row.window ?? 'main';
-  return [...EVERY_WINDOW, ...(window === 'main' && row.route.startsWith(`/${WORKSPACE}`) ? FRAME : []), ...(window === 'settings' ? SETTINGS_FRAME : [])];
+  return [...EVERY_WINDOW, ...(window === 'main' && row.route.startsWith(`/${WORKSPACE}`) ? FRAME : [])];
 }
 
 // The seed's account a row signs in with.

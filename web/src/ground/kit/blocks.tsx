@@ -7,6 +7,13 @@ export function Card({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
   return <div data-slot="card" className={cx('kit-card', className)} {...props} />;
 }
 
+// Text kept as written (code, a prompt to copy) in a box that scrolls when
+// it runs long: the box takes focus so the keyboard can scroll it too, and
+// is named so a screen reader says what it reached.
+export function Preformatted({ label, ...props }: HTMLAttributes<HTMLPreElement> & { label: string }) {
+  return <pre tabIndex={0} role="region" aria-label={label} {...props} />;
+}
+
 export function ItemRow({ className, ...props }: HTMLAttributes<HTMLDivElement>) {
   return <div data-slot="item" className={cx('kit-item', className)} {...props} />;
 }

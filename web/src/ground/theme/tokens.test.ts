@@ -22,6 +22,7 @@ const PAIRS: readonly [Name, Name, number][] = [
   ['popover-foreground', 'popover', 4.5],
   ['primary-foreground', 'primary', 4.5],
   ['accent-foreground', 'accent', 4.5],
+  ['muted-foreground', 'accent', 4.5],
   ['destructive-foreground', 'destructive', 4.5],
   ['warning-foreground', 'warning', 4.5],
   ['success-foreground', 'success', 4.5],
@@ -31,6 +32,13 @@ const PAIRS: readonly [Name, Name, number][] = [
   ['warning', 'background', 4.5],
   ['success', 'background', 4.5],
   ['foreground', 'document-surface', 4.5],
+  // highlighted code sits on the page, a card or a muted row; its comments
+  // are written in the muted text colour
+  ...(['code-keyword', 'code-string', 'code-number', 'code-title', 'muted-foreground'] as const).flatMap((code) =>
+    (['background', 'surface', 'card', 'muted'] as const).map((back): [Name, Name, number] => [code, back, 4.5]),
+  ),
+  // an error or caution in a popover or on a muted or accent row
+  ...(['destructive', 'warning', 'success'] as const).flatMap((tone) => (['popover', 'muted', 'accent'] as const).map((back): [Name, Name, number] => [tone, back, 4.5])),
   ['input', 'background', 3],
   ['input', 'surface', 3],
   ['ring', 'background', 3],

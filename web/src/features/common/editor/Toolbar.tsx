@@ -1,8 +1,10 @@
 // The formatting bar: marks, blocks, alignment, colours, links, tables,
-// images and find and replace, each with its key where it has one.
+// images and find and replace, each with its key where it has one. A tool
+// shows a word or an icon, never a stand-in glyph its name does not say.
 import { useState, type ReactNode } from 'react';
 import type { Editor } from '@tiptap/core';
 import { useEditorState } from '@tiptap/react';
+import { Code, List, ListOrdered, ListTodo, Minus, Quote, SquareCode, Subscript, Superscript, TextAlignCenter, TextAlignEnd, TextAlignStart } from 'lucide-react';
 import { Button, DropdownMenu, Popover, type MenuEntry } from '@ground/kit/index.ts';
 import { HIGHLIGHTS, TEXT_COLOURS, type Swatch } from './palettes.ts';
 
@@ -103,21 +105,21 @@ export function Toolbar({ editor, onLink, onImage, onFind }: { editor: Editor; o
       <Tool label="Italic" keys="Ctrl+I" active={state.italic} onClick={() => chain().toggleItalic().run()}><i>I</i></Tool>
       <Tool label="Underline" keys="Ctrl+U" active={state.underline} onClick={() => chain().toggleUnderline().run()}><u>U</u></Tool>
       <Tool label="Strikethrough" keys="Ctrl+Shift+S" active={state.strike} onClick={() => chain().toggleStrike().run()}><s>S</s></Tool>
-      <Tool label="Inline Code" keys="Ctrl+E" active={state.code} onClick={() => chain().toggleCode().run()}>{'</>'}</Tool>
-      <Tool label="Superscript" keys="Ctrl+." active={state.superscript} onClick={() => chain().toggleSuperscript().run()}>x²</Tool>
-      <Tool label="Subscript" keys="Ctrl+," active={state.subscript} onClick={() => chain().toggleSubscript().run()}>x₂</Tool>
+      <Tool label="Inline Code" keys="Ctrl+E" active={state.code} onClick={() => chain().toggleCode().run()}><Code /></Tool>
+      <Tool label="Superscript" keys="Ctrl+." active={state.superscript} onClick={() => chain().toggleSuperscript().run()}><Superscript /></Tool>
+      <Tool label="Subscript" keys="Ctrl+," active={state.subscript} onClick={() => chain().toggleSubscript().run()}><Subscript /></Tool>
       <DropdownMenu label="Text colour" align="start" entries={colourEntries} trigger={menuButton('Text colour', 'A')} />
       <DropdownMenu label="Highlight" align="start" entries={highlightEntries} trigger={menuButton('Highlight', 'H')} />
       <Tool label="Link" keys="Ctrl+K" active={state.link} onClick={onLink}>Link</Tool>
-      <Tool label="Align Left" keys="Ctrl+Shift+L" onClick={() => chain().setTextAlign('left').run()}>⇤</Tool>
-      <Tool label="Align Center" keys="Ctrl+Shift+E" onClick={() => chain().setTextAlign('center').run()}>↔</Tool>
-      <Tool label="Align Right" keys="Ctrl+Shift+R" onClick={() => chain().setTextAlign('right').run()}>⇥</Tool>
-      <Tool label="Bullet List" keys="Ctrl+Shift+8" active={state.bulletList} onClick={() => chain().toggleBulletList().run()}>•</Tool>
-      <Tool label="Ordered List" keys="Ctrl+Shift+7" active={state.orderedList} onClick={() => chain().toggleOrderedList().run()}>1.</Tool>
-      <Tool label="Task List" keys="Ctrl+Shift+9" active={state.taskList} onClick={() => chain().toggleTaskList().run()}>☐</Tool>
-      <Tool label="Blockquote" keys="Ctrl+Shift+B" active={state.blockquote} onClick={() => chain().toggleBlockquote().run()}>❝</Tool>
-      <Tool label="Code Block" keys="Ctrl+Alt+C" active={state.codeBlock} onClick={() => chain().toggleCodeBlock().run()}>{'{ }'}</Tool>
-      <Tool label="Horizontal Rule" onClick={() => chain().setHorizontalRule().run()}>―</Tool>
+      <Tool label="Align Left" keys="Ctrl+Shift+L" onClick={() => chain().setTextAlign('left').run()}><TextAlignStart /></Tool>
+      <Tool label="Align Center" keys="Ctrl+Shift+E" onClick={() => chain().setTextAlign('center').run()}><TextAlignCenter /></Tool>
+      <Tool label="Align Right" keys="Ctrl+Shift+R" onClick={() => chain().setTextAlign('right').run()}><TextAlignEnd /></Tool>
+      <Tool label="Bullet List" keys="Ctrl+Shift+8" active={state.bulletList} onClick={() => chain().toggleBulletList().run()}><List /></Tool>
+      <Tool label="Ordered List" keys="Ctrl+Shift+7" active={state.orderedList} onClick={() => chain().toggleOrderedList().run()}><ListOrdered /></Tool>
+      <Tool label="Task List" keys="Ctrl+Shift+9" active={state.taskList} onClick={() => chain().toggleTaskList().run()}><ListTodo /></Tool>
+      <Tool label="Blockquote" keys="Ctrl+Shift+B" active={state.blockquote} onClick={() => chain().toggleBlockquote().run()}><Quote /></Tool>
+      <Tool label="Code Block" keys="Ctrl+Alt+C" active={state.codeBlock} onClick={() => chain().toggleCodeBlock().run()}><SquareCode /></Tool>
+      <Tool label="Horizontal Rule" onClick={() => chain().setHorizontalRule().run()}><Minus /></Tool>
       <Popover open={tableOpen} onOpenChange={setTableOpen} label="Insert Table" align="start" trigger={menuButton('Insert Table', 'Table')}>
         <TableGrid
           onPick={(rows, cols) => {

@@ -2,6 +2,7 @@
 // one in a diagram format is shown as its picture.
 import { useEffect, useState } from 'react';
 import { DiagramBlock, diagramFormatOf } from '@ground/diagrams/index.ts';
+import { Preformatted } from '@ground/kit/index.ts';
 import { loadHighlighter, loadedHighlighter, type Highlighter } from './highlighter.ts';
 
 export function CodeBlock({ code, language }: { code: string; language?: string | null }) {
@@ -24,8 +25,8 @@ function HighlightedCode({ code, language }: { code: string; language?: string |
   }, [highlighter, language]);
   const known = highlighter?.highlightLanguage(language) ?? null;
   return (
-    <pre data-slot="code-block" data-language={language || undefined}>
+    <Preformatted data-slot="code-block" data-language={language || undefined} label={language ? `Code (${language})` : 'Code'}>
       <code className={known ? 'hljs language-' + known : undefined}>{known && highlighter ? highlighter.highlightCode(code, known) : code}</code>
-    </pre>
+    </Preformatted>
   );
 }

@@ -43,7 +43,7 @@ describe('markdown', () => {
     ['entities read as their characters', 'a &amp; b &copy; &bogus; &#128512;', '<p>a &amp; b © &amp;bogus; 😀</p>'],
     ['a task list', '- [x] done\n- open', '<ul><li data-checked="true"><input type="checkbox" disabled="" readOnly="" checked=""/> done</li><li>open</li></ul>'],
     ['a table', '| a | b |\n|:-|-:|\n| 1 | 2 |', '<table><thead><tr><th style="text-align:left">a</th><th style="text-align:right">b</th></tr></thead><tbody><tr><td style="text-align:left">1</td><td style="text-align:right">2</td></tr></tbody></table>'],
-    ['code of an unknown language', '```nolang\nx < y\n```', '<pre data-slot="code-block" data-language="nolang"><code>x &lt; y</code></pre>'],
+    ['code of an unknown language', '```nolang\nx < y\n```', '<pre tabindex="0" role="region" aria-label="Code (nolang)" data-slot="code-block" data-language="nolang"><code>x &lt; y</code></pre>'],
   ])('%s', (_name, source, html) => {
     expect(inner(markdown(source))).toBe(html);
   });

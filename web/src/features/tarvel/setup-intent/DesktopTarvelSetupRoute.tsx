@@ -4,7 +4,7 @@
 // state only, and a code that runs out is replaced while the page waits.
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router';
-import { Button } from '@ground/kit/index.ts';
+import { Button, Preformatted } from '@ground/kit/index.ts';
 import { currentWindowLabel, invoke, isDesktop } from '@ground/platform/index.ts';
 import { publicOrigin } from '@features/ai/skills/index.ts';
 import { useTarvelRoute } from '@workspace/tarvel/index.ts';
@@ -251,7 +251,9 @@ export function DesktopTarvelSetupRoute() {
         {code?.renewed ? <p role="status" data-slot="code-renewed">{T.renewed}</p> : null}
         {prompt ? (
           <div className="setup-intent__prompt">
-            <pre data-slot="setup-prompt">{prompt}</pre>
+            <Preformatted data-slot="setup-prompt" label={'Set-up prompt for ' + name}>
+              {prompt}
+            </Preformatted>
             <Button size="sm" onClick={() => copy(prompt)}>
               Copy
             </Button>

@@ -542,6 +542,9 @@ function RenameField({ name, onDone, problem }: { name: string; onDone: (name: s
   );
 }
 
+// A coloured dot, so it is named as a picture and says its name on hover.
+const markName = (mark: 'decision' | 'review') => (mark === 'decision' ? 'Decision' : 'Review');
+
 function RowView({ row, selected, dragData, onPin }: { row: Row; selected: boolean; dragData: (rowId: string) => unknown; onPin: (row: Row) => void }) {
   if (row.kind === 'task')
     return (
@@ -561,7 +564,7 @@ function RowView({ row, selected, dragData, onPin }: { row: Row; selected: boole
       <TypeIcon kind={row.icon} />
       <span className="memory-row-type">{itemTypeLabel(row.presentation ?? row.itemType)}</span>
       <a href={row.link}>{row.title}</a>
-      {row.mark ? <span className="memory-mark" data-mark={row.mark} aria-label={row.mark === 'decision' ? 'Decision' : 'Review'} /> : null}
+      {row.mark ? <span className="memory-mark" data-mark={row.mark} role="img" aria-label={markName(row.mark)} title={markName(row.mark)} /> : null}
       {row.unreadCount > 0 ? <span className="memory-unread">{row.unreadCount}</span> : null}
       {row.itemKind === 'ARTIFACT' ? (
         <Button size="xs" variant="ghost" aria-pressed={row.pinned} onClick={() => onPin(row)}>

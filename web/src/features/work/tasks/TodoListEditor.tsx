@@ -154,7 +154,11 @@ function TodoSection({ group, position, controller, changes, taskHref }: { group
 }
 
 function TodoRow({ item, group, index, controller, changes, href }: { item: TodoItem; group: SectionGroup; index: number; controller: TodoListController; changes: boolean; href: string }) {
-  const { attributes, listeners, setNodeRef, transform, transition } = useSortable({ id: item.id, disabled: !changes });
+  // The row is dragged by pointer and moved by its menu from the keyboard, so
+  // it takes the drag's listeners but not its button role: a row that is a
+  // button would hold its checkbox and menu inside another control, and would
+  // be no item of its list.
+  const { listeners, setNodeRef, transform, transition } = useSortable({ id: item.id, disabled: !changes });
   const now = Date.now();
   const others = [{ id: null as string | null, title: 'Tasks' }, ...controller.sections].filter((s) => s.id !== item.sectionId);
   const entries: MenuEntry[] = [
@@ -182,7 +186,6 @@ function TodoRow({ item, group, index, controller, changes, href }: { item: Todo
       data-item-id={item.id}
       data-deferred={isDeferred(item, now) ? 'true' : undefined}
       style={{ transform: CSS.Transform.toString(transform), transition }}
-      {...attributes}
       {...listeners}
     >
       <input type="checkbox" checked={item.completed} aria-label={item.completed ? 'Reopen' : 'Complete'} onChange={() => void controller.toggle(item)} />
