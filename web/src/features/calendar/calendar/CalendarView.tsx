@@ -19,11 +19,11 @@ import { Badge, Button, Dialog, Input, Switch, cx, toast } from '@ground/kit/ind
 import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { DeleteEventDialog, type DeleteRequest } from './DeleteEventDialog.tsx';
 import { copyableEventLink } from './links.ts';
-import { canRespond, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
+import { canRespond, entryColours, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
 import type { DeleteScope } from './services.ts';
 import { isBotEvent, isTaskEvent, type CalendarEventData } from './types.ts';
 import { initialView, isTimeGrid, keepVisibleDate, NARROW_VIEWS, NARROW_WIDTH, persistView, takeVisibleDate, VIEW_LABELS, WIDE_VIEWS, type CalendarViewName } from './views.ts';
-import { effectiveVisibility, scrollTime, visibleHours, type HourVisibility, type WorkingHours } from './working-hours.ts';
+import { effectiveVisibility, openingTime, visibleHours, type HourVisibility, type WorkingHours } from './working-hours.ts';
 import './calendar.css';
 
 export interface RescheduleRequest {
@@ -394,6 +394,28 @@ export default function CalendarView(props: CalendarViewProps) {
   const shownDate = useRef<Date>(initialDate);
   const gridKey = hours.slotMinTime + '-' + hours.slotMaxTime + '-' + (view === 'timeGridWeek' ? hours.hiddenDays.join('') : '');
   const api = () => calendar.current?.getApi();
+
+  // The week or day opens where its day begins; it follows the shown days'
+  // events as they arrive, until the person scrolls the grid themselves.
+  const shownHidden = view === 'timeGridWeek' ? hours.hiddenDays : [];
+  const opening = useMemo(() => {
+    const start = range?.start ?? initialDate;
+    const end = range?.end ?? new Date(start.getTime() + 86_400_000);
+    const days: number[] = [];
+    for (let d = new Date(start); d < end && days.length < 7; d = new Date(d.getFullYear(), d.getMonth(), d.getDate() + 1)) {
+      if (!shownHidden.includes(d.getDay())) days.push(d.getDay());
+    }
+    const eventStarts = placement.entries.filter((e) => !e.allDay && e.start >= start && e.start < end && !shownHidden.includes(e.start.getDay())).map((e) => e.start);
+    return openingTime({ hours: workingHours ?? null, days, eventStarts, visible: hours });
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [range, initialDate, placement, workingHours, hours.slotMinTime, hours.slotMaxTime, shownHidden.join('')]);
+  const followOpening = useRef(true);
+  const leaveOpening = () => {
+    followOpening.current = false;
+  };
+  useEffect(() => {
+    if (followOpening.current && isTimeGrid(view)) calendar.current?.getApi().scrollToTime(opening);
+  }, [opening, view, gridKey]);
   const changeView = (next: CalendarViewName) => {
     setView(next);
     if (key) persistView(key, next);
@@ -403,6 +425,7 @@ export default function CalendarView(props: CalendarViewProps) {
   const onDatesSet = useCallback(
     (info: DatesSetInfo) => {
       setRange({ start: info.view.activeStart, end: info.view.activeEnd, title: info.view.title });
+      followOpening.current = true;
       keepVisibleDate(key, info.view.currentStart);
       // Today while the range holds it, else the range's first day.
       const today = now();
@@ -517,8 +540,7 @@ export default function CalendarView(props: CalendarViewProps) {
         allDay: entry.allDay,
         editable: !readOnly && entry.editable,
         classNames: entry.classNames,
-        backgroundColor: entry.color ?? undefined,
-        borderColor: entry.color ?? undefined,
+        ...entryColours(entry.color, entry.allDay),
       })),
     [placement, readOnly],
   );
@@ -612,7 +634,14 @@ export default function CalendarView(props: CalendarViewProps) {
           </ul>
         </section>
       ) : null}
-      <div className="cal-grid" aria-busy={loading || undefined}>
+      <div
+        className={cx('cal-grid', isTimeGrid(view) && 'cal-grid-time')}
+        aria-busy={loading || undefined}
+        onWheel={leaveOpening}
+        onPointerDown={leaveOpening}
+        onTouchStart={leaveOpening}
+        onKeyDown={leaveOpening}
+      >
         <FullCalendar
           key={gridKey}
           ref={calendar}
@@ -622,7 +651,7 @@ export default function CalendarView(props: CalendarViewProps) {
           now={() => now()}
           firstDay={0}
           headerToolbar={false}
-          height="auto"
+          height={isTimeGrid(view) ? '100%' : 'auto'}
           nowIndicator
           selectable={!readOnly}
           selectMirror
@@ -631,7 +660,7 @@ export default function CalendarView(props: CalendarViewProps) {
           slotMinTime={hours.slotMinTime}
           slotMaxTime={hours.slotMaxTime}
           hiddenDays={view === 'timeGridWeek' ? hours.hiddenDays : []}
-          scrollTime={scrollTime(clock, hours)}
+          scrollTime={opening}
           events={gridEvents}
           datesSet={onDatesSet}
           select={onSelect}

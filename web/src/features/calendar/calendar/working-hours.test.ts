@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { addedWindow, clipToWorkingHours, effectiveVisibility, hoursProblem, hoursSummary, readDay, readPreferredMeetingHours, readTime, readWorkingHours, scrollTime, twelveHourTime, visibleHours, type HoursWindow, type WorkingHours } from './working-hours.ts';
+import { addedWindow, clipToWorkingHours, effectiveVisibility, hoursProblem, hoursSummary, openingTime, readDay, readPreferredMeetingHours, readTime, readWorkingHours, scrollTime, twelveHourTime, visibleHours, type HoursWindow, type WorkingHours } from './working-hours.ts';
 import { ruleDayOf, ruleDayToSundayDay, sundayDayToRuleDay } from './weekdays.ts';
 
 const WEEKDAYS: WorkingHours = readWorkingHours(null);
@@ -94,6 +94,21 @@ describe('the hours the time grid shows', () => {
     ['07:10 stays at the span start', new Date(2026, 0, 5, 7, 10), '09:00:00'],
     ['21:00 stays inside the span', new Date(2026, 0, 5, 21, 0), '16:00:00'],
   ])('%s', (_name, now, expected) => expect(scrollTime(now, { slotMinTime: '09:00', slotMaxTime: '17:00' })).toBe(expected));
+
+  describe('where the week opens', () => {
+    const ALL = { slotMinTime: '00:00', slotMaxTime: '24:00' };
+    const weekend: WorkingHours = { timezone: 'UTC', windows: [{ day: 6, start: '11:00', end: '15:00' }] };
+    const at = (h: number, m = 0) => new Date(2026, 0, 7, h, m);
+    it.each<[string, Parameters<typeof openingTime>[0], string]>([
+      ['a working week opens at its start, not midnight', { hours: WEEKDAYS, days: [0, 1, 2, 3, 4, 5, 6], eventStarts: [at(9, 30), at(14)], visible: ALL }, '09:00:00'],
+      ['an earlier event opens at its hour', { hours: WEEKDAYS, days: [1, 2, 3, 4, 5], eventStarts: [at(10), at(7, 45)], visible: ALL }, '07:00:00'],
+      ['no working hours open at 08:00', { hours: null, days: [3], eventStarts: [], visible: ALL }, '08:00:00'],
+      ['a day without hours of its own opens at the week\'s', { hours: WEEKDAYS, days: [6], eventStarts: [], visible: ALL }, '09:00:00'],
+      ['the shown days\' own hours', { hours: { timezone: 'UTC', windows: [...WEEKDAYS.windows, ...weekend.windows] }, days: [6], eventStarts: [], visible: ALL }, '11:00:00'],
+      ['an event before the visible span stays inside it', { hours: WEEKDAYS, days: [3], eventStarts: [at(6)], visible: { slotMinTime: '09:00', slotMaxTime: '17:00' } }, '09:00:00'],
+      ['late hours keep an hour in view', { hours: { timezone: 'UTC', windows: [{ day: 3, start: '23:30', end: '23:59' }] }, days: [3], eventStarts: [], visible: ALL }, '23:00:00'],
+    ])('%s', (_name, input, expected) => expect(openingTime(input)).toBe(expected));
+  });
 
   it.each<[string, Date, Date, 'working' | 'all']>([
     ['out of hours with now in range', new Date(2026, 0, 5, 20, 0), new Date(2026, 0, 4), 'all'],

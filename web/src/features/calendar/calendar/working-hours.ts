@@ -157,6 +157,32 @@ export function scrollTime(now: Date, visible: { slotMinTime: string; slotMaxTim
   return String(Math.floor(at / 60)).padStart(2, '0') + ':' + String(at % 60).padStart(2, '0') + ':00';
 }
 
+// Where the week or day opens without working hours to go by.
+export const OPENING_FALLBACK = '08:00';
+
+// Where the time grid opens for the days it shows: the start of their working
+// hours (of the whole week when none of them has any, 08:00 without working
+// hours), or the hour of an earlier timed event of those days, so the first
+// thing of the day is in view; kept inside the visible span.
+export function openingTime(input: {
+  hours: WorkingHours | null;
+  // Weekdays shown (0 = Sunday).
+  days: readonly number[];
+  // Starts of the timed entries on the shown days, in the device's time.
+  eventStarts: readonly Date[];
+  visible: { slotMinTime: string; slotMaxTime: string };
+}): string {
+  const windows = input.hours?.windows ?? [];
+  const own = windows.filter((w) => input.days.includes(w.day));
+  const pool = own.length > 0 ? own : windows;
+  let at = pool.length > 0 ? Math.min(...pool.map((w) => minutesOf(w.start))) : minutesOf(OPENING_FALLBACK);
+  for (const start of input.eventStarts) at = Math.min(at, start.getHours() * 60);
+  const min = minutesOf(input.visible.slotMinTime);
+  const max = input.visible.slotMaxTime === '24:00' ? 24 * 60 : minutesOf(input.visible.slotMaxTime);
+  at = Math.min(Math.max(at, min), Math.max(min, max - 60));
+  return clockText(at) + ':00';
+}
+
 // The toggle's starting state: a "working" preference shows all hours while
 // now is out of hours and inside the visible range.
 export function effectiveVisibility(input: { preference: HourVisibility; hours: WorkingHours | null; now: Date; rangeStart: Date; rangeEnd: Date }): HourVisibility {
