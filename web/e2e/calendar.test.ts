@@ -1,6 +1,6 @@
 // The calendar in chromium against the stand-in, with the page clock set:
 // working hours in the week and day views with the "Finding a time" strip
-// and a bot run, deleting with rollback and one occurrence of a series, the
+// and a bot run, where the week opens, deleting with rollback and one occurrence of a series, the
 // new-event page's meeting preset with a failing invitation, and the rule
 // summary with the "Find a time" checks.
 import type { Page } from 'playwright-core';
@@ -86,6 +86,37 @@ describe('working hours and the strip', () => {
     }
     const labels = await hourLabels(page);
     expect([labels[0], labels.at(-1), labels.length]).toEqual(['12am', '11pm', 24]);
+  });
+});
+
+// Whether a person sees the element: the point at its top centre is its own,
+// not clipped by the grid's scroller or outside the window.
+const inView = (page: Page, selector: string) =>
+  page.locator(selector).first().evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + Math.min(r.height / 2, 6));
+    return !!hit && el.contains(hit);
+  });
+
+describe('where the week opens', () => {
+  it('opens at the working day, not midnight or the evening, and the next week at its earlier first event', async () => {
+    await seed({
+      events: [
+        { id: 'standup', title: 'Standup', startAt: at(7, 9, 30), endAt: at(7, 10) },
+        { id: 'early', title: 'Early flight', startAt: at(13, 6, 15), endAt: at(13, 7) },
+      ],
+    });
+    // In the evening: opening an hour before now would leave the morning out of view.
+    const page = await open(HOME, new Date(2026, 0, 7, 21, 30));
+    await entry(page, 'standup').waitFor();
+    await expect.poll(() => inView(page, '.cal-grid [data-event-id="standup"]')).toBe(true);
+    const midnight = '.cal-grid [data-time="00:00:00"]';
+    expect(await page.locator(midnight).count()).toBeGreaterThan(0);
+    expect(await inView(page, midnight)).toBe(false);
+
+    await page.getByRole('button', { name: 'Next' }).click();
+    await entry(page, 'early').waitFor();
+    await expect.poll(() => inView(page, '.cal-grid [data-event-id="early"]')).toBe(true);
   });
 });
 
