@@ -86,6 +86,19 @@ describe('creating the team', () => {
     assert.deepEqual(refusal({ ...INPUT, workspace: 'acme-corp' }, bearerOf(ADA)), [URL_IN_USE, 'WORKSPACE_IN_USE']);
   });
 
+  test("an offer made to one personal space is that space's alone", () => {
+    standin.teamSetup.seed({
+      accountId: 'acct_ada',
+      offer: { tarvels: [{ id: 'tarvel_ada_notes', name: 'notes', isArchived: false }], companyMatches: [{ accountId: 'acct_acme', businessName: 'Acme', domain: 'acme.test' }] },
+    });
+    const tarvelsOf = (headers?: Record<string, string>) => ask('teamSetupDesktopQuery', OFFER, {}, headers).data.teamSetup.tarvels.map((t: { id: string }) => t.id);
+    const ada = bearerOf(ADA);
+    const bo = bearerOf(BO);
+    assert.deepEqual([tarvelsOf(ada), tarvelsOf(bo), tarvelsOf()], [['tarvel_ada_notes'], [], []]);
+    assert.deepEqual(ask('teamSetupRequestJoinDesktopMutation', JOIN, { accountId: 'acct_acme' }, bo).data.requestTeamSetupJoin, { id: null });
+    assert.deepEqual(ask('teamSetupRequestJoinDesktopMutation', JOIN, { accountId: 'acct_acme' }, ada).data.requestTeamSetupJoin, { id: 'jreq_1' });
+  });
+
   test('a join request reaches only a company the offer matched', () => {
     standin.teamSetup.seed({ offer: { companyMatches: [{ accountId: 'acct_acme', businessName: 'Acme', domain: 'acme.test' }] } });
     const headers = bearerOf(ADA);
@@ -130,5 +143,6 @@ describe('the seed section', () => {
     const problems = checkSeed(checker, { teamSetup: { offer: { tarvels: [{ id: 't1', name: 'launch', isArchived: 'no' }] }, invitations: [{ token: 'x', businessName: 'Acme' }] } });
     assert.ok(problems.some((p) => p.includes('teamSetup.offer.tarvels[0].isArchived')), problems.join('\n'));
     assert.ok(problems.some((p) => p.includes('teamSetup.invitations[0].accountId')), problems.join('\n'));
+    assert.ok(checkSeed(checker, { teamSetup: { accountId: 7, offer: {} } }).some((p) => p.includes('teamSetup.accountId')));
   });
 });
