@@ -99,10 +99,10 @@ const inView = (page: Page, selector: string) =>
   });
 
 describe('where the week opens', () => {
-  it('opens at the working day, not midnight or the evening, and the next week at its earlier first event', async () => {
+  it('opens at the working day, not midnight or the evening, with a short entry named, and the next week at its earlier first event', async () => {
     await seed({
       events: [
-        { id: 'standup', title: 'Standup', startAt: at(7, 9, 30), endAt: at(7, 10) },
+        { id: 'standup', title: 'Standup', startAt: at(7, 9, 30), endAt: at(7, 9, 45) },
         { id: 'early', title: 'Early flight', startAt: at(13, 6, 15), endAt: at(13, 7) },
       ],
     });
@@ -110,6 +110,8 @@ describe('where the week opens', () => {
     const page = await open(HOME, new Date(2026, 0, 7, 21, 30));
     await entry(page, 'standup').waitFor();
     await expect.poll(() => inView(page, '.cal-grid [data-event-id="standup"]')).toBe(true);
+    // A quarter of an hour is one line: its time gives way to its name.
+    expect((await entry(page, 'standup').locator('.cal-entry-title').boundingBox())!.width).toBeGreaterThan(30);
     const midnight = '.cal-grid [data-time="00:00:00"]';
     expect(await page.locator(midnight).count()).toBeGreaterThan(0);
     expect(await inView(page, midnight)).toBe(false);
