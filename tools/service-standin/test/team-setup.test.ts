@@ -107,6 +107,37 @@ describe('creating the team', () => {
   });
 });
 
+// A personal space beside a team: a fixture seeded for one account is that
+// account's answer, so the space's frame shows none of the team's data.
+describe('fixtures by account', () => {
+  const DIRECTORY = 'query tarvelsTarvelsDirectoryQuery { tarvelDirectory { id } }';
+  const ids = (headers?: Record<string, string>) => {
+    const body = ask('tarvelsTarvelsDirectoryQuery', DIRECTORY, {}, headers);
+    return body.data?.tarvelDirectory?.map((t: { id: string }) => t.id) ?? body.errors?.[0]?.extensions?.code;
+  };
+  const seed = (accountId: string | undefined, id: string) =>
+    assert.equal(standin.seedFixture('tarvelsTarvelsDirectoryQuery', { data: { tarvelDirectory: [{ id, name: id }] }, ...(accountId ? { accountId } : {}) }), undefined);
+
+  test("answers each viewer its own account's fixture, else the one for everyone, else nothing of another account's", () => {
+    const [ada, bo] = [bearerOf(ADA), bearerOf(BO)];
+    seed('acct_acme', 'tarvel_team');
+    assert.deepEqual([ids(bo), ids(ada), ids()], [['tarvel_team'], 'UNKNOWN_OPERATION', ['tarvel_team']]);
+    seed(undefined, 'tarvel_everyone');
+    seed('acct_ada', 'tarvel_ada');
+    assert.deepEqual([ids(bo), ids(ada)], [['tarvel_team'], ['tarvel_ada']]);
+    standin.resetData();
+    assert.deepEqual([ids(bo), ids(ada)], ['UNKNOWN_OPERATION', 'UNKNOWN_OPERATION']);
+  });
+
+  test('a seed file may give one operation a fixture per account, but not two for one', () => {
+    const checker = new FixtureChecker(buildSchema(SCHEMA));
+    const fixture = (accountId?: string) => ({ operationName: 'tarvelsTarvelsDirectoryQuery', ...(accountId ? { accountId } : {}), data: { tarvelDirectory: [] } });
+    assert.deepEqual(checkSeed(checker, { accounts: [], fixtures: [fixture(), fixture('acct_a'), fixture('acct_b')] }), []);
+    const twice = checkSeed(checker, { accounts: [], fixtures: [fixture('acct_a'), fixture('acct_a')] });
+    assert.ok(twice.some((p) => p.includes('fixtures[1].operationName: tarvelsTarvelsDirectoryQuery for acct_a is seeded twice')), twice.join('\n'));
+  });
+});
+
 describe('invitations', () => {
   const INVITATIONS = [
     { token: 'inv_open', mode: 'link', businessName: 'Acme', accountId: 'acct_acme', workspace: 'acme', destinationPath: '/acme/tarvels/launch', expiresAt: '2999-01-01T00:00:00.000Z' },
