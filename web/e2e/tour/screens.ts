@@ -606,7 +606,7 @@ export const SCREENS: readonly Row[] = [
     window: 'team-setup',
     account: 'sam',
     waitFor: { role: 'heading' },
-    demo: 'Signed in as sam@example.com / tarvels-demo: two tarvels to share, Harbor Lab as a company match, `harbor-lab` taken.',
+    demo: 'Signed in as sam@example.com / tarvels-demo: Sam\'s personal space with its own two tarvels to share ("reading-notes", the archived "lisbon-trip-2024"), Harbor Lab only as a company match, `harbor-lab` taken.',
   },
 ];
 
