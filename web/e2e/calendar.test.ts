@@ -120,6 +120,20 @@ describe('where the week opens', () => {
     await entry(page, 'early').waitFor();
     await expect.poll(() => inView(page, '.cal-grid [data-event-id="early"]')).toBe(true);
   });
+
+  it('stays where the person scrolled when the events change', async () => {
+    await seed({ events: [{ id: 'standup', title: 'Standup', startAt: at(7, 11), endAt: at(7, 12) }] });
+    const page = await open(HOME);
+    await expect.poll(() => inView(page, '.cal-grid [data-event-id="standup"]')).toBe(true);
+    const late = '.cal-grid [data-time="20:00:00"]';
+    await page.locator('.cal-grid [data-event-id="standup"]').hover();
+    for (let i = 0; i < 20 && !(await inView(page, late)); i++) await page.mouse.wheel(0, 200);
+    expect(await inView(page, late)).toBe(true);
+    // An earlier start now would open the week at 06:00, but the person has scrolled.
+    await shared.standin.control('POST', 'calendar/change', { id: 'standup', fields: { startAt: at(7, 6), endAt: at(7, 7) } });
+    await expect.poll(() => entry(page, 'standup').innerText()).toMatch(/^[^]*6:00/);
+    expect(await inView(page, late)).toBe(true);
+  });
 });
 
 describe('deleting', () => {
