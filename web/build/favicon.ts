@@ -1,7 +1,17 @@
-// The page icon is drawn here rather than kept as a binary in the tree: a
-// 32 by 32 RGBA PNG, written with nothing but zlib.
+// The page icon: the application's own icon (the desktop entry's SVG) for
+// browsers that draw SVG icons, and beside it a PNG drawn here rather than
+// kept as a binary in the tree (a 32 by 32 RGBA PNG written with nothing but
+// zlib) for those that do not.
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { deflateSync } from 'node:zlib';
 import type { Plugin } from 'vite';
+
+const APPLICATION_ICON = fileURLToPath(new URL('../../packaging/icons/tarvels.svg', import.meta.url));
+
+export function faviconSvg(): string {
+  return readFileSync(APPLICATION_ICON, 'utf8');
+}
 
 const SIZE = 32;
 
@@ -70,9 +80,14 @@ export function favicon(): Plugin {
         res.setHeader('Content-Type', 'image/png');
         res.end(faviconPng());
       });
+      server.middlewares.use('/favicon.svg', (_req, res) => {
+        res.setHeader('Content-Type', 'image/svg+xml');
+        res.end(faviconSvg());
+      });
     },
     generateBundle() {
       this.emitFile({ type: 'asset', fileName: 'favicon.png', source: faviconPng() });
+      this.emitFile({ type: 'asset', fileName: 'favicon.svg', source: faviconSvg() });
     },
   };
 }

@@ -1,6 +1,6 @@
 // The calendar in chromium against the stand-in, with the page clock set:
 // working hours in the week and day views with the "Finding a time" strip
-// and a bot run, deleting with rollback and one occurrence of a series, the
+// and a bot run, where the week opens, deleting with rollback and one occurrence of a series, the
 // new-event page's meeting preset with a failing invitation, and the rule
 // summary with the "Find a time" checks.
 import type { Page } from 'playwright-core';
@@ -86,6 +86,54 @@ describe('working hours and the strip', () => {
     }
     const labels = await hourLabels(page);
     expect([labels[0], labels.at(-1), labels.length]).toEqual(['12am', '11pm', 24]);
+  });
+});
+
+// Whether a person sees the element: the point at its top centre is its own,
+// not clipped by the grid's scroller or outside the window.
+const inView = (page: Page, selector: string) =>
+  page.locator(selector).first().evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + Math.min(r.height / 2, 6));
+    return !!hit && el.contains(hit);
+  });
+
+describe('where the week opens', () => {
+  it('opens an hour before now, with a short entry named, and again there on the next week', async () => {
+    await seed({
+      events: [
+        { id: 'standup', title: 'Standup', startAt: at(7, 9, 30), endAt: at(7, 9, 45) },
+        { id: 'review', title: 'Review', startAt: at(14, 10, 30), endAt: at(14, 11) },
+      ],
+    });
+    const page = await open(HOME, new Date(2026, 0, 7, 10, 20));
+    await entry(page, 'standup').waitFor();
+    await expect.poll(() => inView(page, '.cal-grid [data-time="09:00:00"]')).toBe(true);
+    await expect.poll(() => inView(page, '.cal-grid [data-event-id="standup"]')).toBe(true);
+    // A quarter of an hour is one line: its time gives way to its name.
+    expect((await entry(page, 'standup').locator('.cal-entry-title').boundingBox())!.width).toBeGreaterThan(30);
+    const midnight = '.cal-grid [data-time="00:00:00"]';
+    expect(await page.locator(midnight).count()).toBeGreaterThan(0);
+    expect(await inView(page, midnight)).toBe(false);
+
+    await page.getByRole('button', { name: 'Next' }).click();
+    await entry(page, 'review').waitFor();
+    await expect.poll(() => inView(page, '.cal-grid [data-event-id="review"]')).toBe(true);
+    expect(await inView(page, midnight)).toBe(false);
+  });
+
+  it('stays where the person scrolled when the events change', async () => {
+    await seed({ events: [{ id: 'standup', title: 'Standup', startAt: at(7, 11), endAt: at(7, 12) }] });
+    const page = await open(HOME);
+    await expect.poll(() => inView(page, '.cal-grid [data-event-id="standup"]')).toBe(true);
+    const late = '.cal-grid [data-time="20:00:00"]';
+    await page.locator('.cal-grid [data-event-id="standup"]').hover();
+    for (let i = 0; i < 20 && !(await inView(page, late)); i++) await page.mouse.wheel(0, 200);
+    expect(await inView(page, late)).toBe(true);
+    // The grid redrawn with the moved entry stays where the person scrolled.
+    await shared.standin.control('POST', 'calendar/change', { id: 'standup', fields: { startAt: at(7, 6), endAt: at(7, 7) } });
+    await expect.poll(() => entry(page, 'standup').innerText()).toMatch(/^[^]*6:00/);
+    expect(await inView(page, late)).toBe(true);
   });
 });
 

@@ -34,6 +34,9 @@ export interface Fixture {
   data?: unknown;
   errors?: unknown[];
   status?: number;
+  // The account whose viewers it answers, as the service answers each
+  // account its own; without one it answers everyone.
+  accountId?: string;
 }
 
 // One way a seeded value does not fit the schema.

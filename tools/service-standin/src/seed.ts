@@ -126,7 +126,7 @@ export class SeedError extends Error {
 // A seed's sections: its accounts and fixtures, and each model's section of the table.
 const SECTIONS = new Set(['accounts', 'fixtures', ...SEED_SECTIONS.map((section) => section.name)]);
 const ACCOUNT_KEYS = new Set(['email', 'password', 'workspace', 'user', 'account']);
-const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status']);
+const FIXTURE_KEYS = new Set(['operationName', 'data', 'errors', 'status', 'accountId']);
 
 function unknownKeys(value: Record<string, unknown>, known: Set<string>, path: string, problems: string[]): void {
   for (const key of Object.keys(value)) if (!known.has(key)) problems.push(`${path}.${key}: not part of a seed (${[...known].join(', ')})`);
@@ -194,9 +194,11 @@ export function checkSeed(checker: FixtureChecker, written: unknown, clock: Seed
     if (!isRecord(fixture)) return void problems.push(`${path}: expected an object`);
     unknownKeys(fixture, FIXTURE_KEYS, path, problems);
     texts(fixture, ['operationName'], path, problems);
+    if (fixture.accountId !== undefined) texts(fixture, ['accountId'], path, problems);
     if (typeof fixture.operationName === 'string') {
-      if (names.has(fixture.operationName)) problems.push(`${path}.operationName: ${fixture.operationName} is seeded twice`);
-      names.add(fixture.operationName);
+      const name = fixture.operationName + (typeof fixture.accountId === 'string' ? ' for ' + fixture.accountId : '');
+      if (names.has(name)) problems.push(`${path}.operationName: ${name} is seeded twice`);
+      names.add(name);
     }
     if (fixture.errors !== undefined && !Array.isArray(fixture.errors)) problems.push(`${path}.errors: expected a list`);
     if (fixture.status !== undefined && !(Number.isInteger(fixture.status) && (fixture.status as number) >= 100 && (fixture.status as number) <= 599)) {

@@ -162,6 +162,8 @@ export interface Standin extends Models {}
 export class Standin {
   readonly schema: GraphQLSchema;
   private fixtures = new Map<string, Fixture>();
+  // Fixtures seeded for one account, by operation and then account id.
+  private accountFixtures = new Map<string, Map<string, Fixture>>();
   private rest = new Map<string, { status: number; body?: unknown; headers?: Record<string, string> }>();
   private failures: Failure[] = [];
   // In the order they answer; then the models' REST paths and uploads.
@@ -184,7 +186,7 @@ export class Standin {
     const wired = wireModels({
       push: (operationName, data, accept) => this.push(operationName, data, accept),
       origin: () => 'http://localhost:' + this.port,
-      fixtureData: (operationName) => this.fixtures.get(operationName)?.data,
+      fixtureData: (operationName) => (this.fixtures.get(operationName) ?? this.accountFixtures.get(operationName)?.values().next().value)?.data,
     });
     Object.assign(this, wired.models);
     this.models = wired.answering;
@@ -269,8 +271,28 @@ export class Standin {
   seedFixture(operationName: string, fixture: Fixture): string | undefined {
     const misfit = this.options.catalogue?.fixtureProblem(this.schema, operationName, fixture.data);
     if (misfit) return misfit;
-    this.fixtures.set(operationName, fixture);
+    if (fixture.accountId === undefined) this.fixtures.set(operationName, fixture);
+    else {
+      const byAccount = this.accountFixtures.get(operationName) ?? new Map<string, Fixture>();
+      byAccount.set(fixture.accountId, fixture);
+      this.accountFixtures.set(operationName, byAccount);
+    }
     return undefined;
+  }
+
+  // The viewer's own fixture for the operation, else the one for everyone. A
+  // request without a known viewer is answered like the sidebar lane answers
+  // it: by the first account's.
+  private fixtureFor(operationName: string | undefined, headers: Record<string, string>): Fixture | undefined {
+    if (operationName === undefined) return undefined;
+    const byAccount = this.accountFixtures.get(operationName);
+    if (byAccount) {
+      const auth = headers['authorization'] ?? '';
+      const viewer = this.signIn.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
+      const own = viewer ? byAccount.get(viewer.account.id) : byAccount.values().next().value;
+      if (own) return own;
+    }
+    return this.fixtures.get(operationName);
   }
 
   reset(): void {
@@ -281,6 +303,7 @@ export class Standin {
   // Everything but the seeded accounts and their sessions.
   resetData(): void {
     this.fixtures.clear();
+    this.accountFixtures.clear();
     this.rest.clear();
     this.failures = [];
     this.requests = [];
@@ -529,7 +552,7 @@ export class Standin {
     const roots = this.models.map((model) => model.rootFor(operationName, headers)).filter((root) => root !== undefined);
     const laneRoot: Record<string, unknown> | undefined =
       roots.length > 1 ? new Proxy(roots[0]!, { get: (first, key) => (key in first ? Reflect.get(first, key) : roots.find((root) => key in root)?.[key as string]) }) : roots[0];
-    const fixture = (operationName !== undefined ? this.fixtures.get(operationName) : undefined) ?? (laneRoot ? { data: laneRoot } : undefined);
+    const fixture = this.fixtureFor(operationName, headers) ?? (laneRoot ? { data: laneRoot } : undefined);
     if (!fixture && this.signIn.active() && signInOnly(document, operationName)) return this.signInAnswer(document, operationName, variables, headers);
     if (!fixture) {
       return {
@@ -684,7 +707,13 @@ export class Standin {
         return ok();
       case 'POST fixtures': {
         if (typeof body.operationName !== 'string') return bad('operationName must be a text');
-        const misfit = this.seedFixture(body.operationName, { data: body.data, errors: body.errors as unknown[] | undefined, status: body.status as number | undefined });
+        if (body.accountId !== undefined && (typeof body.accountId !== 'string' || body.accountId === '')) return bad('accountId must be a text');
+        const misfit = this.seedFixture(body.operationName, {
+          data: body.data,
+          errors: body.errors as unknown[] | undefined,
+          status: body.status as number | undefined,
+          ...(typeof body.accountId === 'string' ? { accountId: body.accountId } : {}),
+        });
         if (misfit) return bad(misfit);
         return ok();
       }

@@ -417,6 +417,16 @@ test("the demo's fixture tells one story", async (t) => {
       problems: () => [...people].filter(([id, names]) => !members.has(id) || !names.has(members.get(id)!)).map(([id, names]) => `${id}: ${[...names.keys()].join(', ')}`),
     },
     {
+      what: "the team set-up offer is a personal space's own, with none of another workspace's tarvels",
+      problems: () => {
+        const offer = written.teamSetup as { accountId?: string; offer: { tarvels: { id: string }[] } };
+        const space = (written.accounts as { account: { id: string; kind?: string } }[]).find((a) => a.account.id === offer.accountId);
+        if (!space || space.account.kind !== 'personal') return [`teamSetup.accountId: ${offer.accountId ?? 'none'} is no personal account of the demo`];
+        const teamTarvels = new Set((written.fixtures.find((f: { operationName: string }) => f.operationName === 'tarvelsTarvelsDirectoryQuery').data.tarvelDirectory as { id: string }[]).map((t) => t.id));
+        return offer.offer.tarvels.filter((t) => teamTarvels.has(t.id)).map((t) => `teamSetup.offer.tarvels: ${t.id} is a tarvel of the team's directory`);
+      },
+    },
+    {
       what: "each member who signs in is on the members page by the account's name",
       problems: () =>
         (written.accounts as { workspace: string; user: { id: string; displayName: string } }[])

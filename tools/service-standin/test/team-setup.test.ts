@@ -86,11 +86,55 @@ describe('creating the team', () => {
     assert.deepEqual(refusal({ ...INPUT, workspace: 'acme-corp' }, bearerOf(ADA)), [URL_IN_USE, 'WORKSPACE_IN_USE']);
   });
 
+  test("an offer made to one personal space is that space's alone", () => {
+    standin.teamSetup.seed({
+      accountId: 'acct_ada',
+      offer: { tarvels: [{ id: 'tarvel_ada_notes', name: 'notes', isArchived: false }], companyMatches: [{ accountId: 'acct_acme', businessName: 'Acme', domain: 'acme.test' }] },
+    });
+    const tarvelsOf = (headers?: Record<string, string>) => ask('teamSetupDesktopQuery', OFFER, {}, headers).data.teamSetup.tarvels.map((t: { id: string }) => t.id);
+    const ada = bearerOf(ADA);
+    const bo = bearerOf(BO);
+    assert.deepEqual([tarvelsOf(ada), tarvelsOf(bo), tarvelsOf()], [['tarvel_ada_notes'], [], []]);
+    assert.deepEqual(ask('teamSetupRequestJoinDesktopMutation', JOIN, { accountId: 'acct_acme' }, bo).data.requestTeamSetupJoin, { id: null });
+    assert.deepEqual(ask('teamSetupRequestJoinDesktopMutation', JOIN, { accountId: 'acct_acme' }, ada).data.requestTeamSetupJoin, { id: 'jreq_1' });
+  });
+
   test('a join request reaches only a company the offer matched', () => {
     standin.teamSetup.seed({ offer: { companyMatches: [{ accountId: 'acct_acme', businessName: 'Acme', domain: 'acme.test' }] } });
     const headers = bearerOf(ADA);
     assert.deepEqual(ask('teamSetupRequestJoinDesktopMutation', JOIN, { accountId: 'acct_acme' }, headers).data.requestTeamSetupJoin, { id: 'jreq_1' });
     assert.deepEqual(ask('teamSetupRequestJoinDesktopMutation', JOIN, { accountId: 'acct_other' }, headers).data.requestTeamSetupJoin, { id: null });
+  });
+});
+
+// A personal space beside a team: a fixture seeded for one account is that
+// account's answer, so the space's frame shows none of the team's data.
+describe('fixtures by account', () => {
+  const DIRECTORY = 'query tarvelsTarvelsDirectoryQuery { tarvelDirectory { id } }';
+  const ids = (headers?: Record<string, string>) => {
+    const body = ask('tarvelsTarvelsDirectoryQuery', DIRECTORY, {}, headers);
+    return body.data?.tarvelDirectory?.map((t: { id: string }) => t.id) ?? body.errors?.[0]?.extensions?.code;
+  };
+  const seed = (accountId: string | undefined, id: string) =>
+    assert.equal(standin.seedFixture('tarvelsTarvelsDirectoryQuery', { data: { tarvelDirectory: [{ id, name: id }] }, ...(accountId ? { accountId } : {}) }), undefined);
+
+  test("answers each viewer its own account's fixture, else the one for everyone, else nothing of another account's", () => {
+    const [ada, bo] = [bearerOf(ADA), bearerOf(BO)];
+    seed('acct_acme', 'tarvel_team');
+    assert.deepEqual([ids(bo), ids(ada), ids()], [['tarvel_team'], 'UNKNOWN_OPERATION', ['tarvel_team']]);
+    seed(undefined, 'tarvel_everyone');
+    seed('acct_ada', 'tarvel_ada');
+    assert.deepEqual([ids(bo), ids(ada)], [['tarvel_team'], ['tarvel_ada']]);
+    standin.resetData();
+    assert.deepEqual([ids(bo), ids(ada)], ['UNKNOWN_OPERATION', 'UNKNOWN_OPERATION']);
+  });
+
+  test('a seed file may give one operation a fixture per account, but not two for one', () => {
+    const checker = new FixtureChecker(buildSchema(SCHEMA));
+    const fixture = (accountId?: string) => ({ operationName: 'tarvelsTarvelsDirectoryQuery', ...(accountId ? { accountId } : {}), data: { tarvelDirectory: [] } });
+    assert.deepEqual(checkSeed(checker, { accounts: [], fixtures: [fixture(), fixture('acct_a'), fixture('acct_b')] }), []);
+    const twice = checkSeed(checker, { accounts: [], fixtures: [fixture('acct_a'), fixture('acct_a')] });
+    assert.ok(twice.some((p) => p.includes('fixtures[1].operationName: tarvelsTarvelsDirectoryQuery for acct_a is seeded twice')), twice.join('\n'));
   });
 });
 
@@ -130,5 +174,6 @@ describe('the seed section', () => {
     const problems = checkSeed(checker, { teamSetup: { offer: { tarvels: [{ id: 't1', name: 'launch', isArchived: 'no' }] }, invitations: [{ token: 'x', businessName: 'Acme' }] } });
     assert.ok(problems.some((p) => p.includes('teamSetup.offer.tarvels[0].isArchived')), problems.join('\n'));
     assert.ok(problems.some((p) => p.includes('teamSetup.invitations[0].accountId')), problems.join('\n'));
+    assert.ok(checkSeed(checker, { teamSetup: { accountId: 7, offer: {} } }).some((p) => p.includes('teamSetup.accountId')));
   });
 });

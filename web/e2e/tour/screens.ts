@@ -417,10 +417,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'calendar',
-    expectedToFail: [
-      { issue: LOOK, reason: 'the week opens at midnight, so the "Launch standup" series in the working hours is below the fold', rules: ['not-shown'] },
-      { issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ },
-    ],
     title: 'Calendar',
     route: ws('/calendar'),
     waitFor: { text: 'Launch standup' },
@@ -429,7 +425,6 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'calendar-subscribe',
     expectedToFail: [
-      { issue: LOOK, reason: 'an all-day entry\'s title ("Copy freeze") is below 4.5:1 contrast', rules: ['axe:color-contrast'], elements: /cal-entry/ },
       { issue: 60, reason: 'the main window now and then stays on the row before when the shell sends it here', rules: ['not-shown'], intermittent: true },
     ],
     title: 'Calendar: Subscribe',
@@ -597,7 +592,7 @@ export const SCREENS: readonly Row[] = [
     window: 'team-setup',
     account: 'sam',
     waitFor: { role: 'heading' },
-    demo: 'Signed in as sam@example.com / tarvels-demo: two tarvels to share, Harbor Lab as a company match, `harbor-lab` taken.',
+    demo: 'Signed in as sam@example.com / tarvels-demo: Sam\'s personal space with its own two tarvels to share ("reading-notes", the archived "lisbon-trip-2024"), Harbor Lab only as a company match, `harbor-lab` taken.',
   },
 ];
 

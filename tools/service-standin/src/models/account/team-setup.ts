@@ -41,6 +41,10 @@ export interface TeamSetupInvitation {
 }
 
 export interface TeamSetupSeed {
+  // The personal space the offer is made to: its tarvels are that space's,
+  // so a viewer of any other account is offered nothing of them. Without
+  // one the offer is everyone's.
+  accountId?: string;
   // The `teamSetup` answer but the share intent.
   offer?: Json;
   shareIntents?: Json[];
@@ -83,6 +87,9 @@ export function teamSetupSeedProblems(checker: RecordChecker, section: unknown):
   if (section === undefined) return [];
   if (!isRecord(section)) return [{ path: 'teamSetup', expected: 'an object', message: 'teamSetup: expected {offer, shareIntents, takenWorkspaces, invitations}' }];
   const problems = checker.checkRecord('TeamSetup', { ...offerOf(isRecord(section.offer) ? section.offer : undefined), originatingShareIntent: null }, 'teamSetup.offer');
+  if (section.accountId !== undefined && (typeof section.accountId !== 'string' || section.accountId === '')) {
+    problems.push({ path: 'teamSetup.accountId', expected: 'a text', message: 'teamSetup.accountId: expected the id of the personal account the offer is made to' });
+  }
   list(section.shareIntents).forEach((intent, i) => problems.push(...checker.checkRecord('TeamSetupShareIntent', intent, `teamSetup.shareIntents[${i}]`)));
   list(section.invitations).forEach((invitation, i) => {
     const path = `teamSetup.invitations[${i}]`;
@@ -98,6 +105,7 @@ const refusal = (message: string, code: string) => new GraphQLError(message, { e
 
 export class TeamSetupModel implements StandinModel {
   private offer = offerOf(undefined);
+  private offerAccountId: string | null = null;
   private shareIntents = new Map<string, Json>();
   private taken = new Set<string>();
   private invitations = new Map<string, TeamSetupInvitation>();
@@ -113,6 +121,7 @@ export class TeamSetupModel implements StandinModel {
 
   reset(): void {
     this.offer = offerOf(undefined);
+    this.offerAccountId = null;
     this.shareIntents.clear();
     this.taken.clear();
     this.invitations.clear();
@@ -123,7 +132,10 @@ export class TeamSetupModel implements StandinModel {
   }
 
   seed(seed: TeamSetupSeed | undefined): void {
-    if (isRecord(seed?.offer)) this.offer = offerOf(copy(seed.offer));
+    if (isRecord(seed?.offer)) {
+      this.offer = offerOf(copy(seed.offer));
+      this.offerAccountId = typeof seed.accountId === 'string' && seed.accountId !== '' ? seed.accountId : null;
+    }
     for (const intent of list(seed?.shareIntents)) this.shareIntents.set(text(intent.id), copy(intent));
     for (const workspace of seed?.takenWorkspaces ?? []) this.taken.add(workspace);
     for (const invitation of seed?.invitations ?? []) this.invitations.set(invitation.token, copy(invitation));
@@ -143,8 +155,11 @@ export class TeamSetupModel implements StandinModel {
         this.calls.push({ operationName, variables: copy(args) });
         return run(args);
       };
+    // An offer made to one personal space: another account's viewer (or one
+    // not signed in) gets the plain offer, none of that space's tarvels.
+    const offer = (): Json => (this.offerAccountId === null || viewer?.account.id === this.offerAccountId ? this.offer : offerOf(undefined));
     return {
-      teamSetup: act((args) => ({ ...copy(this.offer), originatingShareIntent: copy(this.shareIntents.get(text(args.originatingShareIntentId)) ?? null) })),
+      teamSetup: act((args) => ({ ...copy(offer()), originatingShareIntent: copy(this.shareIntents.get(text(args.originatingShareIntentId)) ?? null) })),
       teamSetupAvailability: act((args) => {
         const workspace = text(args.workspace);
         if (!TEAM_URL.test(workspace)) return { workspace, available: false, reason: 'invalid' };
@@ -153,7 +168,7 @@ export class TeamSetupModel implements StandinModel {
       promotePersonalAccount: act((args) => this.promote(signedIn(), isRecord(args.input) ? args.input : {})),
       requestTeamSetupJoin: act((args) => {
         const viewerOf = signedIn();
-        const match = list(this.offer.companyMatches).find((m) => m.accountId === args.accountId);
+        const match = list(offer().companyMatches).find((m) => m.accountId === args.accountId);
         if (!match) return { id: null };
         const request = { id: 'jreq_' + (this.joinRequests.length + 1), accountId: text(args.accountId), email: viewerOf.email };
         this.joinRequests.push(request);

@@ -19,7 +19,7 @@ import { Badge, Button, Dialog, Input, Switch, cx, toast } from '@ground/kit/ind
 import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { DeleteEventDialog, type DeleteRequest } from './DeleteEventDialog.tsx';
 import { copyableEventLink } from './links.ts';
-import { canRespond, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
+import { canRespond, entryColours, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
 import type { DeleteScope } from './services.ts';
 import { isBotEvent, isTaskEvent, type CalendarEventData } from './types.ts';
 import { initialView, isTimeGrid, keepVisibleDate, NARROW_VIEWS, NARROW_WIDTH, persistView, takeVisibleDate, VIEW_LABELS, WIDE_VIEWS, type CalendarViewName } from './views.ts';
@@ -394,6 +394,19 @@ export default function CalendarView(props: CalendarViewProps) {
   const shownDate = useRef<Date>(initialDate);
   const gridKey = hours.slotMinTime + '-' + hours.slotMaxTime + '-' + (view === 'timeGridWeek' ? hours.hiddenDays.join('') : '');
   const api = () => calendar.current?.getApi();
+
+  // The week or day opens an hour before now, and again on each move to
+  // other days, until the person scrolls the grid themselves.
+  const opening = scrollTime(clock, hours);
+  const openingNow = useRef(opening);
+  openingNow.current = opening;
+  const followOpening = useRef(true);
+  const leaveOpening = () => {
+    followOpening.current = false;
+  };
+  useEffect(() => {
+    if (followOpening.current && isTimeGrid(view)) calendar.current?.getApi().scrollToTime(openingNow.current);
+  }, [range?.start.getTime(), view, gridKey]);
   const changeView = (next: CalendarViewName) => {
     setView(next);
     if (key) persistView(key, next);
@@ -403,6 +416,7 @@ export default function CalendarView(props: CalendarViewProps) {
   const onDatesSet = useCallback(
     (info: DatesSetInfo) => {
       setRange({ start: info.view.activeStart, end: info.view.activeEnd, title: info.view.title });
+      followOpening.current = true;
       keepVisibleDate(key, info.view.currentStart);
       // Today while the range holds it, else the range's first day.
       const today = now();
@@ -517,8 +531,7 @@ export default function CalendarView(props: CalendarViewProps) {
         allDay: entry.allDay,
         editable: !readOnly && entry.editable,
         classNames: entry.classNames,
-        backgroundColor: entry.color ?? undefined,
-        borderColor: entry.color ?? undefined,
+        ...entryColours(entry.color, entry.allDay),
       })),
     [placement, readOnly],
   );
@@ -612,7 +625,14 @@ export default function CalendarView(props: CalendarViewProps) {
           </ul>
         </section>
       ) : null}
-      <div className="cal-grid" aria-busy={loading || undefined}>
+      <div
+        className={cx('cal-grid', isTimeGrid(view) && 'cal-grid-time')}
+        aria-busy={loading || undefined}
+        onWheel={leaveOpening}
+        onPointerDown={leaveOpening}
+        onTouchStart={leaveOpening}
+        onKeyDown={leaveOpening}
+      >
         <FullCalendar
           key={gridKey}
           ref={calendar}
@@ -622,7 +642,7 @@ export default function CalendarView(props: CalendarViewProps) {
           now={() => now()}
           firstDay={0}
           headerToolbar={false}
-          height="auto"
+          height={isTimeGrid(view) ? '100%' : 'auto'}
           nowIndicator
           selectable={!readOnly}
           selectMirror
@@ -631,7 +651,7 @@ export default function CalendarView(props: CalendarViewProps) {
           slotMinTime={hours.slotMinTime}
           slotMaxTime={hours.slotMaxTime}
           hiddenDays={view === 'timeGridWeek' ? hours.hiddenDays : []}
-          scrollTime={scrollTime(clock, hours)}
+          scrollTime={opening}
           events={gridEvents}
           datesSet={onDatesSet}
           select={onSelect}

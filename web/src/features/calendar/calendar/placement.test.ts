@@ -1,5 +1,6 @@
+import { wcagContrast } from 'culori';
 import { describe, expect, it } from 'vitest';
-import { canRespond, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse } from './placement.ts';
+import { canRespond, entryColours, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse } from './placement.ts';
 import { expandOccurrences, nextOccurrence, recurrenceSummary } from './recurrence.ts';
 import type { CalendarEventData, CalendarRecurrence } from './types.ts';
 
@@ -131,5 +132,22 @@ describe('rules', () => {
     ['none for a day no month has', { frequency: 'daily', byMonth: [2, 4], byMonthDay: [31] }, null],
   ])('the forward search finds %s', (_name, rule, found) => {
     expect(nextOccurrence(rule, at(2026, 1, 5, 10), at(2026, 1, 6, 12))).toEqual(found);
+  });
+});
+
+describe('entry colours', () => {
+  // Without a colour of its own an entry takes a pair of the theme's colours
+  // (whose contrast the theme holds in every theme), never the grid's own.
+  it.each<[string, string | null, boolean, { color: string; contrastColor: string }]>([
+    ['an all-day event', null, true, { color: 'var(--muted)', contrastColor: 'var(--foreground)' }],
+    ['a timed event', null, false, { color: 'var(--primary)', contrastColor: 'var(--primary-foreground)' }],
+    ['a bot run in the action colour', 'var(--primary)', false, { color: 'var(--primary)', contrastColor: 'var(--primary-foreground)' }],
+    ['a colour that is no colour', 'not-a-colour', true, { color: 'var(--muted)', contrastColor: 'var(--foreground)' }],
+  ])('%s', (_name, color, allDay, expected) => expect(entryColours(color, allDay)).toEqual(expected));
+
+  // The grid's own blue with white text reads 3.6:1; mid tones are where a
+  // fixed text colour fails.
+  it.each(['#3788d8', '#ffd60a', '#0f172a', '#e11d48', '#22c55e', '#7c7c7c', '#ffffff'])('text on %s reads at 4.5:1 or better', (color) => {
+    expect(wcagContrast(color, entryColours(color, false).contrastColor)).toBeGreaterThanOrEqual(4.5);
   });
 });

@@ -1,6 +1,7 @@
 // What the grid draws from the events the service answered: which are left
 // out, which wait in the "Finding a time" strip, the instances of recurring
 // events, which entries can be dragged, and how each looks.
+import { parse, wcagContrast } from 'culori';
 import { format } from 'date-fns';
 import { expandOccurrences } from './recurrence.ts';
 import { isBotEvent, isPendingEvent, isTaskEvent, type CalendarEventData, type ResponseStatus } from './types.ts';
@@ -151,4 +152,17 @@ export function meetingLine(event: CalendarEventData, joinable: boolean): string
   if (!occurrence) return 'No meeting';
   if (joinable) return video ? 'Video conference is ready' : 'Tarvels meeting is ready';
   return video ? 'Video link available on the event page' : 'Meeting available on the event page';
+}
+
+// The fill of an entry and the colour of its text. Without a colour of its
+// own an entry takes the theme's action colour (an all-day one the muted
+// surface), each with the text colour the theme pairs with it; an event's own
+// colour gets the darker or lighter text, whichever reads better on it.
+const LIGHT_TEXT = '#ffffff';
+const DARK_TEXT = '#000000';
+export function entryColours(color: string | null, allDay: boolean): { color: string; contrastColor: string } {
+  if (color === 'var(--primary)') return { color, contrastColor: 'var(--primary-foreground)' };
+  const own = color ? parse(color) : undefined;
+  if (!color || !own) return allDay ? { color: 'var(--muted)', contrastColor: 'var(--foreground)' } : { color: 'var(--primary)', contrastColor: 'var(--primary-foreground)' };
+  return { color, contrastColor: wcagContrast(own, LIGHT_TEXT) >= wcagContrast(own, DARK_TEXT) ? LIGHT_TEXT : DARK_TEXT };
 }
