@@ -6,6 +6,7 @@ import { Button } from '@ground/kit/index.ts';
 import { DropdownMenu, type MenuEntry } from '@ground/kit/index.ts';
 import { Dialog } from '@ground/kit/index.ts';
 import type { SetupSuggestionsModel, WorkspaceSwitchModel } from './account-data';
+import './topbar.css';
 import { workspaceLabel } from './rules';
 
 export type PresenceMode = 'active' | 'invisible';
@@ -92,7 +93,11 @@ export function AccountMenu(props: AccountMenuProps) {
         onOpenChange={(open) => open && workspaceSwitch.load()}
         trigger={
           <button type="button" data-slot="account-menu-trigger" aria-label={`Account: ${name}`} aria-busy={workspaceSwitch.switching || undefined}>
-            <PersonAvatar entity={{ id: user.id, displayName: user.displayName ?? null, avatarUrl: user.avatarUrl ?? null }} />
+            {/* The picture is the button's face, not a second name: the
+                initials it may show are not the words the button is named by. */}
+            <span aria-hidden="true" data-slot="account-menu-avatar">
+              <PersonAvatar entity={{ id: user.id, displayName: user.displayName ?? null, avatarUrl: user.avatarUrl ?? null }} size="sm" shape="square" />
+            </span>
           </button>
         }
       />

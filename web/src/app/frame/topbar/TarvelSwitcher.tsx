@@ -235,7 +235,9 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
       trigger={
         <button type="button" data-slot="tarvel-switcher-trigger" data-protected={current?.isProtected || undefined} aria-label={switcherTriggerLabel(current)}>
           {current ? (
-            <TarvelAvatar tarvel={{ name: current.title, color: current.color, iconReaction: current.iconReaction, isProtected: current.isProtected ?? false }} size="sm" active />
+            <span aria-hidden="true" data-slot="tarvel-switcher-trigger-avatar">
+              <TarvelAvatar tarvel={{ name: current.title, color: current.color, iconReaction: current.iconReaction, isProtected: current.isProtected ?? false }} size="sm" active />
+            </span>
           ) : null}
           <span data-slot="tarvel-switcher-trigger-name">{current?.title ?? 'Tarvels'}</span>
           {current?.isProtected ? <Shield aria-hidden="true" size={12} /> : null}
