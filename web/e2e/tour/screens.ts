@@ -45,6 +45,21 @@ export const SCREENS: readonly Row[] = [
     webkit: { shows: 'The launch checklist is in the plan' },
   },
   {
+    id: 'launch-chat-scrolled',
+    title: 'Launch plan: the chat scrolled back',
+    route: launch(),
+    waitFor: { text: 'The launch checklist is in the plan' },
+    actions: [
+      {
+        does: 'scrolls the chat back to its first messages',
+        scrollUp: { css: '.tarvel-chat-scroll' },
+        holdsStill: [{ css: '[data-slot="composer"]' }, { role: 'navigation', name: 'Tarvels' }, { css: '[data-slot="topbar"]' }],
+        shows: { css: '[data-slot="composer"]' },
+      },
+    ],
+    demo: 'The chat scrolled back to its start: the sidebar, the top bar, what needs the viewer and the composer stay where they were.',
+  },
+  {
     id: 'launch-bell',
     expectedToFail: [{ issue: LOOK, reason: 'an error row\'s title, in the dark theme\'s red, is below 4.5:1 on the popover', rules: ['axe:color-contrast'], elements: /needs-you-row-title/ }],
     title: 'Launch plan: what needs you (the bell)',

@@ -85,22 +85,23 @@ export function AccountMenu(props: AccountMenuProps) {
     { kind: 'item', id: 'logout', label: 'Log out', onSelect: onLogout },
   ];
 
+  // The picture is drawn over the trigger, outside it: the initials it may
+  // show are not the words the trigger is named by.
   return (
     <>
+      <span data-slot="account-menu">
+      <span aria-hidden="true" data-slot="account-menu-avatar">
+        <PersonAvatar entity={{ id: user.id, displayName: user.displayName ?? null, avatarUrl: user.avatarUrl ?? null }} size="sm" shape="square" />
+      </span>
       <DropdownMenu
         label="Account"
         entries={entries}
         onOpenChange={(open) => open && workspaceSwitch.load()}
         trigger={
-          <button type="button" data-slot="account-menu-trigger" aria-label={`Account: ${name}`} aria-busy={workspaceSwitch.switching || undefined}>
-            {/* The picture is the button's face, not a second name: the
-                initials it may show are not the words the button is named by. */}
-            <span aria-hidden="true" data-slot="account-menu-avatar">
-              <PersonAvatar entity={{ id: user.id, displayName: user.displayName ?? null, avatarUrl: user.avatarUrl ?? null }} size="sm" shape="square" />
-            </span>
-          </button>
+          <button type="button" data-slot="account-menu-trigger" aria-label={`Account: ${name}`} aria-busy={workspaceSwitch.switching || undefined} />
         }
       />
+      </span>
       {suggestions ? (
         <Dialog open={showSuggestions && count > 0} onOpenChange={setShowSuggestions} title="Set up your workspace">
           <ul data-slot="setup-suggestions">
