@@ -633,14 +633,12 @@ export const SCREENS: readonly Row[] = [
 // What every screen of a window shares today, with the issue that mends it.
 const EVERY_WINDOW: readonly Mark[] = [
   { issue: LOOK, reason: 'the dark appearance shows the light colours: no theme defines its colours yet', rules: ['dark-appearance'] },
-  { issue: LOOK, reason: 'the account menu and the tarvel switcher are named otherwise than what they show ("Account: …", "Switch Tarvel. …")', rules: ['axe:label-content-name-mismatch'], elements: /account-menu-trigger|tarvel-switcher/ },
 ];
 // The workspace frame: the sidebar, the top bar and the activity feed
 // beside every tarvel screen (and the chat's code, beside many).
 const FRAME: readonly Mark[] = [
-  { issue: LOOK, reason: "the activity feed's rows and the tarvel switcher are named otherwise than their visible text", rules: ['axe:label-content-name-mismatch'], elements: /feed-row|tarvel-switcher/ },
+  { issue: LOOK, reason: "the activity feed's rows are named otherwise than their visible text (the name adds the actor and reorders the verb)", rules: ['axe:label-content-name-mismatch'], elements: /feed-row/ },
   { issue: LOOK, reason: "the activity feed's muted lines and the chat's highlighted code are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /feed-|hljs/ },
-  { issue: LOOK, reason: "the sidebar's thread list is no list to assistive technology (a list item outside a list)", rules: ['axe:list', 'axe:listitem'], elements: /frame-sidebar|sidebar-row/ },
 ];
 // The settings window's page list and its loading skeleton.
 const SETTINGS_FRAME: readonly Mark[] = [
