@@ -11,6 +11,10 @@ describe('the Recent Activity column', () => {
     ['types/work', 'wide'],
     ['artifacts/doc_1', 'wide'],
     ['pages/launch', 'wide'],
+    ['files/file_1', 'wide'],
+    ['ws_checklist', 'chat'],
+    ['tasks/task_1', 'chat'],
+    ['events/evt_1', 'chat'],
   ])('"%s" is a %s screen', (rest, screen) => {
     expect(activityColumnScreen(readTarvelPath(rest))).toBe(screen);
   });

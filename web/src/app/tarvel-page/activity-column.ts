@@ -1,9 +1,9 @@
 // Whether the "Recent Activity" column beside a tarvel's screen is open.
 // A person's choice lasts for the session and is kept apart for the chat
 // and for the screens that need the width (a day of AI sessions, the
-// Memory board, a document or an artifact with its chat), which start with
-// the column closed; a narrow window starts with it closed everywhere and
-// forgets what was chosen in it.
+// Memory board, a document, file or other artifact with its chat, a page),
+// which start with the column closed; a narrow window starts with it closed
+// everywhere and forgets what was chosen in it.
 import { useCallback, useState } from 'react';
 import { useMediaQuery } from '@ground/kit/index.ts';
 import type { TarvelPathInfo } from '@workspace/tarvel/index.ts';
@@ -16,7 +16,8 @@ export type ActivityColumnScreen = 'chat' | 'wide';
 type Choices = Partial<Record<ActivityColumnScreen, boolean>>;
 
 export function activityColumnScreen(info: Pick<TarvelPathInfo, 'activity' | 'item' | 'pageSlug' | 'itemTypeSegment'>): ActivityColumnScreen {
-  return info.activity || info.item !== null || info.pageSlug !== null || info.itemTypeSegment === 'work' ? 'wide' : 'chat';
+  const wideItem = info.item?.kind === 'artifact' || info.item?.kind === 'file';
+  return info.activity || wideItem || info.pageSlug !== null || info.itemTypeSegment === 'work' ? 'wide' : 'chat';
 }
 
 export function activityColumnOpen(choices: Choices, screen: ActivityColumnScreen, narrow: boolean, narrowChoice: boolean | null): boolean {

@@ -242,7 +242,8 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
       className="tarvel-switcher-popover"
       trigger={
         <button type="button" data-slot="tarvel-switcher-trigger" data-protected={current?.isProtected || undefined} data-with-avatar={current ? '' : undefined} aria-label={switcherTriggerLabel(current)}>
-          <span data-slot="tarvel-switcher-trigger-name">{current?.title ?? 'Tarvels'}</span>
+          {/* With no tarvel current it shows the first words of its name. */}
+          <span data-slot="tarvel-switcher-trigger-name">{current?.title ?? 'Switch Tarvel'}</span>
           {current?.isProtected ? <Shield aria-hidden="true" size={12} /> : null}
           <ChevronDown aria-hidden="true" size={14} />
         </button>

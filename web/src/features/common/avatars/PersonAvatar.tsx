@@ -43,14 +43,7 @@ export function PersonAvatar({ entity, size = 'md', shape = 'portrait', showPres
   const picture = usePictureRetry(agent ? null : entity.avatarUrl);
   const box = avatarBox(size, shape);
   const ring = showPresence && !agent ? presenceOf(livePresence ?? entity.presenceStatus) : null;
-  // A box of its own: inline, the size was ignored and a picture showed at
-  // its file's size.
   const style = {
-    display: 'inline-grid',
-    placeItems: 'center',
-    flex: 'none',
-    overflow: 'hidden',
-    fontSize: Math.round(box.height * 0.4),
     width: box.width,
     height: box.height,
     borderRadius: box.radius,
