@@ -293,3 +293,77 @@ describe('tarvel chat', () => {
     await mine.getByText('(edited)').waitFor();
   });
 });
+
+// The frame around the chat holds still: only the messages scroll, so the
+// composer and the sidebar stay where they are; a narrow window starts with
+// the Recent Activity column folded.
+describe('the chat inside the workspace frame', () => {
+  const boxOf = async (page: Page, selector: string) => {
+    const box = await page.locator(selector).first().boundingBox();
+    if (!box) throw new Error(selector + ' is not shown');
+    return box;
+  };
+
+  it.each<[number, string]>([
+    [1280, 'true'],
+    [900, 'false'],
+  ])('at %i px the messages scroll under a composer and a sidebar that stay in view (Recent Activity expanded: %s)', async (width, expanded) => {
+    await seedChat();
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      messages: Array.from({ length: 40 }, (_, i) => message('tmsg_many_' + String(i).padStart(2, '0'), 10 + i)),
+    });
+    const shell = await env.application();
+    const page = await openChat(shell);
+    await page.setViewportSize({ width, height: 800 });
+    await page.getByText('Message tmsg_3').waitFor();
+    const composer = '.tarvel-chat-composer';
+    const before = [await boxOf(page, composer), await boxOf(page, '[data-slot="sidebar"]')];
+    expect(before[0].y + before[0].height).toBeLessThanOrEqual(800);
+
+    const scrolled = await page.locator('.tarvel-chat-scroll').evaluate((e) => {
+      const from = e.scrollTop;
+      e.scrollTop = 0;
+      return from - e.scrollTop;
+    });
+    expect(scrolled).toBeGreaterThan(0);
+    await page.getByText('Message tmsg_many_00').waitFor();
+    expect([await boxOf(page, composer), await boxOf(page, '[data-slot="sidebar"]')]).toEqual(before);
+    // Nothing around the chat scrolled with it.
+    expect(await page.evaluate(() => ['[data-slot="sidebar-inset"]', '[data-slot="frame-page"]'].map((s) => document.querySelector(s)!.scrollTop))).toEqual([0, 0]);
+    expect(await page.getByRole('button', { name: 'Recent Activity' }).getAttribute('aria-expanded')).toBe(expanded);
+  });
+
+  it('fills the thread pane with its replies over the composer, and a reply sent while reading further up scrolls into view', async () => {
+    await seedChat();
+    await env.standin.control('POST', 'tarvel-chat/messages', {
+      tarvelId: TARVEL,
+      messages: [
+        { ...message('tmsg_1', 100, 'Who owns launch day?'), replyCount: 30 },
+        ...Array.from({ length: 30 }, (_, i) => ({ ...message('tmsg_r' + String(i).padStart(2, '0'), 103 + i, 'Reply number ' + i), parentMessageId: 'tmsg_1' })),
+      ],
+    });
+    const shell = await env.application();
+    const page = await openChat(shell, true, ROUTE + '/threads/tmsg_1');
+    await page.setViewportSize({ width: 1280, height: 800 });
+    const pane = page.getByRole('region', { name: 'Thread' });
+    const replies = pane.getByRole('log', { name: 'Thread replies' });
+    await replies.getByText('Reply number 29').waitFor();
+    const footer = await pane.locator('[data-slot="thread-footer"]').boundingBox();
+    expect(footer!.y + footer!.height).toBeGreaterThan(760);
+    expect(footer!.y + footer!.height).toBeLessThanOrEqual(800);
+
+    await replies.evaluate((e) => void (e.scrollTop = 0));
+    await pane.getByRole('textbox', { name: 'Reply' }).fill('I take the evening');
+    await pane.getByRole('textbox', { name: 'Reply' }).press('Enter');
+    const sent = replies.getByText('I take the evening');
+    await sent.waitFor();
+    await page.waitForFunction(() => {
+      const body = document.querySelector('[data-slot="thread-body"]')!;
+      const rows = body.querySelectorAll('[data-slot="thread-reply"]');
+      const last = rows[rows.length - 1]!.getBoundingClientRect();
+      const box = body.getBoundingClientRect();
+      return last.top >= box.top && last.bottom <= box.bottom + 1;
+    }, undefined, { timeout: 10_000 });
+  });
+});

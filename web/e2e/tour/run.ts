@@ -19,7 +19,7 @@ import { serveAssets, type AssetServer } from '../server.ts';
 import { buildApplication } from '../standin-application.ts';
 import { writeGallery } from './gallery.ts';
 import { PLACEHOLDERS, SCREENS, WORKSPACE, accountOf, sharedMarks } from './screens.ts';
-import type { Row, Target, Window } from './table.ts';
+import type { Action, Row, Target, Window } from './table.ts';
 import { verdicts, type Failure, type Shot, type TourResults } from './verdict.ts';
 import { wordProblems, wordsOf } from './words.ts';
 
@@ -100,6 +100,45 @@ async function settled(page: Page): Promise<void> {
       .map((a) => a.finished.catch(() => null))),
     new Promise((resolve) => setTimeout(resolve, ${ACTION_MS})),
   ])`);
+}
+
+// Where each target is on the screen (null: not shown).
+type Place = { x: number; y: number; width: number; height: number } | null;
+async function placesOf(page: Page, targets: readonly Target[]): Promise<Place[]> {
+  return Promise.all(targets.map((t) => locate(page, t).boundingBox({ timeout: ACTION_MS }).catch(() => null)));
+}
+
+// The frame's parts that moved, or went out of sight, while a column scrolled.
+export function moved(action: Pick<Action, 'does' | 'holdsStill'>, before: readonly Place[], after: readonly Place[]): Failure[] {
+  return (action.holdsStill ?? []).flatMap((target, i) => {
+    const [a, b] = [before[i], after[i]];
+    if (!a || !b) return [{ rule: 'moved', element: describeTarget(target), detail: `${action.does}: ${a ? 'no longer shown' : 'not shown before'}` }];
+    const shift = Math.max(Math.abs(a.x - b.x), Math.abs(a.y - b.y), Math.abs(a.height - b.height));
+    return shift > 1 ? [{ rule: 'moved', element: describeTarget(target), detail: `${action.does}: moved by ${Math.round(shift)} px` }] : [];
+  });
+}
+
+// The wheel turned up over the element until what it scrolls is at its
+// start; a problem when it does not scroll at all.
+async function scrollUp(page: Page, target: Target): Promise<string | null> {
+  const element = locate(page, target);
+  const top = () => element.evaluate((e) => e.scrollTop);
+  const start = await top();
+  if (start <= 0) return 'it was already at its start, so nothing scrolled';
+  await element.hover({ timeout: ACTION_MS });
+  for (let i = 0; i < 20 && (await top()) > 0; i += 1) {
+    await page.mouse.wheel(0, -2000);
+    // Until the wheel's scroll has landed, bounded like any action.
+    const before = await top();
+    await element
+      .evaluate((e, [was, ms]) => new Promise((resolve) => {
+        if (e.scrollTop !== was) return resolve(null);
+        e.addEventListener('scroll', () => resolve(null), { once: true });
+        setTimeout(() => resolve(null), ms);
+      }), [before, ACTION_MS] as const)
+      .catch(() => {});
+  }
+  return (await top()) < start ? null : 'it did not scroll';
 }
 
 export function describeTarget(target: Target): string {
@@ -281,10 +320,16 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     if (failures.length === 0) {
       for (const action of row.actions ?? []) {
         try {
+          const still = await placesOf(page, action.holdsStill ?? []);
           if (action.click) await locate(page, action.click).click({ timeout: ACTION_MS });
           if (action.press) await page.keyboard.press(action.press);
+          if (action.scrollUp) {
+            const problem = await scrollUp(page, action.scrollUp);
+            if (problem) failures.push({ rule: 'action', element: describeTarget(action.scrollUp), detail: `${action.does}: ${problem}` });
+          }
           await locate(page, action.shows).waitFor({ state: 'visible', timeout: ACTION_MS });
           await settled(page);
+          failures.push(...moved(action, still, await placesOf(page, action.holdsStill ?? [])));
         } catch {
           failures.push({ rule: 'action', element: describeTarget(action.shows), detail: `${action.does}: not shown within ${ACTION_MS / 1000} s` });
           break;

@@ -45,6 +45,21 @@ export const SCREENS: readonly Row[] = [
     webkit: { shows: 'The launch checklist is in the plan' },
   },
   {
+    id: 'launch-chat-scrolled',
+    title: 'Launch plan: the chat scrolled back',
+    route: launch(),
+    waitFor: { text: 'The launch checklist is in the plan' },
+    actions: [
+      {
+        does: 'scrolls the chat back to its first messages',
+        scrollUp: { css: '.tarvel-chat-scroll' },
+        holdsStill: [{ css: '[data-slot="composer"]' }, { role: 'navigation', name: 'Tarvels' }, { css: '[data-slot="topbar"]' }],
+        shows: { css: '[data-slot="composer"]' },
+      },
+    ],
+    demo: 'The chat scrolled back to its start: the sidebar, the top bar, what needs the viewer and the composer stay where they were.',
+  },
+  {
     id: 'launch-bell',
     title: 'Launch plan: what needs you (the bell)',
     route: launch(),
@@ -599,14 +614,12 @@ export const SCREENS: readonly Row[] = [
 // What every screen of a window shares today, with the issue that mends it.
 const EVERY_WINDOW: readonly Mark[] = [
   { issue: LOOK, reason: 'the dark appearance shows the light colours: no theme defines its colours yet', rules: ['dark-appearance'] },
-  { issue: LOOK, reason: 'the account menu and the tarvel switcher are named otherwise than what they show ("Account: …", "Switch Tarvel. …")', rules: ['axe:label-content-name-mismatch'], elements: /account-menu-trigger|tarvel-switcher/ },
 ];
 // The workspace frame: the sidebar, the top bar and the activity feed
 // beside every tarvel screen.
 const FRAME: readonly Mark[] = [
-  { issue: LOOK, reason: "the activity feed's rows and the tarvel switcher are named otherwise than their visible text", rules: ['axe:label-content-name-mismatch'], elements: /feed-row|tarvel-switcher/ },
+  { issue: LOOK, reason: "the activity feed's rows are named otherwise than their visible text (the name adds the actor and reorders the verb)", rules: ['axe:label-content-name-mismatch'], elements: /feed-row/ },
   { issue: LOOK, reason: "the activity feed's muted lines are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /feed-/ },
-  { issue: LOOK, reason: "the sidebar's thread list is no list to assistive technology (a list item outside a list)", rules: ['axe:list', 'axe:listitem'], elements: /frame-sidebar|sidebar-row/ },
 ];
 
 export function sharedMarks(id: string): readonly Mark[] {

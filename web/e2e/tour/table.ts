@@ -17,6 +17,12 @@ export interface Action {
   readonly does: string;
   readonly click?: Target;
   readonly press?: string;
+  // Turns the mouse wheel over this element, up to the start of what it
+  // scrolls (it must move, or the row fails).
+  readonly scrollUp?: Target;
+  // What must stay where it was on the screen through the action (the
+  // frame around a column that scrolls).
+  readonly holdsStill?: readonly Target[];
   // What shows once it is done.
   readonly shows: Target;
 }

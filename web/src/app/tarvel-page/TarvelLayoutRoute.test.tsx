@@ -147,6 +147,7 @@ const page = () => container.querySelector('.tarvel-page');
 
 beforeEach(() => {
   seenPath = '';
+  sessionStorage.clear();
   // The context pane's panels measure themselves; the simulated document cannot.
   vi.stubGlobal(
     'ResizeObserver',
@@ -228,10 +229,35 @@ describe('placement', () => {
   it.each<[string, string | null]>([
     ['/acme/tarvels/launch', 'Recent Activity'],
     ['/acme/tarvels/launch/threads/m1', 'thread m1'],
-    ['/acme/tarvels/launch/artifacts/a1', 'Recent Activity'],
+    ['/acme/tarvels/launch/types/document', 'Recent Activity'],
+    // Screens that need the width start with the feed folded away.
+    ['/acme/tarvels/launch/artifacts/a1', null],
+    ['/acme/tarvels/launch/types/work', null],
   ])('%s puts %s in the context pane', async (path, side) => {
     await show(path, fakeServices(META));
     expect(context()).toBe(side);
+  });
+
+  it('folds the feed with its control and keeps the choice for the session, apart for the chat and the wide screens', async () => {
+    const toggle = () => container.querySelector<HTMLButtonElement>('button[aria-label="Recent Activity"]');
+    await show('/acme/tarvels/launch/artifacts/a1', fakeServices(META));
+    expect(toggle()?.getAttribute('aria-expanded')).toBe('false');
+    click(toggle());
+    expect([context(), toggle()?.getAttribute('aria-expanded')]).toEqual(['Recent Activity', 'true']);
+    act(() => root!.unmount());
+    root = null;
+    container.remove();
+
+    await show('/acme/tarvels/launch', fakeServices(META));
+    click(toggle());
+    expect(context()).toBeNull();
+    act(() => root!.unmount());
+    root = null;
+    container.remove();
+
+    // Another screen that needs the width still has it open.
+    await show('/acme/tarvels/launch/types/work', fakeServices(META));
+    expect(context()).toBe('Recent Activity');
   });
 
   it('still draws the child route at home, where it may redirect an old address', async () => {
@@ -379,6 +405,7 @@ describe('requests in the address', () => {
     expect(byTestId('ai').textContent).toBe('aprun_7');
     expect(seenPath).toBe('/acme/tarvels/launch/artifacts/a1?x=1');
     act(() => root!.unmount());
+    root = null;
     container.remove();
 
     await show('/acme/tarvels/launch?addFolder=req_1', fakeServices(META));

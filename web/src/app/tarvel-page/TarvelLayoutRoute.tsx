@@ -33,6 +33,8 @@ import {
 import { localFoldersOf, revokesViewer, routeValueOf, withOverlay, type TarvelMetaRecord } from '@workspace/tarvel/index.ts';
 import { relayTarvelPageServices, type TarvelPageServices } from './services.ts';
 import './tarvel-page.css';
+import { PanelRightClose, PanelRightOpen } from 'lucide-react';
+import { activityColumnScreen, useActivityColumn } from './activity-column.ts';
 import { openTarvelPaneForNow } from './pane/index.ts';
 import { openRequestsOf } from '@workspace/tarvel/index.ts';
 
@@ -357,22 +359,46 @@ function TarvelPageBody({
   const feed = value.isMember ? (
     <TarvelActivityFeed tarvelId={value.tarvel.id} workspace={value.workspace} tarvelRoute={value.tarvel.routeName} tarvelName={value.tarvel.name} members={feedMembers} />
   ) : null;
-  const place = (main: ReactNode, side: ReactNode | null) => {
+  const column = useActivityColumn(activityColumnScreen(info));
+  // The feed beside a screen folds away (a thread in its place does not).
+  const place = (main: ReactNode, side: ReactNode | null, foldable = false) => {
+    const shown = side !== null && (!foldable || column.open);
     const panels: PanelSpec[] = [{ id: 'tarvel-content', defaultSize: 62, minSize: 30, content: <main className="tarvel-page-main">{main}</main> }];
-    if (side) {
+    const toggle = foldable ? (
+      <Button
+        variant="ghost"
+        size="icon-sm"
+        className="tarvel-activity-toggle"
+        aria-label="Recent Activity"
+        aria-expanded={column.open}
+        aria-controls={column.open ? 'tarvel-activity-column' : undefined}
+        title={column.open ? 'Hide Recent Activity' : 'Show Recent Activity'}
+        onClick={column.toggle}
+      >
+        {column.open ? <PanelRightClose aria-hidden="true" /> : <PanelRightOpen aria-hidden="true" />}
+      </Button>
+    ) : null;
+    if (shown) {
       panels.push({
         id: 'tarvel-context',
         defaultSize: 38,
         minSize: 20,
         maxSize: 60,
         content: (
-          <aside className="tarvel-page-context" aria-label="Context">
+          <aside className="tarvel-page-context" aria-label="Context" id={foldable ? 'tarvel-activity-column' : undefined} data-foldable={foldable || undefined}>
+            {toggle}
             {side}
           </aside>
         ),
       });
     }
-    return <ResizablePanels panels={panels} />;
+    if (!foldable || side === null) return <ResizablePanels panels={panels} />;
+    return (
+      <div className="tarvel-page-columns" data-activity-column={column.open ? 'open' : 'closed'}>
+        <ResizablePanels panels={panels} />
+        {column.open ? null : <div className="tarvel-activity-rail">{toggle}</div>}
+      </div>
+    );
   };
   let content: ReactNode;
   // At home and in a thread the child routes draw nothing of their own
@@ -393,11 +419,11 @@ function TarvelPageBody({
           workspace={value.workspace}
           tarvel={chatTarvel}
           threadMessageId={info.threadMessageId}
-          layout={(chat, thread) => place(chat, thread ?? feed)}
+          layout={(chat, thread) => (thread ? place(chat, thread) : place(chat, feed, true))}
         />
       </>
     );
-  } else content = place(<Outlet />, feed);
+  } else content = place(<Outlet />, feed, true);
 
   const BuildPane = props.buildPane ?? BuildLocationName;
   const AiPane = props.aiPane;

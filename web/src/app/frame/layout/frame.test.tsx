@@ -209,12 +209,16 @@ describe('the sidebar', () => {
     expect(thread?.getAttribute('href')).toBe('/alpha/tarvels/Launch/threads/m1');
   });
 
-  it('wraps every thread row with the wrapper it is given', async () => {
+  it('wraps every thread row with the wrapper it is given, inside its list item (a list holds only its items)', async () => {
     const store = storeOf([row('tarvel', 'tarvel_launch', 'tarvel_launch', '2025-03-01T08:00:00Z'), row('thread', 'm1', 'tarvel_launch', '2025-03-01T09:00:00Z', { replyCount: 1 })]);
     await render('/alpha/calendar', staticFrameSources({ store }), {
       SidebarItemWrapper: ({ item, children }) => <div data-dragged={item.kind + ':' + item.id + '@' + item.tarvelId}>{children}</div>,
     });
     expect(host.querySelector('[data-dragged]')?.getAttribute('data-dragged')).toBe('thread:m1@tarvel_launch');
+    const lists = [...host.querySelectorAll('[data-slot="sidebar"] ul')];
+    expect(lists.flatMap((list) => [...list.children].map((child) => child.tagName))).toEqual(expect.arrayContaining(['LI']));
+    expect(lists.flatMap((list) => [...list.children].filter((child) => child.tagName !== 'LI'))).toEqual([]);
+    expect(host.querySelector('[data-sidebar-row="thread"] > [data-dragged] a')).not.toBeNull();
   });
 });
 

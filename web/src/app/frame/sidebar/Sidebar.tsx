@@ -17,7 +17,7 @@ export interface SidebarDragItem {
 
 export interface SidebarItemWrapperProps {
   item: SidebarDragItem;
-  // The row as drawn; the wrapper returns it, decorated as it needs.
+  // The row's link as drawn; the wrapper returns it, decorated as it needs.
   children: ReactNode;
 }
 
@@ -57,18 +57,22 @@ function UnreadMark({ count }: { count: number }) {
 }
 
 function ThreadRow({ thread, Wrapper }: { thread: ThreadRowModel; Wrapper?: ComponentType<SidebarItemWrapperProps> }) {
-  const row = (
-    <li data-sidebar-row="thread" data-target-id={thread.threadId} data-unread={thread.unread || undefined} data-attention={thread.ctas.length > 0 || undefined}>
-      <SidebarLink to={thread.href} className="frame-sidebar-link">
-        <span className="frame-sidebar-title">{thread.title}</span>
-        {thread.ctas.length > 0 ? <span className="frame-sidebar-attention" aria-label="Needs attention" /> : null}
-        <UnreadMark count={thread.unreadCount} />
-      </SidebarLink>
-    </li>
+  const link = (
+    <SidebarLink to={thread.href} className="frame-sidebar-link">
+      <span className="frame-sidebar-title">{thread.title}</span>
+      {thread.ctas.length > 0 ? <span className="frame-sidebar-attention" aria-label="Needs attention" /> : null}
+      <UnreadMark count={thread.unreadCount} />
+    </SidebarLink>
   );
-  if (!Wrapper) return row;
+  // The wrapper goes inside the list item: a list holds only its items.
   return (
-    <Wrapper item={{ kind: 'thread', id: thread.threadId, tarvelId: thread.tarvelId, title: thread.title, artifactId: thread.artifactId }}>{row}</Wrapper>
+    <li data-sidebar-row="thread" data-target-id={thread.threadId} data-unread={thread.unread || undefined} data-attention={thread.ctas.length > 0 || undefined}>
+      {Wrapper ? (
+        <Wrapper item={{ kind: 'thread', id: thread.threadId, tarvelId: thread.tarvelId, title: thread.title, artifactId: thread.artifactId }}>{link}</Wrapper>
+      ) : (
+        link
+      )}
+    </li>
   );
 }
 

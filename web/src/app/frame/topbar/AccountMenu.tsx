@@ -6,6 +6,7 @@ import { Button } from '@ground/kit/index.ts';
 import { DropdownMenu, type MenuEntry } from '@ground/kit/index.ts';
 import { Dialog } from '@ground/kit/index.ts';
 import type { SetupSuggestionsModel, WorkspaceSwitchModel } from './account-data';
+import './topbar.css';
 import { workspaceLabel } from './rules';
 
 export type PresenceMode = 'active' | 'invisible';
@@ -84,18 +85,23 @@ export function AccountMenu(props: AccountMenuProps) {
     { kind: 'item', id: 'logout', label: 'Log out', onSelect: onLogout },
   ];
 
+  // The picture is drawn over the trigger, outside it: the initials it may
+  // show are not the words the trigger is named by.
   return (
     <>
+      <span data-slot="account-menu">
+      <span aria-hidden="true" data-slot="account-menu-avatar">
+        <PersonAvatar entity={{ id: user.id, displayName: user.displayName ?? null, avatarUrl: user.avatarUrl ?? null }} size="sm" shape="square" />
+      </span>
       <DropdownMenu
         label="Account"
         entries={entries}
         onOpenChange={(open) => open && workspaceSwitch.load()}
         trigger={
-          <button type="button" data-slot="account-menu-trigger" aria-label={`Account: ${name}`} aria-busy={workspaceSwitch.switching || undefined}>
-            <PersonAvatar entity={{ id: user.id, displayName: user.displayName ?? null, avatarUrl: user.avatarUrl ?? null }} />
-          </button>
+          <button type="button" data-slot="account-menu-trigger" aria-label={`Account: ${name}`} aria-busy={workspaceSwitch.switching || undefined} />
         }
       />
+      </span>
       {suggestions ? (
         <Dialog open={showSuggestions && count > 0} onOpenChange={setShowSuggestions} title="Set up your workspace">
           <ul data-slot="setup-suggestions">

@@ -225,7 +225,15 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
     </div>
   );
 
+  // The tarvel's avatar is drawn over the trigger's start, outside it: its
+  // letter is no word of the trigger's name, which holds what it shows.
   return (
+    <span data-slot="tarvel-switcher">
+      {current ? (
+        <span aria-hidden="true" data-slot="tarvel-switcher-trigger-avatar">
+          <TarvelAvatar tarvel={{ name: current.title, color: current.color, iconReaction: current.iconReaction, isProtected: current.isProtected ?? false }} size="sm" active />
+        </span>
+      ) : null}
     <Popover
       open={open}
       onOpenChange={setOpen}
@@ -233,11 +241,9 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
       label="Tarvels"
       className="tarvel-switcher-popover"
       trigger={
-        <button type="button" data-slot="tarvel-switcher-trigger" data-protected={current?.isProtected || undefined} aria-label={switcherTriggerLabel(current)}>
-          {current ? (
-            <TarvelAvatar tarvel={{ name: current.title, color: current.color, iconReaction: current.iconReaction, isProtected: current.isProtected ?? false }} size="sm" active />
-          ) : null}
-          <span data-slot="tarvel-switcher-trigger-name">{current?.title ?? 'Tarvels'}</span>
+        <button type="button" data-slot="tarvel-switcher-trigger" data-protected={current?.isProtected || undefined} data-with-avatar={current ? '' : undefined} aria-label={switcherTriggerLabel(current)}>
+          {/* With no tarvel current it shows the first words of its name. */}
+          <span data-slot="tarvel-switcher-trigger-name">{current?.title ?? 'Switch Tarvel'}</span>
           {current?.isProtected ? <Shield aria-hidden="true" size={12} /> : null}
           <ChevronDown aria-hidden="true" size={14} />
         </button>
@@ -274,6 +280,7 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
         </div>
       ) : null}
     </Popover>
+    </span>
   );
 }
 

@@ -114,7 +114,8 @@ function TextPreview({ fileId, markdown, io }: { fileId: string; markdown: boole
           <MarkdownView source={text} />
         </div>
       ) : (
-        <pre className="file-preview-plain" data-slot="file-preview-plain">
+        // It scrolls on its own inside the screen, so a keyboard can reach it.
+        <pre className="file-preview-plain" data-slot="file-preview-plain" tabIndex={0}>
           {text}
         </pre>
       )}

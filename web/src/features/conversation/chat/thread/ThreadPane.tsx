@@ -3,7 +3,7 @@
 // changed locally meanwhile, and marks replies read while the window is in
 // front.
 import './thread.css';
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Pencil, X } from 'lucide-react';
 import { Button, Input, Skeleton, toast } from '@ground/kit/index.ts';
 import { useForegroundReadTracker } from '@workspace/signals/index.ts';
@@ -261,6 +261,25 @@ export function ThreadPane(props: ThreadPaneProps) {
       ),
   });
 
+  // A reply that lands at the end while the person is at the foot of the
+  // pane (they just sent it from the composer, or were reading the newest)
+  // is scrolled into view; one that lands while they read further up is not.
+  const sectionRef = useRef<HTMLElement | null>(null);
+  const bodyRef = useRef<HTMLDivElement | null>(null);
+  const lastReplyId = replies.length ? replies[replies.length - 1]!.id : null;
+  const seenLast = useRef<string | null>(null);
+  useLayoutEffect(() => {
+    const body = bodyRef.current;
+    const before = seenLast.current;
+    seenLast.current = lastReplyId;
+    if (!body || !lastReplyId || before === null || before === lastReplyId) return;
+    const footer = sectionRef.current?.querySelector('[data-slot="thread-footer"]');
+    const fromComposer = !!footer && footer.contains(document.activeElement);
+    const last = body.querySelector<HTMLElement>('[data-slot="thread-reply"]:last-child');
+    const atFoot = body.scrollHeight - body.scrollTop - body.clientHeight <= (last?.offsetHeight ?? 0) + 48;
+    if (fromComposer || atFoot) body.scrollTop = body.scrollHeight;
+  }, [lastReplyId]);
+
   const render = props.renderMessage ?? ((message: Message) => <PlainThreadRow message={message} />);
   const root = shown?.root ?? null;
   const closed = !!root?.closedAt;
@@ -278,7 +297,7 @@ export function ThreadPane(props: ThreadPaneProps) {
   };
 
   return (
-    <section data-slot="thread-pane" className="thread-pane" aria-label="Thread" aria-busy={load.kind === 'loading' || undefined}>
+    <section ref={sectionRef} data-slot="thread-pane" className="thread-pane" aria-label="Thread" aria-busy={load.kind === 'loading' || undefined}>
       <header data-slot="thread-header">
         <ThreadTitle
           topic={shown?.topic ?? root?.threadTitle ?? null}
@@ -296,7 +315,7 @@ export function ThreadPane(props: ThreadPaneProps) {
           </Button>
         ) : null}
       </header>
-      <div data-slot="thread-body" role="log" aria-label="Thread replies" aria-live="polite">
+      <div ref={bodyRef} data-slot="thread-body" role="log" aria-label="Thread replies" aria-live="polite">
         {!shown && load.kind === 'failed' ? null : !shown ? (
           <div data-slot="thread-skeleton" role="status" aria-busy="true" aria-label="Loading thread">
             <Skeleton className="thread-skeleton-row" />
