@@ -150,7 +150,7 @@ try {
   const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
   await signInWithKeys(app, window, printed.email, printed.password);
   // The workspace frame's sidebar lists the demo's tarvels.
-  await app.waitForScreens('the demo workspace', ['Launch plan', 'Customer research', 'Infrastructure'], { timeoutMs: 60000 });
+  await app.waitForScreens('the demo workspace', ['Customer research', 'Infrastructure', 'Onboarding'], { timeoutMs: 60000 });
   // The landing opens the first tarvel: its chat and activity feed hold the demo's data.
   await app.waitForScreens('the first tarvel\'s chat and feed', ['Who owns what on launch day? I started the list:', 'Recent Activity'], { timeoutMs: 60000 });
   const sessions = (await standinSessions()).filter((s) => !s.revoked);

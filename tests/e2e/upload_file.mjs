@@ -62,7 +62,7 @@ try {
   await app.waitForConsole('[Auth] Not signed in', { timeoutMs: 90000 });
   const window = await waitFor('a visible application window', async () => (await app.windows())[0]);
   await signInWithKeys(app, window, person.email, person.password);
-  await app.waitForScreens('the demo workspace', ['Launch plan'], { timeoutMs: 60000 });
+  await app.waitForScreens('the demo workspace', ['Customer research'], { timeoutMs: 60000 });
   say(step);
 
   step = '"Upload file" from "New" opens the upload dialog';

@@ -279,6 +279,23 @@
       }
     });
   }
+  // Until the page holds another frame beside this one (the Apps of a page
+  // are framed one after the other), at most five seconds.
+  function siblingFramed() {
+    return new Promise(function (resolve) {
+      var tries = 0;
+      (function look() {
+        var count = 0;
+        try {
+          count = window.parent.frames.length;
+        } catch (e) {
+          return resolve();
+        }
+        if (count >= 2 || ++tries >= 50) return resolve();
+        setTimeout(look, 100);
+      })();
+    });
+  }
   // Everything an App may try on the page around it, the other frames and
   // storage; the other frames are tried one by one.
   function reachOut() {
@@ -365,6 +382,7 @@
     }
     var found = {};
     return ready()
+      .then(siblingFramed)
       .then(reachOut)
       .then(function (reach) {
         found.reach = reach;
