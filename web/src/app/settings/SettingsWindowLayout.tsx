@@ -5,7 +5,7 @@ import { Link, Outlet, useLocation, useNavigate, useParams } from 'react-router'
 import { PersonAvatar } from '@features/common/avatars/index.ts';
 import { useOptionalTarvelChrome, useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
 import { readLastTarvel, useFrameAccountMenu } from '@app/frame/index.ts';
-import { Button, Sheet, useMediaQuery } from '@ground/kit/index.ts';
+import { Button, PageHeaderNav, Sheet, useMediaQuery } from '@ground/kit/index.ts';
 import { useNavigation } from '@data/navigation/index.ts';
 import { useAuth } from '@data/session/index.ts';
 import { SettingsDataChangedProvider, useAiConnectionsUpdated } from '@workspace/settings-kit/index.ts';
@@ -306,7 +306,7 @@ export function SettingsWindowLayoutRoute() {
             {list}
           </Sheet>
         ) : null}
-        <nav className="settings-breadcrumb" aria-label="Breadcrumb">
+        <PageHeaderNav label="Breadcrumb" className="settings-breadcrumb">
           <span>Settings</span>
           <span aria-hidden="true">›</span>
           {active.scope === 'workspace' ? (
@@ -319,7 +319,7 @@ export function SettingsWindowLayoutRoute() {
           )}
           <span aria-hidden="true">›</span>
           <span aria-current="page">{active.label}</span>
-        </nav>
+        </PageHeaderNav>
         <span className="settings-topbar-spacer" />
         {needingYou > 0 ? (
           <Button

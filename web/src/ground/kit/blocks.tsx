@@ -82,9 +82,9 @@ export function PageHeader({ title, actions, children }: { title: ReactNode; act
   );
 }
 
-export function PageHeaderNav({ label, children }: { label: string; children: ReactNode }) {
+export function PageHeaderNav({ label, className, children }: { label: string; className?: string; children: ReactNode }) {
   return (
-    <nav data-slot="page-header-nav" aria-label={label} className="kit-page-header-nav">
+    <nav data-slot="page-header-nav" aria-label={label} className={cx('kit-page-header-nav', className)}>
       {children}
     </nav>
   );
