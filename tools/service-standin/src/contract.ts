@@ -29,6 +29,11 @@ export interface ModelHost {
   fixtureData(operationName: string): unknown;
 }
 
+// The token of an "Authorization: Bearer …" header, if it is one.
+export function bearerOf(authorization: unknown): string | undefined {
+  return typeof authorization === 'string' && authorization.startsWith('Bearer ') ? authorization.slice('Bearer '.length) : undefined;
+}
+
 // The answer a test seeds for one operation.
 export interface Fixture {
   data?: unknown;

@@ -15,6 +15,7 @@ import {
 import { useServer } from 'graphql-ws/use/ws';
 import { WebSocketServer, type WebSocket } from 'ws';
 import type { Fixture, RestAnswer, StandinModel } from './contract.ts';
+import { bearerOf } from './contract.ts';
 import type { Catalogue } from './manifest.ts';
 import { SIGN_IN_FIELDS, wireModels, type Models, type RestAnswerer, type Upload } from './models/index.ts';
 import { isRecord } from './records.ts';
@@ -211,8 +212,7 @@ export class Standin {
         onConnect: (ctx) => {
           const params = (ctx.connectionParams ?? {}) as Record<string, unknown>;
           const socket = (ctx.extra as { socket: WebSocket }).socket;
-          const header = typeof params.Authorization === 'string' ? params.Authorization : '';
-          const bearer = header.startsWith('Bearer ') ? header.slice(7) : undefined;
+          const bearer = bearerOf(params.Authorization);
           const accepted = !this.signIn.active() || this.signIn.isLiveBearer(bearer);
           const id = this.nextConnectionId++;
           this.log({ channel: 'connect', method: 'WS', path: '/graphql/ws', variables: params, status: accepted ? 200 : 4401, headers: {} });
@@ -287,8 +287,7 @@ export class Standin {
     if (operationName === undefined) return undefined;
     const byAccount = this.accountFixtures.get(operationName);
     if (byAccount) {
-      const auth = headers['authorization'] ?? '';
-      const viewer = this.signIn.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
+      const viewer = this.signIn.accountOf(bearerOf(headers['authorization']));
       const own = viewer ? byAccount.get(viewer.account.id) : byAccount.values().next().value;
       if (own) return own;
     }
@@ -596,8 +595,7 @@ export class Standin {
     variables: Record<string, unknown>,
     headers: Record<string, string>,
   ): { status: number; body: unknown } {
-    const auth = headers['authorization'];
-    const bearer = auth?.startsWith('Bearer ') ? auth.slice('Bearer '.length) : undefined;
+    const bearer = bearerOf(headers['authorization']);
     const result = execute({ schema: this.schema, document, rootValue: this.signIn.resolvers(bearer), variableValues: variables, operationName }) as ExecutionResult;
     const errors = result.errors ?? [];
     if (errors.some((e) => typeof e.extensions?.code !== 'string')) {

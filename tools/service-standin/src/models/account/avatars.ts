@@ -5,6 +5,7 @@
 // `POST avatars` ({missing: [ids]}) makes some people's images 404.
 import { crc32, deflateSync } from 'node:zlib';
 import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 
 const AVATAR_PATH = /^\/api\/images\/([A-Za-z0-9_-]{1,128})\/user-(xs|sm|md|lg|xl|xxl)$/;
 export const AVATAR_SIDES: Readonly<Record<string, number>> = { xs: 16, sm: 24, md: 32, lg: 48, xl: 64, xxl: 128 };
@@ -51,8 +52,7 @@ export class AvatarsModel implements StandinModel {
   file(method: string, path: string, headers: Record<string, string | string[] | undefined> = {}): { contentType: string; body: Buffer | string; status?: number } | undefined {
     const match = method === 'GET' ? AVATAR_PATH.exec(path) : null;
     if (!match) return undefined;
-    const header = typeof headers.authorization === 'string' ? headers.authorization : '';
-    const bearer = header.startsWith('Bearer ') ? header.slice(7) : '';
+    const bearer = bearerOf(headers.authorization) ?? '';
     if (bearer === '' || !this.bearerOk(bearer)) return { status: 401, contentType: 'application/json', body: JSON.stringify({ error: 'unauthenticated' }) };
     if (this.missing.has(match[1])) return { status: 404, contentType: 'application/json', body: JSON.stringify({ error: 'not found' }) };
     return { contentType: 'image/png', body: solidPng(AVATAR_SIDES[match[2]], colourOf(match[1])) };

@@ -11,6 +11,7 @@
 import type { IncomingMessage } from 'node:http';
 import { GraphQLError } from 'graphql';
 import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -243,8 +244,7 @@ export class SettingsProfileModel implements StandinModel {
     const match = method === 'GET' ? FILE_CONTENT.exec(path) : null;
     const session = match ? this.sessions.get(match[1]!) : undefined;
     if (!session?.bytes) return undefined;
-    const header = typeof headers.authorization === 'string' ? headers.authorization : '';
-    const bearer = header.startsWith('Bearer ') ? header.slice(7) : '';
+    const bearer = bearerOf(headers.authorization) ?? '';
     if (bearer === '' || !this.bearerOk(bearer)) return { status: 401, contentType: 'application/json', body: JSON.stringify({ error: 'unauthenticated' }) };
     return { contentType: session.contentType, body: session.bytes };
   }

@@ -7,6 +7,7 @@
 // team-setup` (the teams made, join requests, acceptances and every call).
 import { GraphQLError } from 'graphql';
 import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 import type { SeededAccount } from './signin.ts';
 
@@ -143,8 +144,7 @@ export class TeamSetupModel implements StandinModel {
 
   rootFor(operationName: string | undefined, headers: Record<string, string> = {}): Record<string, unknown> | undefined {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
-    const auth = headers['authorization'] ?? '';
-    const viewer = this.deps.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
+    const viewer = this.deps.accountOf(bearerOf(headers['authorization']));
     const signedIn = (): SeededAccount => {
       if (!viewer) throw refusal('Not authenticated', 'UNAUTHENTICATED');
       return viewer;

@@ -4,6 +4,7 @@
 // the pending list (`POST push/pending`) and reads back what the desktop
 // sent (`GET push`); a REST answer seeded for one of these paths still wins.
 import type { ModelControlAnswer, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 export const PUSH_PATHS = {
@@ -77,7 +78,7 @@ export class PushDesktopModel implements StandinModel {
   answer(method: string, path: string, body: unknown, authorization: string | undefined): PushAnswer | undefined {
     const route = Object.values(PUSH_PATHS).find((p) => p === path);
     if (route === undefined) return undefined;
-    const bearer = authorization?.startsWith('Bearer ') ? authorization.slice('Bearer '.length) : undefined;
+    const bearer = bearerOf(authorization);
     if (!bearer || !this.bearerHolds(bearer)) return { status: 401, body: { error: 'Not authenticated' } };
     const b = isRecord(body) ? body : {};
     switch (method + ' ' + path) {

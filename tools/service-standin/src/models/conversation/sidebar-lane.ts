@@ -4,6 +4,7 @@
 // Seeded fixtures for the same operations still win, so a test can script
 // one answer on top of the model.
 import type { ModelControlAnswer, Push, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 
 const SUBSCRIPTION = 'sidebarSyncAdapterNavigationChangedSubscription';
 const OPERATIONS = new Set([
@@ -141,8 +142,7 @@ export class SidebarLaneModel implements StandinModel {
     if (operationName === undefined || !OPERATIONS.has(operationName)) return undefined;
     // A row seeded for one account is that account's alone, as the service
     // keeps each account's lane apart; rows seeded without one are everyone's.
-    const auth = headers['authorization'] ?? '';
-    const viewer = this.standin.accountOf(auth.startsWith('Bearer ') ? auth.slice(7) : undefined);
+    const viewer = this.standin.accountOf(bearerOf(headers['authorization']));
     const mine = (r: Row) => r.accountId === '' || viewer === undefined || r.accountId === viewer.account.id;
     const present = () => this.present().filter(mine);
     return {

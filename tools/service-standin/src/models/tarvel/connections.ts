@@ -17,6 +17,7 @@
 // secret writes received and the webhooks' current secrets).
 import { randomBytes } from 'node:crypto';
 import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -421,7 +422,7 @@ export class ConnectionsModel implements StandinModel {
     if (method === 'POST' && path.startsWith(DELIVERY_PATH)) {
       const id = path.slice(DELIVERY_PATH.length);
       if (!this.webhooks.has(id)) return undefined;
-      const secret = authorization?.startsWith('Bearer ') ? authorization.slice('Bearer '.length) : '';
+      const secret = bearerOf(authorization) ?? '';
       return this.deliver(id, secret) ? { status: 202, body: { ok: true } } : { status: 401, body: { error: 'wrong secret' } };
     }
     return undefined;

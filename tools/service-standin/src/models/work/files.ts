@@ -6,6 +6,7 @@
 import { deflateSync } from 'node:zlib';
 import { GraphQLError } from 'graphql';
 import type { FixtureProblem, ModelControlAnswer, RecordChecker, StandinModel } from '../../contract.ts';
+import { bearerOf } from '../../contract.ts';
 import { isRecord } from '../../records.ts';
 
 type Json = Record<string, unknown>;
@@ -310,8 +311,7 @@ export class FilesModel implements StandinModel {
     const match = FILE_CONTENT_PATH.exec(path);
     if (!match || method !== 'GET') return undefined;
     const fileId = decodeURIComponent(match[1]!);
-    const header = typeof headers.authorization === 'string' ? headers.authorization : '';
-    const bearer = header.startsWith('Bearer ') ? header.slice(7) : undefined;
+    const bearer = bearerOf(headers.authorization);
     if (!bearer || !this.bearerOk(bearer)) return { status: 401, contentType: 'application/json', body: JSON.stringify({ error: 'unauthenticated' }) };
     const link = this.links.find((l) => l.fileId === fileId);
     const bytes = this.contents.get(fileId) ?? this.uploadedBytes(fileId);
