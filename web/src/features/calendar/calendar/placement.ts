@@ -1,8 +1,9 @@
 // What the grid draws from the events the service answered: which are left
 // out, which wait in the "Finding a time" strip, the instances of recurring
 // events, which entries can be dragged, and how each looks.
-import { parse, wcagContrast } from 'culori';
+import { parse } from 'culori';
 import { format } from 'date-fns';
+import { readableInk } from '@ground/theme/index.ts';
 import { expandOccurrences } from './recurrence.ts';
 import { isBotEvent, isPendingEvent, isTaskEvent, type CalendarEventData, type ResponseStatus } from './types.ts';
 
@@ -158,11 +159,9 @@ export function meetingLine(event: CalendarEventData, joinable: boolean): string
 // own an entry takes the theme's action colour (an all-day one the muted
 // surface), each with the text colour the theme pairs with it; an event's own
 // colour gets the darker or lighter text, whichever reads better on it.
-const LIGHT_TEXT = '#ffffff';
-const DARK_TEXT = '#000000';
 export function entryColours(color: string | null, allDay: boolean): { color: string; contrastColor: string } {
   if (color === 'var(--primary)') return { color, contrastColor: 'var(--primary-foreground)' };
   const own = color ? parse(color) : undefined;
   if (!color || !own) return allDay ? { color: 'var(--muted)', contrastColor: 'var(--foreground)' } : { color: 'var(--primary)', contrastColor: 'var(--primary-foreground)' };
-  return { color, contrastColor: wcagContrast(own, LIGHT_TEXT) >= wcagContrast(own, DARK_TEXT) ? LIGHT_TEXT : DARK_TEXT };
+  return { color, contrastColor: readableInk(color) };
 }

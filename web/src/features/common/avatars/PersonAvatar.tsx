@@ -3,12 +3,12 @@ import {
   Bot, Brain, Calendar, Cloud, Code, Cpu, Database, File, Globe, Heart, Lightbulb, MessageSquare, Rocket, Search,
   Settings, Shield, Sparkles, Star, Terminal, WandSparkles, Zap, type LucideIcon,
 } from 'lucide-react';
-import { wcagContrast } from 'culori';
 import {
   agentColourOf, agentIconOf, avatarBox, avatarLabel, displayNameOf, initialsOf, isAgent, personColourOf, presenceOf, ringWidth,
   type AgentIcon, type AvatarEntity, type AvatarShape, type AvatarSize, type PresenceStatus,
 } from './person';
 import { usePictureRetry } from './usePictureRetry';
+import { readableInk } from '@ground/theme/index.ts';
 
 const AGENT_GLYPHS: Record<AgentIcon, LucideIcon> = {
   bot: Bot, sparkles: Sparkles, brain: Brain, zap: Zap, lightbulb: Lightbulb, rocket: Rocket, star: Star, heart: Heart,
@@ -24,7 +24,7 @@ export const AVATAR_COLOURS: Record<string, string> = {
 // Initials in white or ink, whichever reads better on the avatar's colour:
 // inheriting the theme's text colour put light text on light colours.
 const INITIALS_INK: Record<string, string> = Object.fromEntries(
-  Object.entries(AVATAR_COLOURS).map(([name, colour]) => [name, wcagContrast(colour, '#ffffff') >= wcagContrast(colour, '#111827') ? '#ffffff' : '#111827']),
+  Object.entries(AVATAR_COLOURS).map(([name, colour]) => [name, readableInk(colour, '#ffffff', '#111827')]),
 );
 
 const RING_COLOURS: Record<PresenceStatus, string> = { online: '#22c55e', away: '#f59e0b', offline: '#9ca3af' };
