@@ -84,7 +84,7 @@ describe('the address of an event', () => {
     await open('/alpha/calendar/cal_event_1', 'date=2026-03-11&tarvelContext=1');
     const before = (await here()).historyLength;
     await page.waitForFunction(() => (window as unknown as { __event: { path: string } }).__event.path.startsWith('/alpha/tarvels/'));
-    expect(await here()).toEqual({ path: '/alpha/tarvels/General/events/cal_event_1?date=2026-03-11&tarvelContext=1', historyLength: before });
+    expect(await here()).toEqual({ path: '/alpha/tarvels/general/events/cal_event_1?date=2026-03-11&tarvelContext=1', historyLength: before });
     await page.getByRole('heading', { name: 'Planning' }).waitFor();
   });
 

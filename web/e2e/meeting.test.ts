@@ -191,6 +191,28 @@ describe('the transcript in the chat', () => {
   });
 });
 
+describe('the socket on a page clock far from the service', () => {
+  // The page's clock stands months before the service's, so the token it
+  // holds is good for months: refreshing it must wait, not start at once and
+  // then again, each time replacing the socket and its subscriptions.
+  it('keeps one socket and its subscriptions while the page time runs', async () => {
+    await seed({ meetings: [meeting('m1', 'Weekly sync')] });
+    const shell = await env.application();
+    await shell.context.clock.install({ time: NOW });
+    const { win } = await openMeeting(shell);
+    await eventually('the join-request subscription', async () =>
+      (await env.standin.control<Logged[]>('GET', 'subscriptions')).some((s) => s.operationName === 'useMeetingJoinRequestsSubscription'),
+    );
+    const connects = async () => ((await env.standin.control<Logged[]>('GET', 'requests')) as Logged[]).filter((r) => r.channel === 'connect').length;
+    await pauseNow(win);
+    await advance(win, 2_000);
+    const before = await connects();
+    await advance(win, 10_000);
+    await settle();
+    expect(await connects()).toBe(before);
+  });
+});
+
 describe('the meeting clock', () => {
   it('reads "Starts in 1h 05m" 65 minutes before the start and "Running over 01m 05s" 65 seconds after the end', async () => {
     const start = NOW + 65 * MINUTE;

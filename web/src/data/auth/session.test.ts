@@ -6,6 +6,7 @@ import {
   createSessionTransport,
   decodeTokenClaims,
   isTerminalAuthCode,
+  REFRESH_AHEAD_MS,
   revokePlan,
   type SessionAnswer,
 } from './session.ts';
@@ -143,9 +144,9 @@ describe('the session manager', () => {
   });
   const refreshed = (accessToken: string) => refreshAnswer({ success: true, accessToken });
 
-  function manager() {
+  function manager(clock: () => number = () => now) {
     return createSessionManager({
-      now: () => now,
+      now: clock,
       locks: () => undefined,
       platformName: () => 'Linux x86_64',
       appVersion: async () => '2.19.0',
@@ -334,6 +335,28 @@ describe('the session manager', () => {
       vault.failing.set('read_auth_credentials', { status: 'unavailable', revision: 0, errorCode: 'KEYCHAIN_LOCKED' });
       await expect(manager().getAccessToken()).rejects.toThrow('Credential vault unavailable (KEYCHAIN_LOCKED)');
     });
+  });
+
+  // A timer's wait is held in 32 bits: a longer one runs out at once. A token
+  // good for weeks, or a device clock far behind the service's, must not
+  // refresh again and again.
+  it.each([
+    ['a token good for 40 days', 40 * 86_400_000],
+    ['a token issued by a service clock 9 months ahead', 270 * 86_400_000],
+  ])('%s is refreshed once, shortly before it expires', async (_name, lifetime) => {
+    // The manager's clock and its timers move on together.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'Date'], now: NOW });
+    signedIn(expiringIn(lifetime));
+    const m = manager(() => Date.now());
+    await m.getAccessToken();
+    answers = [refreshed(expiringIn(lifetime + 3_600_000))];
+    await vi.advanceTimersByTimeAsync(60_000);
+    expect(requests).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(lifetime - 60_000 - REFRESH_AHEAD_MS - 1_000);
+    expect(requests).toHaveLength(0);
+    await vi.advanceTimersByTimeAsync(1_000);
+    expect(requests).toHaveLength(1);
+    m.cancelRefresh();
   });
 
   it('a timer whose refresh answers a terminal code reports the failure with its code', async () => {

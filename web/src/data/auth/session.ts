@@ -48,6 +48,8 @@ export interface AuthFailure extends Error {
 export type AuthFailureListener = (error: AuthFailure) => void | Promise<void>;
 
 export const REFRESH_AHEAD_MS = 300_000;
+// The longest wait a timer holds.
+const MAX_TIMER_WAIT_MS = 2 ** 31 - 1;
 export const BACKOFF_STEPS_MS = [1_000, 3_000, 10_000, 30_000, 60_000] as const;
 const TERMINAL_CODES = new Set(['REVOKED', 'INVALID_SESSION', 'USER_DISABLED', 'ACCOUNT_DISABLED']);
 const SESSION_REFUSALS = new Set(['UNAUTHENTICATED', 'DESKTOP_AUTH_SESSION_REVOKED']);
@@ -269,6 +271,21 @@ export function createSessionManager(options: SessionManagerOptions = {}) {
     const expiry = expiryMsOf(token);
     if (expiry === undefined) return;
     scheduledToken = token;
+    armRefresh(token, revision, expiry);
+  }
+
+  // A timer's wait is a 32-bit number: a longer one (a token good for weeks,
+  // or a device clock months behind the service's) would run out at once,
+  // and every refresh would schedule the next at once. A long wait is made
+  // of shorter ones.
+  function armRefresh(token: string, revision: number, expiry: number): void {
+    const wait = Math.max(0, expiry - now() - REFRESH_AHEAD_MS);
+    if (wait > MAX_TIMER_WAIT_MS) {
+      timer = setTimeout(() => {
+        if (scheduledToken === token) armRefresh(token, revision, expiry);
+      }, MAX_TIMER_WAIT_MS);
+      return;
+    }
     timer = setTimeout(() => {
       timer = undefined;
       scheduledToken = undefined;
@@ -277,7 +294,7 @@ export function createSessionManager(options: SessionManagerOptions = {}) {
       void refreshDesktopSession({ force: true, requiredRevision: revision }).then(reportInvalid, (error: unknown) =>
         writeNativeLog('warn', '[auth] Scheduled refresh failed: ' + describe(error)),
       );
-    }, Math.max(0, expiry - now() - REFRESH_AHEAD_MS));
+    }, wait);
   }
 
   const failureListeners = new Set<AuthFailureListener>();

@@ -10,6 +10,7 @@ import { Spinner } from '@ground/kit/index.ts';
 import { CalendarFeedDialog } from './CalendarFeedDialog.tsx';
 import type { CalendarViewProps } from './CalendarView.tsx';
 import { editEventPath, eventPath, newEventPath, webAddress } from './links.ts';
+import { eventsOfTarvel } from './placement.ts';
 import { relayCalendarServices, type CalendarServices, type CalendarSettings } from './services.ts';
 import type { CalendarEventData } from './types.ts';
 import type { CalendarViewName } from './views.ts';
@@ -22,6 +23,8 @@ export interface CalendarHomeProps {
   accountId: string;
   userId: string | null;
   storageKey: string;
+  // The tarvel whose calendar this is; none: the workspace's.
+  tarvelId?: string | null;
   defaultView?: CalendarViewName;
   services?: CalendarServices;
   now?: () => Date;
@@ -52,6 +55,7 @@ export function openEventMeeting(event: CalendarEventData): void {
 
 export function CalendarHome(props: CalendarHomeProps) {
   const { workspace, accountId, userId } = props;
+  const tarvelId = props.tarvelId ?? null;
   const services = useCalendarServices(props.services);
   const navigate = useNavigate();
   const location = useLocation();
@@ -71,7 +75,7 @@ export function CalendarHome(props: CalendarHomeProps) {
     services.events(accountId, range.start, range.end, includePublic).then(
       (answer) => {
         if (mine !== generation.current) return;
-        setEvents(answer.events);
+        setEvents(eventsOfTarvel(answer.events, tarvelId));
         setSettings(answer.settings);
         setLoading(false);
       },
@@ -81,7 +85,7 @@ export function CalendarHome(props: CalendarHomeProps) {
         reportPageError('Calendar events query failed', error);
       },
     );
-  }, [services, accountId, range, includePublic]);
+  }, [services, accountId, range, includePublic, tarvelId]);
 
   useEffect(refetch, [refetch]);
   // The subscriptions stay open across range changes; a message reads the current range.

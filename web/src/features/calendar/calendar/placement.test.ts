@@ -1,6 +1,6 @@
 import { wcagContrast } from 'culori';
 import { describe, expect, it } from 'vitest';
-import { canRespond, entryColours, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse } from './placement.ts';
+import { canRespond, entryColours, eventsOfTarvel, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse } from './placement.ts';
 import { expandOccurrences, nextOccurrence, recurrenceSummary } from './recurrence.ts';
 import type { CalendarEventData, CalendarRecurrence } from './types.ts';
 
@@ -150,4 +150,19 @@ describe('entry colours', () => {
   it.each(['#3788d8', '#ffd60a', '#0f172a', '#e11d48', '#22c55e', '#7c7c7c', '#ffffff'])('text on %s reads at 4.5:1 or better', (color) => {
     expect(wcagContrast(color, entryColours(color, false).contrastColor)).toBeGreaterThanOrEqual(4.5);
   });
+});
+
+describe("a tarvel's own events", () => {
+  const launch = { id: 'tarvel_launch', name: 'launch-plan' };
+  const events = [
+    event({ id: 'own', tarvel: launch }),
+    event({ id: 'other', tarvel: { id: 'tarvel_research', name: 'customer-research' } }),
+    event({ id: 'bot', eventKind: 'TARVEL_AI_TRIGGER', tarvel: null, tarvelAiTrigger: { id: 'trg', tarvelId: 'tarvel_launch' } }),
+    event({ id: 'loose', tarvel: null }),
+  ];
+  it.each([
+    ['the tarvel and its bot runs', 'tarvel_launch', ['own', 'bot']],
+    ['another tarvel', 'tarvel_research', ['other']],
+    ['the whole workspace without one', null, ['own', 'other', 'bot', 'loose']],
+  ])('%s', (_n, tarvelId, ids) => expect(eventsOfTarvel(events, tarvelId).map((e) => e.id)).toEqual(ids));
 });

@@ -38,6 +38,18 @@ export interface Placement {
 
 export const BOT_EVENT_MINUTES = 5;
 
+// The tarvel an event belongs to; a bot run's own record names it only
+// through its trigger.
+export function eventTarvelId(event: CalendarEventData): string | null {
+  return event.tarvel?.id ?? event.tarvelAiTrigger?.tarvelId ?? event.tarvelAiTrigger?.tarvel?.id ?? null;
+}
+
+// A tarvel's calendar shows that tarvel's events; the service answers with
+// the whole workspace's.
+export function eventsOfTarvel(events: readonly CalendarEventData[], tarvelId: string | null): CalendarEventData[] {
+  return tarvelId === null ? [...events] : events.filter((event) => eventTarvelId(event) === tarvelId);
+}
+
 const valid = (d: Date) => !Number.isNaN(d.getTime());
 
 export function viewerResponse(event: CalendarEventData, viewerId: string | null): ResponseStatus | null {

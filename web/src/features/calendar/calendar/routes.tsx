@@ -8,7 +8,7 @@ import { VIEW_KEYS } from './views.ts';
 
 export function CalendarTypeHome() {
   const route = useTarvelRoute();
-  return <CalendarHome workspace={route.workspace} accountId={route.accountId} userId={route.userId || null} storageKey={VIEW_KEYS.tarvel} />;
+  return <CalendarHome workspace={route.workspace} accountId={route.accountId} userId={route.userId || null} storageKey={VIEW_KEYS.tarvel} tarvelId={route.tarvel.id} />;
 }
 
 // A tarvel's "events/new" shows the page; outside a tarvel ("calendar/new")

@@ -15,8 +15,9 @@ describe('eventProblem', () => {
 
 describe('canonicalEventPath', () => {
   it.each([
-    ['display name first, query kept', general, '?date=2026-01-05&edit=1', '/alpha/tarvels/General/events/cal_event_1?date=2026-01-05&edit=1'],
-    ['the name without a display name, encoded', { ...general, tarvel: { id: 't', name: 'q&a team', displayName: '' } }, '', '/alpha/tarvels/q%26a%20team/events/cal_event_1'],
+    ['the route name, not the display name; query kept', general, '?date=2026-01-05&edit=1', '/alpha/tarvels/general/events/cal_event_1?date=2026-01-05&edit=1'],
+    ['the name encoded', { ...general, tarvel: { id: 't', name: 'q&a team', displayName: 'Q&A' } }, '', '/alpha/tarvels/q%26a%20team/events/cal_event_1'],
+    ['no name: stays', { ...general, tarvel: { id: 't', name: '', displayName: 'General' } }, '', null],
     ['no tarvel: stays', { ...general, tarvel: null }, '', null],
   ])('%s', (_n, event, search, expected) => expect(canonicalEventPath('alpha', event, search)).toBe(expected));
 });

@@ -22,10 +22,11 @@ export function eventProblem(event: EventPlace | null | undefined, routeTarvelId
 }
 
 // The event's own address inside its tarvel, the query kept; null when the
-// workspace address is already where it belongs.
+// workspace address is already where it belongs. Tarvels are routed by their
+// name: a display name ("Launch plan") names no route.
 export function canonicalEventPath(workspace: string, event: EventPlace, search: string): string | null {
   if (isExecution(event)) return null;
-  const name = event.tarvel?.displayName || event.tarvel?.name;
+  const name = event.tarvel?.name;
   if (!name) return null;
   return '/' + workspace + '/tarvels/' + encodeURIComponent(name) + '/events/' + encodeURIComponent(event.id) + search;
 }

@@ -16,6 +16,7 @@ import type { meetingPageQuery as MeetingPageQuery } from './graphql/__generated
 import type { MeetingTopic } from './topics.ts';
 import type { TimelineItem } from './transcript.ts';
 import type { JoinRequestPush } from './requests.ts';
+import { follow } from './follow.ts';
 
 export type MeetingPageData = MeetingPageQuery['response'];
 export type JoinInfo = NonNullable<MeetingPageData['calendarMeetingJoinInfo']>;
@@ -87,20 +88,25 @@ export function meetingServices(environment: Environment) {
       return recordOf(data?.calendarEvent?.latestMeetingTranscriptArtifact);
     },
     onTranscript(id: string, next: (record: TranscriptRecord) => void): () => void {
-      const disposable = requestSubscription(environment, {
-        subscription: meetingTranscriptUpdatedMeetingSubscription,
-        variables: { id },
-        onNext: (data) => {
-          const update = (data as { meetingTranscriptUpdated?: { artifact?: { body?: { timeline?: unknown } | null } | null } } | null | undefined)?.meetingTranscriptUpdated;
-          // Only a message that carries a timeline replaces the one held.
-          if (update?.artifact?.body?.timeline) {
-            const record = recordOf(update.artifact);
-            if (record) next(record);
-          }
-        },
-        onError: () => {},
+      // Its errors are not shown; a lost subscription is made again.
+      return follow((sink) => {
+        const disposable = requestSubscription(environment, {
+          subscription: meetingTranscriptUpdatedMeetingSubscription,
+          variables: { id },
+          onNext: (data) => {
+            sink.next();
+            const update = (data as { meetingTranscriptUpdated?: { artifact?: { body?: { timeline?: unknown } | null } | null } } | null | undefined)?.meetingTranscriptUpdated;
+            // Only a message that carries a timeline replaces the one held.
+            if (update?.artifact?.body?.timeline) {
+              const record = recordOf(update.artifact);
+              if (record) next(record);
+            }
+          },
+          onError: () => sink.lost(),
+          onCompleted: () => sink.lost(),
+        });
+        return () => disposable.dispose();
       });
-      return () => disposable.dispose();
     },
     onJoinRequest(eventId: string, next: (request: JoinRequestPush) => void): () => void {
       const disposable = requestSubscription(environment, {
