@@ -113,6 +113,8 @@ export function CalendarHome(props: CalendarHomeProps) {
     onIncludePublicAccountEventsChange: setIncludePublic,
     onVisibleRangeChange: ({ start, end }) => setRange((current) => (current && current.start.getTime() === start.getTime() && current.end.getTime() === end.getTime() ? current : { start, end })),
     onSelectedEventChange: setSelected,
+    // `?event=` opens that event's sheet over the calendar.
+    selectedEventId: new URLSearchParams(location.search).get('event'),
     onCreate: async (request) => {
       await services.create(
         {

@@ -15,7 +15,7 @@ import type { CalendarRef, DateSelectInfo, DatesSetInfo, EventClickInfo, EventDr
 import { format } from 'date-fns';
 import { Bot, CalendarPlus, Clock, ListTodo, Plus } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { Badge, Button, Dialog, Input, Switch, cx, toast } from '@ground/kit/index.ts';
+import { Badge, Button, Dialog, Input, Sheet, Switch, cx, toast } from '@ground/kit/index.ts';
 import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { DeleteEventDialog, type DeleteRequest } from './DeleteEventDialog.tsx';
 import { copyableEventLink } from './links.ts';
@@ -60,6 +60,8 @@ export interface CalendarViewProps {
   onEditEventRequest?: (event: CalendarEventData, occurrenceStartAt: string | null) => void;
   onVisibleRangeChange?: (range: { start: Date; end: Date; viewType: string }) => void;
   onSelectedEventChange?: (eventId: string | null) => void;
+  // An event whose sheet opens once it is among the events.
+  selectedEventId?: string | null;
   workspace: string;
   userId: string | null;
   includePublicAccountEvents?: boolean;
@@ -161,19 +163,17 @@ function ResponseControl({ event, userId, onRespond }: { event: CalendarEventDat
   );
 }
 
-function Preview({ entry, anchor, props, now, close }: { entry: GridEntry; anchor: Anchor; props: CalendarViewProps; now: Date; close: () => void }) {
-  const ref = useRef<HTMLDivElement>(null);
-  useOutsideClose(true, ref, close);
+// What the preview and the event sheet show of an event, with its actions.
+function EventDetails({ entry, props, now, withTitle }: { entry: GridEntry; props: CalendarViewProps; now: Date; withTitle: boolean }) {
   const { event } = entry;
   const bot = isBotEvent(event);
   const task = isTaskEvent(event);
   const joinable = isJoinable(event, entry.start, entry.end, now);
   const attendees = event.attendees ?? [];
-  const position = placeAt(anchor, 260);
   const trigger = event.tarvelAiTrigger;
   return (
-    <div ref={ref} className="cal-popover" role="dialog" aria-label={entry.title} style={position}>
-      <h3>{entry.title}</h3>
+    <>
+      {withTitle ? <h3>{entry.title}</h3> : null}
       <p className="cal-muted">{timeSpan(entry.start, entry.end, entry.allDay)}</p>
       <div className="cal-badges">
         {bot ? <Badge variant="secondary">Bot</Badge> : null}
@@ -187,6 +187,8 @@ function Preview({ entry, anchor, props, now, close }: { entry: GridEntry; ancho
         </div>
       ) : null}
       {task && event.todoTask?.dueAt ? <p>{'Due ' + format(new Date(event.todoTask.dueAt), 'MMM d, yyyy') + ' · ' + (event.todoTask.todoListTitle ?? '')}</p> : null}
+      {withTitle ? null : event.tarvel ? <p>{'#' + (event.tarvel.displayName || event.tarvel.name)}</p> : null}
+      {withTitle ? null : event.description ? <p className="cal-sheet-description">{event.description}</p> : null}
       {event.location ? <p>{event.location}</p> : null}
       {attendees.length > 0 ? (
         <ul className="cal-attendees">
@@ -214,7 +216,37 @@ function Preview({ entry, anchor, props, now, close }: { entry: GridEntry; ancho
           {bot ? 'View bot schedule' : task ? 'Open task' : 'View event'}
         </Button>
       </div>
+    </>
+  );
+}
+
+function Preview({ entry, anchor, props, now, close }: { entry: GridEntry; anchor: Anchor; props: CalendarViewProps; now: Date; close: () => void }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useOutsideClose(true, ref, close);
+  return (
+    <div ref={ref} className="cal-popover" role="dialog" aria-label={entry.title} style={placeAt(anchor, 260)}>
+      <EventDetails entry={entry} props={props} now={now} withTitle />
     </div>
+  );
+}
+
+// The event sheet's read view: the event beside the calendar, with the way
+// to its page, to editing it and to its meeting.
+function EventSheet({ entry, props, now, close }: { entry: GridEntry; props: CalendarViewProps; now: Date; close: () => void }) {
+  const editable = entry.editable || (entry.event.canEdit !== false && !isBotEvent(entry.event) && !isTaskEvent(entry.event));
+  return (
+    <Sheet open onOpenChange={(open) => !open && close()} title={entry.title} className="cal-event-sheet">
+      <div className="cal-sheet-body" data-event-sheet={entry.eventId}>
+        <EventDetails entry={entry} props={props} now={now} withTitle={false} />
+        {editable && props.onEditEventRequest ? (
+          <div className="cal-actions">
+            <Button size="sm" variant="outline" onClick={() => (close(), props.onEditEventRequest?.(entry.event, entry.occurrenceStartAt))}>
+              Edit
+            </Button>
+          </div>
+        ) : null}
+      </div>
+    </Sheet>
   );
 }
 
@@ -269,7 +301,7 @@ interface MenuState {
   anchor: Anchor;
 }
 
-function EventMenu({ menu, narrow, props, close, onDelete }: { menu: MenuState; narrow: boolean; props: CalendarViewProps; close: () => void; onDelete: (entry: GridEntry) => void }) {
+function EventMenu({ menu, narrow, props, close, onDelete, onDetails }: { menu: MenuState; narrow: boolean; props: CalendarViewProps; close: () => void; onDelete: (entry: GridEntry) => void; onDetails: (entry: GridEntry) => void }) {
   const ref = useRef<HTMLDivElement>(null);
   useOutsideClose(!narrow, ref, close);
   const { entry } = menu;
@@ -279,7 +311,7 @@ function EventMenu({ menu, narrow, props, close, onDelete }: { menu: MenuState; 
     close();
   };
   const items: [string, () => void][] = [
-    ['View details', () => (close(), props.onViewEvent?.(entry.event, entry.occurrenceStartAt))],
+    ['View details', () => (close(), onDetails(entry))],
     ['Copy event link', () => copy(copyableEventLink(WEB_ORIGIN, props.workspace, entry.eventId, entry.start.toISOString()))],
     ['Copy event title', () => copy(entry.event.title ?? '')],
     ...(editable
@@ -380,6 +412,33 @@ export default function CalendarView(props: CalendarViewProps) {
     [events, range, userId, pending, hidden],
   );
   const byKey = useMemo(() => new Map(placement.entries.map((e) => [e.key, e])), [placement]);
+
+  // The event sheet, by the key of the entry it shows: it follows the
+  // entry's newer copies and closes when the entry goes.
+  const [sheetKey, setSheetKey] = useState<string | null>(null);
+  const sheetEntry = sheetKey ? (byKey.get(sheetKey) ?? null) : null;
+  const openSheet = (entry: GridEntry) => {
+    setPreview(null);
+    setSheetKey(entry.key);
+    props.onSelectedEventChange?.(entry.eventId);
+  };
+  const closeSheet = () => {
+    setSheetKey(null);
+    props.onSelectedEventChange?.(null);
+  };
+  useEffect(() => {
+    if (sheetKey && !byKey.has(sheetKey) && !loading) setSheetKey(null);
+  }, [byKey, sheetKey, loading]);
+  const selectedOnce = useRef<string | null>(null);
+  useEffect(() => {
+    const wanted = props.selectedEventId ?? null;
+    if (!wanted || selectedOnce.current === wanted) return;
+    const found = placement.entries.find((e) => e.eventId === wanted);
+    if (!found) return;
+    selectedOnce.current = wanted;
+    openSheet(found);
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [props.selectedEventId, placement]);
 
   const preference = props.hourVisibility ?? 'all';
   const shownVisibility: HourVisibility =
@@ -714,7 +773,8 @@ export default function CalendarView(props: CalendarViewProps) {
           close={() => setQuick(null)}
         />
       ) : null}
-      {menu ? <EventMenu menu={menu} narrow={narrow} props={props} close={() => setMenu(null)} onDelete={requestDelete} /> : null}
+      {menu ? <EventMenu menu={menu} narrow={narrow} props={props} close={() => setMenu(null)} onDelete={requestDelete} onDetails={openSheet} /> : null}
+      {sheetEntry ? <EventSheet entry={sheetEntry} props={props} now={clock} close={closeSheet} /> : null}
       <DeleteEventDialog request={deleting} onClose={() => setDeleting(null)} onConfirm={confirmDelete} />
     </div>
   );
