@@ -140,6 +140,26 @@ describe('leaving a dirty edit', () => {
   });
 });
 
+describe('arriving in a dirty edit', () => {
+  // Opened straight in edit mode (as the calendar's "Edit" opens it), the
+  // page has no read view of its own beneath: Back must still ask.
+  it('asks on Back as well, and refusing keeps the edit', async () => {
+    await open('/alpha/tarvels/general/events/cal_event_1', 'edit=1');
+    const title = page.getByRole('textbox', { name: 'Title' });
+    await title.waitFor();
+    await title.fill('Planning, moved');
+    const asked: string[] = [];
+    page.once('dialog', (dialog) => {
+      asked.push(dialog.message());
+      void dialog.dismiss();
+    });
+    await page.goBack({ waitUntil: 'commit' }).catch(() => null);
+    await expect.poll(() => asked).toEqual(['Discard your unsaved event changes?']);
+    await page.waitForFunction(() => location.search === '?edit=1');
+    expect(await title.inputValue()).toBe('Planning, moved');
+  });
+});
+
 describe('keeping the page current', () => {
   it('reads the event again once after a burst of changes to it', async () => {
     await open('/alpha/tarvels/General/events/cal_event_1');

@@ -464,6 +464,20 @@ export const SCREENS: readonly Row[] = [
     demo: 'The event page with its meeting record (summary, topics, action items, transcript) and a waiting-room join link.',
   },
   {
+    id: 'research-calendar',
+    title: 'Customer research: calendar',
+    route: ws('/tarvels/customer-research/types/calendar_event'),
+    waitFor: { text: 'Customer interview: Northwind' },
+    demo: '"Customer research"\'s own calendar: its customer interview this week, and none of "Launch plan"\'s events.',
+  },
+  {
+    id: 'event-sheet',
+    title: 'Calendar: the event sheet',
+    route: launch('/types/calendar_event?event=cal_launch_review'),
+    waitFor: { role: 'dialog', name: 'Launch review with Harbor Press' },
+    demo: 'The launch review read in a sheet beside the calendar ("View details" on an entry opens it too): its time, tarvel, description, place, people and answers, its meeting, "View event" and "Edit".',
+  },
+  {
     id: 'slack-workspace',
     title: 'Slack workspace set-up',
     route: ws('/slack/workspace?connectionId=scon_demo'),

@@ -19,7 +19,7 @@ import { Badge, Button, Dialog, Input, Sheet, Switch, cx, toast } from '@ground/
 import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { DeleteEventDialog, type DeleteRequest } from './DeleteEventDialog.tsx';
 import { copyableEventLink } from './links.ts';
-import { canRespond, entryColours, isJoinable, meetingLine, placeEvents, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
+import { canRespond, entryColours, isJoinable, meetingLine, placeEvents, responseLabel, viewerResponse, type GridEntry, type PendingReschedule } from './placement.ts';
 import type { DeleteScope } from './services.ts';
 import { isBotEvent, isTaskEvent, type CalendarEventData } from './types.ts';
 import { initialView, isTimeGrid, keepVisibleDate, NARROW_VIEWS, NARROW_WIDTH, persistView, takeVisibleDate, VIEW_LABELS, WIDE_VIEWS, type CalendarViewName } from './views.ts';
@@ -164,7 +164,7 @@ function ResponseControl({ event, userId, onRespond }: { event: CalendarEventDat
 }
 
 // What the preview and the event sheet show of an event, with its actions.
-function EventDetails({ entry, props, now, withTitle }: { entry: GridEntry; props: CalendarViewProps; now: Date; withTitle: boolean }) {
+function EventDetails({ entry, props, now, withTitle, more }: { entry: GridEntry; props: CalendarViewProps; now: Date; withTitle: boolean; more?: ReactNode }) {
   const { event } = entry;
   const bot = isBotEvent(event);
   const task = isTaskEvent(event);
@@ -194,7 +194,7 @@ function EventDetails({ entry, props, now, withTitle }: { entry: GridEntry; prop
         <ul className="cal-attendees">
           {attendees.slice(0, 4).map((a) => (
             <li key={a.id}>
-              {a.user?.displayName ?? a.externalUser?.displayName ?? a.externalUser?.email ?? 'Guest'} <span className="cal-muted">{a.responseStatus ?? ''}</span>
+              {a.user?.displayName ?? a.externalUser?.displayName ?? a.externalUser?.email ?? 'Guest'} <span className="cal-muted">{responseLabel(a.responseStatus)}</span>
             </li>
           ))}
           {attendees.length > 4 ? <li>{'+' + (attendees.length - 4) + ' more'}</li> : null}
@@ -215,6 +215,7 @@ function EventDetails({ entry, props, now, withTitle }: { entry: GridEntry; prop
         <Button size="sm" variant="outline" onClick={() => props.onViewEvent?.(event, entry.occurrenceStartAt)}>
           {bot ? 'View bot schedule' : task ? 'Open task' : 'View event'}
         </Button>
+        {more}
       </div>
     </>
   );
@@ -237,14 +238,19 @@ function EventSheet({ entry, props, now, close }: { entry: GridEntry; props: Cal
   return (
     <Sheet open onOpenChange={(open) => !open && close()} title={entry.title} className="cal-event-sheet">
       <div className="cal-sheet-body" data-event-sheet={entry.eventId}>
-        <EventDetails entry={entry} props={props} now={now} withTitle={false} />
-        {editable && props.onEditEventRequest ? (
-          <div className="cal-actions">
-            <Button size="sm" variant="outline" onClick={() => (close(), props.onEditEventRequest?.(entry.event, entry.occurrenceStartAt))}>
-              Edit
-            </Button>
-          </div>
-        ) : null}
+        <EventDetails
+          entry={entry}
+          props={props}
+          now={now}
+          withTitle={false}
+          more={
+            editable && props.onEditEventRequest ? (
+              <Button size="sm" variant="outline" onClick={() => (close(), props.onEditEventRequest?.(entry.event, entry.occurrenceStartAt))}>
+                Edit
+              </Button>
+            ) : null
+          }
+        />
       </div>
     </Sheet>
   );

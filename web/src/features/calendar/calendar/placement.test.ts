@@ -1,6 +1,6 @@
 import { wcagContrast } from 'culori';
 import { describe, expect, it } from 'vitest';
-import { canRespond, entryColours, eventsOfTarvel, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse } from './placement.ts';
+import { canRespond, entryColours, eventsOfTarvel, responseLabel, isEditable, isJoinable, meetingLine, placeEvents, viewerResponse } from './placement.ts';
 import { expandOccurrences, nextOccurrence, recurrenceSummary } from './recurrence.ts';
 import type { CalendarEventData, CalendarRecurrence } from './types.ts';
 
@@ -165,4 +165,14 @@ describe("a tarvel's own events", () => {
     ['another tarvel', 'tarvel_research', ['other']],
     ['the whole workspace without one', null, ['own', 'other', 'bot', 'loose']],
   ])('%s', (_n, tarvelId, ids) => expect(eventsOfTarvel(events, tarvelId).map((e) => e.id)).toEqual(ids));
+});
+
+describe("an attendee's answer", () => {
+  it.each([
+    ['accepted', 'Going'],
+    ['TENTATIVE', 'Maybe'],
+    ['declined', 'Declined'],
+    ['needs_action', 'Invited'],
+    [null, 'Invited'],
+  ])('%s reads %s', (status, label) => expect(responseLabel(status)).toBe(label));
 });

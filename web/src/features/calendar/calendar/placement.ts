@@ -38,6 +38,21 @@ export interface Placement {
 
 export const BOT_EVENT_MINUTES = 5;
 
+// An attendee's answer as people read it; the service's own words
+// ("needs_action") are never shown.
+export function responseLabel(status: string | null | undefined): string {
+  switch ((status ?? '').trim().toLowerCase()) {
+    case 'accepted':
+      return 'Going';
+    case 'tentative':
+      return 'Maybe';
+    case 'declined':
+      return 'Declined';
+    default:
+      return 'Invited';
+  }
+}
+
 // The tarvel an event belongs to; a bot run's own record names it only
 // through its trigger.
 export function eventTarvelId(event: CalendarEventData): string | null {

@@ -273,6 +273,18 @@ function LoadedEvent({ workspace, routeTarvel, occurrence, answer, event, identi
     }
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [editParam, canEdit]);
+  // Arriving in edit mode (the calendar's "Edit", a link) leaves no read view
+  // of this page beneath it, and Back would leave the page unasked: the
+  // entry becomes the read view and edit mode is entered on top of it, as
+  // from the page itself.
+  const arrivedEditing = useRef(editParam && canEdit);
+  useEffect(() => {
+    if (!arrivedEditing.current) return;
+    arrivedEditing.current = false;
+    navigate({ pathname: location.pathname, search: withEdit(location.search, false) }, { replace: true, state: location.state });
+    navigate({ pathname: location.pathname, search: withEdit(location.search, true) }, { state: location.state });
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
   const enterEdit = () => navigate({ pathname: location.pathname, search: withEdit(location.search, true) }, { state: location.state });
   const leaveEdit = useCallback(() => {
     dirtyRef.current = false;
