@@ -478,6 +478,13 @@ export const SCREENS: readonly Row[] = [
     demo: 'The launch review read in a sheet beside the calendar ("View details" on an entry opens it too): its time, tarvel, description, place, people and answers, its meeting, "View event" and "Edit".',
   },
   {
+    id: 'new-event',
+    title: 'Launch plan: new event',
+    route: launch('/events/new?preset=meeting'),
+    waitFor: { role: 'heading', name: 'New event' },
+    demo: 'A new meeting at the next half hour with its join link on, and beside the form the week it joins, to plan around.',
+  },
+  {
     id: 'slack-workspace',
     title: 'Slack workspace set-up',
     route: ws('/slack/workspace?connectionId=scon_demo'),

@@ -25,6 +25,9 @@ export interface CalendarHomeProps {
   storageKey: string;
   // The tarvel whose calendar this is; none: the workspace's.
   tarvelId?: string | null;
+  // Shown beside another task (the new-event form): no creating, moving or
+  // deleting from it.
+  readOnly?: boolean;
   defaultView?: CalendarViewName;
   services?: CalendarServices;
   now?: () => Date;
@@ -102,6 +105,8 @@ export function CalendarHome(props: CalendarHomeProps) {
   const viewProps: CalendarViewProps = {
     events,
     loading,
+    readOnly: props.readOnly,
+    showNewEventButton: !props.readOnly,
     workspace,
     userId,
     storageKey: props.storageKey,

@@ -7,7 +7,8 @@ import { toast } from '@ground/kit/index.ts';
 import { EventForm } from './EventForm.tsx';
 import { newEventDefaults, type EventFormSubmit } from './event-form.ts';
 import type { CalendarServices, CreateEventInput } from './services.ts';
-import { useCalendarServices } from './CalendarHome.tsx';
+import { CalendarHome, useCalendarServices } from './CalendarHome.tsx';
+import { VIEW_KEYS } from './views.ts';
 
 export interface NewEventPageProps {
   workspace: string;
@@ -52,36 +53,42 @@ export function NewEventPage(props: NewEventPageProps) {
   const fetchTarvels = useMemo(() => () => services.tarvels(), [services]);
 
   return (
-    <EventForm
-      open
-      mode="create"
-      presentation="page"
-      pageTitle="New event"
-      createTitle="New event"
-      createDescription="Add a new event to your calendar."
-      titlePlaceholder="Event title"
-      submitLabel="Create event"
-      defaults={defaults}
-      allowGuests
-      homeTarvelId={props.tarvelId}
-      fetchUsers={fetchUsers}
-      fetchTarvels={fetchTarvels}
-      now={now}
-      onCancel={() => navigate(state.returnTo ?? '/' + workspace + '/calendar', { replace: true })}
-      onSubmit={async (values) => {
-        const created = await services.create(createInput(values), accountId);
-        const failed: string[] = [];
-        for (const guest of values.externalAttendees ?? []) {
-          try {
-            await services.invite(created.id, guest);
-          } catch {
-            failed.push(guest.email);
+    <div className="cal-new-event">
+      <EventForm
+        open
+        mode="create"
+        presentation="page"
+        pageTitle="New event"
+        createTitle="New event"
+        createDescription="Add a new event to your calendar."
+        titlePlaceholder="Event title"
+        submitLabel="Create event"
+        defaults={defaults}
+        allowGuests
+        homeTarvelId={props.tarvelId}
+        fetchUsers={fetchUsers}
+        fetchTarvels={fetchTarvels}
+        now={now}
+        onCancel={() => navigate(state.returnTo ?? '/' + workspace + '/calendar', { replace: true })}
+        onSubmit={async (values) => {
+          const created = await services.create(createInput(values), accountId);
+          const failed: string[] = [];
+          for (const guest of values.externalAttendees ?? []) {
+            try {
+              await services.invite(created.id, guest);
+            } catch {
+              failed.push(guest.email);
+            }
           }
-        }
-        if (failed.length > 0) toast.error('Event created, but some invitations failed', invitationWarning(failed));
-        const base = state.eventDetailBase ?? '/' + workspace + '/calendar';
-        navigate(base + '/' + encodeURIComponent(created.id), { replace: true });
-      }}
-    />
+          if (failed.length > 0) toast.error('Event created, but some invitations failed', invitationWarning(failed));
+          const base = state.eventDetailBase ?? '/' + workspace + '/calendar';
+          navigate(base + '/' + encodeURIComponent(created.id), { replace: true });
+        }}
+      />
+      {/* What else is on the calendar while the new event is planned. */}
+      <aside className="cal-new-event__calendar" aria-label="Calendar">
+        <CalendarHome workspace={workspace} accountId={accountId} userId={props.userId} storageKey={VIEW_KEYS.page} services={props.services} now={props.now} readOnly />
+      </aside>
+    </div>
   );
 }
