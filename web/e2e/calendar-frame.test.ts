@@ -106,6 +106,19 @@ describe('the event sheet', () => {
   });
 });
 
+describe('the new-event page', () => {
+  it('shows the calendar beside the form, with what is already planned and nothing to move there', async () => {
+    await seed([{ id: 'cal_own', tarvelId: LAUNCH.id, ownerId: 'user_ada', title: 'Launch review', startAt: today(11), endAt: today(12) }]);
+    const page = await signedIn(HOME);
+    await page.getByRole('button', { name: 'New Event' }).click();
+    await page.getByRole('heading', { name: 'New event' }).waitFor();
+    const beside = page.getByRole('complementary', { name: 'Calendar' });
+    await beside.locator('[data-event-id="cal_own"]').waitFor();
+    expect(await page.getByRole('textbox', { name: 'Title' }).count()).toBe(1);
+    expect(await beside.getByRole('button', { name: 'New Event' }).count()).toBe(0);
+  });
+});
+
 describe('moving an entry', () => {
   // Drags from the middle of a box to a point `dy` pixels lower, in steps,
   // as a hand does (the grid starts a drag only once the pointer moves).
