@@ -161,8 +161,8 @@ describe("a tarvel's own events", () => {
     event({ id: 'loose', tarvel: null }),
   ];
   it.each([
-    ['the tarvel and its bot runs', 'tarvel_launch', ['own', 'bot']],
-    ['another tarvel', 'tarvel_research', ['other']],
+    ['the tarvel, its bot runs and events of no tarvel', 'tarvel_launch', ['own', 'bot', 'loose']],
+    ['another tarvel', 'tarvel_research', ['other', 'loose']],
     ['the whole workspace without one', null, ['own', 'other', 'bot', 'loose']],
   ])('%s', (_n, tarvelId, ids) => expect(eventsOfTarvel(events, tarvelId).map((e) => e.id)).toEqual(ids));
 });

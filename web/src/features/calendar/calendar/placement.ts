@@ -59,10 +59,16 @@ export function eventTarvelId(event: CalendarEventData): string | null {
   return event.tarvel?.id ?? event.tarvelAiTrigger?.tarvelId ?? event.tarvelAiTrigger?.tarvel?.id ?? null;
 }
 
-// A tarvel's calendar shows that tarvel's events; the service answers with
-// the whole workspace's.
+// A tarvel's calendar shows that tarvel's events, not those of the other
+// tarvels the service answers with. Events of no tarvel (what quick creation
+// makes, the viewer's own) stay: made from this calendar, they must not
+// vanish from it.
 export function eventsOfTarvel(events: readonly CalendarEventData[], tarvelId: string | null): CalendarEventData[] {
-  return tarvelId === null ? [...events] : events.filter((event) => eventTarvelId(event) === tarvelId);
+  if (tarvelId === null) return [...events];
+  return events.filter((event) => {
+    const own = eventTarvelId(event);
+    return own === null || own === tarvelId;
+  });
 }
 
 const valid = (d: Date) => !Number.isNaN(d.getTime());
