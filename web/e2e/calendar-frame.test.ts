@@ -109,10 +109,10 @@ describe('the event sheet', () => {
 describe('the new-event page', () => {
   it('shows the calendar beside the form, with what is already planned and nothing to move there', async () => {
     await seed([{ id: 'cal_own', tarvelId: LAUNCH.id, ownerId: 'user_ada', title: 'Launch review', startAt: today(11), endAt: today(12) }]);
-    const page = await signedIn(HOME);
-    await page.getByRole('button', { name: 'New Event' }).click();
+    const page = await signedIn('/acme/tarvels/launch-plan/events/new?preset=meeting');
     await page.getByRole('heading', { name: 'New event' }).waitFor();
     const beside = page.getByRole('complementary', { name: 'Calendar' });
+    await beside.scrollIntoViewIfNeeded();
     await beside.locator('[data-event-id="cal_own"]').waitFor();
     expect(await page.getByRole('textbox', { name: 'Title' }).count()).toBe(1);
     expect(await beside.getByRole('button', { name: 'New Event' }).count()).toBe(0);
