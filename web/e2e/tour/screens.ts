@@ -433,7 +433,10 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'calendar',
     title: 'Calendar',
-    route: ws('/calendar'),
+    // The workspace's calendar lands in a tarvel the frame picks (the one
+    // last in use); the launch plan's own address shows its events whatever
+    // rows came before.
+    route: launch('/types/calendar_event'),
     waitFor: { text: 'Launch standup' },
     demo: 'The current week with a Mon/Wed/Fri "Launch standup" series, a meeting with a guest, a bot run, "Press briefing" in the "Finding a time" strip and an all-day "Copy freeze"; working hours Mon–Fri 09:00–17:00.',
   },
