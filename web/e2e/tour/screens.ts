@@ -485,7 +485,7 @@ export const SCREENS: readonly Row[] = [
     title: 'Launch plan: new event',
     route: launch('/events/new?preset=meeting'),
     waitFor: { role: 'heading', name: 'New event' },
-    demo: 'A new meeting at the next half hour with its join link on, and beside the form the week it joins, to plan around.',
+    demo: 'A new meeting at the next half hour with its join link on, and with the form (beside it where the window leaves room, else below) the week it joins, to plan around.',
   },
   {
     id: 'slack-workspace',
