@@ -1,3 +1,4 @@
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
@@ -14,6 +15,20 @@ const interfaceBuild = {
   version: (JSON.parse(readFileSync(page('./package.json'), 'utf8')) as { version: string }).version,
   time: process.env.TARVELS_BUILD_TIME ?? new Date().toISOString(),
 };
+
+// The build records the commit it is made from (the settings window's
+// "Build", the service's client header); outside a checkout it has none.
+function sourceCommit(): string | undefined {
+  try {
+    return execFileSync('git', ['rev-parse', 'HEAD'], { cwd: page('.'), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim().slice(0, 8);
+  } catch {
+    return undefined;
+  }
+}
+if (!process.env.VITE_TARVELS_BUILD_ID) {
+  const commit = sourceCommit();
+  if (commit) process.env.VITE_TARVELS_BUILD_ID = commit;
+}
 
 export default defineConfig({
   esbuild: { jsx: 'automatic' },

@@ -67,6 +67,13 @@ describe('a shared tarvel invitation', () => {
     expect(await env.standin.control('GET', 'connect-accept')).toEqual([{ token: 'tok_general', answer: 'accepted', alias: 'general-3' }]);
   });
 
+  it('offers a colliding 47-character name with "-2" cut to 48 characters', async () => {
+    const name = 'q'.repeat(47);
+    await env.standin.control('POST', 'connect-accept/seed', { invitations: [invitation('tok_long', name)], takenNames: [name] });
+    const page = await signedInAt(accept('tok_long'));
+    expect(await page.getByLabel('Alias (required)').inputValue()).toBe(name + '-');
+  });
+
   it('shows an invitation that expires in 90 minutes in the warning tone, and sends a signed-out accept to sign in', async () => {
     await seed();
     const shell = await env.application();

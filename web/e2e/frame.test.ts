@@ -65,6 +65,19 @@ describe('workspace frame', () => {
     expect(await page.evaluate(() => location.pathname)).toBe('/acme/tarvels/Second');
   });
 
+  it('"Tarvel settings" in the switcher opens the tarvel\'s own settings', async () => {
+    await env.standin.control('POST', 'sidebar-lane/seed', { rows: [tarvel('tarvel_first', 'First', 12), tarvel('tarvel_second', 'Second', 10)], push: false });
+    const shell = await env.application();
+    const page = await signIn(shell);
+    await page.locator('#workspace-user').waitFor();
+    await withHost(shell);
+    await page.locator('[data-slot="tarvel-switcher-trigger"]').click();
+    await page.getByRole('button', { name: 'Second actions' }).click();
+    await page.getByRole('menuitem', { name: 'Tarvel settings' }).click();
+    // The tarvel page takes a build route in as the open pane's place.
+    await expect.poll(() => page.evaluate(() => location.pathname + location.search), { timeout: 30_000 }).toBe('/acme/tarvels/Second?build=settings.general');
+  });
+
   it('the sidebar lists tarvels and threads in priority order: N threads plus every later unread one', async () => {
     const threads = Array.from({ length: 8 }, (_, i) => thread('m' + (i + 1), 'tarvel_busy', 20 - i));
     await env.standin.control('POST', 'sidebar-lane/seed', {

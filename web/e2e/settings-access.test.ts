@@ -57,7 +57,8 @@ describe('Sign-in', () => {
     await password.getByText('Set', { exact: true }).waitFor({ timeout: 30_000 });
     const device = page.getByRole('region', { name: 'This device' });
     await device.getByText('Update available (2.20.0)').waitFor();
-    expect(await device.locator('dd').allTextContents()).toEqual(['2.19.0', 'Unavailable', expect.stringMatching(/\d/), 'Update available (2.20.0)']);
+    // The build names the commit it was made from.
+    expect(await device.locator('dd').allTextContents()).toEqual(['2.19.0', expect.stringMatching(/^[0-9a-f]{8}$/), expect.stringMatching(/\d/), 'Update available (2.20.0)']);
     await password.getByRole('button', { name: 'Change password' }).click();
     const fill = async (current: string, next: string, confirm: string) => {
       await page.getByLabel('Current password', { exact: true }).fill(current);

@@ -169,13 +169,16 @@ describe('the profile', () => {
     const page = await openProfile();
     const zone = page.getByRole('combobox', { name: 'Time zone' });
     await page.getByText('Dates and times across Tarvels show in this zone. Your devices won’t change it.').waitFor();
-    await zone.selectOption('UTC');
+    await zone.click();
+    await page.getByRole('option', { name: /^UTC\b/ }).click();
     await expect.poll(async () => (await state()).updates.map((u) => u.input)).toEqual([{ timezone: 'UTC', timezoneSource: 'MANUAL' }]);
     const device = await page.evaluate(() => Intl.DateTimeFormat().resolvedOptions().timeZone);
-    await zone.selectOption('automatic');
+    await zone.click();
+    const automatic = page.getByRole('option').first();
+    expect(await automatic.textContent()).toBe('Automatic · ' + device.replace(/_/g, ' '));
+    await automatic.click();
     await page.getByText('Dates and times across Tarvels show in this zone. It follows the device you use.').waitFor();
     expect((await state()).updates.map((u) => u.input)[1]).toEqual({ timezone: device, timezoneSource: 'DETECTED', followDeviceTimezone: true });
-    expect(await zone.locator('option').first().textContent()).toBe('Automatic · ' + device.replace(/_/g, ' '));
   });
 
   it.each<[string, Record<string, unknown> | undefined, string]>([

@@ -54,3 +54,34 @@ describe('the settings window', () => {
     await expect.poll(() => status(settings, 'members').textContent()).toBe('3 join requests');
   });
 });
+
+describe('a route that only redirects', () => {
+  it('hands its settings page to the settings window once, and the workspace window goes back to where it was', async () => {
+    const shell = await env.application();
+    await signIn(shell);
+    const main = shell.window('main');
+    await main.locator('#workspace-user').waitFor({ timeout: 30_000 });
+    const before = await main.evaluate(() => location.pathname);
+    // As a link in the page would: the address only redirects to a settings page.
+    await main.evaluate(() => {
+      history.pushState(null, '', '/acme/connect/claude');
+      dispatchEvent(new PopStateEvent('popstate'));
+    });
+    await shell.until(() => shell.labels().includes('settings'), 'the settings window to open');
+    await expect.poll(() => main.evaluate(() => location.pathname), { timeout: 30_000 }).toBe(before);
+    // Some frames later the workspace window is still there and the settings
+    // window was steered no further.
+    const afterFrames = () =>
+      main.evaluate(
+        () =>
+          new Promise<string>((resolve) => {
+            let n = 0;
+            const step = () => (++n === 30 ? resolve(location.pathname) : requestAnimationFrame(step));
+            requestAnimationFrame(step);
+          }),
+      );
+    expect(await afterFrames()).toBe(before);
+    const steered = shell.calls.filter((c) => c.command === 'plugin:event|emit_to' && (c.args as { event?: string }).event === 'auxiliary-window-navigate');
+    expect(steered).toEqual([]);
+  });
+});

@@ -83,6 +83,27 @@ describe('team set-up', () => {
 });
 
 describe('an invitation link', () => {
+  it.each([
+    ['signed out', false],
+    ['signed in', true],
+  ])('opened as tarvels://join/… %s shows the invitation, outside any workspace', async (_name, signedIn) => {
+    await env.standin.control('POST', 'team-setup/seed', {
+      invitations: [{ token: 'inv_link', mode: 'link', businessName: 'Acme', accountId: 'acct_acme', workspace: 'acme', requiresAdminApproval: true }],
+    });
+    const shell = await env.application();
+    const main = await shell.open('main', '/login');
+    if (signedIn) {
+      await signIn(main);
+      await expect.poll(() => routeOf(main), { timeout: 30_000 }).toMatch(/^\/ada-lovelace/);
+    } else {
+      await main.locator('#login-tab-signin').waitFor({ timeout: 30_000 });
+    }
+    await shell.openDeepLinks(['tarvels://join/inv_link']);
+    await main.getByRole('heading', { name: 'Join Acme' }).waitFor({ timeout: 30_000 });
+    expect(await routeOf(main)).toBe('/join/inv_link');
+  });
+
+
   it('signed out, goes to sign-in and back; an answer waiting for approval says so and keeps the session', async () => {
     await env.standin.control('POST', 'team-setup/seed', {
       invitations: [{ token: 'inv_approval', mode: 'link', businessName: 'Acme', accountId: 'acct_acme', workspace: 'acme', requiresAdminApproval: true }],

@@ -216,8 +216,9 @@ describe('members', () => {
     const ana = memberRow(page, 'Ana Lopez');
     const choice = ana.getByRole('combobox', { name: 'Link a Slack user' });
     // The channel is no one to link.
-    expect(await choice.locator('option').allInnerTexts()).toEqual(['Link a Slack user', 'ana.l (ana@acme.test)', 'Slack user']);
-    await choice.selectOption('slk_ana');
+    await choice.click();
+    expect(await page.getByRole('option').allInnerTexts()).toEqual(['ana.l (ana@acme.test)', 'Slack user']);
+    await page.getByRole('option', { name: 'ana.l (ana@acme.test)' }).click();
     await ana.getByText('ana@acme.test · Slack ana.l · GitHub analopez').waitFor();
     await ana.getByRole('button', { name: 'Unlink GitHub' }).click();
     await ana.getByRole('textbox', { name: 'GitHub login' }).waitFor();
@@ -244,8 +245,9 @@ describe('members', () => {
     const defaults = page.getByRole('list', { name: 'Default Tarvels' });
     await defaults.getByText('#all-hands').waitFor();
     const add = page.getByRole('combobox', { name: 'Add a Tarvel' });
-    expect(await add.locator('option').allInnerTexts()).toEqual(['Choose a Tarvel', '#eng']);
-    await add.selectOption('tarvel_eng');
+    await add.click();
+    expect(await page.getByRole('option').allInnerTexts()).toEqual(['#eng']);
+    await page.getByRole('option', { name: '#eng' }).click();
     await expect.poll(() => defaults.locator('.wsp-row-name').allInnerTexts()).toEqual(['#all-hands', '#eng']);
     expect(await changesOf('membersOperationsUpdateTarvelSettingsMutation')).toEqual([{ input: { defaultTarvelIds: ['tarvel_all', 'tarvel_eng'] } }]);
 

@@ -9,7 +9,7 @@ import type { ActivityFeedItem } from '@data/data/index.ts';
 import { getDesktopAccessToken } from '@data/transport/index.ts';
 import { resetSubscriptionClient } from '@data/data/index.ts';
 import { entityTypeOf } from '@ground/kit/index.ts';
-import { useNavigation } from '@data/navigation/index.ts';
+import { tarvelSettingsRoute, useNavigation } from '@data/navigation/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { MoveToTarvelDialog } from '@features/conversation/move/index.ts';
 import { Composer } from '@features/conversation/composer/index.ts';
@@ -251,7 +251,7 @@ function Switcher({ input }: { input: TopBarSlotInput }) {
       onOpen={(t) => navigation.navigate(t.href)}
       onReorder={writes.reorder}
       onMarkRead={(t) => markTarvelRead(t.tarvelId)}
-      onOpenSettings={(t) => navigation.routeTo('/settings/tarvels/' + encodeURIComponent(t.title))}
+      onOpenSettings={(t) => navigation.navigate(tarvelSettingsRoute(t.href, 'general'))}
       canCreate
       onCreate={dialogs.openCreateTarvel}
       canJoin

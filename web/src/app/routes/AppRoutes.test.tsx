@@ -98,6 +98,9 @@ describe('redirects of the route table', () => {
     ['/alpha/artifacts', '/alpha'],
     ['/alpha/no/such/page', '/alpha'],
     ['/alpha/tarvels/dev/ai-activity?x=1', '/alpha/tarvels/dev/activity?x=1'],
+    ['/alpha/settings/tarvels/dev/people?x=1#y', '/alpha/tarvels/dev/build/sharing?x=1#y'],
+    ['/alpha/settings/tarvels/dev', '/alpha/tarvels/dev/build/general'],
+    ['/alpha/settings/tarvels/dev/nope', '/alpha/tarvels/dev/build/general'],
     ['/alpha/tarvels/dev?section=skills', '/alpha/tarvels/dev/types/skill'],
     // An administrator with nothing known about set-up starts at the members.
     ['/alpha/settings', '/alpha/settings/workspace/members'],

@@ -4,7 +4,7 @@ import { Suspense, useEffect, type ReactNode } from 'react';
 import { Navigate, Outlet, Route, Routes, useLocation, useParams } from 'react-router';
 import { isAccountAdministrationRoute } from '@data/boot/index.ts';
 import { WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameProps } from '@app/frame/index.ts';
-import { connectToolRoute, useWindowOperations } from '@data/navigation/index.ts';
+import { connectToolRoute, rewriteTarvelSettingsPath, useWindowOperations } from '@data/navigation/index.ts';
 import {
   SettingsDefaultPageRoute,
   SettingsLegacyRedirectRoute,
@@ -307,7 +307,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
                 <Route key={path} path={path} element={<SuperuserToolPage path={path} />} />
               ))}
             </Route>
-            <Route path="settings/tarvels/:tarvelSlug/:section?" element={stand('Tarvel settings')} />
+            <Route path="settings/tarvels/:tarvelSlug/:section?" element={<Redirect to={(ws, p, l) => rewriteTarvelSettingsPath('/' + ws + '/settings/tarvels/' + encodeURIComponent(p.tarvelSlug ?? '') + (p.section ? '/' + encodeURIComponent(p.section) : '') + l.search + l.hash) ?? '/' + ws} />} />
             {settingsRoutes(screens)}
             <Route path="*" element={<Navigate to="/" replace />} />
           </Route>

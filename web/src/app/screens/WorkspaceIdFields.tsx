@@ -1,6 +1,7 @@
 // The account name and the workspace identifier it proposes, with the
 // identifier's availability under it.
 import { useEffect, useState } from 'react';
+import { Select } from '@ground/kit/index.ts';
 import { useWorkspaceAvailability } from './useWorkspaceAvailability.ts';
 import {
   ACCOUNT_NAME_MAX_LENGTH,
@@ -82,19 +83,14 @@ export function WorkspaceIdFields({
       )}
       <label>
         What do you do?
-        <select
+        <Select
           id={prefix + '-role'}
-          name="role"
+          label="What do you do?"
+          placeholder="Choose one"
           value={draft.role ?? ''}
-          onChange={(e) => onChange({ ...draft, role: e.target.value === '' ? null : e.target.value })}
-        >
-          <option value="">Choose one</option>
-          {ROLES.map((r) => (
-            <option key={r.value} value={r.value}>
-              {r.label}
-            </option>
-          ))}
-        </select>
+          onValueChange={(role) => onChange({ ...draft, role: role === '' ? null : role })}
+          options={[{ value: '', label: 'Choose one' }, ...ROLES]}
+        />
       </label>
     </>
   );

@@ -5,7 +5,7 @@ export { installErrorReports, maskSecrets, setupWebviewConsoleLogging } from './
 export { listenWithMenuReplay } from './menu-replay.ts';
 export { installPasteMatchStyleBridge } from './paste-bridge.ts';
 export { restoreMainWindowRoute } from './route-restore.ts';
-export { AUXILIARY_WINDOWS, PLACEHOLDER_ORIGIN, auxiliaryKindOfRoute, isAccountAdministrationRoute, validateRoute, type AuxiliaryKind } from './routes.ts';
+export { AUXILIARY_WINDOWS, PLACEHOLDER_ORIGIN, auxiliaryKindOfRoute, isAccountAdministrationRoute, isGlobalRoute, validateRoute, type AuxiliaryKind } from './routes.ts';
 export { laneScope, syncHostClient, syncHostHost, type SyncHostClient, type SyncHostHost } from './sync-host-channel.ts';
 export { syncStorage, type SyncEntry, type SyncLaneChange, type SyncLaneContents, type SyncMetaEntry } from './sync-storage.ts';
 export { SHADER_OPTIONS, THEMES, applyStoredAppearance, currentShader, followAppearance, readStoredTheme, setShader, setTheme, subscribeShader, type ShaderValue, type ThemeSelection } from './theme.ts';

@@ -68,6 +68,21 @@ export function isAccountAdministrationRoute(route: string, workspace: string): 
 
 // ---- validation of remembered routes ----------------------------------------
 
+// Routes that belong to no workspace and never get one in front: a shared
+// tarvel's invitation, an App's public page and an invitation to join a
+// workspace (which is how a person gets one).
+export function isGlobalRoute(route: string): boolean {
+  let pathname = route.split(/[?#]/, 1)[0]!;
+  if (!pathname.startsWith('/')) return false;
+  if (pathname.endsWith('/')) pathname = pathname.slice(0, -1);
+  const segments = pathname.slice(1).split('/');
+  if (segments.length !== 2 || segments.some((s) => s === '')) return false;
+  const [first, second] = segments as [string, string];
+  if (first === 'connect') return second === 'accept';
+  if (first === 'join') return true;
+  return first === 'app' && /^app_[A-Za-z0-9_-]+$/.test(second);
+}
+
 export type WindowRole = 'workspace' | 'settings' | 'account-portal';
 
 // Credentials and one-time sign-in values that a route must never carry

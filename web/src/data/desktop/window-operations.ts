@@ -14,7 +14,11 @@ function context(env: NavigationEnvironment, workspace: string): WindowNavigatio
 }
 
 // One page is one window, so the last route the guard let stand is the page's.
+// A route that the next one replaced is no place to come back to (a route
+// that only redirects would send the window round in a loop), so the one
+// before it is kept beside it.
 let lastGood: string | null = null;
+let goodBefore: string | null = null;
 
 export const desktopWindowOperations: DesktopWindowOperations = {
   navigate(route, env, options) {
@@ -31,9 +35,11 @@ export const desktopWindowOperations: DesktopWindowOperations = {
   isExtraWorkspaceWindow() {
     return (currentWindowLabel() ?? '').startsWith(WORKSPACE_PREFIX);
   },
-  guardRoute(route, env) {
+  guardRoute(route, env, replaced) {
     if (!env.workspace) return;
-    const decision = decideRouteGuard({ path: route, kind: windowKind(currentWindowLabel()), isAdmin: env.isAdministrator, workspace: env.workspace, lastGood });
+    const from = replaced ? goodBefore : lastGood;
+    const decision = decideRouteGuard({ path: route, kind: windowKind(currentWindowLabel()), isAdmin: env.isAdministrator, workspace: env.workspace, lastGood: from });
+    goodBefore = from;
     lastGood = decision.lastGood;
     void applyRouteGuard(decision.action, (to, options) => env.navigateInPlace(to, options), openMainAndCloseCurrent, env.workspace);
   },

@@ -157,7 +157,8 @@ export function NavigationProvider({
 
   // ---- guard and link interception, while signed in with a workspace ----
   useEffect(() => {
-    if (signedIn && workspace) operations.guardRoute(path, envRef.current);
+    if (signedIn && workspace) operations.guardRoute(path, envRef.current, navigationType === 'REPLACE');
+    // The kind of move is read with the route it brought, not followed on its own.
   }, [signedIn, workspace, path, operations]);
 
   const policy = useMemo(() => linkPolicy(webOrigin), [webOrigin]);

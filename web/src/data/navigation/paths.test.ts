@@ -36,6 +36,10 @@ describe('global routes', () => {
     ['/app//app_1', false],
     ['/connect//accept', false],
     ['/connect/accept/more', false],
+    ['/join/inv_1', true],
+    ['/join/inv_1?from=mail', true],
+    ['/join', false],
+    ['/join/inv_1/more', false],
   ])('%s → %s', (path, expected) => {
     expect(isGlobalRoute(path)).toBe(expected);
   });

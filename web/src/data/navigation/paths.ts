@@ -1,7 +1,6 @@
 // Paths as the workspace sees them: which belong to no workspace, how a path
 // is made workspace-internal, and which rail section a route lights up.
-import { PLACEHOLDER_ORIGIN } from '@data/boot/index.ts';
-import { idTypeOf } from './id-types.ts';
+import { isGlobalRoute, PLACEHOLDER_ORIGIN } from '@data/boot/index.ts';
 
 export { PLACEHOLDER_ORIGIN };
 
@@ -57,19 +56,7 @@ export function splitPath(route: string): { pathname: string; search: string; ha
   };
 }
 
-const APP_ID = /^app_[A-Za-z0-9_-]+$/;
-
-// "/connect/accept" and "/app/<app id>" never get a workspace in front.
-export function isGlobalRoute(route: string): boolean {
-  let { pathname } = splitPath(route);
-  if (!pathname.startsWith('/')) return false;
-  if (pathname.endsWith('/')) pathname = pathname.slice(0, -1);
-  const segments = pathname.slice(1).split('/');
-  if (segments.some((s) => s === '')) return false;
-  if (segments.length !== 2) return false;
-  if (segments[0] === 'connect' && segments[1] === 'accept') return true;
-  return segments[0] === 'app' && APP_ID.test(segments[1]) && idTypeOf(segments[1]) === 'App';
-}
+export { isGlobalRoute };
 
 function parsePath(path: string): URL | null {
   try {

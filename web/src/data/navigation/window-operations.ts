@@ -35,8 +35,9 @@ export interface DesktopWindowOperations {
   // "Back to workspace" of a standalone route shown in an extra window.
   openMainAndCloseCurrent(route: string): Promise<void>;
   isExtraWorkspaceWindow(): boolean;
-  // Runs on every location change while signed in with a workspace.
-  guardRoute(route: string, env: NavigationEnvironment): void;
+  // Runs on every location change while signed in with a workspace;
+  // `replaced` when the new location took the place of the one before.
+  guardRoute(route: string, env: NavigationEnvironment, replaced: boolean): void;
   // Starts the skill sync schedule for a signed-in workspace; answers its stop.
   startSkillSync(workspace: string): () => void;
 }

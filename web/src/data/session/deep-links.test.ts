@@ -185,6 +185,7 @@ describe('workspace prefix', () => {
     ['/acme/docs', 'acme', true, '/acme/acme/docs'],
     ['/', 'acme', false, '/acme'],
     ['/app/app_x1', 'acme', true, '/app/app_x1'],
+    ['/join/inv_9', 'acme', true, '/join/inv_9'],
     ['docs', 'acme', false, 'docs'],
     ['/docs', null, false, '/docs'],
   ])('%s in %s (forced: %s) → %s', (path, workspace, force, expected) => {

@@ -1,7 +1,7 @@
 // What a link opened from outside does in the primary workspace window: the
 // sign-in callbacks, command-line sign-in approvals, and links into the
 // application.
-import { isAccountAdministrationRoute, PLACEHOLDER_ORIGIN } from '@data/boot/index.ts';
+import { isAccountAdministrationRoute, isGlobalRoute, PLACEHOLDER_ORIGIN } from '@data/boot/index.ts';
 import { WEB_ORIGIN } from '@data/transport/index.ts';
 import { workspaceIdMessage } from './workspace-id.ts';
 import type { NativeSignInProof, NativeSignInStore } from './native-sign-in.ts';
@@ -54,14 +54,6 @@ export function signInFailureAddress(code: string | null | undefined): string {
   }
   if (code === 'access_denied') return loginError('Sign-in was cancelled.');
   return loginError("Sign-in didn't finish. Please try again.");
-}
-
-function isGlobalRoute(path: string): boolean {
-  const trimmed = path.endsWith('/') ? path.slice(0, -1) : path;
-  const segments = trimmed.split('/').slice(1);
-  if (segments.some((s) => s === '')) return false;
-  if (segments.length === 2 && segments[0] === 'connect' && segments[1] === 'accept') return true;
-  return segments.length === 2 && segments[0] === 'app' && /^app_[A-Za-z0-9_-]+$/.test(segments[1]);
 }
 
 // Puts the workspace in front of an in-app path unless it already is there.

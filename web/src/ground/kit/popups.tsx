@@ -177,17 +177,25 @@ export interface SelectOption {
   disabled?: boolean;
 }
 
-export function Select({ value, onValueChange, options, placeholder, label, disabled }: {
+// The select primitive keeps the empty string for "nothing chosen", so an
+// option that means "none" ("—") travels under a value of its own.
+const NO_CHOICE = '\u0000none';
+
+export function Select({ value, onValueChange, options, placeholder, label, disabled, id, required }: {
   value: string | undefined;
   onValueChange: (value: string) => void;
   options: SelectOption[];
   placeholder?: string;
   label?: string;
   disabled?: boolean;
+  id?: string;
+  required?: boolean;
 }) {
+  const blank = options.some((option) => option.value === '');
+  const inner = (v: string) => (v === '' && blank ? NO_CHOICE : v);
   return (
-    <SelectPrimitive.Root value={value} onValueChange={onValueChange} disabled={disabled}>
-      <SelectPrimitive.Trigger data-slot="select-trigger" aria-label={label} className="kit-select-trigger">
+    <SelectPrimitive.Root value={value === undefined ? undefined : inner(value)} onValueChange={(v) => onValueChange(v === NO_CHOICE ? '' : v)} disabled={disabled}>
+      <SelectPrimitive.Trigger id={id} data-slot="select-trigger" aria-label={label} aria-required={required || undefined} className="kit-select-trigger">
         <SelectPrimitive.Value placeholder={placeholder} />
         <SelectPrimitive.Icon>
           <ChevronDown aria-hidden="true" />
@@ -197,7 +205,7 @@ export function Select({ value, onValueChange, options, placeholder, label, disa
         <SelectPrimitive.Content data-slot="select-content" position="popper" sideOffset={4} className="kit-menu">
           <SelectPrimitive.Viewport>
             {options.map((option) => (
-              <SelectPrimitive.Item key={option.value} value={option.value} disabled={option.disabled} data-slot="select-item" className="kit-menu-item">
+              <SelectPrimitive.Item key={option.value} value={inner(option.value)} disabled={option.disabled} data-slot="select-item" className="kit-menu-item">
                 <SelectPrimitive.ItemText>{option.label}</SelectPrimitive.ItemText>
                 <SelectPrimitive.ItemIndicator>
                   <Check aria-hidden="true" />

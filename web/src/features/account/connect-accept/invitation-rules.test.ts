@@ -7,6 +7,8 @@ describe('the alias of a shared tarvel', () => {
     ['general', true, 'general-2'],
     ['General', true, ''],
     ['general', false, ''],
+    ['a'.repeat(46), true, 'a'.repeat(46) + '-2'],
+    ['a'.repeat(47), true, 'a'.repeat(47) + '-'],
     ['a'.repeat(48), true, 'a'.repeat(46) + '-2'],
   ])('offers %s (collides %s) as %j', (name, collides, alias) => {
     expect(initialAlias(name, collides)).toBe(alias);

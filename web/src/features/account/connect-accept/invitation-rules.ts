@@ -10,11 +10,12 @@ export function followsAliasRule(text: string): boolean {
 }
 
 // The alias offered when the tarvel's name is taken in this workspace: the
-// name with "-2", shortened so the suffix always fits (a name at the limit
-// would otherwise be offered unchanged and collide again).
+// name with "-2", cut to the limit. A name at the limit would come back
+// unchanged and collide again, so there the suffix takes the name's end.
 export function initialAlias(tarvelName: string, collides: boolean): string {
   if (!collides || !followsAliasRule(tarvelName)) return '';
-  return tarvelName.slice(0, ALIAS_MAX_LENGTH - COLLISION_SUFFIX.length) + COLLISION_SUFFIX;
+  const offered = (tarvelName + COLLISION_SUFFIX).slice(0, ALIAS_MAX_LENGTH);
+  return offered !== tarvelName ? offered : tarvelName.slice(0, ALIAS_MAX_LENGTH - COLLISION_SUFFIX.length) + COLLISION_SUFFIX;
 }
 
 export interface AliasField {

@@ -5,7 +5,7 @@ import { Suspense, useEffect, useMemo, useRef, useState, type ChangeEvent } from
 import { useFragment, useLazyLoadQuery, useRelayEnvironment } from 'react-relay';
 import { Link, useParams } from 'react-router';
 import type { Environment } from 'relay-runtime';
-import { Button, Input, TextArea } from '@ground/kit/index.ts';
+import { Button, Input, Select, TextArea } from '@ground/kit/index.ts';
 import { SettingsPageBoundary, useAiConnectionsUpdated } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { commitMutationAsync } from '@data/transport/index.ts';
@@ -299,14 +299,12 @@ function TimeZoneSection({ user }: { user: User }) {
     <section className="profile-zone" aria-label="Time zone">
       <label>
         Time zone
-        <select aria-label="Time zone" value={automatic ? AUTOMATIC : (user.timezone ?? 'UTC')} onChange={(e) => void choose(e.target.value)}>
-          <option value={AUTOMATIC}>{'Automatic · ' + readable(device ?? user.timezone ?? 'UTC')}</option>
-          {choices.map((choice) => (
-            <option key={choice.value} value={choice.value}>
-              {choice.label}
-            </option>
-          ))}
-        </select>
+        <Select
+          label="Time zone"
+          value={automatic ? AUTOMATIC : (user.timezone ?? 'UTC')}
+          onValueChange={(zone) => void choose(zone)}
+          options={[{ value: AUTOMATIC, label: 'Automatic · ' + readable(device ?? user.timezone ?? 'UTC') }, ...choices]}
+        />
       </label>
       <p className="profile-hint">{zoneHint(automatic)}</p>
       {failed ? (

@@ -2,6 +2,12 @@
 // editor's preview). Values come only from a definition that was read
 // strictly, and they reach an element only through style.setProperty, so
 // no theme value is ever parsed as style text.
+// The catalogue font that ships with the interface, so the editor's preview
+// shows it; a face is fetched only once some text is set in it.
+import '@fontsource/instrument-sans/400.css';
+import '@fontsource/instrument-sans/500.css';
+import '@fontsource/instrument-sans/600.css';
+import '@fontsource/instrument-sans/700.css';
 import { hslHex } from './colour.ts';
 import { readDefinition, type FontChoice, type PaletteMode, type PaletteRole, type ThemeDefinition } from './definition.ts';
 

@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useRelayEnvironment } from 'react-relay';
 import { Link, useParams, useSearchParams } from 'react-router';
-import { AlertDialog, Button, Input } from '@ground/kit/index.ts';
+import { AlertDialog, Button, Input, Select } from '@ground/kit/index.ts';
 import { settingsPage, useReportingChange } from '@workspace/settings-kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { commitMutationAsync } from '@data/transport/index.ts';
@@ -367,22 +367,16 @@ function SlackLink({ member, data, offered, run }: { member: Member; data: Membe
   const choices = data.slackUsers.filter((u) => !taken.has(u.id));
   if (choices.length === 0) return <>No Slack users yet</>;
   return (
-    <select
-      aria-label="Link a Slack user"
+    <Select
+      label="Link a Slack user"
+      placeholder="Link a Slack user"
       value=""
       disabled={busy}
-      onChange={(event) => {
-        const slackUserId = event.target.value;
+      onValueChange={(slackUserId) => {
         if (slackUserId) void act(() => commitMutationAsync<LinkSlack>(environment, ops.membersOperationsLinkSlackMutation, { userId: member.id, slackUserId }));
       }}
-    >
-      <option value="">Link a Slack user</option>
-      {choices.map((u) => (
-        <option key={u.id} value={u.id}>
-          {u.email && u.email !== u.name ? u.name + ' (' + u.email + ')' : u.name}
-        </option>
-      ))}
-    </select>
+      options={choices.map((u) => ({ value: u.id, label: u.email && u.email !== u.name ? u.name + ' (' + u.email + ')' : u.name }))}
+    />
   );
 }
 
@@ -913,14 +907,13 @@ function NewMembersSection({ data, changed }: SectionProps) {
       {offered.length > 0 ? (
         <label className="wsp-field">
           <span>Add a Tarvel</span>
-          <select value="" onChange={(event) => event.target.value && void save([...chosen, event.target.value])}>
-            <option value="">Choose a Tarvel</option>
-            {offered.map((t) => (
-              <option key={t.id} value={t.id}>
-                {'#' + t.name}
-              </option>
-            ))}
-          </select>
+          <Select
+            label="Add a Tarvel"
+            placeholder="Choose a Tarvel"
+            value=""
+            onValueChange={(id) => id && void save([...chosen, id])}
+            options={offered.map((t) => ({ value: t.id, label: '#' + t.name }))}
+          />
         </label>
       ) : null}
       {failure ? (

@@ -2,7 +2,7 @@
 // where its data is exported.
 import { useEffect, useState, type KeyboardEvent } from 'react';
 import { useLazyLoadQuery, useRelayEnvironment } from 'react-relay';
-import { Button, Input } from '@ground/kit/index.ts';
+import { Button, Input, Select } from '@ground/kit/index.ts';
 import { SettingsPageBoundary } from '@workspace/settings-kit/index.ts';
 import { openInBrowser, useDesktopAuth } from '@data/session/index.ts';
 import { platformZones, readable } from '@features/account/profile/index.ts';
@@ -188,13 +188,7 @@ function ZoneField({ account, save }: { account: Account; save: (input: UpdateAc
     <div className="wsp-form">
       <label className="wsp-field">
         <span>Time zone</span>
-        <select value={value} onChange={(event) => void choose(event.target.value)}>
-          {zones.map((zone) => (
-            <option key={zone} value={zone}>
-              {readable(zone)}
-            </option>
-          ))}
-        </select>
+        <Select label="Time zone" value={value} onValueChange={(zone) => void choose(zone)} options={zones.map((zone) => ({ value: zone, label: readable(zone) }))} />
       </label>
       <p className="wsp-hint">Activity groups each day’s work by this zone for everyone. Each person’s own dates follow their own time zone.</p>
       {failure ? (

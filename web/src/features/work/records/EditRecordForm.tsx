@@ -1,6 +1,6 @@
 // The record's edit form: one box per field of the form, by column kind.
 import { useState, type FormEvent } from 'react';
-import { Button, Input } from '@ground/kit/index.ts';
+import { Button, Input, Select } from '@ground/kit/index.ts';
 import { inputText, RECORD_TEXTS, savedValue } from './record-view.ts';
 import type { EditForm, FormField } from './types.ts';
 import type { FormNotice } from './useRecordSave.ts';
@@ -81,14 +81,7 @@ function FieldBox({ field, value, onChange }: { field: FormField; value: string 
     return (
       <label>
         {field.name}
-        <select value={text} aria-required={field.required || undefined} onChange={(e) => onChange(e.target.value)}>
-          <option value="">—</option>
-          {options.map((o) => (
-            <option key={o} value={o}>
-              {o}
-            </option>
-          ))}
-        </select>
+        <Select label={field.name} value={text} required={field.required} onValueChange={onChange} options={[{ value: '', label: '—' }, ...options.map((o) => ({ value: o, label: o }))]} />
       </label>
     );
   }

@@ -69,10 +69,9 @@ const click = (label: string) => act(async () => button(label)!.click());
 const status = () => document.body.querySelector('[role="status"]')?.textContent ?? null;
 const buttons = (host: HTMLElement) => [...host.querySelectorAll('.page-actions-buttons button')].map((b) => b.textContent);
 
-function type(element: HTMLInputElement | HTMLSelectElement, value: string) {
-  const proto = element instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-  Object.getOwnPropertyDescriptor(proto, 'value')!.set!.call(element, value);
-  element.dispatchEvent(new Event(element instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+function type(element: HTMLInputElement, value: string) {
+  Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!.call(element, value);
+  element.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
 describe('buttons', () => {
@@ -130,17 +129,23 @@ describe('set', () => {
 });
 
 describe('forms', () => {
+  // The select's list scrolls its chosen entry into view, which the simulated document cannot.
+  Element.prototype.scrollIntoView ??= () => {};
+
   it('edit: titled by the record, reference choices, saved against its revision', async () => {
     const { service, sent } = fakeService(async () => (sent.length === 1 ? { ...done(), status: 'STALE' } : done({ undoReceiptId: 'tpar_2' })));
     const { onChanged } = await mount(service);
     await click('Edit');
     await settle();
     expect(document.body.querySelector('[data-slot="surface-title"]')?.textContent).toBe('Edit: Fix the login');
-    const owner = document.body.querySelector('#page-action-field-owner') as HTMLSelectElement;
-    expect([...owner.options].map((o) => o.textContent)).toEqual(['—', 'Ada', 'Grace']);
-    expect(owner.value).toBe('dtrow_p1');
+    const owner = document.body.querySelector('#page-action-field-owner') as HTMLButtonElement;
+    expect(owner.textContent).toBe('Ada');
     await act(async () => type(document.body.querySelector('#page-action-field-status') as HTMLInputElement, 'Blocked'));
-    await act(async () => type(owner, 'dtrow_p2'));
+    await act(async () => void owner.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true })));
+    const choices = [...document.body.querySelectorAll('[role="option"]')] as HTMLElement[];
+    expect(choices.map((o) => o.textContent)).toEqual(['—', 'Ada', 'Grace']);
+    await act(async () => choices[2]!.click());
+    expect(owner.textContent).toBe('Grace');
     await click('Save');
     expect(sent[0]).toMatchObject({ actionId: 'edit', expectedRevision: 4, values: { status: 'Blocked', owner: 'dtrow_p2' } });
     // A stale answer keeps the form and what was typed, and refreshes the record.

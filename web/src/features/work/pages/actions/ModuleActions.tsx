@@ -2,7 +2,7 @@
 // create opens, the confirmation a run asks for, and the answer's line with
 // "Undo" while an undo receipt still holds.
 import { useContext, useEffect, useRef, useState, type FormEvent } from 'react';
-import { AlertDialog, Button, Dialog, Input, toast } from '@ground/kit/index.ts';
+import { AlertDialog, Button, Dialog, Input, Select, toast } from '@ground/kit/index.ts';
 import './actions.css';
 import { collapseTitle } from '../ai/index.ts';
 import { ActionKeysContext, usePageActionsService, type RefChoice } from './service.ts';
@@ -225,14 +225,12 @@ export function ActionForm({ title, submitLabel, fields, values, loadChoices, bu
             <label key={key} htmlFor={id} className="page-action-field">
               <span>{fieldLabel(key)}</span>
               {options ? (
-                <select id={id} value={shown(value)} onChange={(e) => set(key, e.target.value === '' ? null : e.target.value)}>
-                  <option value="">—</option>
-                  {options.map((o) => (
-                    <option key={o.id} value={o.id}>
-                      {o.title ?? o.id}
-                    </option>
-                  ))}
-                </select>
+                <Select
+                  id={id}
+                  value={shown(value)}
+                  onValueChange={(next) => set(key, next === '' ? null : next)}
+                  options={[{ value: '', label: '—' }, ...options.map((o) => ({ value: o.id, label: o.title ?? o.id }))]}
+                />
               ) : typeof values[key] === 'boolean' ? (
                 <input id={id} type="checkbox" checked={value === true} onChange={(e) => set(key, e.target.checked)} />
               ) : typeof values[key] === 'number' ? (
