@@ -197,10 +197,12 @@ describe('the new-event page', () => {
     const page = await open('/alpha/calendar/new?preset=event', new Date(2025, 11, 15, 9, 0));
     await page.getByRole('heading', { name: 'New event' }).waitFor();
     await page.getByLabel('Title', { exact: true }).fill('Planning');
-    await page.getByLabel('Repeat').selectOption('weekly');
+    await page.getByRole('combobox', { name: 'Repeat' }).click();
+    await page.getByRole('option', { name: 'Weekly' }).click();
     await page.getByRole('spinbutton', { name: 'Every' }).fill('2');
     await page.getByRole('group', { name: 'On days' }).getByRole('button', { name: 'Wed' }).click();
-    await page.getByRole('combobox', { name: 'Ends' }).selectOption('on');
+    await page.getByRole('combobox', { name: 'Ends' }).click();
+    await page.getByRole('option', { name: 'On date' }).click();
     await page.getByLabel('Ends on').fill('2026-01-05');
     await page.getByText('Every 2 weeks on Mon, Wed, until Jan 5, 2026').waitFor();
 

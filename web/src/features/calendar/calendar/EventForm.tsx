@@ -3,7 +3,7 @@
 // leaving a changed form. Its rules live in event-form.ts.
 import { format } from 'date-fns';
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { AlertDialog, Button, Checkbox, Input, Sheet, TextArea } from '@ground/kit/index.ts';
+import { AlertDialog, Button, Checkbox, Input, Select, Sheet, TextArea } from '@ground/kit/index.ts';
 import { AttendeePicker } from './AttendeePicker.tsx';
 import {
   canSave,
@@ -80,13 +80,7 @@ function RecurrenceEditor({ draft, onChange }: { draft: RecurrenceDraft; onChang
   return (
     <fieldset className="cal-recurrence">
       <Field label="Repeat">
-        <select value={draft.frequency} onChange={(e) => set({ frequency: e.target.value as RepeatFrequency })}>
-          {FREQUENCY_OPTIONS.map(([value, label]) => (
-            <option key={value} value={value}>
-              {label}
-            </option>
-          ))}
-        </select>
+        <Select label="Repeat" value={draft.frequency} onValueChange={(v) => set({ frequency: v as RepeatFrequency })} options={FREQUENCY_OPTIONS.map(([value, label]) => ({ value, label }))} />
       </Field>
       {draft.frequency !== 'none' ? (
         <>
@@ -115,37 +109,35 @@ function RecurrenceEditor({ draft, onChange }: { draft: RecurrenceDraft; onChang
           ) : null}
           {draft.frequency === 'monthly' ? (
             <div className="cal-inline">
-              <select aria-label="Monthly on" value={draft.monthly} onChange={(e) => set({ monthly: e.target.value as 'day' | 'position' })}>
-                <option value="day">Day of month</option>
-                <option value="position">Weekday</option>
-              </select>
+              <Select
+                label="Monthly on"
+                value={draft.monthly}
+                onValueChange={(v) => set({ monthly: v as 'day' | 'position' })}
+                options={[
+                  { value: 'day', label: 'Day of month' },
+                  { value: 'position', label: 'Weekday' },
+                ]}
+              />
               {draft.monthly === 'position' ? (
                 <>
-                  <select aria-label="Position" value={draft.bySetPos} onChange={(e) => set({ bySetPos: Number(e.target.value) })}>
-                    {[1, 2, 3, 4, -1].map((p) => (
-                      <option key={p} value={p}>
-                        {POSITION_LABELS[p]}
-                      </option>
-                    ))}
-                  </select>
-                  <select aria-label="Weekday" value={draft.positionDay} onChange={(e) => set({ positionDay: Number(e.target.value) })}>
-                    {RULE_DAY_LABELS.map((label, day) => (
-                      <option key={label} value={day}>
-                        {label}
-                      </option>
-                    ))}
-                  </select>
+                  <Select label="Position" value={String(draft.bySetPos)} onValueChange={(v) => set({ bySetPos: Number(v) })} options={[1, 2, 3, 4, -1].map((p) => ({ value: String(p), label: POSITION_LABELS[p]! }))} />
+                  <Select label="Weekday" value={String(draft.positionDay)} onValueChange={(v) => set({ positionDay: Number(v) })} options={RULE_DAY_LABELS.map((label, day) => ({ value: String(day), label }))} />
                 </>
               ) : null}
             </div>
           ) : null}
           <Field label="Ends">
             <span className="cal-inline">
-              <select aria-label="Ends" value={draft.ends} onChange={(e) => set({ ends: e.target.value as RecurrenceDraft['ends'] })}>
-                <option value="never">Never</option>
-                <option value="on">On date</option>
-                <option value="after">After</option>
-              </select>
+              <Select
+                label="Ends"
+                value={draft.ends}
+                onValueChange={(v) => set({ ends: v as RecurrenceDraft['ends'] })}
+                options={[
+                  { value: 'never', label: 'Never' },
+                  { value: 'on', label: 'On date' },
+                  { value: 'after', label: 'After' },
+                ]}
+              />
               {draft.ends === 'on' ? <Input type="date" aria-label="Ends on" value={draft.until} onChange={(e) => set({ until: e.target.value })} /> : null}
               {draft.ends === 'after' ? (
                 <>
@@ -332,14 +324,12 @@ export function EventForm(props: EventFormProps) {
         ) : null}
       </section>
       <Field label="Owning Tarvel">
-        <select aria-label="Owning Tarvel" value={state.tarvelId ?? ''} onChange={(e) => set({ tarvelId: e.target.value || null })}>
-          <option value="">No Tarvel</option>
-          {(tarvels ?? []).map((t) => (
-            <option key={t.id} value={t.id}>
-              {t.displayName ?? t.name}
-            </option>
-          ))}
-        </select>
+        <Select
+          label="Owning Tarvel"
+          value={state.tarvelId ?? ''}
+          onValueChange={(v) => set({ tarvelId: v || null })}
+          options={[{ value: '', label: 'No Tarvel' }, ...(tarvels ?? []).map((t) => ({ value: t.id, label: t.displayName ?? t.name }))]}
+        />
       </Field>
       <div className="cal-field">
         <span>Attendees</span>
@@ -371,10 +361,15 @@ export function EventForm(props: EventFormProps) {
           <p className="cal-muted">Guests validate through Tarvels before joining</p>
           {state.joinLink ? (
             <Field label="Guest access">
-              <select aria-label="Guest access" value={state.accessMode} onChange={(e) => set({ accessMode: e.target.value as EventFormState['accessMode'] })}>
-                <option value="open">Open access</option>
-                <option value="waiting_room">Waiting room</option>
-              </select>
+              <Select
+                label="Guest access"
+                value={state.accessMode}
+                onValueChange={(v) => set({ accessMode: v as EventFormState['accessMode'] })}
+                options={[
+                  { value: 'open', label: 'Open access' },
+                  { value: 'waiting_room', label: 'Waiting room' },
+                ]}
+              />
             </Field>
           ) : null}
         </fieldset>
