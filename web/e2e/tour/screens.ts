@@ -384,9 +384,6 @@ export const SCREENS: readonly Row[] = [
   // ---- other tarvels
   {
     id: 'infrastructure',
-    expectedToFail: [
-      { issue: LOOK, reason: "the Your AI pane is folded to a handle at the content's left edge, and a click on the handle does not unfold it", rules: ['action'] },
-    ],
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
     waitFor: { text: 'Rotated the staging certificates. To check one:' },
