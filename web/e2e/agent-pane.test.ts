@@ -99,6 +99,24 @@ describe('starting a run from the pane', () => {
   });
 });
 
+describe('the next steps in a narrow pane', () => {
+  it('run in the member\'s own AI tool, each step keeps its text across the row and puts its buttons under it', async () => {
+    await shared.standin.control('POST', 'agent-pane/seed', { computers: [] });
+    const { page } = await open('&width=300');
+    await page.getByRole('button', { name: 'Run it in your Claude Code' }).first().waitFor();
+    const rows = await page.$$eval('.your-ai-steps > .your-ai-step', (steps) =>
+      steps.map((step) => {
+        const text = step.querySelector('.your-ai-step__text')!.getBoundingClientRect();
+        const actions = step.querySelector('.your-ai-step__actions')!.getBoundingClientRect();
+        return { slug: step.getAttribute('data-slug'), share: text.width / step.getBoundingClientRect().width, below: actions.top >= text.bottom };
+      }),
+    );
+    expect(rows.length).toBeGreaterThan(0);
+    for (const row of rows) expect(row, row.slug ?? '').toMatchObject({ below: true });
+    for (const row of rows) expect(row.share, row.slug ?? '').toBeGreaterThan(0.9);
+  });
+});
+
 describe('the repository gate', () => {
   it('clones, links, refreshes the runs up to 6 times 1,500 ms apart, and shows "Linked <path>" once the key is reported', async () => {
     await shared.standin.control('POST', 'agent-pane/seed', { computers: [thisComputer([])] });

@@ -2,7 +2,7 @@
 // stand-in named by `?api=` (HTTP) and `?ws=` (subscriptions) and the fake
 // shell's commands: this computer's device record, its coding folders
 // through a coding-folders controller, and its runner. `?repo=1` gives the
-// tarvel a repository.
+// tarvel a repository; `?width=` sets the pane's width in pixels.
 import { useMemo } from 'react';
 import { createRoot } from 'react-dom/client';
 import { createCodingFoldersController } from '../../src/features/ai/coding-folders/controller.ts';
@@ -47,7 +47,7 @@ function Page() {
   const declines = useMemo(() => relayDeclineStore(environment), []);
   return (
     <TooltipProvider>
-      <div style={{ width: 420, padding: 12 }}>
+      <div style={{ width: Number(params.get('width')) || 420, padding: 12 }}>
         <YourAiPane tarvel={tarvel} userId="user_ada" runs={runs} folders={folders} desktop invoke={(cmd, args) => invoke(cmd, args)} declines={declines} />
       </div>
       <Toaster />
