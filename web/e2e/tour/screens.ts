@@ -387,7 +387,7 @@ export const SCREENS: readonly Row[] = [
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
     waitFor: { text: 'Rotated the staging certificates. To check one:' },
-    actions: [{ does: 'opens the Your AI pane', click: { css: '[role=separator][aria-label^="Open "]' }, shows: { text: /choose where/i } }],
+    actions: [{ does: 'opens the Your AI pane with a click on its handle', click: { css: '[data-slot="tarvel-pane-handle"]' }, shows: { text: /choose where/i } }],
     demo: '"Infrastructure" has a repository and no folder, so its pane offers to choose where the AI runs.',
   },
   {

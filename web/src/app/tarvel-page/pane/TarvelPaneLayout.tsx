@@ -180,13 +180,16 @@ export function TarvelPaneLayout({ tarvelId, mode, focus, pane, content, onLeave
     setDrag(null);
     if (!(frameWidth > 0)) return;
     const point = dragPoint(x, frameWidth);
+    const click = Math.abs(x - drag.startX) < CLICK_SLOP_PX;
     if (drag.from === 'open') {
+      // A click is not a drag: the width stays as the person left it.
+      if (click) return;
       if (point.collapses) setCollapsed(true);
       else chooseRatio(point.ratio);
     } else if (x > COLLAPSE_ZONE_PX) {
       chooseRatio(point.ratio);
       setCollapsed(false);
-    } else if (Math.abs(x - drag.startX) < CLICK_SLOP_PX) {
+    } else if (click) {
       // A click on the folded handle unfolds it at the width last chosen;
       // the rail is too thin to be found as anything but a button.
       setCollapsed(false);
