@@ -126,6 +126,8 @@ describe('the folder list a person sees', () => {
     await page.evaluate(() => (window as unknown as { __folders: { reload(): Promise<void> } }).__folders.reload());
     const remembered = issues.getByRole('button').filter({ hasText: title! });
     await remembered.waitFor();
+    // The folder's own line says it too.
+    await page.getByRole('list', { name: 'Folders' }).locator('[data-slot="folder-status"]', { hasText: title! }).waitFor();
     await remembered.click();
     await page.getByRole('dialog').getByText(/^Last observed .+\. The latest check couldn’t confirm its status\.$/).waitFor();
     expect(shell.callsOf('repair_tarvels_codex_hooks')).toEqual([]);
