@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
 import { agentOf } from './fake-shell-agent.ts';
+import { desktopOf } from './fake-shell-desktop.ts';
 import { foldersOf } from './fake-shell-folders.ts';
 import { standinTestPage } from './test-page.ts';
 
@@ -114,6 +115,28 @@ describe('the next steps in a narrow pane', () => {
     expect(rows.length).toBeGreaterThan(0);
     for (const row of rows) expect(row, row.slug ?? '').toMatchObject({ below: true });
     for (const row of rows) expect(row.share, row.slug ?? '').toBeGreaterThan(0.9);
+  });
+});
+
+describe('the background runner', () => {
+  it('"Use the desktop account" on a sign-in request that expired says so under its title, and approves nothing', async () => {
+    await shared.standin.control('POST', 'agent-pane/seed', { computers: [thisComputer([])] });
+    await shared.standin.control('POST', 'fixtures', {
+      operationName: 'useTerminalCliSignInRequestQuery',
+      data: { cliDeviceAuthorization: { userCode: 'QW12-ER34', status: 'EXPIRED', consentCatalogDigest: null } },
+    });
+    const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin);
+    shells.push(shell);
+    desktopOf(shell).cliSignIn = { state: 'pending', userCode: 'QW12-ER34' };
+    const api = '?api=' + encodeURIComponent(shared.standin.graphqlUrl) + '&ws=' + encodeURIComponent(shared.standin.streamUrl);
+    const page = await shell.open('main', '/index.html' + api + '&background=1');
+    await page.waitForFunction(() => document.title === 'ready');
+    await page.getByRole('button', { name: 'Use the desktop account' }).click();
+    const toast = page.locator('[data-sonner-toast]', { hasText: "Couldn't sign the background runner in" });
+    await toast.waitFor();
+    await toast.getByText('sign-in request is EXPIRED').waitFor();
+    expect(shell.callsOf('start_cli_desktop_sign_in')[0]?.args).toMatchObject({ userId: 'user_ada', replace: true });
+    expect(await requests('useTerminalCliSignInApproveMutation')).toEqual([]);
   });
 });
 
