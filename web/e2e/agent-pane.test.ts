@@ -97,6 +97,12 @@ describe('starting a run from the pane', () => {
     await page.getByText("Couldn't start /tarvels-work").waitFor();
     await page.getByText('The runner is busy').waitFor();
     expect(agent.announcements).toHaveLength(1);
+
+    // Made the default, the runner is remembered with the name Running Skills shows.
+    await page.getByRole('button', { name: 'Make Claude Code on Ada’s MacBook Pro the default' }).click();
+    expect(JSON.parse((await page.evaluate(() => localStorage.getItem('tarvels:agent-pane:default-runner')))!)).toEqual({
+      user_ada: { id: 'inst_this_mac:claude_code', label: 'Claude Code on Ada’s MacBook Pro' },
+    });
   });
 });
 
