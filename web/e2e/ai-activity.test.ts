@@ -287,7 +287,7 @@ describe('the Activity page', () => {
       'Old rehearsal ended',
     ]);
     const cut = await page.evaluate(() =>
-      [...document.querySelectorAll<HTMLElement>('.ai-activity-page__list, .ai-activity-page__main, .ai-activity-explorer__bar')]
+      Array.from(document.querySelectorAll<HTMLElement>('.ai-activity-page__list, .ai-activity-page__main, .ai-activity-explorer__bar'))
         .filter((el) => el.scrollWidth > el.clientWidth + 1)
         .map((el) => el.className),
     );
