@@ -265,8 +265,8 @@ export const SCREENS: readonly Row[] = [
     id: 'launch-skills',
     title: 'Launch plan: skills',
     route: launch('/types/skill'),
-    waitFor: { text: 'In the repository' },
-    demo: 'Its skills home.',
+    waitFor: { role: 'link', name: 'Release steps' },
+    demo: 'Its skills home: "This Tarvel\'s Skills" with "Release steps", the Skills built into every Tarvel, and what its folders hold ("In the repository").',
   },
   {
     id: 'launch-data',
