@@ -116,7 +116,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
   return (
     <section data-slot="folder-list" aria-label="Coding folders">
       <header data-slot="folder-list-header">
-        <AddFolderButton controller={controller} home={home} onSettings={setSettings} scope={{ tarvelId: tarvel?.id ?? null, codeSources: tarvel?.codeSources ?? [], shownRoots: shown }} />
+        <AddFolderButton controller={controller} home={home} onSettings={setSettings} request={state.addRequest ?? null} scope={{ tarvelId: tarvel?.id ?? null, codeSources: tarvel?.codeSources ?? [], shownRoots: shown }} />
       </header>
       {notice ? (
         <div data-slot="folder-notice" role="status">
