@@ -534,7 +534,7 @@ export const SCREENS: readonly Row[] = [
         },
       ],
       ['agents/chatgpt?client=codex-desktop', 'AI app set-up: Codex', 'Connect ChatGPT / Codex Desktop', 'The AI app set-up, where every verification check is answered as Codex.'],
-      ['ai-runs', 'Running Skills', 'Forget', 'The run choices this app remembers, each with "Forget".'],
+      ['ai-runs', 'Running Skills', 'When you run something in the agent pane', 'The run choices this app remembers, each with "Forget".'],
       ['privacy-analytics', 'Privacy & analytics', 'About', 'The choice, deletion, website-analytics and About sections (for the detailed controls: `curl -X POST localhost:47900/__standin/measurement/privacy -d \'{"expandedControls":true,"expandedCaptureEnabled":true}\'`).'],
     ] as [string, string, string, string, Partial<Row>?][]
   ).map(([path, title, text, demo, extra]): Row => ({
