@@ -8,6 +8,7 @@ import type { Page } from 'playwright-core';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { FakeShell } from './fake-shell.ts';
 import { agentOf } from './fake-shell-agent.ts';
+import { desktopOf } from './fake-shell-desktop.ts';
 import { foldersOf } from './fake-shell-folders.ts';
 import { standinTestPage } from './test-page.ts';
 
@@ -96,6 +97,52 @@ describe('starting a run from the pane', () => {
     await page.getByText("Couldn't start /tarvels-work").waitFor();
     await page.getByText('The runner is busy').waitFor();
     expect(agent.announcements).toHaveLength(1);
+
+    // Made the default, the runner is remembered with the name Running Skills shows.
+    await page.getByRole('button', { name: 'Make Claude Code on Ada’s MacBook Pro the default' }).click();
+    expect(JSON.parse((await page.evaluate(() => localStorage.getItem('tarvels:agent-pane:default-runner')))!)).toEqual({
+      user_ada: { id: 'inst_this_mac:claude_code', label: 'Claude Code on Ada’s MacBook Pro' },
+    });
+  });
+});
+
+describe('the next steps in a narrow pane', () => {
+  it('run in the member\'s own AI tool, each step keeps its text across the row and puts its buttons under it', async () => {
+    await shared.standin.control('POST', 'agent-pane/seed', { computers: [] });
+    const { page } = await open('&width=300');
+    await page.getByRole('button', { name: 'Run it in your Claude Code' }).first().waitFor();
+    const rows = await page.$$eval('.your-ai-steps > .your-ai-step', (steps) =>
+      steps.map((step) => {
+        const text = step.querySelector('.your-ai-step__text')!.getBoundingClientRect();
+        const actions = step.querySelector('.your-ai-step__actions')!.getBoundingClientRect();
+        return { slug: step.getAttribute('data-slug'), share: text.width / step.getBoundingClientRect().width, below: actions.top >= text.bottom };
+      }),
+    );
+    expect(rows.length).toBeGreaterThan(0);
+    for (const row of rows) expect(row, row.slug ?? '').toMatchObject({ below: true });
+    for (const row of rows) expect(row.share, row.slug ?? '').toBeGreaterThan(0.9);
+  });
+});
+
+describe('the background runner', () => {
+  it('"Use the desktop account" on a sign-in request that expired says so under its title, and approves nothing', async () => {
+    await shared.standin.control('POST', 'agent-pane/seed', { computers: [thisComputer([])] });
+    await shared.standin.control('POST', 'fixtures', {
+      operationName: 'useTerminalCliSignInRequestQuery',
+      data: { cliDeviceAuthorization: { userCode: 'QW12-ER34', status: 'EXPIRED', consentCatalogDigest: null } },
+    });
+    const shell = await FakeShell.start(shared.testPage.browser, shared.testPage.origin);
+    shells.push(shell);
+    desktopOf(shell).cliSignIn = { state: 'pending', userCode: 'QW12-ER34' };
+    const api = '?api=' + encodeURIComponent(shared.standin.graphqlUrl) + '&ws=' + encodeURIComponent(shared.standin.streamUrl);
+    const page = await shell.open('main', '/index.html' + api + '&background=1');
+    await page.waitForFunction(() => document.title === 'ready');
+    await page.getByRole('button', { name: 'Use the desktop account' }).click();
+    const toast = page.locator('[data-sonner-toast]', { hasText: "Couldn't sign the background runner in" });
+    await toast.waitFor();
+    await toast.getByText('sign-in request is EXPIRED').waitFor();
+    expect(shell.callsOf('start_cli_desktop_sign_in')[0]?.args).toMatchObject({ userId: 'user_ada', replace: true });
+    expect(await requests('useTerminalCliSignInApproveMutation')).toEqual([]);
   });
 });
 

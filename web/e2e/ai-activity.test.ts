@@ -264,6 +264,36 @@ describe('the Activity page', () => {
   });
   const summary = (summaryStatus: string) => ({ requestTarvelWorkstreamDaySummary: { date: '2026-12-16', summaryStatus, summaryText: null, summaryError: null } });
 
+  it('names each session of the day in words, never by its code, and neither column is cut off beside the other', async () => {
+    const session = (id: string, name: string, status: string, isOpen = true) => ({ id, name, status, isOpen, closedAt: isOpen ? null : at(11), closeTrigger: null, finalOutcome: null, createdBy: null });
+    const answer = day('NOT_REQUESTED');
+    answer.tarvelWorkstreamDay.workstreams = [
+      session('ws_a', 'Scope the launch', 'scoping'),
+      session('ws_b', 'Write the checklist', 'in_progress'),
+      session('ws_c', 'Wait on legal', 'blocked'),
+      session('ws_d', 'Publish the notes', 'done'),
+      session('ws_e', 'Old rehearsal', 'in_progress', false),
+    ] as never[];
+    await shared.standin.control('POST', 'answers', { operationName: 'tarvelTypeHomeOperationsWorkstreamDayQuery', answers: [{ data: answer }] });
+    await listSeed();
+    await page.setViewportSize({ width: 1000, height: 800 });
+    await open(ACTIVITY);
+    const sessions = page.getByRole('region', { name: 'AI sessions' }).getByRole('listitem');
+    await expect.poll(() => sessions.allTextContents()).toEqual([
+      'Scope the launch started',
+      'Write the checklist in progress',
+      'Wait on legal blocked',
+      'Publish the notes completed',
+      'Old rehearsal ended',
+    ]);
+    const cut = await page.evaluate(() =>
+      Array.from(document.querySelectorAll<HTMLElement>('.ai-activity-page__list, .ai-activity-page__main, .ai-activity-explorer__bar'))
+        .filter((el) => el.scrollWidth > el.clientWidth + 1)
+        .map((el) => el.className),
+    );
+    expect(cut).toEqual([]);
+  });
+
   it('polls a summary that stays queued 14 times over about 43 s, then says so, and retries with retry', async () => {
     await shared.standin.control('POST', 'answers', { operationName: 'tarvelTypeHomeOperationsWorkstreamDayQuery', answers: [{ data: day('NOT_REQUESTED') }, { data: day('QUEUED') }] });
     await shared.standin.control('POST', 'answers', { operationName: 'tarvelTypeHomeOperationsRequestWorkstreamDaySummaryMutation', answers: [{ data: summary('QUEUED') }] });

@@ -212,4 +212,13 @@ describe('running skills', () => {
       null,
     ]);
   });
+
+  it('names the agent pane\'s default runner as the pane remembered it', async () => {
+    const { page } = await open('/alpha/settings/ai-runs', {
+      storage: { 'tarvels:agent-pane:default-runner': '{"user_ana":{"id":"inst_demo_laptop:claude_code","label":"Claude Code on Demo laptop"}}' },
+    });
+    const pane = page.getByRole('region', { name: 'When you run something in the agent pane' });
+    await pane.getByText('Claude Code on Demo laptop').waitFor();
+    expect(await pane.getByText('An AI app you chose').count()).toBe(0);
+  });
 });

@@ -35,7 +35,7 @@ const issue = (over: Record<string, unknown>) => ({
   ...over,
 });
 
-async function open(healthIssues: unknown[]): Promise<{ shell: FakeShell; page: Page }> {
+async function open(healthIssues: unknown[], query = ''): Promise<{ shell: FakeShell; page: Page }> {
   const shell = await FakeShell.start(testPage.browser, testPage.origin);
   shells.push(shell);
   foldersOf(shell).scenario.roots = [
@@ -50,7 +50,7 @@ async function open(healthIssues: unknown[]): Promise<{ shell: FakeShell; page: 
       healthIssues,
     },
   ];
-  const page = await shell.open('main', '/index.html');
+  const page = await shell.open('main', '/index.html' + query);
   await page.waitForFunction(() => document.title === 'ready');
   return { shell, page };
 }
@@ -88,5 +88,48 @@ describe('coding folders over the shell', () => {
     await page.reload();
     await page.waitForFunction(() => document.title === 'ready');
     await expect.poll(() => issues.textContent()).toBe('Review Codex configuration (ignored)');
+  });
+});
+
+describe('the folder list a person sees', () => {
+  it('an issue of 130 folders opens a dialog that fits the window, lists them inside it under a count, and repairs them 64 at a time', async () => {
+    const many = Array.from({ length: 130 }, (_, i) => `/home/tester/site/packages/p${i + 1}`);
+    const { shell, page } = await open([issue({ tool: 'claude', code: 'hooks_outdated', affectedFolders: many })], '?screen=list');
+    foldersOf(shell).scenario.folders = many;
+    await page.getByRole('list', { name: 'Issues' }).getByRole('button').first().click();
+    const dialog = page.getByRole('dialog');
+    await dialog.waitFor();
+    const viewport = page.viewportSize()!;
+    const box = (await dialog.boundingBox())!;
+    expect(box.y).toBeGreaterThanOrEqual(0);
+    expect(box.y + box.height).toBeLessThanOrEqual(viewport.height);
+    await dialog.getByText('130 affected folders').waitFor();
+    const folders = dialog.getByRole('list', { name: 'Affected folders' });
+    expect(await folders.evaluate((el) => el.scrollHeight > el.clientHeight && getComputedStyle(el).overflowY === 'auto')).toBe(true);
+
+    // The repair button is where the pointer reaches it.
+    await dialog.getByRole('button', { name: /Repair/ }).click({ trial: true, timeout: 2_000 });
+    await dialog.getByRole('button', { name: /Repair/ }).click();
+    await shell.until(() => shell.callsOf('repair_tarvels_folder_issue').length === 3, 'three repairs');
+    expect(shell.callsOf('repair_tarvels_folder_issue').map((c) => (c.args.rootDirs as string[]).length)).toEqual([64, 64, 2]);
+  });
+
+  it('a remembered Codex hook review is listed with when it was last seen once a check cannot see Codex, and is never repaired on its own', async () => {
+    const review = issue({ tool: 'codex', code: 'hook_review', fingerprint: 'fp-r' });
+    const { shell, page } = await open([review], '?screen=list');
+    const issues = page.getByRole('list', { name: 'Issues' });
+    await expect.poll(() => issues.getByRole('button').count()).toBe(1);
+    const title = await issues.getByRole('button').first().locator('strong').textContent();
+
+    // The next check cannot see Codex: what it saw before stays in the list.
+    foldersOf(shell).scenario.roots[0].healthIssues = [issue({ tool: 'codex', code: 'diagnostics_unavailable', fingerprint: 'fp-d', actions: [] })];
+    await page.evaluate(() => (window as unknown as { __folders: { reload(): Promise<void> } }).__folders.reload());
+    const remembered = issues.getByRole('button').filter({ hasText: title! });
+    await remembered.waitFor();
+    // The folder's own line says it too.
+    await page.getByRole('list', { name: 'Folders' }).locator('[data-slot="folder-status"]', { hasText: title! }).waitFor();
+    await remembered.click();
+    await page.getByRole('dialog').getByText(/^Last observed .+\. The latest check couldn’t confirm its status\.$/).waitFor();
+    expect(shell.callsOf('repair_tarvels_codex_hooks')).toEqual([]);
   });
 });

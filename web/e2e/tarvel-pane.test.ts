@@ -73,6 +73,29 @@ describe('the tarvel pane in a 1,400 px frame', () => {
     expect((await state(p)).violations).toEqual([]);
   });
 
+  it('folded, a click on its handle unfolds it at the chosen width, a short drag near the edge does not; open, a click keeps the width', async () => {
+    const p = await open(1500);
+    const rail = async () => (await p.locator(HANDLE).boundingBox())!;
+    let box = await rail();
+    await p.mouse.move(box.x + box.width / 2, box.y + 100);
+    await p.mouse.down();
+    await p.mouse.move(box.x + box.width / 2 + 60, box.y + 100, { steps: 4 });
+    await p.mouse.up();
+    expect(await p.$eval(PANE, (el) => el.hasAttribute('data-collapsed'))).toBe(true);
+
+    box = await rail();
+    await p.mouse.click(box.x + box.width / 2, box.y + 100);
+    await settledAt(p, 392);
+    expect(await stored(p, COLLAPSED_KEY)).toBe('0');
+    expect(await p.getAttribute(HANDLE, 'aria-label')).toBe('Resize Your AI');
+
+    // Open, a click on the handle leaves the width where it was.
+    box = await rail();
+    await p.mouse.click(box.x + 1, box.y + 100);
+    expect(await paneWidth(p)).toBe(392);
+    expect(await stored(p, 'tarvels:agent-pane:ratio')).toBeNull();
+  });
+
   it('in the build view, Ctrl+J and Escape leave it and keep the pane open', async () => {
     const p = await open(1500, '?mode=build');
     await p.evaluate((key) => localStorage.setItem(key, '0'), COLLAPSED_KEY);

@@ -1,12 +1,15 @@
 // A page for the browser tests only: one coding-folders controller over the
 // fake shell's folder commands, its roots and issue entries drawn plainly,
-// and the controller reachable through `window.__folders`.
+// and the controller reachable through `window.__folders`. `?screen=list`
+// shows the folder list a person sees for the tarvel "tarvel_site" instead.
 import { useSyncExternalStore } from 'react';
 import { createRoot } from 'react-dom/client';
 import { invoke } from '../../src/ground/platform/index.ts';
 import { createCodingFoldersController } from '../../src/features/ai/coding-folders/controller.ts';
 import { createDeviceReader } from '../../src/features/ai/coding-folders/device.ts';
 import { issueEntries, statusLine } from '../../src/features/ai/coding-folders/folder-list.ts';
+import { FolderList } from '../../src/features/ai/coding-folders/screens/index.ts';
+import { Toaster, TooltipProvider } from '../../src/ground/kit/index.ts';
 
 const controller = createCodingFoldersController({
   workspace: 'acme',
@@ -43,7 +46,17 @@ function Folders() {
   );
 }
 
-createRoot(document.getElementById('root')!).render(<Folders />);
+const screen = new URLSearchParams(location.search).get('screen');
+createRoot(document.getElementById('root')!).render(
+  screen === 'list' ? (
+    <TooltipProvider>
+      <FolderList controller={controller} tarvel={{ id: 'tarvel_site', name: 'Site', codeSources: [] }} />
+      <Toaster />
+    </TooltipProvider>
+  ) : (
+    <Folders />
+  ),
+);
 (window as unknown as { __folders: unknown }).__folders = {
   reload: () => controller.reload(),
   ignoreFirst: async () => {

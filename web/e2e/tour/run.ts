@@ -15,6 +15,7 @@ import { parseArgs } from 'node:util';
 import { chromium, type Browser, type Locator, type Page } from 'playwright-core';
 import { startStandin, type RunningStandin } from '../../src/data/transport/standin.testkit.ts';
 import { FakeShell } from '../fake-shell.ts';
+import { DEFAULT_DEVICE, agentOf } from '../fake-shell-agent.ts';
 import { serveAssets, type AssetServer } from '../server.ts';
 import { buildApplication } from '../standin-application.ts';
 import { writeGallery } from './gallery.ts';
@@ -164,11 +165,22 @@ async function stopTour(tour: Tour): Promise<void> {
   rmSync(tour.dist, { recursive: true, force: true });
 }
 
+function demoComputer(): { installationKey: string; displayName: string } | null {
+  const seed = JSON.parse(readFileSync(DEMO_SEED, 'utf8')) as { agentPane?: { computers?: { displayName: string; delegationService?: { installationKey?: string } }[] } };
+  const first = seed.agentPane?.computers?.[0];
+  const installationKey = first?.delegationService?.installationKey;
+  return first && installationKey ? { installationKey, displayName: first.displayName } : null;
+}
+
 // One person signed in: the main window at the sign-in screen, the e-mail
 // and the password typed in, and the hidden sync window the shell keeps.
 async function signIn(tour: Tour, listener: Listener, account: { email: string; password: string; workspace: string }): Promise<FakeShell> {
   const shell = await FakeShell.start(tour.browser, tour.server.origin, [INIT]);
   listener.hook(shell);
+  // This computer is the demo's first computer, so the Your AI pane runs
+  // here as the demo describes it.
+  const here = demoComputer();
+  if (here) agentOf(shell).device = { ...DEFAULT_DEVICE, installationKey: here.installationKey, displayName: here.displayName };
   const main = await shell.open('main');
   await main.setViewportSize(SIZE);
   await main.locator('#login-tab-signin').click({ timeout: SIGN_IN_MS });

@@ -265,8 +265,8 @@ export const SCREENS: readonly Row[] = [
     id: 'launch-skills',
     title: 'Launch plan: skills',
     route: launch('/types/skill'),
-    waitFor: { text: 'In the repository' },
-    demo: 'Its skills home.',
+    waitFor: { role: 'link', name: 'Release steps' },
+    demo: 'Its skills home: "This Tarvel\'s Skills" with "Release steps", the Skills built into every Tarvel, and what its folders hold ("In the repository").',
   },
   {
     id: 'launch-data',
@@ -384,13 +384,10 @@ export const SCREENS: readonly Row[] = [
   // ---- other tarvels
   {
     id: 'infrastructure',
-    expectedToFail: [
-      { issue: LOOK, reason: "the Your AI pane is folded to a handle at the content's left edge, and a click on the handle does not unfold it", rules: ['action'] },
-    ],
     title: 'Infrastructure',
     route: ws('/tarvels/infrastructure'),
     waitFor: { text: 'Rotated the staging certificates. To check one:' },
-    actions: [{ does: 'opens the Your AI pane', click: { css: '[role=separator][aria-label^="Open "]' }, shows: { text: /choose where/i } }],
+    actions: [{ does: 'opens the Your AI pane with a click on its handle', click: { css: '[data-slot="tarvel-pane-handle"]' }, shows: { text: /choose where/i } }],
     demo: '"Infrastructure" has a repository and no folder, so its pane offers to choose where the AI runs.',
   },
   {
@@ -561,7 +558,7 @@ export const SCREENS: readonly Row[] = [
         },
       ],
       ['agents/chatgpt?client=codex-desktop', 'AI app set-up: Codex', 'Connect ChatGPT / Codex Desktop', 'The AI app set-up, where every verification check is answered as Codex.'],
-      ['ai-runs', 'Running Skills', 'Forget', 'The run choices this app remembers, each with "Forget".'],
+      ['ai-runs', 'Running Skills', 'When you run something in the agent pane', 'The run choices this app remembers, each with "Forget".'],
       ['privacy-analytics', 'Privacy & analytics', 'About', 'The choice, deletion, website-analytics and About sections (for the detailed controls: `curl -X POST localhost:47900/__standin/measurement/privacy -d \'{"expandedControls":true,"expandedCaptureEnabled":true}\'`).'],
     ] as [string, string, string, string, Partial<Row>?][]
   ).map(([path, title, text, demo, extra]): Row => ({

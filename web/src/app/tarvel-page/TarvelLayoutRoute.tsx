@@ -329,10 +329,13 @@ function TarvelPageBody({
   const [openSessionId, setOpenSessionId] = useState<string | null>(null);
   const [botsOpen, setBotsOpen] = useState(false);
   const hasBotsSheet = !!props.botsSheet;
+  const folders = useCodingFolders();
   useEffect(() => {
     const requests = openRequestsOf(location, { isMember: value.isMember, botsSheet: hasBotsSheet });
     if (!requests) return;
     if (requests.agentPane) setOpenSessionId(requests.agentPane);
+    // The build pane opens on the folder list, which starts adding one.
+    if (requests.addFolder) folders?.requestAdd?.();
     if (requests.triggers && hasBotsSheet) setBotsOpen(true);
     navigate(requests.address, { replace: true });
     // The rest of the address is read as it stands when its query changes.

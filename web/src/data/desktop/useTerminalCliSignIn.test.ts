@@ -45,6 +45,9 @@ describe('automatic command-line sign-in', () => {
     const { p } = ports({ state: 'pending', userCode: 'X' }, request, approve);
     expect(await signInTerminalCli('user_1', { apiUrl: 'x', ports: p })).toBe('failed');
     expect(warn).toHaveBeenCalledWith('[cli-sign-in] terminal CLI sign-in failed: ' + text);
+    // Asked for by a person, the same failure rejects with that text for them to read.
+    const again = ports({ state: 'pending', userCode: 'X' }, request, approve);
+    await expect(signInTerminalCli('user_1', { apiUrl: 'x', replace: true, ports: again.p })).rejects.toThrow(text);
   });
 
   it('passes replace on and fails a replacing sign-in that finds the program busy', async () => {

@@ -59,7 +59,8 @@ function firstError(answer: GraphQLAnswerLike): string | null {
 
 export type CliSignInOutcome = 'approved' | 'already_signed_in' | 'busy' | 'failed' | 'other';
 
-// Answers what happened; failures are logged, never thrown.
+// Answers what happened; failures are logged. A replacing sign-in, which a
+// person asked for, rejects with the reason instead, so that they read it.
 export async function signInTerminalCli(
   userId: string,
   options: { replace?: boolean; apiUrl?: string; ports?: CliSignInPorts } = {},
@@ -92,7 +93,7 @@ export async function signInTerminalCli(
     return 'approved';
   } catch (error) {
     console.warn(LOG_PREFIX + (error instanceof Error ? error.message : String(error)));
-    if (options.replace && error instanceof Error && error.message === CLI_SIGN_IN_BUSY) throw error;
+    if (options.replace) throw error instanceof Error ? error : new Error(String(error));
     return 'failed';
   }
 }

@@ -34,6 +34,10 @@ const TYPE_SCOPED_IDS = new Set([
   'CalendarTask',
   'TarvelWebhookListener',
   'TarvelAiDecisionNotification',
+  // The Memory board's rows and their tasks carry the ids of the todo items
+  // they show; kept apart, a service that answers both cannot mix them.
+  'TarvelWorkRow',
+  'TarvelWorkTask',
 ]);
 
 export function recordIdOf(fieldValue: { [key: string]: unknown }, typeName: string): unknown {

@@ -235,6 +235,9 @@ describe('record identity', () => {
     [{ id: 'u1' }, 'User', 'u1'],
     [{ id: 'u1' }, 'AutocompleteUser', 'AutocompleteUser:u1'],
     [{ id: 7 }, 'CalendarTask', 'CalendarTask:7'],
+    [{ id: 'tdi_1' }, 'TodoItem', 'tdi_1'],
+    [{ id: 'tdi_1' }, 'TarvelWorkTask', 'TarvelWorkTask:tdi_1'],
+    [{ id: 'tdi_1' }, 'TarvelWorkRow', 'TarvelWorkRow:tdi_1'],
     [{}, 'TarvelFeedObject', undefined],
     [{}, 'User', undefined],
   ])('%o of %s is %s', (value, type, id) => {

@@ -154,6 +154,8 @@ export interface CodingFoldersState {
   agentContext: AgentContextRoot[] | null;
   // One pending request to open a root's settings.
   editRequest: { requestId: string; rootDir: string } | null;
+  // One pending request to start adding a folder (an address's `addFolder`).
+  addRequest?: { requestId: string } | null;
 }
 
 export interface CodingFoldersController {
@@ -190,6 +192,9 @@ export interface CodingFoldersController {
   // Tarvel" action and `addFolder` requests).
   requestEdit(rootDir: string): void;
   clearEditRequest(requestId: string): void;
+  // Asks the folder list to start adding a folder, once.
+  requestAdd?(): void;
+  clearAddRequest?(requestId: string): void;
   // This computer's device record, read once per page (again after a failure).
   device(): Promise<DeviceRecord | null>;
   // The home folder, for showing paths under it from "~"; null when unknown.

@@ -80,8 +80,12 @@ interface TarvelState {
 
 interface Drag {
   from: 'open' | 'collapsed';
+  startX: number;
   x: number;
 }
+
+// A press that moves less than this is a click, not a drag.
+const CLICK_SLOP_PX = 4;
 
 function useFrameWidth(frame: RefObject<HTMLDivElement | null>): { width: number; resizing: boolean } {
   const [state, setState] = useState({ width: 0, resizing: false });
@@ -162,7 +166,8 @@ export function TarvelPaneLayout({ tarvelId, mode, focus, pane, content, onLeave
     if (event.button !== 0) return;
     event.preventDefault();
     event.currentTarget.setPointerCapture?.(event.pointerId);
-    setDrag({ from, x: pointerX(event) });
+    const x = pointerX(event);
+    setDrag({ from, startX: x, x });
   };
   const onPointerMove = (event: ReactPointerEvent<HTMLDivElement>) => {
     if (!drag) return;
@@ -175,11 +180,18 @@ export function TarvelPaneLayout({ tarvelId, mode, focus, pane, content, onLeave
     setDrag(null);
     if (!(frameWidth > 0)) return;
     const point = dragPoint(x, frameWidth);
+    const click = Math.abs(x - drag.startX) < CLICK_SLOP_PX;
     if (drag.from === 'open') {
+      // A click is not a drag: the width stays as the person left it.
+      if (click) return;
       if (point.collapses) setCollapsed(true);
       else chooseRatio(point.ratio);
     } else if (x > COLLAPSE_ZONE_PX) {
       chooseRatio(point.ratio);
+      setCollapsed(false);
+    } else if (click) {
+      // A click on the folded handle unfolds it at the width last chosen;
+      // the rail is too thin to be found as anything but a button.
       setCollapsed(false);
     }
   };

@@ -13,7 +13,10 @@ describe('the day', () => {
 
   it.each([
     [true, 'in_progress', 'in progress'],
-    [true, 'WAITING_FOR_INPUT', 'waiting for input'],
+    [true, 'scoping', 'started'],
+    [true, 'blocked', 'blocked'],
+    [true, 'DONE', 'completed'],
+    [true, 'WAITING_FOR_INPUT', 'started'],
     [false, 'in_progress', 'ended'],
     [null, null, ''],
   ])('names a session open=%j in state %j as %j', (isOpen, status, label) => {

@@ -15,11 +15,15 @@ export function todayIn(timeZone: string | null | undefined, now: number): strin
   return format(new Date(now), 'yyyy-MM-dd');
 }
 
-// A session's state in the day's list, in words: the service's states are
-// snake_case codes ("in_progress").
+// A session's state in the day's list, in the words its row in the list
+// and its updates use; the service's own codes ("in_progress", "scoping")
+// never reach the page, and one this build does not know reads as started.
+const DAY_STATES: Record<string, string> = { scoping: 'started', in_progress: 'in progress', blocked: 'blocked', done: 'completed' };
+
 export function dayStateLabel(isOpen: boolean | null | undefined, status: string | null | undefined): string {
   if (isOpen === false) return 'ended';
-  return (status ?? '').replaceAll('_', ' ').toLowerCase();
+  if (!status) return '';
+  return DAY_STATES[status.toLowerCase()] ?? 'started';
 }
 
 // The `day` of the address when it is a real date, else none (today).

@@ -7,8 +7,10 @@ export interface SkillsListItem {
   id: string;
   title: string;
   description: string | null;
-  usesThisWeek: number;
-  usesInTwoWeeks: number;
+  // Unknown where the page has no use counts: then no usage line, rather
+  // than one that says "Not used lately" of a skill in use.
+  usesThisWeek?: number;
+  usesInTwoWeeks?: number;
   // Where the skill's page is, when it has one.
   to?: string;
 }
@@ -20,7 +22,7 @@ export interface SkillsListProps {
 }
 
 export function SkillsList({ skills, builtIn, failed = false }: SkillsListProps) {
-  const mostUsed = [...skills].sort((a, b) => b.usesThisWeek - a.usesThisWeek || b.usesInTwoWeeks - a.usesInTwoWeeks || a.title.localeCompare(b.title));
+  const mostUsed = [...skills].sort((a, b) => (b.usesThisWeek ?? 0) - (a.usesThisWeek ?? 0) || (b.usesInTwoWeeks ?? 0) - (a.usesInTwoWeeks ?? 0) || a.title.localeCompare(b.title));
   return (
     <div className="guidance">
       <section className="guidance-section" aria-labelledby="guidance-tarvel-skills">
@@ -43,7 +45,7 @@ function Items({ items }: { items: readonly SkillsListItem[] }) {
         <li key={s.id}>
           <p>{s.to ? <Link to={s.to}>{s.title}</Link> : s.title}</p>
           {s.description ? <p className="guidance-muted">{s.description}</p> : null}
-          <p className="guidance-muted">{usageLine(s.usesThisWeek, s.usesInTwoWeeks)}</p>
+          {s.usesThisWeek !== undefined ? <p className="guidance-muted">{usageLine(s.usesThisWeek, s.usesInTwoWeeks ?? 0)}</p> : null}
         </li>
       ))}
     </ul>

@@ -124,6 +124,7 @@ export class DesktopCodingFolders implements CodingFoldersController {
       cliStatus: null,
       agentContext: null,
       editRequest: null,
+      addRequest: null,
     };
     options.focusTarget?.addEventListener('focus', this.onFocus);
   }
@@ -544,6 +545,14 @@ export class DesktopCodingFolders implements CodingFoldersController {
 
   clearEditRequest(requestId: string): void {
     if (this.state.editRequest?.requestId === requestId) this.set({ editRequest: null });
+  }
+
+  requestAdd(): void {
+    this.set({ addRequest: { requestId: String(this.nextEdit++) } });
+  }
+
+  clearAddRequest(requestId: string): void {
+    if (this.state.addRequest?.requestId === requestId) this.set({ addRequest: null });
   }
 }
 

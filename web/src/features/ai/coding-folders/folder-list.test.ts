@@ -8,21 +8,22 @@ const conflict = (over = {}) => issue({ tool: 'codex', code: 'config_conflict', 
 const net = (dir: string, over = {}) => issue({ tool: 'codex', code: 'network_access_missing', scopeRoot: dir, affectedFolders: [dir], fingerprint: 'n' + dir, ...over });
 
 describe('the issues the folder list shows', () => {
-  it('only open person issues of folders that are there', () => {
+  it('only person issues of folders that are there, those remembered from an earlier check among them', () => {
     const entries = issueEntries([
       root({
         healthIssues: [
           conflict(),
           issue({ code: 'hooks_missing', autoRepair: true }),
           issue({ code: 'recording_disabled' }),
-          issue({ code: 'hook_review', lastObserved: true }),
+          issue({ tool: 'codex', code: 'hook_review', lastObserved: true }),
           issue({ code: 'hooks_outdated', autoRepair: true, repairError: 'boom' }),
         ],
       }),
       root({ rootDir: '/gone', stale: true, healthIssues: [conflict({ scopeRoot: '/gone' })] }),
     ]);
-    expect(entries.map((e) => e.title)).toEqual(['Review Codex configuration']);
+    expect(entries.map((e) => e.title)).toEqual(['Review Codex configuration', 'Review Tarvels hooks in Codex']);
     expect(entries[0]).toMatchObject({ line: '/w/site', failedNote: null, ignored: false });
+    expect(entries[1].issue.lastObserved).toBe(true);
   });
 
   it('the same issue in several folders is one entry with its folders joined, ignored only when all are', () => {

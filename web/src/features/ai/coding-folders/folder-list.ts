@@ -37,9 +37,12 @@ const labelOf = (root: LocalRoot) => root.displayName || root.inheritedFromRootD
 const repositoryOf = (root: LocalRoot) => root.codeSourceId || root.inheritedFromRootDir || root.rootDir;
 
 // Issues the person is expected to act on, from folders that are there.
+// One remembered from an earlier check stays listed: hidden, its dialog
+// (which says when it was last seen) could never be opened, and it is
+// never repaired unattended (its automatic repair is turned off).
 export function personIssues(root: LocalRoot): HealthIssue[] {
   if (isMissing(root)) return [];
-  return (root.healthIssues ?? []).filter((i) => !i.lastObserved && actorOf(i) === 'person');
+  return (root.healthIssues ?? []).filter((i) => actorOf(i) === 'person');
 }
 
 const count = (n: number, one: string, many: string) => (n === 1 ? one : many.replace('{n}', String(n)));

@@ -4,7 +4,8 @@ import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { CLAUDE_INSTALL_COMMAND, fixCommand, fixFor, type SetupPlan } from './fixes.ts';
 import { cantStartYet, isBlockingReason, isResumingReason, reasonNeedsFix, reasonNeverRunsNow } from './reasons.ts';
-import { buildRunners, codexAccountOf, defaultRunner, preferredRunnerId, rememberPreferredRunner, runnerText, type Computer, type ComputerToolState, type Runner } from './runners.ts';
+import { buildRunners, codexAccountOf, defaultRunner, preferredRunnerId,
+  preferredRunnerLabel, rememberPreferredRunner, runnerText, type Computer, type ComputerToolState, type Runner } from './runners.ts';
 import { versionFit } from './tools.ts';
 
 describe('version checks', () => {
@@ -165,11 +166,15 @@ describe('the default runner', () => {
   it('remembers the preference per member', () => {
     const storage = new Map<string, string>();
     const s = { getItem: (k: string) => storage.get(k) ?? null, setItem: (k: string, v: string) => void storage.set(k, v) };
-    rememberPreferredRunner(s, 'user_ada', 'here:codex');
-    rememberPreferredRunner(s, 'user_bo', 'external:codex');
+    rememberPreferredRunner(s, 'user_ada', { id: 'here:codex', tool: 'codex', computer: 'Ada’s laptop', external: false });
+    rememberPreferredRunner(s, 'user_bo', { id: 'external:codex', tool: 'codex', computer: '', external: true });
     expect(preferredRunnerId(s, 'user_ada')).toBe('here:codex');
     expect(preferredRunnerId(s, 'user_bo')).toBe('external:codex');
     expect(preferredRunnerId(s, 'user_cy')).toBeNull();
+    expect([preferredRunnerLabel(s, 'user_ada'), preferredRunnerLabel(s, 'user_bo')]).toEqual(['Codex on Ada’s laptop', 'Your own Codex']);
+    // A choice remembered before its label was kept still names its runner.
+    storage.set('tarvels:agent-pane:default-runner', JSON.stringify({ user_ada: 'here:codex' }));
+    expect([preferredRunnerId(s, 'user_ada'), preferredRunnerLabel(s, 'user_ada')]).toEqual(['here:codex', null]);
     storage.set('tarvels:agent-pane:default-runner', '{not json');
     expect(preferredRunnerId(s, 'user_ada')).toBeNull();
   });

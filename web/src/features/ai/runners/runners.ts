@@ -185,23 +185,49 @@ export const DEFAULT_RUNNER_KEY = 'tarvels:agent-pane:default-runner';
 
 type StorageLike = Pick<Storage, 'getItem' | 'setItem'>;
 
-function readMap(storage: StorageLike): Record<string, string> {
+// Per member: the runner's id and, for pages that cannot build the runner
+// list (Running Skills), its label. Older entries hold the id alone.
+interface Preferred {
+  id: string;
+  label: string | null;
+}
+
+function readMap(storage: StorageLike): Record<string, Preferred> {
   try {
     const value = JSON.parse(storage.getItem(DEFAULT_RUNNER_KEY) ?? 'null') as unknown;
     if (!value || typeof value !== 'object' || Array.isArray(value)) return {};
-    return Object.fromEntries(Object.entries(value).filter((e): e is [string, string] => typeof e[1] === 'string'));
+    const out: Record<string, Preferred> = {};
+    for (const [user, entry] of Object.entries(value)) {
+      if (typeof entry === 'string') out[user] = { id: entry, label: null };
+      else if (entry && typeof entry === 'object' && typeof (entry as { id?: unknown }).id === 'string') {
+        const label = (entry as { label?: unknown }).label;
+        out[user] = { id: (entry as { id: string }).id, label: typeof label === 'string' && label.trim() ? label : null };
+      }
+    }
+    return out;
   } catch {
     return {};
   }
 }
 
 export function preferredRunnerId(storage: StorageLike, userId: string): string | null {
-  return Object.hasOwn(readMap(storage), userId) ? readMap(storage)[userId] : null;
+  const map = readMap(storage);
+  return Object.hasOwn(map, userId) ? map[userId].id : null;
 }
 
-export function rememberPreferredRunner(storage: StorageLike, userId: string, runnerId: string): void {
+export function preferredRunnerLabel(storage: StorageLike, userId: string): string | null {
+  const map = readMap(storage);
+  return Object.hasOwn(map, userId) ? map[userId].label : null;
+}
+
+// What a runner is called where only its name is shown.
+export function runnerLabel(runner: Pick<Runner, 'tool' | 'computer' | 'external'>): string {
+  return runner.external ? `Your own ${TOOL_LABELS[runner.tool]}` : `${TOOL_LABELS[runner.tool]} on ${runner.computer}`;
+}
+
+export function rememberPreferredRunner(storage: StorageLike, userId: string, runner: Pick<Runner, 'id' | 'tool' | 'computer' | 'external'>): void {
   try {
-    storage.setItem(DEFAULT_RUNNER_KEY, JSON.stringify({ ...readMap(storage), [userId]: runnerId }));
+    storage.setItem(DEFAULT_RUNNER_KEY, JSON.stringify({ ...readMap(storage), [userId]: { id: runner.id, label: runnerLabel(runner) } }));
   } catch {
     // A full or closed storage only forgets the preference.
   }

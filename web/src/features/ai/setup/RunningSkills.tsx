@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { Button, Card } from '@ground/kit/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { HANDOFF_TARGETS, offeredTargets, RUN_CHOICE_KEY, RUN_FOLDERS_KEY, type HandoffTarget } from '@features/ai/your-ai/index.ts';
-import { DEFAULT_RUNNER_KEY, preferredRunnerId } from '@features/ai/runners/index.ts';
+import { DEFAULT_RUNNER_KEY, preferredRunnerId, preferredRunnerLabel } from '@features/ai/runners/index.ts';
 
 type Store = Pick<Storage, 'getItem' | 'removeItem'>;
 
@@ -38,6 +38,7 @@ export function RunningSkills({ userId, storage = localStorage }: { userId: stri
   };
   const choice = read(storage, RUN_CHOICE_KEY);
   const runner = userId ? preferredRunnerId(storage as Storage, userId) : null;
+  const runnerName = userId && runner ? preferredRunnerLabel(storage as Storage, userId) : null;
   return (
     <div className="ai-setup">
       <header className="ai-setup-header">
@@ -54,7 +55,7 @@ export function RunningSkills({ userId, storage = localStorage }: { userId: stri
       </Card>
       <Card className="ai-setup-card" role="region" aria-label="When you run something in the agent pane">
         <h2>When you run something in the agent pane</h2>
-        <p>{runner ? 'An AI app you chose' : 'Ask each time'}</p>
+        <p>{runner ? (runnerName ?? 'An AI app you chose') : 'Ask each time'}</p>
         <p>Choose “Remember my choice” in the agent pane's Run dialog to skip it.</p>
         <Button variant="outline" disabled={runner === null} onClick={() => forget(DEFAULT_RUNNER_KEY)}>
           Forget

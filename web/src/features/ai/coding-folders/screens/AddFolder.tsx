@@ -124,12 +124,14 @@ export function CloneOffer({ controller, folder, sources, home, onSettings, onCl
 }
 
 // The "Add folder" button and what follows it.
-export function AddFolderButton({ controller, scope, home, onSettings, label = 'Add folder' }: {
+export function AddFolderButton({ controller, scope, home, onSettings, label = 'Add folder', request = null }: {
   controller: CodingFoldersController;
   scope: AddFolderScope;
   home: string | null;
   onSettings(subject: SettingsSubject): void;
   label?: string;
+  // A request from the address to add a folder: taken once, as a press would be.
+  request?: { requestId: string } | null;
 }) {
   const [busy, setBusy] = useState(false);
   const [error, setError] = useState<string | null>(null);
@@ -150,6 +152,14 @@ export function AddFolderButton({ controller, scope, home, onSettings, label = '
       setBusy(false);
     }
   };
+
+  const addRef = useRef(add);
+  addRef.current = add;
+  useEffect(() => {
+    if (!request) return;
+    controller.clearAddRequest?.(request.requestId);
+    void addRef.current();
+  }, [controller, request]);
 
   return (
     <div data-slot="add-folder">

@@ -22,6 +22,18 @@ describe('the folder list', () => {
     expect(text()).not.toContain('other');
   });
 
+  it('starts adding a folder when asked from the address, once, as a press of "Add folder" would', async () => {
+    const fake = fakeController({ roots: [root()] });
+    await render(<FolderList controller={fake.controller} tarvel={tarvel} />);
+    expect(fake.named('pickFolder')).toEqual([]);
+    fake.controller.requestAdd!();
+    await settle();
+    expect(fake.named('clearAddRequest')).toEqual([['a1']]);
+    expect(fake.named('pickFolder')).toHaveLength(1);
+    await settle();
+    expect(fake.named('pickFolder')).toHaveLength(1);
+  });
+
   it.each([
     ['this tarvel’s folder opens at its tools', root(), 'Coding folder settings', '1 of 3 AI coding apps'],
     ['an unassigned folder asks for its tarvel', root({ rootDir: '/home/u/old', tarvelId: null, bindingId: null }), 'Initialize folder', '1 of 4 Choose a Tarvel'],

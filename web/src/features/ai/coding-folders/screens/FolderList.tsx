@@ -6,7 +6,7 @@ import './screens.css';
 import { Badge, Button, EmptyState } from '@ground/kit/index.ts';
 import type { TarvelCodeSource } from '@workspace/tarvel/index.ts';
 import { inBatches } from '../auto-repair.ts';
-import { ALL_NETWORK_KEY, unverifiedNotice } from '../folder-list.ts';
+import { ALL_NETWORK_KEY, badges, statusLine, unverifiedNotice } from '../folder-list.ts';
 import { useHookHealthPolling } from '../provider.tsx';
 import type { CodingFoldersController, LocalRoot } from '@workspace/local-folders/index.ts';
 import { AddFolderButton } from './AddFolder.tsx';
@@ -38,7 +38,16 @@ export interface FolderListProps {
   describeRoot?: (root: LocalRoot) => RootDescription;
 }
 
-export function FolderList({ controller, tarvel = null, describeRoot }: FolderListProps) {
+// By default a folder says what the coding-folders rules say of it.
+export function describeByRules(root: LocalRoot): RootDescription {
+  const line = statusLine(root);
+  return {
+    status: line ? { title: line.title, detail: line.detail ?? '' } : null,
+    badges: badges(root).map((b) => ({ label: b.text, detail: b.detail ?? undefined })),
+  };
+}
+
+export function FolderList({ controller, tarvel = null, describeRoot = describeByRules }: FolderListProps) {
   if (!controller) {
     return <EmptyState title="Coding folders" message={NEEDS_DESKTOP} />;
   }
@@ -107,7 +116,7 @@ function Folders({ controller, tarvel, describeRoot }: { controller: CodingFolde
   return (
     <section data-slot="folder-list" aria-label="Coding folders">
       <header data-slot="folder-list-header">
-        <AddFolderButton controller={controller} home={home} onSettings={setSettings} scope={{ tarvelId: tarvel?.id ?? null, codeSources: tarvel?.codeSources ?? [], shownRoots: shown }} />
+        <AddFolderButton controller={controller} home={home} onSettings={setSettings} request={state.addRequest ?? null} scope={{ tarvelId: tarvel?.id ?? null, codeSources: tarvel?.codeSources ?? [], shownRoots: shown }} />
       </header>
       {notice ? (
         <div data-slot="folder-notice" role="status">

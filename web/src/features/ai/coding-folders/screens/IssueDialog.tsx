@@ -54,6 +54,10 @@ export async function setEntryIgnored(controller: CodingFoldersController, entry
   await controller.reload();
 }
 
+// Past this many folders the list scrolls in its own box under a count, so
+// the dialog's actions stay in reach.
+const LONG_FOLDER_LIST = 8;
+
 function formatTime(iso: string | null): string {
   if (!iso) return '';
   const at = new Date(iso);
@@ -174,7 +178,8 @@ export function IssueDialog({ controller, entry, openNetworkGroups, home, onClos
             <p><a href={CODEX_HOOKS_DOCS_URL} target="_blank" rel="noreferrer">Why Codex asks you to review hooks</a></p>
           ) : null}
           {entry.issue.lastObserved ? <p>Last observed {formatTime(observed)}. The latest check couldn’t confirm its status.</p> : null}
-          <ul data-slot="issue-folders" aria-label="Affected folders">
+          {entry.affectedFolders.length > LONG_FOLDER_LIST ? <p data-slot="issue-folders-count">{entry.affectedFolders.length} affected folders</p> : null}
+          <ul data-slot="issue-folders" aria-label="Affected folders" data-long={entry.affectedFolders.length > LONG_FOLDER_LIST || undefined}>
             {entry.affectedFolders.map((folder) => (
               <li key={folder}>
                 <span>{displayPath(folder, home)}</span>

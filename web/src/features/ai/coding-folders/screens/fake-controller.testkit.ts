@@ -60,6 +60,16 @@ export function fakeController(state: Partial<CodingFoldersState> = {}, answers:
       current = { ...current, editRequest: { requestId: 'r1', rootDir } };
       listeners.forEach((l) => l());
     },
+    requestAdd: () => {
+      calls.push(['requestAdd']);
+      current = { ...current, addRequest: { requestId: 'a1' } };
+      listeners.forEach((l) => l());
+    },
+    clearAddRequest: (requestId: string) => {
+      calls.push(['clearAddRequest', requestId]);
+      current = { ...current, addRequest: null };
+      listeners.forEach((l) => l());
+    },
     clearEditRequest: (requestId: string) => {
       calls.push(['clearEditRequest', requestId]);
       current = { ...current, editRequest: null };

@@ -51,13 +51,13 @@ describe('who acts on an issue', () => {
 });
 
 describe('the list entries', () => {
-  it('shows only live, currently observed issues the person acts on', () => {
+  it('shows only live issues the person acts on, those remembered from an earlier check among them', () => {
     const entries = issueEntries([
       root({ healthIssues: [issue(), issue({ code: 'hooks_missing', autoRepair: true }), issue({ code: 'hook_review', lastObserved: true })] }),
       root({ rootDir: '/gone', stale: true, healthIssues: [issue({ scopeRoot: '/gone' })] }),
       root({ rootDir: '/moved', statusIssue: 'folder_missing', healthIssues: [issue({ scopeRoot: '/moved' })] }),
     ]);
-    expect(entries.map((e) => e.title)).toEqual(['Review Codex configuration']);
+    expect(entries.map((e) => e.title)).toEqual(['Review Codex configuration', 'Review Tarvels hooks in Codex']);
   });
 
   it('joins the same issue reported by two roots into one entry, ignored only when all members are', () => {

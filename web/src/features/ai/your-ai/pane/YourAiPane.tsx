@@ -348,7 +348,7 @@ export function YourAiPane(props: YourAiPaneProps) {
         onManage={() => props.onManageRunners?.()}
       />
       {runner && !runner.external && props.userId && runner.id !== preferred ? (
-        <Button variant="ghost" size="sm" onClick={() => rememberPreferredRunner(storage, props.userId!, runner.id)}>
+        <Button variant="ghost" size="sm" onClick={() => rememberPreferredRunner(storage, props.userId!, runner)}>
           Make {TOOL_LABELS[runner.tool]} on {runner.computer} the default
         </Button>
       ) : null}

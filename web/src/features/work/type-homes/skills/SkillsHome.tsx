@@ -1,11 +1,14 @@
-// The skills home's part about this computer: what the tarvel's linked
-// coding folders hold ("In the repository"), each brought into the tarvel
-// by a prompt for the AI, and the clones that report to other tarvels.
+// The skills home: the tarvel's own skills and those built into every
+// tarvel, then what this computer's linked coding folders hold ("In the
+// repository"), each brought into the tarvel by a prompt for the AI, and
+// the clones that report to other tarvels.
 import { useEffect, useMemo, useState } from 'react';
 import { useRelayEnvironment } from 'react-relay';
+import { SkillsList, type SkillsListItem } from '@features/ai/agent-guidance/index.ts';
 import { useCodingFolders, useCodingFoldersState } from '@features/ai/coding-folders/index.ts';
+import { BUILT_IN_SKILLS, homeSkillDescription } from '@features/ai/skills/index.ts';
 import { Alert, Button, EmptyState } from '@ground/kit/index.ts';
-import { useTarvelRoute } from '@workspace/tarvel/index.ts';
+import { tarvelPath, useTarvelRoute } from '@workspace/tarvel/index.ts';
 import { readLibrary } from '../library/read.ts';
 import { bringIntoTarvelPrompt, otherTarvelWarnings, repositorySkillEntries, type RepositorySkillEntry } from './repository.ts';
 
@@ -29,23 +32,32 @@ function BringButton({ entry, tarvelName }: { entry: RepositorySkillEntry; tarve
   );
 }
 
-const NO_SLUGS: readonly string[] = [];
+const NO_SKILLS: readonly { id: string; title: string; slug: string | null }[] = [];
+// Procedures (no home description) are read by other skills, not run.
+const BUILT_IN_ITEMS: readonly SkillsListItem[] = BUILT_IN_SKILLS.filter((s) => s.homeDescription).map((s) => ({ id: s.slug, title: '/' + s.slug, description: s.homeDescription }));
 
 export function SkillsHome() {
   const route = useTarvelRoute();
   const environment = useRelayEnvironment();
-  // The tarvel's own skills, for the same-name mark; without them no entry is marked.
-  const [tarvelSkillSlugs, setSlugs] = useState<readonly string[]>(NO_SLUGS);
+  // The tarvel's own skills, listed and used for the same-name mark; without
+  // them no entry is marked.
+  const [tarvelSkills, setSkills] = useState<{ skills: typeof NO_SKILLS; failed: boolean }>({ skills: NO_SKILLS, failed: false });
   useEffect(() => {
     let live = true;
     readLibrary(environment, route.tarvel.id).then(
-      ({ artifacts }) => live && setSlugs(artifacts.filter((a) => a.type === 'skill' && a.slug).map((a) => a.slug!)),
-      () => undefined,
+      ({ artifacts }) => live && setSkills({ skills: artifacts.filter((a) => a.type === 'skill').map((a) => ({ id: a.id, title: a.title, slug: a.slug ?? null })), failed: false }),
+      () => live && setSkills({ skills: NO_SKILLS, failed: true }),
     );
     return () => {
       live = false;
     };
   }, [environment, route.tarvel.id]);
+  const tarvelSkillSlugs = useMemo(() => tarvelSkills.skills.flatMap((s) => (s.slug ? [s.slug] : [])), [tarvelSkills]);
+  const base = tarvelPath(route.workspace, route.tarvel.routeName);
+  const listed = useMemo<SkillsListItem[]>(
+    () => tarvelSkills.skills.map((s) => ({ id: s.id, title: s.title, description: s.slug ? homeSkillDescription({ slug: s.slug }) : null, to: `${base}/artifacts/${s.id}` })),
+    [tarvelSkills, base],
+  );
   const controller = useCodingFolders();
   const state = useCodingFoldersState();
   useEffect(() => {
@@ -59,6 +71,7 @@ export function SkillsHome() {
   return (
     <section className="type-home-skills" aria-label="Skills">
       <h2>Skills</h2>
+      <SkillsList skills={listed} builtIn={BUILT_IN_ITEMS} failed={tarvelSkills.failed} />
       {warnings.length > 0 ? (
         <Alert title="Folders linked to other Tarvels">
           {warnings.map((w) => (
