@@ -29,11 +29,11 @@ list(APPEND TARVELS_WEB_SOURCES
 # Relay's artifacts first (written into web/src, so nothing reads them
 # while they are written); then the type checks and Vite side by side. The
 # packing waits for all of them, so a type error still fails the build.
-set(TARVELS_WEB_STEP ${CMAKE_COMMAND} -DWEB_DIR=${TARVELS_WEB_DIR} -DNPM=${TARVELS_NPM}
-    -P ${CMAKE_SOURCE_DIR}/cmake/npm_build.cmake)
+set(TARVELS_WEB_STEP ${CMAKE_COMMAND} -DWEB_DIR=${TARVELS_WEB_DIR} -DNPM=${TARVELS_NPM})
+set(TARVELS_WEB_SCRIPT -P ${CMAKE_SOURCE_DIR}/cmake/npm_build.cmake)
 add_custom_command(
   OUTPUT ${TARVELS_WEB_OUT}/relay.stamp
-  COMMAND ${TARVELS_WEB_STEP} -DSTEP=relay
+  COMMAND ${TARVELS_WEB_STEP} -DSTEP=relay ${TARVELS_WEB_SCRIPT}
   COMMAND ${CMAKE_COMMAND} -E touch ${TARVELS_WEB_OUT}/relay.stamp
   DEPENDS ${TARVELS_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/npm_build.cmake
   COMMENT "Compiling the web interface's queries (relay)"
@@ -44,7 +44,7 @@ set(TARVELS_WEB_TYPECHECKS)
 foreach(project tsconfig tsconfig.node tsconfig.test)
   add_custom_command(
     OUTPUT ${TARVELS_WEB_OUT}/${project}.stamp
-    COMMAND ${TARVELS_WEB_STEP} -DSTEP=typecheck -DTSCONFIG=${project}.json
+    COMMAND ${TARVELS_WEB_STEP} -DSTEP=typecheck -DTSCONFIG=${project}.json ${TARVELS_WEB_SCRIPT}
     COMMAND ${CMAKE_COMMAND} -E touch ${TARVELS_WEB_OUT}/${project}.stamp
     DEPENDS ${TARVELS_WEB_OUT}/relay.stamp ${TARVELS_WEB_CHECKED_SOURCES}
             ${TARVELS_WEB_DIR}/tsconfig.test.json ${TARVELS_WEB_DIR}/vitest.config.ts
@@ -56,7 +56,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${TARVELS_WEB_OUT}/dist.stamp
   COMMAND ${TARVELS_WEB_STEP} -DSTEP=vite -DOUT_DIR=${TARVELS_WEB_OUT}/dist
-          -DPROBE=${TARVELS_TEST_ASSETS} -DSERVICE_ORIGIN=${TARVELS_TEST_SERVICE_ORIGIN}
+          -DPROBE=${TARVELS_TEST_ASSETS} -DSERVICE_ORIGIN=${TARVELS_TEST_SERVICE_ORIGIN} ${TARVELS_WEB_SCRIPT}
   COMMAND ${CMAKE_COMMAND} -E touch ${TARVELS_WEB_OUT}/dist.stamp
   DEPENDS ${TARVELS_WEB_OUT}/relay.stamp
   COMMENT "Building the web interface (vite build)"
