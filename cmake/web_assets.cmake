@@ -75,14 +75,21 @@ add_custom_command(
   DEPENDS ${TARVELS_WEB_OUT}/dist.stamp ${TARVELS_WEB_TYPECHECKS} tarvels-pack-assets
   COMMENT "Packing the web interface"
   VERBATIM)
-add_custom_target(tarvels_web_assets DEPENDS ${TARVELS_ASSETS_BLOB})
-
+# The blob's object is assembled by a step of its own and handed to every
+# executable's link as a file: a source or a step that belonged to
+# tarvels_assets would make CMake hold back the compiling of every target
+# that links it (most of the native build) until the interface is built,
+# when only their links need it.
 configure_file(${CMAKE_SOURCE_DIR}/cmake/assets_blob.S.in ${TARVELS_WEB_OUT}/assets_blob.S @ONLY)
-set_source_files_properties(${TARVELS_WEB_OUT}/assets_blob.S PROPERTIES OBJECT_DEPENDS ${TARVELS_ASSETS_BLOB})
-add_library(tarvels_assets OBJECT ${CMAKE_SOURCE_DIR}/cmake/embedded_assets.cpp ${TARVELS_WEB_OUT}/assets_blob.S)
-target_link_libraries(tarvels_assets PRIVATE tarvels_desktop_lib)
-# Only the blob's object waits for the interface (through OBJECT_DEPENDS
-# above, a file dependency Ninja follows across targets). A target
-# dependency on tarvels_web_assets would hold back the compiling of every
-# executable that links these objects, and with it most of the native build,
-# until the interface is built.
+set(TARVELS_ASSETS_OBJECT ${TARVELS_WEB_OUT}/assets_blob.o)
+add_custom_command(
+  OUTPUT ${TARVELS_ASSETS_OBJECT}
+  COMMAND ${CMAKE_ASM_COMPILER} -c ${TARVELS_WEB_OUT}/assets_blob.S -o ${TARVELS_ASSETS_OBJECT}
+  DEPENDS ${TARVELS_ASSETS_BLOB} ${TARVELS_WEB_OUT}/assets_blob.S
+  COMMENT "Assembling the packed web interface"
+  VERBATIM)
+add_custom_target(tarvels_web_assets DEPENDS ${TARVELS_ASSETS_OBJECT})
+
+add_library(tarvels_assets OBJECT ${CMAKE_SOURCE_DIR}/cmake/embedded_assets.cpp)
+target_link_libraries(tarvels_assets PRIVATE tarvels_desktop_lib INTERFACE ${TARVELS_ASSETS_OBJECT})
+set_property(TARGET tarvels_assets APPEND PROPERTY INTERFACE_LINK_DEPENDS ${TARVELS_ASSETS_OBJECT})
