@@ -13,8 +13,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ "${TARVELS_E2E_OWN_NET:-1}" = 1 ]; then
   # Once inside, the namespace is not asked for again.
   export TARVELS_E2E_OWN_NET=inside
-  # A new namespace has only a loopback, and that one down.
-  exec unshare --net sh -c 'ip link set lo up && exec sh "$0" "$@"' "$here/with_own_display.sh" "$@"
+  # A new namespace has only a loopback, and that one down. Without a
+  # default route the desktop's network monitor reports no network, the web
+  # view says it is offline, and the interface holds back what it does only
+  # online (a route into the loopback is enough: nothing here leaves the
+  # machine).
+  exec unshare --net sh -c 'ip link set lo up && ip route add default dev lo && exec sh "$0" "$@"' \
+    "$here/with_own_display.sh" "$@"
 fi
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 77; }
 dir=$(mktemp -d "${TMPDIR:-/tmp}/tarvels-xvfb.XXXXXX")
