@@ -72,9 +72,10 @@ describe('the tarvel banner', () => {
     await open('/acme/tarvels/trv_trips');
     await expect.poll(() => count().textContent(), { timeout: 15_000 }).toBe('3');
     await page.getByText('Needs you').waitFor();
-    expect(await selector().locator('option').allTextContents()).toEqual(['Publish Trip planner', 'Publish Packing list', 'Publish Budget']);
     await expect.poll(() => page.locator('.ai-action-row-title').textContent()).toBe('Publish Trip planner');
-    await selector().selectOption('aia_old');
+    await selector().click();
+    expect(await page.getByRole('option').allTextContents()).toEqual(['Publish Trip planner', 'Publish Packing list', 'Publish Budget']);
+    await page.getByRole('option', { name: 'Publish Budget' }).click();
     await expect.poll(() => page.locator('.ai-action-row-title').textContent()).toBe('Publish Budget');
     await page.getByRole('button', { name: 'Review' }).click();
     await page.getByRole('heading', { name: 'Review app permissions' }).waitFor();
@@ -117,6 +118,7 @@ describe('the tarvel banner', () => {
     await seed([THREE[1]!]);
     await shared.standin.control('POST', 'ai-actions/changed', { userId: 'usr_ada' });
     await expect.poll(() => count().textContent(), { timeout: 15_000 }).toBe('2');
-    expect(await selector().locator('option').allTextContents()).toEqual(['Publish Trip planner', 'Publish Packing list']);
+    await selector().click();
+    expect(await page.getByRole('option').allTextContents()).toEqual(['Publish Trip planner', 'Publish Packing list']);
   });
 });

@@ -4,6 +4,7 @@
 // action a hand-off waits for is resolved.
 import { useEffect, useState } from 'react';
 import { useSearchParams } from 'react-router';
+import { Select } from '@ground/kit/index.ts';
 import { useOptionalAiActions } from './AiActionsProvider.tsx';
 import { bannerSelection, handoffDone } from './banner.ts';
 import { AiActionCompactRow } from './CompactRow.tsx';
@@ -74,11 +75,12 @@ export function AiActionsTargetBanner({ targetKind, targetId }: AiActionsTargetB
           <span className="ai-actions-banner-count">
             Needs you <span data-slot="ai-actions-count">{pending.length}</span>
           </span>
-          <select
-            aria-label="Choose a pending AI action"
+          <Select
+            label="Choose a pending AI action"
+            placeholder={action.title}
             value={pending.some((a) => a.id === selected) ? selected : ''}
-            onChange={(event) => {
-              setPrevious(event.target.value);
+            onValueChange={(chosen) => {
+              setPrevious(chosen);
               setReviewing(null);
               // a choice made here outranks the action the address named
               if (addressed) {
@@ -92,14 +94,8 @@ export function AiActionsTargetBanner({ targetKind, targetId }: AiActionsTargetB
                 );
               }
             }}
-          >
-            {pending.some((a) => a.id === selected) ? null : <option value="">{action.title}</option>}
-            {pending.map((a) => (
-              <option key={a.id} value={a.id}>
-                {a.title}
-              </option>
-            ))}
-          </select>
+            options={pending.map((a) => ({ value: a.id, label: a.title }))}
+          />
         </div>
       ) : null}
       {expanded ? <ReviewCard key={selected} actionId={selected} source={source} /> : <AiActionCompactRow action={action} source="TARGET" onReview={() => setReviewing(selected)} />}

@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
-import { Alert, Badge, Button, EmptyState } from '@ground/kit/index.ts';
+import { Alert, Badge, Button, EmptyState, Select } from '@ground/kit/index.ts';
 import { failureMessage } from './creation.ts';
 import { barSections, builtInNote, movedEntries, removable, withEntry, withoutEntry, type BarItem } from './bar.ts';
 import type { BuildData, BuildPage, RecordType } from './types.ts';
@@ -171,18 +171,12 @@ export function PagesSection({ data, actions, onOpenBuild, onChanged }: {
                   <span>{type.name}</span>
                   <label>
                     opens as{' '}
-                    <select
-                      aria-label={type.name + ' opens as'}
+                    <Select
+                      label={type.name + ' opens as'}
                       value={custom ? type.viewPageId! : ''}
-                      onChange={(e) => changeView(type.id, e.target.value === '' ? null : e.target.value)}
-                    >
-                      <option value="">Standard view</option>
-                      {published.map((p) => (
-                        <option key={p.id} value={p.id}>
-                          {p.title}
-                        </option>
-                      ))}
-                    </select>
+                      onValueChange={(view) => changeView(type.id, view === '' ? null : view)}
+                      options={[{ value: '', label: 'Standard view' }, ...published.map((p) => ({ value: p.id, label: p.title }))]}
+                    />
                   </label>
                   <span className="build-note">{custom ? 'Custom record view' : 'Every field, generated from this type'}</span>
                 </li>

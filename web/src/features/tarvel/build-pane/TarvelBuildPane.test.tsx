@@ -224,11 +224,11 @@ describe('pages', () => {
     const views = byRole(m.host, 'region', 'Record views');
     expect(itemOf(views, 'Booking').textContent).toContain('Custom record view');
     expect(itemOf(views, 'Task').textContent).toContain('Every field, generated from this type');
-    await choose(itemOf(views, 'Task').querySelector('select')!, 'board');
+    await choose(byRole(itemOf(views, 'Task'), 'combobox', 'Task opens as'), 'Board');
     expect(m.script.last('setRecordTypeView').args).toEqual(['tarvel_launch', 'rt_task', 'board']);
     await m.script.answer('setRecordTypeView', recordType('rt_task', { name: 'Task', viewPageId: 'board' }));
     expect(itemOf(views, 'Task').textContent).toContain('Custom record view');
-    await choose(itemOf(views, 'Booking').querySelector('select')!, '');
+    await choose(byRole(itemOf(views, 'Booking'), 'combobox', 'Booking opens as'), 'Standard view');
     expect(m.script.last('setRecordTypeView').args).toEqual(['tarvel_launch', 'rt_booking', null]);
     await m.script.fail('setRecordTypeView', 'nope');
     expect(byRole(views, 'alert', /Couldn’t change the view\./).textContent).toContain('Try again.');

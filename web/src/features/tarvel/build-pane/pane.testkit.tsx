@@ -164,11 +164,14 @@ export function queryRole(scope: ParentNode, role: string, name: string | RegExp
 
 export const click = (el: Element) => act(async () => void (el as HTMLElement).click());
 
-export async function choose(select: HTMLSelectElement, value: string) {
-  await act(async () => {
-    select.value = value;
-    select.dispatchEvent(new Event('change', { bubbles: true }));
-  });
+// Opens a select from the keyboard and picks the entry that reads `label`.
+export async function choose(trigger: HTMLElement, label: string) {
+  // The list scrolls its chosen entry into view, which the simulated document cannot.
+  Element.prototype.scrollIntoView ??= () => {};
+  await act(async () => void trigger.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true })));
+  const option = [...document.querySelectorAll<HTMLElement>('[role="option"]')].find((o) => o.textContent === label);
+  if (!option) throw new Error('no entry ' + label);
+  await act(async () => option.click());
 }
 
 export const itemOf = (scope: ParentNode, label: string) => {
