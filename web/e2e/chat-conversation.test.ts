@@ -185,12 +185,18 @@ describe('chat rows', () => {
     expect(await requests('workspaceNavigatorSidebarPreviewTarvelItemMoveQuery')).toEqual([{ items: [{ kind: 'thread', id: 'tmsg_root', artifactType: null }], tarvelId: 'tarvel_beta' }]);
   });
 
-  it('asks for each link\'s preview once on opening a tarvel, and retries a pending one with one timer', async () => {
+  it('asks for each link\'s preview once for the page\'s lifetime, coming back to a tarvel included, and retries a pending one with one timer', async () => {
     const link = (text: string, url: string) => ({ type: 'paragraph', runs: [{ type: 'link', text, url }] });
     const READY = 'https://ready.example.test/';
     const PENDING = 'https://pending.example.test/';
     await seed([{ ...message('tmsg_links', 100), payload: { content: [link('Ready one', READY), link('Pending one', PENDING)] } }]);
-    await env.standin.control('POST', 'tarvel-chat/messages', {
+    await env.standin.control('POST', 'tarvel-page/tarvels', {
+      tarvels: [
+        { id: TARVEL, name: 'launch', routeName: 'launch', displayName: 'Launch', visibility: 'ACCOUNT', isMember: true, isProtected: false },
+        { id: 'tarvel_beta', name: 'beta', routeName: 'beta', displayName: 'Beta team', visibility: 'ACCOUNT', isMember: true, isProtected: false },
+      ],
+    });
+    await env.standin.control('POST', 'tarvel-thread', {
       linkMetadata: [
         { url: READY, title: 'Ready page', description: null, imageUrl: null, faviconUrl: null, siteName: 'ready.example.test', status: 'ready' },
         { url: PENDING, title: null, description: null, imageUrl: null, faviconUrl: null, siteName: null, status: 'pending' },
@@ -199,9 +205,8 @@ describe('chat rows', () => {
     const shell = await env.application();
     await shell.context.clock.install();
     const page = await openChat(shell);
+    await withSidebar(shell, [[TARVEL, 'Launch'], ['tarvel_beta', 'Beta team']]);
     await row(page, 'tmsg_links').waitFor();
-    // The reaction metadata answers while the links are collected.
-    await eventually('the reaction metadata', async () => (await requests('tarvelSlugDataOperationsTarvelReactionMetadataQuery')).length > 0);
     const asked = async () => (await requests('tarvelSlugMutationOperationsLinkMetadataQuery')).flatMap((v) => v.urls as string[]);
     await page.clock.runFor(250);
     await row(page, 'tmsg_links').getByText('Ready page').waitFor();
@@ -209,6 +214,13 @@ describe('chat rows', () => {
     expect((await asked()).sort()).toEqual([PENDING, READY]);
     await page.clock.runFor(2_000);
     await eventually('the retry', async () => (await asked()).length >= 3);
+
+    // Away and back: the answers are still known.
+    const sidebar = page.locator('[data-slot="sidebar"]');
+    await sidebar.getByRole('link', { name: 'Beta team' }).first().click();
+    await row(page, 'tmsg_links').waitFor({ state: 'detached' });
+    await sidebar.getByRole('link', { name: 'Launch' }).first().click();
+    await row(page, 'tmsg_links').getByText('Ready page').waitFor();
     await page.clock.runFor(500);
     expect((await asked()).sort()).toEqual([PENDING, PENDING, READY]);
   });
