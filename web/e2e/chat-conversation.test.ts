@@ -205,23 +205,26 @@ describe('chat rows', () => {
     const shell = await env.application();
     await shell.context.clock.install();
     const page = await openChat(shell);
-    await withSidebar(shell, [[TARVEL, 'Launch'], ['tarvel_beta', 'Beta team']]);
+    // The sidebar names a tarvel's page by its name.
+    await withSidebar(shell, [[TARVEL, 'launch'], ['tarvel_beta', 'beta']]);
     await row(page, 'tmsg_links').waitFor();
     const asked = async () => (await requests('tarvelSlugMutationOperationsLinkMetadataQuery')).flatMap((v) => v.urls as string[]);
-    await page.clock.runFor(250);
+    // From here the page's time moves only when the test moves it.
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
     await row(page, 'tmsg_links').getByText('Ready page').waitFor();
-    await page.clock.runFor(250);
     expect((await asked()).sort()).toEqual([PENDING, READY]);
     await page.clock.runFor(2_000);
     await eventually('the retry', async () => (await asked()).length >= 3);
 
     // Away and back: the answers are still known.
     const sidebar = page.locator('[data-slot="sidebar"]');
-    await sidebar.getByRole('link', { name: 'Beta team' }).first().click();
+    await sidebar.getByRole('link', { name: 'beta', exact: true }).first().click();
+    await page.clock.runFor(200);
     await row(page, 'tmsg_links').waitFor({ state: 'detached' });
-    await sidebar.getByRole('link', { name: 'Launch' }).first().click();
+    await sidebar.getByRole('link', { name: 'launch', exact: true }).first().click();
+    await page.clock.runFor(200);
     await row(page, 'tmsg_links').getByText('Ready page').waitFor();
-    await page.clock.runFor(500);
+    await page.clock.runFor(200);
     expect((await asked()).sort()).toEqual([PENDING, PENDING, READY]);
   });
 });
