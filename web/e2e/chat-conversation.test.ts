@@ -227,4 +227,17 @@ describe('chat rows', () => {
     await page.clock.runFor(200);
     expect((await asked()).sort()).toEqual([PENDING, PENDING, READY]);
   });
+
+  it('offers the instant meeting for "##E i Standup 15 @2pm": spaces and the "@" of its time stay in the query', async () => {
+    await seed([message('tmsg_1', 100)]);
+    const page = await openChat(await env.application());
+    const composer = page.getByRole('textbox', { name: 'Message', exact: true });
+    await composer.click();
+    await page.keyboard.type('##E i Standup 15 @2pm');
+    const list = page.getByRole('listbox', { name: 'Reference suggestions' });
+    const meeting = list.getByRole('option').filter({ hasText: 'Instant meeting' });
+    await meeting.waitFor();
+    expect(await meeting.textContent()).toContain('Standup · 15 min');
+    expect(await page.getByRole('listbox', { name: 'Mention suggestions' }).count()).toBe(0);
+  });
 });
