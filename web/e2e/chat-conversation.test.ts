@@ -241,3 +241,20 @@ describe('chat rows', () => {
     expect(await page.getByRole('listbox', { name: 'Mention suggestions' }).count()).toBe(0);
   });
 });
+
+describe('the search from a tarvel', () => {
+  it('opens a chosen person in the participant drawer, where the page stays', async () => {
+    await seed([message('tmsg_1', 100)]);
+    await env.standin.control('POST', 'search', { users: [{ id: 'user_bo', displayName: 'Bo Brant', email: 'bo@example.test' }] });
+    await env.standin.control('POST', 'participants/seed', { users: [{ id: 'user_bo', displayName: 'Bo Brant', email: 'bo@example.test' }] });
+    const page = await openChat(await env.application());
+    await page.keyboard.press('Control+k');
+    await page.getByPlaceholder('Search Tarvels, people, Library, and messages').fill('Bo');
+    const person = page.locator('[data-section="people"] [cmdk-item]').filter({ hasText: 'Bo Brant' });
+    await person.waitFor();
+    // The rows settle into place as the answer arrives.
+    await person.click({ force: true });
+    await page.getByRole('dialog', { name: 'User Profile' }).waitFor();
+    expect(new URL(page.url()).pathname).toBe(ROUTE);
+  });
+});
