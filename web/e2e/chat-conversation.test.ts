@@ -252,8 +252,8 @@ describe('the search from a tarvel', () => {
     await page.getByPlaceholder('Search Tarvels, people, Library, and messages').fill('Bo');
     const person = page.locator('[data-section="people"] [cmdk-item]').filter({ hasText: 'Bo Brant' });
     await person.waitFor();
-    // The rows settle into place as the answer arrives.
-    await person.click({ force: true });
+    // The rows slide into place as the answer arrives: the click goes to the row itself.
+    await person.dispatchEvent('click');
     await page.getByRole('dialog', { name: 'User Profile' }).waitFor();
     expect(new URL(page.url()).pathname).toBe(ROUTE);
   });
