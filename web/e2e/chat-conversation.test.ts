@@ -257,4 +257,26 @@ describe('the search from a tarvel', () => {
     await page.getByRole('dialog', { name: 'User Profile' }).waitFor();
     expect(new URL(page.url()).pathname).toBe(ROUTE);
   });
+
+  it('"Mention to AI" over a message copies its address on the web origin, never the window\'s own', async () => {
+    await seed([message('tmsg_1', 100, 'Kickoff notes')]);
+    const shell = await env.application();
+    await shell.context.addInitScript(() => {
+      const copied: string[] = [];
+      (window as unknown as { __copied: string[] }).__copied = copied;
+      Object.defineProperty(navigator, 'clipboard', { value: { writeText: async (text: string) => void copied.push(text) }, configurable: true });
+    });
+    const page = await openChat(shell);
+    await shell.until(() => shell.callsOf('plugin:event|listen').some((c) => c.args.event === 'menu-command'), 'the menu listener');
+    await row(page, 'tmsg_1').hover();
+    await shell.emit('menu-command', 'mention-to-ai');
+    const copied = await eventually('the copied mention', async () => {
+      const list = await page.evaluate(() => (window as unknown as { __copied: string[] }).__copied);
+      return list.length > 0 ? list : null;
+    });
+    const origin = new URL(page.url()).origin;
+    expect(copied).toHaveLength(1);
+    expect(copied[0]!.startsWith(origin)).toBe(false);
+    expect(copied[0]).toMatch(/^https:\/\/[^/]+\/acme\/tarvels\/launch\/threads\/tmsg_1$/);
+  });
 });

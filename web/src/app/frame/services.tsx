@@ -9,7 +9,7 @@ import type { ActivityFeedItem } from '@data/data/index.ts';
 import { getDesktopAccessToken } from '@data/transport/index.ts';
 import { resetSubscriptionClient } from '@data/data/index.ts';
 import { entityTypeOf } from '@ground/kit/index.ts';
-import { useNavigation } from '@data/navigation/index.ts';
+import { useNavigation, webAddress } from '@data/navigation/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { MoveToTarvelDialog } from '@features/conversation/move/index.ts';
 import { useParticipantDrawer } from '@features/conversation/participants/index.ts';
@@ -206,7 +206,7 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
   const destinations = useMemo(() => data.groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title })), [data.groups]);
   const { directory } = data;
   const shareUrlOf = useCallback(
-    (entry: { name: string; routeName?: string | null }) => window.location.origin + navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name)),
+    (entry: { name: string; routeName?: string | null }) => webAddress(navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name))),
     [navigation],
   );
   return (

@@ -21,7 +21,7 @@ import {
   threadIdFromRoute,
   threadRoute,
   type EntityKind,
-} from './link-builders.ts';
+ webAddress } from './link-builders.ts';
 
 describe('entity routes by kind', () => {
   it.each<[EntityKind, string, object, string | null]>([
@@ -191,5 +191,15 @@ describe('AI connection routes', () => {
     [() => connectToolRoute('alpha', null, ''), '/alpha/settings/integrations?from=suggestions'],
   ])('%#', (build, expected) => {
     expect(build()).toBe(expected);
+  });
+});
+
+describe('web addresses', () => {
+  it.each([
+    ['/acme/tarvels/launch', 'https://tarvels.app', 'https://tarvels.app/acme/tarvels/launch'],
+    ['acme/tarvels/launch', 'https://tarvels.app/', 'https://tarvels.app/acme/tarvels/launch'],
+    ['', 'https://tarvels.app//', 'https://tarvels.app'],
+  ])('%j on %s is %s', (path, origin, address) => {
+    expect(webAddress(path, origin)).toBe(address);
   });
 });
