@@ -203,7 +203,11 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
 
   const joined = useMemo(() => data.groups.map(frameTarvelOf), [data.groups]);
   const titles = useMemo(() => data.groups.map((g) => g.tarvel.title), [data.groups]);
-  const destinations = useMemo(() => data.groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title })), [data.groups]);
+  // A sidebar row that has not learned its title yet is named by the directory.
+  const destinations = useMemo(() => {
+    const named = new Map((data.directory.entries ?? []).map((e) => [e.id, e.displayName || e.name]));
+    return data.groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title && g.tarvel.title !== g.tarvel.tarvelId ? g.tarvel.title : (named.get(g.tarvel.tarvelId) ?? g.tarvel.title) }));
+  }, [data.groups, data.directory.entries]);
   const { directory } = data;
   const shareUrlOf = useCallback(
     (entry: { name: string; routeName?: string | null }) => webAddress(navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name))),

@@ -20,8 +20,9 @@ import {
   tarvelPageRoute,
   threadIdFromRoute,
   threadRoute,
+  webAddress,
   type EntityKind,
- webAddress } from './link-builders.ts';
+} from './link-builders.ts';
 
 describe('entity routes by kind', () => {
   it.each<[EntityKind, string, object, string | null]>([
