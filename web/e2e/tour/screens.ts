@@ -94,7 +94,7 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'launch-react-picker',
     expectedToFail: [
-      { issue: 64, reason: 'opened from a message low in the chat, the picker runs below the window\'s edge instead of turning upwards', rules: ['past-window-edge'] },
+      { issue: 64, reason: 'the picker now scrolls inside the window, but the emoji scrolled out of its sight still lie below the window\'s edge and the check counts them', rules: ['past-window-edge'] },
       { issue: 64, reason: 'the picker\'s category tabs point at panels that are never drawn', rules: ['axe:aria-valid-attr-value'] },
     ],
     title: 'Launch plan: the reaction picker',
