@@ -84,6 +84,42 @@ export const SCREENS: readonly Row[] = [
     demo: 'A thread of "Launch plan" with its replies.',
   },
   {
+    id: 'launch-thread-chip',
+    title: 'Launch plan: a thread opened from its chip',
+    route: launch(),
+    waitFor: { css: '[data-message-id="tmsg_launch_day"] [data-slot="thread-chip"]' },
+    actions: [{ does: 'opens the thread from the reply chip under its first message', click: { css: '[data-message-id="tmsg_launch_day"] [data-slot="thread-chip"]' }, shows: { role: 'complementary' } }],
+    demo: 'A message with replies carries a chip ("2 replies", "· 1 new" for unread ones) that opens its thread beside the chat.',
+  },
+  {
+    id: 'launch-react-picker',
+    expectedToFail: [
+      { issue: 64, reason: 'the picker now scrolls inside the window, but the emoji scrolled out of its sight still lie below the window\'s edge and the check counts them', rules: ['past-window-edge'] },
+      { issue: 64, reason: 'the picker\'s category tabs point at panels that are never drawn', rules: ['axe:aria-valid-attr-value'] },
+    ],
+    title: 'Launch plan: the reaction picker',
+    route: launch(),
+    waitFor: { text: 'The launch checklist is in the plan' },
+    actions: [
+      { does: 'points at a message', click: { css: '[data-message-id="tmsg_launch_day"] .chat-row-body' }, shows: { css: '[data-message-id="tmsg_launch_day"] [data-slot="react"]' } },
+      { does: 'opens "React" in its toolbar', click: { css: '[data-message-id="tmsg_launch_day"] [data-slot="react"]' }, shows: { css: '[data-slot="reaction-picker"]' } },
+    ],
+    demo: 'Beside the five quick reactions, "React" opens the picker: search, emoji by category and the workspace\'s custom reactions.',
+  },
+  {
+    id: 'launch-move-thread',
+    expectedToFail: [{ issue: LOOK, reason: 'the activity feed beside the chat names its rows by more than they show, and an app error\'s detail lacks contrast', rules: ['axe:label-content-name-mismatch', 'axe:color-contrast'], elements: /feed-row/ }],
+    title: 'Launch plan: moving a thread to another tarvel',
+    route: launch(),
+    waitFor: { text: 'The launch checklist is in the plan' },
+    actions: [
+      { does: 'points at a thread\'s first message', click: { css: '[data-message-id="tmsg_launch_day"] .chat-row-body' }, shows: { css: '[data-message-id="tmsg_launch_day"] [aria-label="More message actions"]' } },
+      { does: 'opens its actions', click: { css: '[data-message-id="tmsg_launch_day"] [aria-label="More message actions"]' }, shows: { role: 'menuitem', name: 'Move to Tarvel…' } },
+      { does: 'chooses "Move to Tarvel…"', click: { role: 'menuitem', name: 'Move to Tarvel…' }, shows: { role: 'dialog', name: 'Move to Tarvel…' } },
+    ],
+    demo: 'A thread\'s first message offers "Move to Tarvel…" among its actions (as the Memory board\'s items do): the other tarvels to choose from, searched by name.',
+  },
+  {
     id: 'participant-drawer',
     expectedToFail: [{ issue: 71, reason: 'the drawer rises from the foot of the window at its full width and its shared tarvels lie below the window\'s edge', rules: ['past-window-edge'] }],
     title: 'The participant drawer',

@@ -9,9 +9,10 @@ import type { ActivityFeedItem } from '@data/data/index.ts';
 import { getDesktopAccessToken } from '@data/transport/index.ts';
 import { resetSubscriptionClient } from '@data/data/index.ts';
 import { entityTypeOf } from '@ground/kit/index.ts';
-import { tarvelSettingsRoute, useNavigation } from '@data/navigation/index.ts';
+import { tarvelSettingsRoute, useNavigation, webAddress } from '@data/navigation/index.ts';
 import { useDesktopAuth } from '@data/session/index.ts';
 import { MoveToTarvelDialog } from '@features/conversation/move/index.ts';
+import { useParticipantDrawer } from '@features/conversation/participants/index.ts';
 import { Composer } from '@features/conversation/composer/index.ts';
 import { useTarvelChrome } from '@workspace/frame/index.ts';
 import { useDesktopPushPolling, useDockBadge } from '@workspace/desktop-signals/index.ts';
@@ -85,6 +86,7 @@ function frameTarvelOf(input: TopBarSlotInput['groups'][number]): FrameTarvel {
 // The workspace commands of this window, with what the frame knows: the
 // rail, the open tarvel, its dialogs and the sidebar lane for the search.
 function FrameCommands({ titles, groups, children }: { titles: readonly string[]; groups: TopBarSlotInput['groups']; children: ReactNode }) {
+  const drawer = useParticipantDrawer();
   const dialogs = useFrameDialogs();
   const navigation = useNavigation();
   const location = useLocation();
@@ -124,7 +126,13 @@ function FrameCommands({ titles, groups, children }: { titles: readonly string[]
     laneComplete: snapshot.coverage.sidebar.state === 'complete',
     tarvel: open ? { id: open.id, routeName: open.name, label: open.title || open.name, unreadCount: unread } : null,
     fetchers,
-    onChoose: (href: string) => {
+    onChoose: (href: string, result: { kind?: string; id?: string }) => {
+      // A person opens in the participant drawer, which every member may see;
+      // the members page is for admins.
+      if (result.kind === 'user' && result.id && drawer) {
+        drawer.openDrawer(result.id);
+        return;
+      }
       const to = navigation.workspacePath(href);
       pendingNavigation.note(to);
       navigation.navigate(to);
@@ -195,10 +203,14 @@ function FrameServicesProvider({ children }: { children: ReactNode }) {
 
   const joined = useMemo(() => data.groups.map(frameTarvelOf), [data.groups]);
   const titles = useMemo(() => data.groups.map((g) => g.tarvel.title), [data.groups]);
-  const destinations = useMemo(() => data.groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title })), [data.groups]);
+  // A sidebar row that has not learned its title yet is named by the directory.
+  const destinations = useMemo(() => {
+    const named = new Map((data.directory.entries ?? []).map((e) => [e.id, e.displayName || e.name]));
+    return data.groups.map((g) => ({ id: g.tarvel.tarvelId, name: g.tarvel.title && g.tarvel.title !== g.tarvel.tarvelId ? g.tarvel.title : (named.get(g.tarvel.tarvelId) ?? g.tarvel.title) }));
+  }, [data.groups, data.directory.entries]);
   const { directory } = data;
   const shareUrlOf = useCallback(
-    (entry: { name: string; routeName?: string | null }) => window.location.origin + navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name)),
+    (entry: { name: string; routeName?: string | null }) => webAddress(navigation.workspacePath('/tarvels/' + encodeURIComponent(entry.routeName || entry.name))),
     [navigation],
   );
   return (

@@ -20,6 +20,7 @@ import {
   tarvelPageRoute,
   threadIdFromRoute,
   threadRoute,
+  webAddress,
   type EntityKind,
 } from './link-builders.ts';
 
@@ -191,5 +192,15 @@ describe('AI connection routes', () => {
     [() => connectToolRoute('alpha', null, ''), '/alpha/settings/integrations?from=suggestions'],
   ])('%#', (build, expected) => {
     expect(build()).toBe(expected);
+  });
+});
+
+describe('web addresses', () => {
+  it.each([
+    ['/acme/tarvels/launch', 'https://tarvels.app', 'https://tarvels.app/acme/tarvels/launch'],
+    ['acme/tarvels/launch', 'https://tarvels.app/', 'https://tarvels.app/acme/tarvels/launch'],
+    ['', 'https://tarvels.app//', 'https://tarvels.app'],
+  ])('%j on %s is %s', (path, origin, address) => {
+    expect(webAddress(path, origin)).toBe(address);
   });
 });

@@ -3,6 +3,7 @@
 // says otherwise.
 import { ARTIFACT_ID_TYPES, idTypeOf, type IdType } from './id-types.ts';
 import { splitPath } from './paths.ts';
+import { WEB_ORIGIN } from '@data/transport/index.ts';
 
 const enc = encodeURIComponent;
 
@@ -438,3 +439,12 @@ export function isAppOrArtifactLink(pathname: string, workspace: string | null |
 
 // Where the theme editor opens a theme.
 export const themeEditorPath = (workspace: string, id: string) => `/${workspace}/themes/${encodeURIComponent(id)}`;
+
+// Every address a person copies, shares or opens outside the application:
+// on the configured web origin, never the window's own (the asset scheme
+// means nothing to anyone else).
+export function webAddress(path: string, origin: string = WEB_ORIGIN): string {
+  const base = origin.replace(/\/+$/, '');
+  if (path === '') return base;
+  return base + (path.startsWith('/') ? path : '/' + path);
+}

@@ -5,7 +5,7 @@ import { useNavigate } from 'react-router';
 import type { DirectoryEntry } from '@features/tarvel/directory/index.ts';
 import { JoinTarvelSheet, TarvelsPage } from '@features/tarvel/directory/index.ts';
 import { landingCandidates, useLandingRedirect, LandingRedirect, type DirectoryStatus } from '@data/navigation/index.ts';
-import { WEB_ORIGIN } from '@data/transport/index.ts';
+import { webAddress } from '@data/navigation/index.ts';
 import { reduceNavigationRows } from '../sidebar/order.ts';
 import { tarvelRouteName } from '../sidebar/groups.ts';
 import { useFrameData } from './WorkspaceFrame.tsx';
@@ -67,7 +67,7 @@ export function WorkspaceTarvels() {
   const navigate = useNavigate();
   const [joining, setJoining] = useState(false);
   const open = (entry: DirectoryEntry) => navigate(entryPath(workspace, entry));
-  const shareUrlOf = (entry: DirectoryEntry) => WEB_ORIGIN + entryPath(workspace, entry);
+  const shareUrlOf = (entry: DirectoryEntry) => webAddress(entryPath(workspace, entry));
   const join = (entry: DirectoryEntry) => {
     writes.join(entry.id).then(
       (joined) => joined && navigate('/' + workspace + '/tarvels/' + encodeURIComponent(joined.name)),

@@ -1,5 +1,6 @@
 // The tarvel switcher: a popover grid of the viewer's tarvels in sidebar
 // order, reordered by dragging or from each entry's menu.
+import { webAddress } from '@data/navigation/index.ts';
 import { Fragment, useCallback, useEffect, useMemo, useState, type KeyboardEvent, type MouseEvent } from 'react';
 import { DndContext, PointerSensor, closestCenter, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
 import { SortableContext, rectSortingStrategy, useSortable } from '@dnd-kit/sortable';
@@ -148,7 +149,7 @@ export function TarvelSwitcher(props: TarvelSwitcherProps) {
   }, [override, tarvels]);
   const current = useMemo(() => tarvels.find((t) => t.tarvelId === currentTarvelId) ?? null, [tarvels, currentTarvelId]);
   const sensors = useSensors(useSensor(PointerSensor, { activationConstraint: { distance: REORDER_START_DISTANCE } }));
-  const shareUrlOf = props.shareUrlOf ?? ((t: SwitcherTarvel) => window.location.origin + t.href);
+  const shareUrlOf = props.shareUrlOf ?? ((t: SwitcherTarvel) => webAddress(t.href));
 
   const apply = useCallback(
     (step: ReturnType<typeof moveTo<SwitcherTarvel>>) => {

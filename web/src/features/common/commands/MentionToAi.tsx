@@ -1,6 +1,7 @@
 // "Mention to AI" in a workspace window: screens register the object under
 // the pointer, the command copies its link (or the page's), toasts, and
 // explains once what the copied mention is for.
+import { webAddress } from '@data/navigation/index.ts';
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { Button, Dialog, toast } from '@ground/kit/index.ts';
 import { currentPlatformIsApple, shortcutLabel } from './labels.ts';
@@ -61,7 +62,7 @@ export function MentionToAiProvider({ tarvel, workspace, location, origin, clipb
         registered: chosen ?? registry.current(),
         tarvel: now.tarvel,
         workspace: now.workspace,
-        origin: now.origin ?? window.location.origin,
+        origin: now.origin ?? webAddress(''),
         location: now.location,
       });
       const board = now.clipboard === undefined ? defaultClipboard() : now.clipboard;

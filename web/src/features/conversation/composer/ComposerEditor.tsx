@@ -2,8 +2,9 @@
 // mentions, drafts, typing signals, attachments and people to add. Loaded on
 // first use (see index.ts), with the shared highlighter already loaded.
 import { useEditor, EditorContent, type Editor } from '@tiptap/react';
-import type { SuggestionKeyDownProps, SuggestionProps } from '@tiptap/suggestion';
-import { PluginKey } from '@tiptap/pm/state';
+import { findSuggestionMatch, type SuggestionKeyDownProps, type SuggestionProps } from '@tiptap/suggestion';
+import type { ResolvedPos } from '@tiptap/pm/model';
+import { PluginKey, type EditorState } from '@tiptap/pm/state';
 import { useCallback, useEffect, useMemo, useRef, useState, useSyncExternalStore, type ClipboardEvent, type CSSProperties, type DragEvent, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { Button, DropdownMenu, Skeleton, Switch, toast, type MenuEntry } from '@ground/kit/index.ts';
@@ -140,6 +141,19 @@ function mentionEntry({ item, ranges }: RankedMention): MentionPick {
 }
 
 const outsideCode = ({ editor }: { editor: Editor }) => !editor.isActive('code') && !editor.isActive('codeBlock');
+
+// The "#" query at the caret. Spaces belong to it ("##E i Standup 15"), and
+// so does a second "#" right after the first.
+const HASH_TRIGGER = { char: '#', allowSpaces: true, allowToIncludeChar: false, allowedPrefixes: [' '], startOfLine: false };
+const hashMatchAt = ($position: ResolvedPos) => findSuggestionMatch({ ...HASH_TRIGGER, $position });
+
+// An "@" inside an instant meeting's text is its start time ("@2pm"), not a mention.
+function outsideInstantMeeting({ state, range }: { state: EditorState; range: { from: number } }): boolean {
+  const hash = hashMatchAt(state.selection.$from);
+  if (!hash || hash.range.from >= range.from) return true;
+  const query = readHashQuery(hash.query);
+  return !(query.mode === 'artifacts' && query.type.key === 'E' && /^i(\s|$)/i.test(query.search));
+}
 
 function namedMentions(doc: EditorNode): NamedMention[] {
   const out: NamedMention[] = [];
@@ -305,8 +319,8 @@ export default function ComposerEditor(props: ComposerProps) {
     });
     const base = { items: () => [], command: () => undefined };
     return [
-      { ...base, char: '@', pluginKey: TRIGGER_KEYS['@'], allowSpaces: true, render: render('@') },
-      { ...base, char: '#', pluginKey: TRIGGER_KEYS['#'], allowSpaces: true, allowToIncludeChar: true, render: render('#') },
+      { ...base, char: '@', pluginKey: TRIGGER_KEYS['@'], allowSpaces: true, allow: outsideInstantMeeting, render: render('@') },
+      { ...base, ...HASH_TRIGGER, pluginKey: TRIGGER_KEYS['#'], render: render('#') },
       { ...base, char: ':', pluginKey: TRIGGER_KEYS[':'], minQueryLength: 1, allow: outsideCode, render: render(':') },
     ];
     // eslint-disable-next-line react-hooks/exhaustive-deps

@@ -87,7 +87,7 @@ export function MoveToTarvelDialog({ tarvels, currentTarvelId, onMoved }: MoveTo
         <div role="radiogroup" aria-label="Destination" data-slot="move-destinations">
           {shown.map((t) => (
             <label key={t.id} data-tarvel-id={t.id}>
-              <input type="radio" name="move-destination" value={t.id} checked={chosenId === t.id} onChange={() => setChosenId(t.id)} disabled={moving} />
+              <input type="radio" name="move-destination" checked={chosenId === t.id} onChange={() => setChosenId(t.id)} disabled={moving} />
               {t.name}
             </label>
           ))}

@@ -9,6 +9,7 @@ import { useSearchParams } from 'react-router';
 import { entityTokens, kindIcon } from '@ground/item-types/index.ts';
 import { Button, DropdownMenu, Input, Select, toast, type MenuEntry } from '@ground/kit/index.ts';
 import { useOptionalTarvelRoute } from '@workspace/tarvel/index.ts';
+import { MOVABLE_ARTIFACT_TYPES, MOVE_TITLE, dispatchMoveTarvelItem } from '@features/conversation/move/index.ts';
 import { addTaskTo, TASKS_LOAD_FAILED_TEXT } from './add-task.ts';
 import { FILTER_EXPIRED_TEXT } from './board-load.ts';
 import { canPin, columnsOf, emptyText, groupNameProblem, movedOrder, neighbourKey, PIN_LIMIT_TEXT, pinnedIds, shownColumnKey, TYPE_FILTERS, withoutDone } from './columns.ts';
@@ -18,7 +19,7 @@ import { itemTypeLabel } from './item-types.ts';
 import { OrganizeDialog, OrganizeProgress } from './OrganizeDialog.tsx';
 import { realClock, type Clock } from './organize.ts';
 import { useMemoryService, type MemoryService, type TaskListView } from './services.ts';
-import type { Column, Row } from './types.ts';
+import type { Column, ItemRow, Row } from './types.ts';
 import { useBoardLoader } from './useBoard.ts';
 import './memory.css';
 
@@ -176,6 +177,12 @@ export function MemoryBoard({ tarvelId, tarvelPath, refreshKey, selectedItemId =
     onDrop: (event) => void drop(event, column),
     dragData: (rowId) => dragPayload(columns, rowId),
     onPin: (row) => void togglePin(row),
+    onMove: (row) =>
+      void dispatchMoveTarvelItem(
+        row.itemKind === 'THREAD'
+          ? { kind: 'thread', id: row.id, label: row.title, tarvelId }
+          : { kind: 'artifact', id: row.id, artifactType: row.itemType, label: row.title, tarvelId },
+      ),
     renaming: renamingId !== null && renamingId === column.workGroupId,
     onRename: (name) => {
       setRenamingId(null);
@@ -354,6 +361,7 @@ interface ColumnViewProps {
   onDrop: (event: DragEvent) => void;
   dragData: (rowId: string) => unknown;
   onPin: (row: Row) => void;
+  onMove: (row: ItemRow) => void;
   renaming: boolean;
   onRename: (name: string) => void;
   renameProblem: (name: string) => string | null;
@@ -425,7 +433,7 @@ function ColumnView(props: ColumnViewProps) {
           {section.rows.length + section.doneRows.length > 0 ? <h4>{section.label}</h4> : null}
           <ul>
             {[...section.rows, ...section.doneRows].map((row) => (
-              <RowView key={row.kind + row.id} row={row} selected={row.kind === 'item' && row.id === props.selectedItemId} dragData={props.dragData} onPin={props.onPin} />
+              <RowView key={row.kind + row.id} row={row} selected={row.kind === 'item' && row.id === props.selectedItemId} dragData={props.dragData} onPin={props.onPin} onMove={props.onMove} />
             ))}
           </ul>
           {section.types
@@ -545,7 +553,12 @@ function RenameField({ name, onDone, problem }: { name: string; onDone: (name: s
 // A coloured dot, so it is named as a picture and says its name on hover.
 const markName = (mark: 'decision' | 'review') => (mark === 'decision' ? 'Decision' : 'Review');
 
-function RowView({ row, selected, dragData, onPin }: { row: Row; selected: boolean; dragData: (rowId: string) => unknown; onPin: (row: Row) => void }) {
+// Threads and the artifact kinds that can change tarvels; files stay.
+function movable(row: ItemRow): boolean {
+  return row.itemKind === 'THREAD' || (row.itemKind === 'ARTIFACT' && MOVABLE_ARTIFACT_TYPES.has(row.itemType));
+}
+
+function RowView({ row, selected, dragData, onPin, onMove }: { row: Row; selected: boolean; dragData: (rowId: string) => unknown; onPin: (row: Row) => void; onMove: (row: ItemRow) => void }) {
   if (row.kind === 'task')
     return (
       <li className="memory-row" data-row-id={row.id} data-done={row.done || undefined} data-deferred={row.deferred || undefined}>
@@ -570,6 +583,17 @@ function RowView({ row, selected, dragData, onPin }: { row: Row; selected: boole
         <Button size="xs" variant="ghost" aria-pressed={row.pinned} onClick={() => onPin(row)}>
           {row.pinned ? 'Unpin' : 'Pin'}
         </Button>
+      ) : null}
+      {movable(row) ? (
+        <DropdownMenu
+          label={`${row.title} actions`}
+          entries={[{ kind: 'item', id: 'move', label: MOVE_TITLE, onSelect: () => onMove(row) }]}
+          trigger={
+            <Button size="icon-xs" variant="ghost" aria-label={`${row.title} actions`}>
+              ⋯
+            </Button>
+          }
+        />
       ) : null}
     </li>
   );

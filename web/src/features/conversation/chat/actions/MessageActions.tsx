@@ -38,6 +38,8 @@ export interface MessageActionHandlers {
   onResearch?(messageId: string): Promise<void>;
   onUnthread?(messageId: string): Promise<unknown>;
   onReply?(message: Message): void;
+  // Asks the frame's "Move to Tarvel…" for the thread this message roots.
+  onMoveToTarvel?(message: Message): void;
   clipboard?: Clipboard | null;
 }
 
@@ -91,6 +93,7 @@ function useExtendedActions(props: MessageActionsProps) {
     unthread: props.onUnthread
       ? () => run('unthread', () => props.onUnthread!(message.id).then(() => undefined, (error: unknown) => console.error(UNTHREAD_FAILED_LOG, error)))
       : undefined,
+    'move-to-tarvel': props.onMoveToTarvel ? () => props.onMoveToTarvel!(message) : undefined,
     delete: props.onDelete ? () => setConfirming(true) : undefined,
   };
   const entries: MenuEntry[] = messageActionIds(message, { inThread })

@@ -31,6 +31,9 @@ describe('message actions', () => {
     ['an AI message', raw('agent_x', ago(0), { type: 'ai_message', payload: { content: 'done' } }), false, ['copy-text']],
     ['a message without text', raw('user_b', ago(0), { payload: { content: [] } }), false, ['flag-for-action', 'tarvels-research']],
     ['a deleted message', raw('user_me', ago(0), { deletedAt: ago(0) }), true, []],
+    ['another member’s thread root', raw('user_b', ago(120_000), { replyCount: 2 }), false, ['copy-text', 'flag-for-action', 'tarvels-research', 'move-to-tarvel']],
+    ['a root without replies', raw('user_b', ago(120_000), { replyCount: 0 }), false, ['copy-text', 'flag-for-action', 'tarvels-research']],
+    ['a reply', raw('user_b', ago(120_000), { replyCount: 2, parentMessageId: 'tmsg_root' }), false, ['copy-text', 'flag-for-action', 'tarvels-research']],
   ])('%s offers %j', (_, input, manager, ids) => {
     expect(messageActionIds(normalizeMessage(input, viewer(manager)), { inThread: false })).toEqual(ids);
   });

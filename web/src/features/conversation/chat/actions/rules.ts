@@ -1,7 +1,7 @@
 // Which actions a message offers, and the texts around them.
 import { contentToBlocks, isOptimisticId, type Block, type Message, type Run } from '@features/conversation/message-content/index.ts';
 
-export type MessageActionId = 'copy-text' | 'flag-for-action' | 'tarvels-research' | 'edit' | 'unthread' | 'delete';
+export type MessageActionId = 'copy-text' | 'flag-for-action' | 'tarvels-research' | 'edit' | 'unthread' | 'move-to-tarvel' | 'delete';
 
 export const ACTION_LABELS: Record<MessageActionId, string> = {
   'copy-text': 'Copy text',
@@ -9,6 +9,7 @@ export const ACTION_LABELS: Record<MessageActionId, string> = {
   'tarvels-research': 'Tarvels Research',
   edit: 'Edit',
   unthread: 'Unthread',
+  'move-to-tarvel': 'Move to Tarvel…',
   delete: 'Delete',
 };
 
@@ -91,8 +92,19 @@ export function messageActionIds(message: Message, context: ActionContext): Mess
   if (isUser) ids.push('flag-for-action', 'tarvels-research');
   if (message.viewerCanEdit) ids.push('edit');
   if (isUser && context.inThread && message.parentMessageId) ids.push('unthread');
+  // A root with replies is a thread, which a member can take to another tarvel.
+  if (isUser && !message.parentMessageId && message.replyCount > 0 && message.viewerCanCloseThread && !isOptimisticId(message.id)) ids.push('move-to-tarvel');
   if (message.viewerCanDelete) ids.push('delete');
   return ids;
+}
+
+// How the move dialog names a thread: its topic, else the start of its root's text.
+export function threadLabelOf(message: Message): string {
+  const topic = message.threadTitle?.trim();
+  if (topic) return topic;
+  const text = messageText(message).replace(/\s+/g, ' ').trim();
+  if (text === '') return 'Thread';
+  return text.length > 60 ? text.slice(0, 59).trimEnd() + '…' : text;
 }
 
 // Only people's root messages carry threads.

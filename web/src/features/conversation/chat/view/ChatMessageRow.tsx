@@ -22,6 +22,8 @@ export interface ChatMessageRowProps {
   // A row of its own for system and AI-session messages; null keeps the
   // ordinary body.
   special?: (message: Message) => ReactNode | null;
+  // The chip of a thread root that opens its replies.
+  thread?: (message: Message) => ReactNode;
   // Replaces the body while the message is edited.
   editor?: ReactNode;
 }
@@ -89,7 +91,7 @@ function Body({ message }: { message: Message }) {
   );
 }
 
-export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss, actions, attachments, reactions, special, editor }: ChatMessageRowProps) {
+export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss, actions, attachments, reactions, special, thread, editor }: ChatMessageRowProps) {
   const status = message._optimistic?.status;
   const failed = status === 'failed';
   const deleted = !!message.deletedAt;
@@ -126,6 +128,7 @@ export function ChatMessageRow({ message, shimmering = false, onRetry, onDismiss
           {!deleted && reactions ? reactions(message) : null}
         </>
       )}
+      {thread ? thread(message) : null}
       {failed ? (
         <div className="chat-row-failed" role="alert">
           <span title={message._optimistic?.error}>Failed to send</span>{' '}

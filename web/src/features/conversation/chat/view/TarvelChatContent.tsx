@@ -2,12 +2,15 @@
 // wired to the service's operations. The tarvel's page places the two.
 import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchQuery } from 'relay-runtime';
+import { SmilePlus } from 'lucide-react';
+import { Button } from '@ground/kit/index.ts';
 import { useNavigate, useSearchParams } from 'react-router';
 import { ContentProvider, normalizeMessage, type Block, type Content, type Message, type ViewerContext } from '@features/conversation/message-content/index.ts';
-import { EDIT_FAILED, MessageActions, MessageContextMenu } from '../actions/index.ts';
+import { EDIT_FAILED, MessageActions, MessageContextMenu, arrowUpEditTarget, threadLabelOf } from '../actions/index.ts';
+import { dispatchMoveTarvelItem } from '@features/conversation/move/index.ts';
 import { AttachmentStrip, LinkMetadataStore } from '@features/conversation/attachments/index.ts';
 import { SpecialRow, emailDetailsOf, specialRowOf } from '../special/index.ts';
-import { ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
+import { ThreadChip, ThreadPane, createThreadOperations, type ThreadOperations } from '../thread/index.ts';
 import { TypingIndicator } from '@features/conversation/typing/index.ts';
 import { Composer, desktopTelemetry, useComposerTyping, useFileUploadCallbacks, type ComposerExtras } from '@features/conversation/composer/index.ts';
 import { useMentionTarget } from '@features/common/commands/index.ts';
@@ -15,7 +18,7 @@ import { getUserChatLane } from '@data/data/index.ts';
 import { getEnvironment } from '@data/data/index.ts';
 import { useTarvelWarmCache, WARM_MESSAGES_PER_SNAPSHOT } from '@data/data/index.ts';
 import { useOptionalWorkspaceFrame } from '@workspace/frame/index.ts';
-import { MessageReactions, QuickReactionBar, canReactTo, useReactionMetadata, useReactionToggle, type ReactionMetadata } from '@features/conversation/reactions/index.ts';
+import { MessageReactions, QuickReactionBar, ReactionPicker, canReactTo, useReactionMetadata, useReactionToggle, type ReactionMetadata } from '@features/conversation/reactions/index.ts';
 import { commitMutationAsync } from '@data/transport/index.ts';
 import { rawMessageOfRow } from './chat-rules.ts';
 import type { ChatReadState, TarvelChatCallbacks, TarvelChatLane, TarvelChatState } from './controller.ts';
@@ -70,8 +73,21 @@ export const relayChatCallbacks: TarvelChatCallbacks = {
   markRead: (args) => commitMutationAsync(getEnvironment(), tarvelSlugDataOperationsMarkActivityReadMutation, { ...args }),
 };
 
+// Link previews are the window's: an answer holds for the page's lifetime,
+// whichever tarvel asks, so an address is asked for once per collection
+// window and a pending one is retried by one timer only.
+let windowLinkMetadata: LinkMetadataStore | null = null;
+// Link metadata reads no message, so it needs no viewer's permissions.
+const NO_VIEWER = (): ViewerContext => ({ userId: null, now: Date.now(), tarvel: { accountVisible: false, private: true, viewerIsMember: false, viewerCanManage: false } });
+
+function linkMetadataOfWindow(): LinkMetadataStore {
+  windowLinkMetadata ??= new LinkMetadataStore((urls) => createThreadOperations(getEnvironment(), NO_VIEWER).fetchLinkMetadata(urls));
+  return windowLinkMetadata;
+}
+
 // What every row of this page, in the chat or in the thread pane, is served by.
 interface RowServices {
+  tarvelId: string;
   operations: ThreadOperations;
   viewer: () => ViewerContext;
   reactions: ReactionMetadata;
@@ -102,6 +118,9 @@ function handlersOf(message: Message, services: RowServices, place: RowPlace) {
     onResearch: (id: string) => ops.triggerResearch(id),
     onUnthread: place.inThread ? (id: string) => ops.removeFromThread(id).then(applied) : undefined,
     onReply: place.openThread,
+    onMoveToTarvel: place.inThread
+      ? undefined
+      : (m: Message) => void dispatchMoveTarvelItem({ kind: 'thread', id: m.id, label: threadLabelOf(m), tarvelId: services.tarvelId }),
   };
 }
 
@@ -109,7 +128,18 @@ function RowActions({ message, services, place }: { message: Message; services: 
   const viewer = services.viewer();
   const toggle = useReactionToggle(message, { viewer, onMessage: place.apply });
   const quick = canReactTo(message, viewer) ? (
-    <QuickReactionBar shortcuts={services.reactions.shortcuts} reactions={message.reactions} onToggle={toggle.toggle} />
+    <>
+      <QuickReactionBar shortcuts={services.reactions.shortcuts} reactions={message.reactions} onToggle={toggle.toggle} />
+      <ReactionPicker
+        customTypes={services.reactions.reactionTypes}
+        onChoose={toggle.toggle}
+        trigger={
+          <Button variant="ghost" size="icon-sm" aria-label="React" title="React" data-slot="react">
+            <SmilePlus aria-hidden="true" />
+          </Button>
+        }
+      />
+    </>
   ) : null;
   return <MessageActions {...handlersOf(message, services, place)} reactions={quick} />;
 }
@@ -121,8 +151,20 @@ function MentionArea({ message, children }: { message: Message; children: ReactN
   return <div {...target}>{children}</div>;
 }
 
+// The unread replies of a root, as the service's read state of its thread says.
+function unreadRepliesOf(message: Message): number {
+  const state = message.threadReadState as { unreadReplyCount?: unknown } | null | undefined;
+  const count = state?.unreadReplyCount;
+  return typeof count === 'number' && count > 0 ? count : 0;
+}
+
 function rowSlotsOf(services: RowServices, place: RowPlace): Required<ChatRowSlots> {
+  const openThread = place.openThread;
   return {
+    thread: (message) =>
+      openThread && !message.parentMessageId && message.replyCount > 0 ? (
+        <ThreadChip replyCount={message.replyCount} unreadCount={unreadRepliesOf(message)} onOpen={() => openThread(message)} />
+      ) : null,
     actions: (message) => <RowActions message={message} services={services} place={place} />,
     attachments: (message) => (
       <>
@@ -179,6 +221,8 @@ function ChatComposer(props: {
   threadRootMessageId: string | null;
   threadRecipients?: readonly string[];
   label?: string;
+  // ArrowUp in the empty field.
+  onArrowUp?(): void;
   onSend(content: Block[], extras: ComposerExtras): unknown;
 }) {
   const uploads = useFileUploadCallbacks();
@@ -197,6 +241,7 @@ function ChatComposer(props: {
         fileUploadCallbacks={uploads}
         onTypingChange={typing}
         telemetry={desktopTelemetry()}
+        onArrowUp={props.onArrowUp}
         onSend={props.onSend}
       />
     </>
@@ -230,7 +275,8 @@ function ThreadRow({ message, isRoot, replace, services }: { message: Message; i
     () => ({ inThread: !isRoot, apply: replace, startEditing: (m) => m.viewerCanEdit && setEditing(true) }),
     [isRoot, replace],
   );
-  const { wrapRow, ...slots } = rowSlotsOf(services, place);
+  // The pane itself is the thread: its root carries no chip.
+  const { wrapRow, thread: _chip, ...slots } = rowSlotsOf(services, place);
   const row = <ChatMessageRow message={message} {...slots} editor={editing ? editorOf(services, replace, () => setEditing(false))(message) : undefined} />;
   return <>{wrapRow(message, row)}</>;
 }
@@ -363,8 +409,8 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
   const reactions = useReactionMetadata(identity?.accountId);
   const services = useMemo<RowServices>(() => {
     const operations = createThreadOperations(getEnvironment(), viewer);
-    return { operations, viewer, reactions, linkMetadata: new LinkMetadataStore((urls) => operations.fetchLinkMetadata(urls)) };
-  }, [viewer, reactions]);
+    return { tarvelId: tarvel.id, operations, viewer, reactions, linkMetadata: linkMetadataOfWindow() };
+  }, [tarvel.id, viewer, reactions]);
   const navigate = useNavigate();
   const [editingId, setEditingId] = useState<string | null>(null);
   const tarvelPath = '/' + props.workspace + '/tarvels/' + encodeURIComponent(tarvel.routeName ?? tarvel.name);
@@ -390,6 +436,10 @@ function TarvelChat({ tarvel, lane, props }: { tarvel: TarvelMeta; lane: TarvelC
           accountId={identity?.accountId ?? null}
           viewerId={identity?.userId ?? null}
           threadRootMessageId={null}
+          onArrowUp={() => {
+            const target = arrowUpEditTarget(chat.state.messages, identity?.userId ?? null, Date.now());
+            if (target) setEditingId(target.id);
+          }}
           onSend={(content, extras) => chat.send({ content, ...extras })}
         />
       }

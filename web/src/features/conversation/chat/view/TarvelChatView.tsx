@@ -14,7 +14,7 @@ export const TAIL_THRESHOLD_PX = 50;
 // How close to the top a scroll up asks for the older page.
 export const LOAD_OLDER_THRESHOLD_PX = 200;
 
-export type ChatRowSlots = Pick<ChatMessageRowProps, 'actions' | 'attachments' | 'reactions' | 'special'> & {
+export type ChatRowSlots = Pick<ChatMessageRowProps, 'actions' | 'attachments' | 'reactions' | 'special' | 'thread'> & {
   // Puts something around the whole row (a right-click menu).
   wrapRow?: (message: Message, row: ReactNode) => ReactNode;
 };
@@ -78,7 +78,7 @@ interface Anchor {
   delta: number;
 }
 
-export function TarvelChatView({ chat, actions, attachments, reactions, special, wrapRow, editingMessageId, renderEditor, composer, readTracking }: TarvelChatViewProps) {
+export function TarvelChatView({ chat, actions, attachments, reactions, special, thread, wrapRow, editingMessageId, renderEditor, composer, readTracking }: TarvelChatViewProps) {
   const { state } = chat;
   const messages = state.messages;
   const scrollRef = useRef<HTMLDivElement>(null);
@@ -265,6 +265,7 @@ export function TarvelChatView({ chat, actions, attachments, reactions, special,
                   attachments={attachments}
                   reactions={reactions}
                   special={special}
+                  thread={thread}
                   editor={editingMessageId === message.id && renderEditor ? renderEditor(message) : undefined}
                 />
               );

@@ -141,6 +141,16 @@ describe('lane sync', () => {
     expect(s.chat.getState().messages[0]!.replyCount).toBe(1);
   });
 
+  it('counts a root\'s replies once: the ones beside its own row are in its count, a later one adds one', () => {
+    const root = row('tmsg_1', 1);
+    const counted = { ...root, payload: { ...root.payload, replyCount: 2 } };
+    const reply = (id: string, minute: number) => row(id, minute, { parentMessageId: 'tmsg_1' });
+    const s = setup([counted, reply('tmsg_r1', 2), reply('tmsg_r2', 3)]);
+    expect(s.chat.getState().messages[0]!.replyCount).toBe(2);
+    s.lane.set([counted, reply('tmsg_r1', 2), reply('tmsg_r2', 3), reply('tmsg_r3', 4)]);
+    expect(s.chat.getState().messages[0]!.replyCount).toBe(3);
+  });
+
   it.each([
     ['an open that fails', { fail: true }],
     ['a topic still not complete', { complete: false }],

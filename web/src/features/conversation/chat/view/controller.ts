@@ -255,6 +255,21 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
     }
     purgeHandled = false;
     const next = new Map<string, { version: number; raw: string }>();
+    // A root whose own row changes in this batch carries the service's reply
+    // count, which already holds the replies beside it: it counts at least
+    // those, never them again on top.
+    const rootsInBatch = new Set<string>();
+    const lanesReplies = new Map<string, number>();
+    for (const item of items) {
+      if (item.optimistic) continue;
+      const parent = rawMessageOfRow(item).parentMessageId;
+      if (typeof parent === 'string' && parent !== '') {
+        lanesReplies.set(parent, (lanesReplies.get(parent) ?? 0) + 1);
+        continue;
+      }
+      const before = seen.get(item.messageId);
+      if (!before || before.version !== item.rowVersion || before.raw !== JSON.stringify(item.payload)) rootsInBatch.add(item.messageId);
+    }
     for (const item of items) {
       if (item.optimistic) continue;
       const raw = rawMessageOfRow(item);
@@ -278,11 +293,18 @@ export function createTarvelChat(options: TarvelChatOptions): TarvelChat {
           service = mergeMessages(service, [message]);
           continue;
         }
+        if (message.parentMessageId && rootsInBatch.has(message.parentMessageId)) continue;
         place(message);
         continue;
       }
       if (message.parentMessageId) continue;
       if (passesFilter(message, filter)) service = mergeMessages(service, [message]);
+    }
+    if (rootsInBatch.size > 0) {
+      service = service.map((m) => {
+        const replies = rootsInBatch.has(m.id) ? (lanesReplies.get(m.id) ?? 0) : 0;
+        return replies > m.replyCount ? { ...m, replyCount: replies } : m;
+      });
     }
     const at = new Date(clock.now()).toISOString();
     for (const id of seen.keys()) {
