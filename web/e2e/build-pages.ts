@@ -14,8 +14,6 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, 
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { build } from 'vite';
-import relayPlugin from 'vite-plugin-relay';
 import { FLOOR_ALIASES } from '../build/aliases.ts';
 
 export const PREBUILT_PAGES = 'TARVELS_TEST_PAGES';
@@ -54,7 +52,12 @@ export async function asShipped<T>(work: () => Promise<T>): Promise<T> {
   }
 }
 
+// Vite is loaded by the builds alone: the files import this module for
+// `copyApplication`, and a file's start should not pay for loading it.
+const vite = () => import('vite');
+
 async function buildApplication(outDir: string, scripts: string[]): Promise<void> {
+  const { build } = await vite();
   const previous = process.env.VITE_TARVELS_API_ORIGIN;
   process.env.VITE_TARVELS_API_ORIGIN = ORIGIN_MARK;
   try {
@@ -129,6 +132,7 @@ export function testPageNames(): string[] {
 export default async function buildTestPages(): Promise<() => void> {
   const dist = mkdtempSync(join(tmpdir(), 'tarvels-test-pages-'));
   const names = testPageNames();
+  const [{ build }, { default: relayPlugin }] = await Promise.all([vite(), import('vite-plugin-relay')]);
   await build({
     configFile: false,
     root: E2E,

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Browser, Page } from 'playwright-core';
 import { launchChromium } from './chromium.ts';
-import { build, type Plugin } from 'vite';
+import type { Plugin } from 'vite';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
 import { asShipped, copyApplication } from './build-pages.ts';
@@ -25,6 +25,7 @@ const WEB_ROOT = fileURLToPath(new URL('..', import.meta.url));
 export function buildApplication(): (outDir: string) => Promise<unknown> {
   return async (outDir) => {
     if (copyApplication(outDir, apiOrigin())) return;
+    const { build } = await import('vite');
     await asShipped(() => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), logLevel: 'error', build: { outDir, emptyOutDir: true } }));
   };
 }
@@ -53,8 +54,10 @@ function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unk
       handler: (html) => html.replace('</body>', `<script type="module" src="${script}"></script></body>`),
     },
   };
-  return (outDir) =>
-    asShipped(() => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), plugins: [plugin], logLevel: 'error', build: { outDir, emptyOutDir: true } }));
+  return async (outDir) => {
+    const { build } = await import('vite');
+    await asShipped(() => build({ root: WEB_ROOT, configFile: join(WEB_ROOT, 'vite.config.ts'), plugins: [plugin], logLevel: 'error', build: { outDir, emptyOutDir: true } }));
+  };
 }
 
 const CLOSE_MS = 15_000;

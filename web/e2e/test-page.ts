@@ -7,9 +7,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Browser } from 'playwright-core';
 import { launchChromium } from './chromium.ts';
-import { build } from 'vite';
 import { FLOOR_ALIASES } from '../build/aliases.ts';
-import relayPlugin from 'vite-plugin-relay';
 import { afterAll, beforeAll } from 'vitest';
 import { startStandin, type RunningStandin } from '../src/data/transport/standin.testkit.ts';
 import { PREBUILT_PAGES } from './build-pages.ts';
@@ -51,6 +49,9 @@ export async function openTestPage(name: string, options: { relay?: boolean } = 
     rmSync(dist, { recursive: true, force: true });
   };
   try {
+    // Vite is loaded only for a build of its own: the global set-up's builds
+    // serve a whole run, and loading it is a good part of a file's start.
+    const [{ build }, { default: relayPlugin }] = await Promise.all([import('vite'), import('vite-plugin-relay')]);
     await build({
       configFile: false,
       root,
