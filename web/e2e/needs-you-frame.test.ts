@@ -67,7 +67,8 @@ describe('the frame\'s bell', () => {
     await page.waitForFunction(() => document.querySelector('[data-slot="needs-you-bell"]')?.getAttribute('aria-label') === 'Notifications, 2 items', undefined, { timeout: 60_000 });
     await shell.until(() => shell.callsOf('report_app_badge_count').some((c) => c.args.count === 2), 'the Dock badge');
     await bell.click();
-    const titles = await page.locator('[data-slot="needs-you-section"][aria-label="Waiting on you"] [data-slot="needs-you-row-title"]').allTextContents();
-    expect(titles).toEqual(['Slack', 'Pick a logo']);
+    // The panel draws its sections after it opens.
+    const titles = () => page.locator('[data-slot="needs-you-section"][aria-label="Waiting on you"] [data-slot="needs-you-row-title"]').allTextContents();
+    await expect.poll(titles, { timeout: 15_000 }).toEqual(['Slack', 'Pick a logo']);
   });
 });
