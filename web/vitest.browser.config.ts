@@ -17,6 +17,10 @@ export default defineConfig({
     globalSetup: ['e2e/build-pages.ts'],
     testTimeout: 120_000,
     hookTimeout: 120_000,
+    // A poll waits for what the page does next (an answer through the
+    // stand-in, a route change); a loaded two-core machine needs more than
+    // the default second for it. A poll that holds returns at once.
+    expect: { poll: { timeout: 10_000 } },
     fileParallelism: true,
     maxWorkers: Math.min(4, Math.max(2, availableParallelism())),
   },
