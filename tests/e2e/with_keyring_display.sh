@@ -12,7 +12,10 @@ for tool in dbus-run-session gnome-keyring-daemon; do
 done
 [ -n "${DISPLAY:-}" ] || { echo "no display" >&2; exit 77; }
 home=$(mktemp -d "${TMPDIR:-/tmp}/tarvels-e2e.XXXXXX")
-trap 'rm -rf "$home"' EXIT
+# A web process that is still closing may write its shader cache while the
+# folder goes; what it leaves in the temporary folder must not fail a check
+# that passed.
+trap 'rm -rf "$home" 2>/dev/null || rm -rf "$home" || true' EXIT
 mkdir -p "$home/home" "$home/data" "$home/config" "$home/state" "$home/cache" "$home/run"
 chmod 700 "$home/run"
 export HOME="$home/home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
