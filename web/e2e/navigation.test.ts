@@ -1,6 +1,6 @@
 // Routes and link handling of a signed-in window in chromium: the fake
 // shell is the desktop, the loopback stand-in the service.
-import type { Frame, Page } from 'playwright-core';
+import type { Frame, Page, Route } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
@@ -84,6 +84,23 @@ describe('routes', () => {
     await other.waitForFunction(() => location.pathname === '/acme');
     expect(await other.evaluate(() => location.pathname + location.search)).toBe('/acme');
     await other.locator('#workspace-user').waitFor();
+  });
+
+  it('sent on by the shell, the window keeps the screen before under a bar that says the next is on its way, until the next can show', async () => {
+    const { shell, page } = start;
+    // The next screen's code is held back: its route cannot show yet.
+    const held: Route[] = [];
+    await page.route('**/assets/*.js', (route) => void held.push(route));
+    await shell.emit('workspace-window-navigate', '/acme/calendar', 'main');
+    const bar = page.getByRole('progressbar', { name: 'Opening the page' });
+    await bar.waitFor();
+    await shell.until(() => held.length > 0, "the next screen's code asked for");
+    expect(await page.evaluate(() => location.pathname)).toBe('/acme/calendar');
+    expect(await page.locator('#workspace-user').isVisible()).toBe(true);
+    expect(await page.locator('[aria-busy="true"]').filter({ has: bar }).count()).toBe(1);
+    await page.unroute('**/assets/*.js');
+    await Promise.all(held.map((route) => route.continue()));
+    await bar.waitFor({ state: 'hidden' });
   });
 
   it('an old plan address moves to the artifact address, and a route of a later screen shows its stand-in with the route', async () => {
