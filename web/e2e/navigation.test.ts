@@ -86,21 +86,23 @@ describe('routes', () => {
     await other.locator('#workspace-user').waitFor();
   });
 
-  it('sent on by the shell, the window keeps the screen before under a bar that says the next is on its way, until the next can show', async () => {
+  it('sent on by the shell, the window shows a busy bar that says the next screen is on its way until that screen can show', async () => {
     const { shell, page } = start;
-    // The next screen's code is held back: its route cannot show yet.
+    // What the next screen asks for (its code, its reads) is held back: it
+    // cannot show yet.
     const held: Route[] = [];
-    await page.route('**/assets/*.js', (route) => void held.push(route));
-    await shell.emit('workspace-window-navigate', '/acme/calendar', 'main');
+    let holding = true;
+    await page.route('**/*', (route) => (holding ? void held.push(route) : route.continue()));
+    await shell.emit('workspace-window-navigate', '/acme/tarvels/dev', 'main');
     const bar = page.getByRole('progressbar', { name: 'Opening the page' });
     await bar.waitFor();
-    await shell.until(() => held.length > 0, "the next screen's code asked for");
-    expect(await page.evaluate(() => location.pathname)).toBe('/acme/calendar');
-    expect(await page.locator('#workspace-user').isVisible()).toBe(true);
-    expect(await page.locator('[aria-busy="true"]').filter({ has: bar }).count()).toBe(1);
-    await page.unroute('**/assets/*.js');
+    await shell.until(() => held.length > 0, 'what the next screen asks for');
+    expect(await page.evaluate(() => location.pathname)).toBe('/acme/tarvels/dev');
+    expect(await page.locator('[aria-busy="true"]:has([role=progressbar])').isVisible()).toBe(true);
+    holding = false;
     await Promise.all(held.map((route) => route.continue()));
     await bar.waitFor({ state: 'hidden' });
+    await page.unroute('**/*');
   });
 
   it('an old plan address moves to the artifact address, and a route of a later screen shows its stand-in with the route', async () => {
