@@ -1,6 +1,6 @@
 // Routes and link handling of a signed-in window in chromium: the fake
 // shell is the desktop, the loopback stand-in the service.
-import type { Frame, Page } from 'playwright-core';
+import type { Frame, Page, Route } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
@@ -84,6 +84,25 @@ describe('routes', () => {
     await other.waitForFunction(() => location.pathname === '/acme');
     expect(await other.evaluate(() => location.pathname + location.search)).toBe('/acme');
     await other.locator('#workspace-user').waitFor();
+  });
+
+  it('sent on by the shell, the window shows a busy bar that says the next screen is on its way until that screen can show', async () => {
+    const { shell, page } = start;
+    // What the next screen asks for (its code, its reads) is held back: it
+    // cannot show yet.
+    const held: Route[] = [];
+    let holding = true;
+    await page.route('**/*', (route) => (holding ? void held.push(route) : route.continue()));
+    await shell.emit('workspace-window-navigate', '/acme/tarvels/dev', 'main');
+    const bar = page.getByRole('progressbar', { name: 'Opening the page' });
+    await bar.waitFor();
+    await shell.until(() => held.length > 0, 'what the next screen asks for');
+    expect(await page.evaluate(() => location.pathname)).toBe('/acme/tarvels/dev');
+    expect(await page.locator('[aria-busy="true"]:has([role=progressbar])').isVisible()).toBe(true);
+    holding = false;
+    await Promise.all(held.map((route) => route.continue()));
+    await bar.waitFor({ state: 'hidden' });
+    await page.unroute('**/*');
   });
 
   it('an old plan address moves to the artifact address, and a route of a later screen shows its stand-in with the route', async () => {

@@ -212,6 +212,10 @@ async function arrive(shell: FakeShell, row: Row, scheme: Scheme, schemes: Map<s
     page = await shell.open(label, row.route);
     schemes.set(label, 'light');
   }
+  // In front, as the shell shows the window it sends somewhere: a page
+  // behind another draws about one frame a second, and every wait on its
+  // frames (its animations, its picture) is held to that pace.
+  await page.bringToFront();
   const now = page.viewportSize();
   if (now?.width !== size.width || now.height !== size.height) await page.setViewportSize(size);
   if (schemes.get(label) !== scheme) {
@@ -219,16 +223,60 @@ async function arrive(shell: FakeShell, row: Row, scheme: Scheme, schemes: Map<s
     await page.goto(new URL(row.route, page.url()).href);
     schemes.set(label, scheme);
   } else if (pathOf(page.url()) !== row.route) {
-    // Until the address changes, the screen before is still the one shown
-    // (a route whose query the screen takes in ends at another address).
-    const before = pathOf(page.url());
     // The screen before may stay drawn for a moment: a stand-in it showed is
     // not the next screen's.
     await page.evaluate(() => document.querySelectorAll('[data-route-stand-in]').forEach((part) => part.setAttribute('data-tour-before', '')));
     await shell.emit(NAVIGATE[window], row.route, label);
-    await page.waitForURL((url) => pathOf(url.href) !== before, { timeout: SCREEN_MS }).catch(() => {});
+    // The window takes the route at once, but the screen before stays drawn
+    // until the next can show, with the bar that says a navigation is under
+    // way: that bar is drawn a task later, seen here after two frames.
+    await frames(page, 2);
   }
   return page;
+}
+
+async function frames(page: Page, count: number): Promise<void> {
+  // As text: a helper the build names would not exist in the page.
+  await page.evaluate(`new Promise((resolve) => {
+    let left = ${count};
+    const step = () => (--left <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  })`);
+}
+
+// Until no part of the window is busy and its address holds, over three
+// frames in a row: a screen that moves itself on once drawn (to a query it
+// takes in, to where it redirects) shows the moment between as quiet, and
+// is not judged there. False when `ms` passed first.
+async function quiet(page: Page, ms: number): Promise<boolean> {
+  const token = Math.random().toString(36).slice(2);
+  return page
+    .waitForFunction(
+      (mine) => {
+        const seen = window as unknown as { __tourQuiet?: { token: string; href: string; frames: number } };
+        const busy = Array.from(document.querySelectorAll('[aria-busy="true"]')).some((part) => {
+          const box = part.getBoundingClientRect();
+          return box.width > 0 && box.height > 0 && getComputedStyle(part).visibility !== 'hidden';
+        });
+        const last = seen.__tourQuiet;
+        if (busy || !last || last.token !== mine || last.href !== location.href) {
+          seen.__tourQuiet = { token: mine, href: location.href, frames: busy ? 0 : 1 };
+          return false;
+        }
+        if (last.frames === 0) {
+          last.frames = 1;
+          return false;
+        }
+        last.frames += 1;
+        return last.frames >= 3;
+      },
+      token,
+      { timeout: Math.max(1, ms), polling: 'raf' },
+    )
+    .then(
+      () => true,
+      () => false,
+    );
 }
 
 const pathOf = (url: string) => {
@@ -304,31 +352,27 @@ async function visit(shell: FakeShell, listener: Listener, row: Row, scheme: Sch
     // The router's stand-in in its place ends the wait: the screen is not coming.
     const target = locate(page, row.waitFor);
     const instead = page.locator('[data-route-stand-in]:not([data-tour-before])').filter({ visible: true }).first();
-    // One bound for both: once it has passed, neither is coming.
-    await target.or(instead).first().waitFor({ state: 'visible', timeout: SCREEN_MS }).catch(() => {});
+    const busy = page.locator('[aria-busy="true"]').filter({ visible: true });
+    // One bound for all of it: once it has passed, the screen is not coming.
+    // The element may show on the screen before, or show and go as the
+    // screen's reads land, so it counts once the window is quiet; and while
+    // a part still loads (a read the first one's answer asks for keeps it
+    // going), the screen is not judged.
+    const deadline = Date.now() + SCREEN_MS;
+    const left = () => Math.max(0, deadline - Date.now());
+    let calm = false;
+    let stillBusy: string[] = [];
+    for (;;) {
+      await target.or(instead).first().waitFor({ state: 'visible', timeout: Math.max(1, left()) }).catch(() => {});
+      calm = await quiet(page, left());
+      // Read in one step: a busy part may finish between a count and a read.
+      stillBusy = await busy.evaluateAll((parts) => parts.map((part) => part.getAttribute('class') ?? ''));
+      if (left() === 0 || (stillBusy.length === 0 && ((await target.isVisible()) || (await instead.isVisible())))) break;
+    }
     if (!(await target.isVisible())) {
       failures.push({ rule: 'not-shown', element: describeTarget(row.waitFor), detail: `not shown at ${pathOf(page.url())}` });
     }
-    // While a part of the screen still loads, the screen before may still
-    // be drawn in its place (a navigation waits for what it suspends on).
-    // The wait ends when no part is busy at one moment: a part that starts
-    // loading as another finishes (a read the first one's answer asks for)
-    // keeps it going.
-    const busy = page.locator('[aria-busy="true"]').filter({ visible: true });
-    await page
-      .waitForFunction(
-        () =>
-          !Array.from(document.querySelectorAll('[aria-busy="true"]')).some((part) => {
-            const box = part.getBoundingClientRect();
-            return box.width > 0 && box.height > 0 && getComputedStyle(part).visibility !== 'hidden';
-          }),
-        undefined,
-        { timeout: SCREEN_MS },
-      )
-      .catch(() => {});
-    // Read in one step: a busy part may finish between a count and a read.
-    const stillBusy = await busy.evaluateAll((parts) => parts.map((part) => part.getAttribute('class') ?? ''));
-    if (stillBusy.length > 0) failures.push({ rule: 'still-loading', element: `[aria-busy=true].${stillBusy[0]}`, detail: `busy after ${SCREEN_MS / 1000} s` });
+    if (stillBusy.length > 0) failures.push({ rule: 'still-loading', element: `[aria-busy=true].${stillBusy[0]}`, detail: calm ? 'busy again as soon as it was quiet' : `busy after ${SCREEN_MS / 1000} s` });
     if (failures.length === 0) {
       for (const action of row.actions ?? []) {
         try {
@@ -385,9 +429,12 @@ async function main(): Promise<number> {
       const signInProblems = listener.take();
       if (signInProblems.length > 0) shots.push({ row: `sign-in${who ? '-' + who : ''}`, pass: 'light', file: '', route: '/', failures: signInProblems });
       const schemes = new Map<string, Scheme>();
+      let since = Date.now();
       const keep = (shot: Shot) => {
         shots.push(shot);
-        console.log(`tour: ${shot.row} ${shot.pass}: ${shot.failures.length === 0 ? 'ok' : shot.failures.length + ' problem(s)'}`);
+        const took = ((Date.now() - since) / 1000).toFixed(1);
+        since = Date.now();
+        console.log(`tour: ${shot.row} ${shot.pass}: ${shot.failures.length === 0 ? 'ok' : shot.failures.length + ' problem(s)'} (${took} s)`);
         // Written as it goes, so that a tour cut short still shows what it saw.
         writeFileSync(join(out, 'results.json'), JSON.stringify({ workspace: WORKSPACE, seconds: Math.round((Date.now() - started) / 1000), shots }, null, 2) + '\n');
       };

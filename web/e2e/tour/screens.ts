@@ -428,10 +428,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'customer-research',
-    expectedToFail: [
-      { issue: 66, reason: 'a part of the set-up wizard stays busy (aria-busy) for more than 15 s', rules: ['still-loading'], intermittent: true },
-      { issue: 60, reason: 'after the rows before it the tarvel opens on its chat instead of the set-up wizard', rules: ['not-shown'], intermittent: true },
-    ],
     title: 'Customer research: the set-up wizard',
     route: ws('/tarvels/customer-research'),
     waitFor: { role: 'heading' },
@@ -439,9 +435,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'onboarding-setup',
-    expectedToFail: [
-      { issue: 60, reason: 'after the rows before it the set-up page now and then shows no heading in the dark pass', rules: ['not-shown'], intermittent: true },
-    ],
     title: 'Onboarding: set up through Codex',
     route: ws('/tarvels/onboarding/setup'),
     waitFor: { role: 'heading' },
@@ -475,9 +468,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'calendar-subscribe',
-    expectedToFail: [
-      { issue: 60, reason: 'the main window now and then stays on the row before when the shell sends it here', rules: ['not-shown'], intermittent: true },
-    ],
     title: 'Calendar: Subscribe',
     route: ws('/calendar'),
     waitFor: { role: 'button', name: 'Subscribe' },
@@ -486,14 +476,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'event-launch-review',
-    expectedToFail: [
-      {
-        issue: 70,
-        reason: "now and then the event page does not settle: its read reaches the stand-in only after 15 s, or its title shows and goes again as the read lands",
-        rules: ['still-loading', 'not-shown'],
-        intermittent: true,
-      },
-    ],
     title: 'Event: Launch review with Harbor Press',
     route: launch('/events/cal_launch_review'),
     waitFor: { text: 'Launch review with Harbor Press' },

@@ -2,14 +2,14 @@ import { isValidElement, lazy, useCallback, useMemo, type ReactNode } from 'reac
 import { BrowserRouter, useLocation, useNavigate } from 'react-router';
 import { requestThroughStore, TarvelWarmCacheProvider } from '@data/data/index.ts';
 import { DesktopIntegration, DesktopUpdatePanel, desktopWindowOperations } from '@data/desktop/index.ts';
-import { NavigationProvider, pendingNavigation, routeInternalPath } from '@data/navigation/index.ts';
+import { NavigationProvider, pendingNavigation, routeInternalPath, usePendingNavigation } from '@data/navigation/index.ts';
 import { AppRoutes, type RouteScreens, type RouteSession } from '@app/routes/index.ts';
 import { CliAuthScreen } from '@app/screens/index.ts';
 import { LoginScreen } from '@app/screens/index.ts';
 import { OfflineScreen } from '@app/screens/index.ts';
 import { WorkspacePlaceholder } from '@app/screens/index.ts';
 import { DESKTOP_FRAME_SLOTS, WorkspaceIndex } from '@app/frame/index.ts';
-import { Toaster, TooltipProvider } from '@ground/kit/index.ts';
+import { ProgressBar, Toaster, TooltipProvider } from '@ground/kit/index.ts';
 import { ApplicationBoundary, ErrorBoundary, OfflineNotice } from '@workspace/recovery/index.ts';
 import { DesktopAuthProvider, useDesktopAuth } from '@data/session/index.ts';
 import { MeasurementProvider } from '@app/measurement/index.ts';
@@ -238,6 +238,19 @@ function useRouteSession(): RouteSession {
   );
 }
 
+// While the window is on its way to another route, the screen before stays
+// drawn until the next one can show (its code or data still loading): the
+// bar says the click or the other window's request was taken.
+function NavigationUnderWay() {
+  const pending = usePendingNavigation();
+  if (!pending) return null;
+  return (
+    <div className="window-navigation-pending" aria-busy="true">
+      <ProgressBar value={null} label="Opening the page" />
+    </div>
+  );
+}
+
 // Below the session, above every route: the navigation context of this window.
 function WindowRoutes() {
   const session = useRouteSession();
@@ -255,6 +268,7 @@ function WindowRoutes() {
         notePendingNavigation={(to) => void pendingNavigation.note(to)}
         toInternal={(route) => routeInternalPath(route, { workspace: session.workspace })}
       />
+      <NavigationUnderWay />
       <AppRoutes session={session} screens={SCREENS} />
     </NavigationProvider>
   );
