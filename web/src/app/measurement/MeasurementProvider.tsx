@@ -150,6 +150,16 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       uuid,
       online: () => navigator.onLine !== false,
       visible: pageVisible,
+      locks: lockManager
+        ? {
+            ifAvailable: (name, work) =>
+              lockManager.request(name, { ifAvailable: true }, async (lock) => {
+                if (!lock) return false;
+                await work();
+                return true;
+              }) as unknown as Promise<boolean>,
+          }
+        : undefined,
       onStop: () => {
         queue.clear();
         basic.cancelAll();
