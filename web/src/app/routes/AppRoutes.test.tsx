@@ -90,6 +90,8 @@ describe('redirects of the route table', () => {
   it.each([
     ['/alpha/users/u1', '/alpha/settings/workspace/members?openUser=u1'],
     ['/alpha/users/u%201', '/alpha/settings/workspace/members?openUser=u%201'],
+    // The drawer's "Edit profile" on the viewer's own profile.
+    ['/alpha/users/u1?edit=true', '/alpha/settings/profile'],
     ['/alpha/users', '/alpha/settings/workspace/members'],
     ['/alpha/plans/doc_1?x=1#y', '/alpha/artifacts/doc_1?x=1#y'],
     // …and the workspace's landing goes on to the members.
