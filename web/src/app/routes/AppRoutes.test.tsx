@@ -164,7 +164,9 @@ describe("a tarvel's page", () => {
 
 describe('guards', () => {
   it('workspace settings are for administrators', async () => {
-    expect((await visit('/alpha/settings/workspace/members', member)).path).toBe('/alpha');
+    // A member lands on their own profile, as the settings gate sends them.
+    expect((await visit('/alpha/settings/workspace/members', member)).path).toBe('/alpha/settings/profile');
+    expect((await visit('/alpha/account-portal/members', member)).path).toBe('/alpha');
     expect((await visit('/alpha/settings/workspace/members', admin)).path).toBe('/alpha/settings/workspace/members');
     // Without a route guard nothing is drawn there for a member, and nothing
     // below redirects.

@@ -7,7 +7,7 @@ import { emptySnapshot } from '@data/data/index.ts';
 import type { WorkspaceSyncSidebarRow as SidebarRow } from '@data/data/index.ts';
 import type { WorkspaceSyncSnapshot } from '@data/data/index.ts';
 import { LAST_OPENED_STORAGE_KEY, MeasurementProviderScope, serializeLastOpened, useRouteTracker, type RouteEvent } from '@data/navigation/index.ts';
-import { MeasurementContext, type Measurement } from '@app/measurement/context.ts';
+import { MeasurementContext, type Measurement } from '@app/measurement/index.ts';
 import { useTarvelChrome, useWorkspaceFrame, type CurrentTarvel } from '@workspace/frame/index.ts';
 import { staticFrameSources } from './frame.testkit.tsx';
 import { FrameSourcesContext, WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameSlots } from './index.ts';
