@@ -253,6 +253,19 @@ describe('a restriction saved from two windows', () => {
     expect(workspaceWindow.controller.getState().pendingRestriction).toBeNull();
   });
 
+  it('is not sent again when the window that saved it finished before this one took the lock', async () => {
+    const storage = memoryStorage();
+    const late = harness({}, storage, { locks: sharedLocks() });
+    late.controller.start();
+    await settle();
+    // This window read the key, then the other one saved and removed it.
+    late.controller.storageChanged(RESTRICTION_KEY);
+    await late.controller.runAction('decline_sessions', true);
+    await settle();
+    expect(late.calls.filter((c) => c[0] === 'savePrivacy')).toEqual([]);
+    expect(late.controller.getState().pendingRestriction).toBeNull();
+  });
+
   const held = { consent: consent('DECLINED', 3), basicChoice: 'OBJECTED', sessionPermission: { allowed: false, generation: 2 }, connections: { activeCount: 0 } };
   const open = { consent: consent('ALLOWED', 3), basicChoice: 'ALLOWED', sessionPermission: { allowed: true, generation: 2 }, connections: { activeCount: 2 } };
   it.each([

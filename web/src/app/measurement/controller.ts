@@ -275,7 +275,7 @@ export class MeasurementController {
         }
       }
       const restriction = this.storedRestriction();
-      if (restriction && !this.state.actionRunning && !this.state.pending && this.deps.online() && this.restrictionConflicts < 2) void this.runAction(restriction);
+      if (restriction && !this.state.actionRunning && !this.state.pending && this.deps.online() && this.restrictionConflicts < 2) void this.runAction(restriction, true);
     } catch {
       if (this.disposed || number !== this.loadNumber) return;
       this.stop();
@@ -343,18 +343,28 @@ export class MeasurementController {
     else void this.load();
   }
 
-  async runAction(action: SettingsAction): Promise<void> {
+  // `resend` is a stored restriction sent again after a load; it is sent
+  // only while it is still stored once this window holds the lock, since
+  // the window that saved it may have finished in between.
+  async runAction(action: SettingsAction, resend = false): Promise<void> {
     const s = this.state;
     if (this.disposed || s.actionRunning || s.pending || (s.pendingRestriction && s.pendingRestriction !== action)) return;
     const restrictive = (RESTRICTIONS as readonly string[]).includes(action);
     if (!restrictive || !this.deps.locks) return this.sendAction(action, restrictive);
     // Two windows that both find the key would both send it, and the later
     // one meets the revision the first one made.
+    const send = async () => {
+      if (resend && this.storedRestriction() !== action) {
+        if (!this.state.actionRunning) this.set({ pendingRestriction: this.storedRestriction() });
+        return;
+      }
+      await this.sendAction(action, true);
+    };
     let held = false;
     try {
-      held = await this.deps.locks.ifAvailable(this.restrictionKey, () => this.sendAction(action, true));
+      held = await this.deps.locks.ifAvailable(this.restrictionKey, send);
     } catch {
-      return this.sendAction(action, true);
+      return send();
     }
     if (held || this.disposed) return;
     // Another window is sending it: this one stays restricted until that
