@@ -15,6 +15,7 @@ const ACCOUNT = {
 };
 const POLICY = '2026-10-29.v1';
 const DECLINE_KEY = 'tarvels:measurement:pending-decline:["acct_acme","user_ada"]';
+const RESTRICTION_KEY = 'tarvels:analytics:pending-restriction:["acct_acme","user_ada"]';
 const ALLOWED = { scopeKind: 'WORKSPACE_USER', choice: 'ALLOWED', policyVersion: POLICY, revision: 1, generation: 1 };
 
 const env = useStandinApplication({ account: ACCOUNT, build: buildApplication() });
@@ -188,3 +189,35 @@ describe('session analytics', () => {
     expect(bodies[0]).toMatchObject({ observedStart: true, platform: 'desktop', expectedUserId: 'user_ada' });
   });
 });
+
+describe('a detailed setting turned off while the workspace window is open', () => {
+  it('is saved once, reads as saved in the settings window, and leaves nothing pending in either window', async () => {
+    await env.standin.control('POST', 'measurement/privacy', {
+      consent: ALLOWED,
+      expandedControls: true,
+      expandedCaptureEnabled: true,
+      sessionPermission: { allowed: true, generation: 1 },
+    });
+    const shell = await env.application();
+    const main = await signIn(shell);
+    const settings = await openWindow(shell, 'settings', '/acme/settings/privacy-analytics');
+    const sessions = settings.locator('[data-privacy-status="sessions"]');
+    await expect.poll(() => sessions.textContent()).toMatch(/^Allowed/);
+
+    await settings.getByRole('button', { name: 'Turn off session analytics' }).click();
+    await expect.poll(() => sessions.textContent()).toBe('Off');
+    await expect.poll(() => settings.evaluate((key) => localStorage.getItem(key), RESTRICTION_KEY)).toBeNull();
+    // Both windows have read the saved setting since.
+    const savedAt = (await operations('productMeasurementPrivacyMutation')).at(-1)!.at;
+    await main.evaluate(() => dispatchEvent(new Event('focus')));
+    await settings.evaluate(() => dispatchEvent(new Event('focus')));
+    await expect.poll(async () => (await operations('productMeasurementPrivacyQuery')).filter((r) => r.at >= savedAt && r.status === 200).length).toBeGreaterThan(1);
+
+    expect((await operations('productMeasurementPrivacyMutation')).map((r) => r.variables?.action)).toEqual(['DECLINE_SESSIONS']);
+    expect(await settings.getByRole('alert').filter({ hasText: 'saved yet' }).count()).toBe(0);
+    expect(await settings.getByText('Retry pending change').count()).toBe(0);
+    const kept = await env.standin.control<{ sessionPermission: { allowed: boolean } }>('GET', 'measurement/privacy');
+    expect(kept.sessionPermission.allowed).toBe(false);
+  });
+});
+

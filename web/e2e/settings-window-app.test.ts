@@ -85,3 +85,20 @@ describe('a route that only redirects', () => {
     expect(steered).toEqual([]);
   });
 });
+
+describe('a count shown twice', () => {
+  it('reads the same on the page list and on the Secrets page', async () => {
+    await env.standin.control('POST', 'settings-window/seed', { accounts: [{ accountId: 'acct_acme', attention: { secretsNeedingYou: 1 } }] });
+    const slot = (slotName: string, healthStatus: string) => ({ adapterId: 'adp_bill', adapterTitle: 'Billing', tarvelId: 'tarvel_ops', tarvelName: 'ops', slotName, healthStatus, credentialKind: 'api_key', destinations: [] });
+    await env.standin.control('POST', 'workspace-security/seed', { accounts: [{ accountId: 'acct_acme', secrets: [slot('api_key', 'unhealthy'), slot('webhook_key', 'unbound'), slot('old_key', 'healthy')] }] });
+    const shell = await env.application();
+    await signIn(shell);
+    const settings = await shell.open('settings', '/acme/settings/workspace/secrets');
+    await logLine(shell, 'settings', '[Auth] Signed in to workspace acme');
+    const onPage = settings.getByLabel('Needs you count');
+    await onPage.waitFor();
+    await expect.poll(() => status(settings, 'secrets').textContent()).toBe((await onPage.textContent()) + ' secrets need you');
+    expect(await onPage.textContent()).toBe('2');
+  });
+});
+

@@ -53,3 +53,16 @@ test('refuses a seed without an account id', async () => {
   assert.equal(answer.ok, false);
   assert.match(answer.error ?? '', /needs an accountId/);
 });
+
+test('the secrets count is the slots that need an admin, once the account holds slots', async () => {
+  const COUNT = 'query settingsWindowDataQuery($accountId: ID!) { accountSettingsAttention(accountId: $accountId) { secretsNeedingYou } }';
+  const count = async () => (await run(COUNT, { accountId: 'acct_acme' })).data?.accountSettingsAttention.secretsNeedingYou;
+  await control('POST', 'settings-window/seed', { accounts: [{ accountId: 'acct_acme', attention: { secretsNeedingYou: 1 } }] });
+  assert.equal(await count(), 1);
+  const slot = (slotName: string, healthStatus: string, tarvelArchived = false) => ({ adapterId: 'adp_bill', tarvelId: 'tarvel_ops', slotName, healthStatus, tarvelArchived, destinations: [] });
+  const seeded = await control('POST', 'workspace-security/seed', {
+    accounts: [{ accountId: 'acct_acme', secrets: [slot('a', 'unhealthy'), slot('b', 'unbound'), slot('c', 'revoked'), slot('d', 'healthy'), slot('e', 'unknown'), slot('f', 'unbound', true)] }],
+  });
+  assert.ok(seeded.ok, seeded.error);
+  assert.equal(await count(), 3);
+});

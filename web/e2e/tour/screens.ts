@@ -614,7 +614,7 @@ export const SCREENS: readonly Row[] = [
       ['members', 'Members', 'Sync Slack users', 'Five active members and one deactivated, an e-mail-only contact, two join requests, an e-mail invitation and an invite link, the verified domain harbor-lab.example and #onboarding as the default Tarvel; members linked to Slack users and GitHub logins.'],
       ['sign-in', 'Sign-in', 'Enterprise SSO', 'Password, Google and Enterprise SSO allowed, Mira only on a password so turning Password off offers "Save despite impact", Google Workspace "Harbor Lab · harbor-lab.example" with just-in-time provisioning.'],
       ['shared-externally', 'Shared externally', 'Northwind Studio', 'Three public links, "Launch" shared out with Northwind Studio and "Joint ops" from Pier Labs.'],
-      ['secrets', 'Secrets', 'Data adapter secrets across every Tarvel', 'A failed check, a value never set and a signing key.', { exceptions: [SECRET_SLOTS] }],
+      ['secrets', 'Secrets', 'Check failed', 'A failed check, a value never set and a signing key.', { exceptions: [SECRET_SLOTS] }],
       ['audit-log', 'Audit log', 'Newest 100 of 143', '"Newest 100 of 143".',
         {
           exceptions: [{ pattern: /^(user|acct|slk)_[A-Za-z0-9_]+$/, why: "the audit log names each target by the service's id" }],

@@ -251,7 +251,7 @@ export function wireModels(host: ModelHost) {
   // The member's profile, photo uploads and their bytes behind the bearer token.
   const settingsProfile = new SettingsProfileModel(origin, bearerHolds, (userId) => settingsAccess.pageUser(userId));
   // The settings window's page statuses and set-up signals, per account.
-  const settingsWindow = new SettingsWindowModel();
+  const settingsWindow = new SettingsWindowModel((accountId) => workspaceSecurity.secretsNeedingYou(accountId));
   // The member's analytics choices; it can drop its requests, as if offline.
   const measurement = new MeasurementModel();
   // People as the participant drawer reads them.

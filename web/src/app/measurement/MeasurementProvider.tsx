@@ -118,7 +118,7 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
   const scopeRef = useRef(scope);
   scopeRef.current = scope;
 
-  const [live, setLive] = useState<{ controller: MeasurementController; queue: EventQueue; trackers: PageTrackers; named: NamedReceipts } | null>(null);
+  const [live, setLive] = useState<{ controller: MeasurementController; queue: EventQueue; trackers: PageTrackers; named: NamedReceipts; basic: BasicReporter } | null>(null);
   const [basicDecision, setBasicDecision] = useState<BasicDecision | null>(null);
 
   useEffect(() => {
@@ -150,6 +150,16 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
       uuid,
       online: () => navigator.onLine !== false,
       visible: pageVisible,
+      locks: lockManager
+        ? {
+            ifAvailable: (name, work) =>
+              lockManager.request(name, { ifAvailable: true }, async (lock) => {
+                if (!lock) return false;
+                await work();
+                return true;
+              }) as unknown as Promise<boolean>,
+          }
+        : undefined,
       onStop: () => {
         queue.clear();
         basic.cancelAll();
@@ -232,7 +242,7 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
     window.addEventListener('pointerdown', onPress, true);
     window.addEventListener('keydown', onPress, true);
     controller.start();
-    setLive({ controller, queue, trackers, named });
+    setLive({ controller, queue, trackers, named, basic });
     return () => {
       window.clearInterval(flush);
       window.clearInterval(poll);
@@ -335,17 +345,27 @@ export function MeasurementProvider({ platform = 'desktop', children }: { platfo
   );
 
   // The older route scope reports through here too.
+  // Page views and opened items are reported above from the path; the scope's
+  // own are dropped so that each counts once. The first load's time is a
+  // basic signal only.
+  const basicReporter = live?.basic ?? null;
   const routeMeasurement = useMemo<RouteMeasurement>(
     () => ({
-      isAllowed: () => controller !== null && controller.allows('events', scopeRef.current.resolved),
+      isAllowed: () => controller !== null && (controller.allows('events', scopeRef.current.resolved) || controller.allows('basic', scopeRef.current.resolved)),
       report: (event: RouteEvent) => {
-        if (!trackers) return;
+        if (event.name === 'load_under_1s' || event.name === 'load_1_to_3s' || event.name === 'load_3s_plus') {
+          if (controller?.allows('basic', scopeRef.current.resolved)) basicReporter?.report({ metric: event.name, platform, surface: event.surface, feature: event.feature });
+          return;
+        }
+        if (!trackers || !controller?.allows('events', scopeRef.current.resolved)) return;
         if (event.name === 'cta_exposed') trackers.expose(controlKeyOf(event.key));
         else if (event.name === 'cta_clicked') trackers.click(controlKeyOf(event.key));
         else if (event.name === 'action_attempted') trackers.attempt('create_artifact');
       },
     }),
-    [controller, trackers],
+    // `effectiveAllowed` and `basicActive` renew it, so a scope mounted before
+    // the choice was read asks again once it is.
+    [controller, trackers, basicReporter, platform, effectiveAllowed, basicActive],
   );
 
   const inWorkspaceWindow = windowKind(currentWindowLabel() ?? null) === 'workspace';

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { MeasurementController, type MeasurementApi } from './controller.ts';
+import { MeasurementController, type ControllerDeps, type MeasurementApi, type RestrictionLocks } from './controller.ts';
 import { pendingDeclineKey, pendingRestrictionKey, POLICY_VERSION } from './consent.ts';
 
 const consent = (choice: string, revision: number, policyVersion = POLICY_VERSION) => ({ scopeKind: 'WORKSPACE_USER', choice, policyVersion, revision, generation: 1 });
@@ -25,7 +25,7 @@ const settle = async () => {
   for (let n = 0; n < 5; n++) await new Promise((resolve) => setTimeout(resolve, 0));
 };
 
-function harness(api: Partial<MeasurementApi>, storage = memoryStorage()) {
+function harness(api: Partial<MeasurementApi>, storage = memoryStorage(), extra: Partial<ControllerDeps> = {}) {
   const calls: unknown[][] = [];
   const posted: unknown[] = [];
   let stops = 0;
@@ -57,6 +57,7 @@ function harness(api: Partial<MeasurementApi>, storage = memoryStorage()) {
     online: () => true,
     visible: () => true,
     onStop: () => void stops++,
+    ...extra,
   });
   return { controller, storage, calls, posted, stops: () => stops };
 }
@@ -200,5 +201,95 @@ describe('the analytics choice', () => {
     const ids = h.calls.filter((c) => c[0] === 'requestDeletion').map((c) => c[1]);
     expect(ids[0]).toBe(ids[1]);
     expect(ids[2]).not.toBe(ids[1]);
+  });
+});
+
+// One lock manager shared by the windows of one member, as the platform's is.
+function sharedLocks(): RestrictionLocks {
+  const held = new Set<string>();
+  return {
+    ifAvailable: async (name, work) => {
+      if (held.has(name)) return false;
+      held.add(name);
+      try {
+        await work();
+      } finally {
+        held.delete(name);
+      }
+      return true;
+    },
+  };
+}
+
+const RESTRICTION_KEY = pendingRestrictionKey('acct_acme', 'user_ada');
+
+describe('a restriction saved from two windows', () => {
+  it('is sent by one window only; the other stays restricted and follows once the key is removed', async () => {
+    const storage = memoryStorage();
+    const locks = sharedLocks();
+    let answer: (value: unknown) => void = () => {};
+    const settingsWindow = harness({ savePrivacy: () => new Promise((resolve) => (answer = resolve)) }, storage, { locks });
+    const workspaceWindow = harness({}, storage, { locks });
+    settingsWindow.controller.start();
+    workspaceWindow.controller.start();
+    await settle();
+
+    const saving = settingsWindow.controller.runAction('decline_sessions');
+    await settle();
+    expect(storage.kept.get(RESTRICTION_KEY)).toBe('decline_sessions');
+    // The storage event reaches the workspace window while the first save is still out.
+    workspaceWindow.controller.storageChanged(RESTRICTION_KEY);
+    await settle();
+    expect(workspaceWindow.calls.filter((c) => c[0] === 'savePrivacy')).toEqual([]);
+    expect(workspaceWindow.controller.getState().pendingRestriction).toBe('decline_sessions');
+    expect(workspaceWindow.controller.allows('session', true)).toBe(false);
+
+    answer({ status: 'SAVED', consent: consent('ALLOWED', 2), sessionPermission: { allowed: false, generation: 2 } });
+    await saving;
+    expect(settingsWindow.controller.getState().actionError).toBeNull();
+    expect(storage.kept.has(RESTRICTION_KEY)).toBe(false);
+    workspaceWindow.controller.storageChanged(RESTRICTION_KEY);
+    await settle();
+    expect(workspaceWindow.controller.getState().pendingRestriction).toBeNull();
+  });
+
+  it('is not sent again when the window that saved it finished before this one took the lock', async () => {
+    const storage = memoryStorage();
+    const late = harness({}, storage, { locks: sharedLocks() });
+    late.controller.start();
+    await settle();
+    // This window read the key, then the other one saved and removed it.
+    late.controller.storageChanged(RESTRICTION_KEY);
+    await late.controller.runAction('decline_sessions', true);
+    await settle();
+    expect(late.calls.filter((c) => c[0] === 'savePrivacy')).toEqual([]);
+    expect(late.controller.getState().pendingRestriction).toBeNull();
+  });
+
+  const held = { consent: consent('DECLINED', 3), basicChoice: 'OBJECTED', sessionPermission: { allowed: false, generation: 2 }, connections: { activeCount: 0 } };
+  const open = { consent: consent('ALLOWED', 3), basicChoice: 'ALLOWED', sessionPermission: { allowed: true, generation: 2 }, connections: { activeCount: 2 } };
+  it.each([
+    ['object_basic', held, true],
+    ['decline_sessions', held, true],
+    ['decline_detailed', held, true],
+    ['disconnect_all', held, true],
+    ['object_basic', open, false],
+    ['decline_sessions', open, false],
+    ['decline_detailed', open, false],
+    ['disconnect_all', open, false],
+  ] as const)('answered CONFLICT for %s: saved when the answer already carries it (%#)', async (action, fields, savedElsewhere) => {
+    const conflict = async () => ({ status: 'CONFLICT', ...fields });
+    const h = harness({ savePrivacy: conflict, disconnectAll: conflict });
+    h.controller.start();
+    await settle();
+    const readsBefore = h.calls.filter((c) => c[0] === 'readPrivacy').length;
+    await h.controller.runAction(action);
+    await settle();
+    const state = h.controller.getState();
+    expect(state.actionError).toBe(savedElsewhere ? null : 'Your change hasn’t saved yet. Try again when connected.');
+    expect(state.pendingRestriction).toBe(savedElsewhere ? null : action);
+    expect(h.storage.kept.has(RESTRICTION_KEY)).toBe(!savedElsewhere);
+    // Either way what is saved is read again.
+    expect(h.calls.filter((c) => c[0] === 'readPrivacy').length).toBeGreaterThan(readsBefore);
   });
 });

@@ -58,6 +58,41 @@ export interface ControllerDeps {
   onStop?: () => void;
   // A saved decline, or session permission withdrawn, at this generation.
   onWithdrawSessions?: (generation: number) => void;
+  // Runs `work` only when no other window holds `name`; absent where the
+  // platform has no locks, and then every window sends on its own.
+  locks?: RestrictionLocks;
+}
+
+export interface RestrictionLocks {
+  // Whether the lock was free (and `work` ran under it).
+  ifAvailable(name: string, work: () => Promise<void>): Promise<boolean>;
+}
+
+// Whether an answer already carries the restriction, whoever saved it.
+function restrictionHolds(action: Restriction, answer: Record<string, unknown>): boolean {
+  try {
+    switch (action) {
+      case 'object_basic':
+        return parseBasicChoice(answer.basicChoice) === 'objected';
+      case 'decline_sessions':
+        return answer.sessionPermission ? !parseSessionPermission(answer.sessionPermission).allowed : false;
+      case 'decline_detailed':
+        return effectiveChoice(parseConsent(answer.consent)) === 'declined';
+      case 'disconnect_all':
+        return answer.connections ? parseConnections(answer.connections).activeCount === 0 : false;
+    }
+  } catch {
+    return false;
+  }
+}
+
+class ActionRefused extends Error {
+  constructor(
+    readonly conflict: boolean,
+    message: string,
+  ) {
+    super(message);
+  }
 }
 
 export class MeasurementController {
@@ -67,6 +102,10 @@ export class MeasurementController {
   private channel: BroadcastLike | null = null;
   private deletionRequestId: string | null = null;
   private disposed = false;
+  // Conflicts in a row on the same restriction; the reload after one resends
+  // it with the new revision, but a service that keeps refusing is not asked
+  // forever.
+  private restrictionConflicts = 0;
 
   constructor(private deps: ControllerDeps) {
     this.state = {
@@ -236,7 +275,7 @@ export class MeasurementController {
         }
       }
       const restriction = this.storedRestriction();
-      if (restriction && !this.state.actionRunning && !this.state.pending && this.deps.online()) void this.runAction(restriction);
+      if (restriction && !this.state.actionRunning && !this.state.pending && this.deps.online() && this.restrictionConflicts < 2) void this.runAction(restriction, true);
     } catch {
       if (this.disposed || number !== this.loadNumber) return;
       this.stop();
@@ -304,10 +343,42 @@ export class MeasurementController {
     else void this.load();
   }
 
-  async runAction(action: SettingsAction): Promise<void> {
+  // `resend` is a stored restriction sent again after a load; it is sent
+  // only while it is still stored once this window holds the lock, since
+  // the window that saved it may have finished in between.
+  async runAction(action: SettingsAction, resend = false): Promise<void> {
     const s = this.state;
     if (this.disposed || s.actionRunning || s.pending || (s.pendingRestriction && s.pendingRestriction !== action)) return;
     const restrictive = (RESTRICTIONS as readonly string[]).includes(action);
+    if (!restrictive || !this.deps.locks) return this.sendAction(action, restrictive);
+    // Two windows that both find the key would both send it, and the later
+    // one meets the revision the first one made.
+    const send = async () => {
+      if (resend && this.storedRestriction() !== action) {
+        if (!this.state.actionRunning) this.set({ pendingRestriction: this.storedRestriction() });
+        return;
+      }
+      await this.sendAction(action, true);
+    };
+    let held = false;
+    try {
+      held = await this.deps.locks.ifAvailable(this.restrictionKey, send);
+    } catch {
+      return send();
+    }
+    if (held || this.disposed) return;
+    // Another window is sending it: this one stays restricted until that
+    // window removes the key or tells us it saved.
+    const stored = this.storedRestriction();
+    if (stored) {
+      this.stop();
+      this.set({ pendingRestriction: stored });
+    }
+  }
+
+  private async sendAction(action: SettingsAction, restrictive: boolean): Promise<void> {
+    const s = this.state;
+    if (this.disposed || s.actionRunning || s.pending || (s.pendingRestriction && s.pendingRestriction !== action)) return;
     if (restrictive) {
       this.write(this.restrictionKey, action);
       this.stop();
@@ -316,14 +387,18 @@ export class MeasurementController {
     const failText = restrictive ? texts.RESTRICTION_FAILED : texts.ACTION_FAILED;
     try {
       const revision = this.state.snapshot?.revision ?? 0;
+      // A CONFLICT whose answer already shows the restriction means another
+      // session saved the same thing first: nothing is left to save.
+      const saved = (answer: Record<string, unknown> | null): boolean =>
+        !!answer && (answer.status === 'SAVED' || (answer.status === 'CONFLICT' && restrictive && restrictionHolds(action as Restriction, answer)));
       if (action === 'disconnect_all') {
         const answer = (await this.deps.api.disconnectAll(revision)) as Record<string, unknown> | null;
-        if (!answer || answer.status !== 'SAVED') throw new Error('Website connection was not changed');
+        if (!answer || !saved(answer)) throw new ActionRefused(answer?.status === 'CONFLICT', 'Website connection was not changed');
         if (this.state.privacy) this.set({ privacy: { ...this.state.privacy, connections: parseConnections(answer.connections) } });
       } else {
         const policy = action === 'allow_basic' ? BASIC_POLICY_VERSION : action === 'allow_sessions' ? SESSIONS_POLICY_VERSION : action === 'allow_detailed' ? POLICY_VERSION : undefined;
         const answer = (await this.deps.api.savePrivacy(action.toUpperCase(), revision, policy)) as Record<string, unknown> | null;
-        if (!answer || answer.status !== 'SAVED') throw new Error('Privacy choice was not saved');
+        if (!answer || !saved(answer)) throw new ActionRefused(answer?.status === 'CONFLICT', 'Privacy choice was not saved');
         const consent = parseConsent(answer.consent);
         const sessionPermission = answer.sessionPermission ? parseSessionPermission(answer.sessionPermission) : this.state.privacy?.sessionPermission;
         this.set({
@@ -336,13 +411,19 @@ export class MeasurementController {
         });
         if (sessionPermission && !sessionPermission.allowed) this.deps.onWithdrawSessions?.(sessionPermission.generation);
       }
-      if (restrictive) this.write(this.restrictionKey, null);
+      if (restrictive) {
+        this.write(this.restrictionKey, null);
+        this.restrictionConflicts = 0;
+      }
       this.set({ actionRunning: null, pendingRestriction: restrictive ? null : this.state.pendingRestriction, freshUntil: this.deps.now() + FRESHNESS_MS });
       this.broadcast();
       void this.load();
-    } catch {
-      this.set({ actionRunning: null, actionError: failText });
-      if (!restrictive) void this.load();
+    } catch (error) {
+      // Another window may have removed the key while this one was sending.
+      this.set({ actionRunning: null, actionError: failText, pendingRestriction: restrictive ? this.storedRestriction() : this.state.pendingRestriction });
+      const conflict = error instanceof ActionRefused && error.conflict;
+      if (restrictive) this.restrictionConflicts = conflict ? this.restrictionConflicts + 1 : 0;
+      if (!restrictive || conflict) void this.load();
     }
   }
 

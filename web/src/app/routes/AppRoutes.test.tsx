@@ -90,6 +90,8 @@ describe('redirects of the route table', () => {
   it.each([
     ['/alpha/users/u1', '/alpha/settings/workspace/members?openUser=u1'],
     ['/alpha/users/u%201', '/alpha/settings/workspace/members?openUser=u%201'],
+    // The drawer's "Edit profile" on the viewer's own profile.
+    ['/alpha/users/u1?edit=true', '/alpha/settings/profile'],
     ['/alpha/users', '/alpha/settings/workspace/members'],
     ['/alpha/plans/doc_1?x=1#y', '/alpha/artifacts/doc_1?x=1#y'],
     // …and the workspace's landing goes on to the members.
@@ -162,7 +164,9 @@ describe("a tarvel's page", () => {
 
 describe('guards', () => {
   it('workspace settings are for administrators', async () => {
-    expect((await visit('/alpha/settings/workspace/members', member)).path).toBe('/alpha');
+    // A member lands on their own profile, as the settings gate sends them.
+    expect((await visit('/alpha/settings/workspace/members', member)).path).toBe('/alpha/settings/profile');
+    expect((await visit('/alpha/account-portal/members', member)).path).toBe('/alpha');
     expect((await visit('/alpha/settings/workspace/members', admin)).path).toBe('/alpha/settings/workspace/members');
     // Without a route guard nothing is drawn there for a member, and nothing
     // below redirects.

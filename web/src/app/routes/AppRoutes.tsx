@@ -295,7 +295,7 @@ export function AppRoutes({ session, screens }: { session: RouteSession; screens
             <Route path="plans/:id" element={<Redirect to={(ws, p, l) => planTarget(ws, p.id ?? '', l.search, l.hash)} />} />
             <Route path="team-setup" element={screens.teamSetup ?? stand('Create a team')} />
             <Route path="users" element={<Redirect to={(ws) => usersIndexTarget(ws)} />} />
-            <Route path="users/:userId" element={<Redirect to={(ws, p) => userTarget(ws, p.userId ?? '')} />} />
+            <Route path="users/:userId" element={<Redirect to={(ws, p, location) => userTarget(ws, p.userId ?? '', location.search)} />} />
             <Route path="onboarding" element={<Redirect to={(ws) => onboardingTarget(ws)} />} />
             <Route path="slack/user" element={page('slack/user', 'Slack access')} />
             <Route path="slack/connection-result" element={page('slack/connection-result', 'Slack connection result')} />

@@ -4,7 +4,9 @@ import { connectAiRoute, guidanceSectionRoute, type GuidanceSection } from '@dat
 const enc = encodeURIComponent;
 
 export const usersIndexTarget = (workspace: string) => '/' + workspace + '/settings/workspace/members';
-export const userTarget = (workspace: string, userId: string) => usersIndexTarget(workspace) + '?openUser=' + enc(userId);
+// Only one's own profile is edited, and it is edited on the profile page.
+export const userTarget = (workspace: string, userId: string, search = '') =>
+  new URLSearchParams(search).get('edit') === 'true' ? '/' + workspace + '/settings/profile' : usersIndexTarget(workspace) + '?openUser=' + enc(userId);
 export const onboardingTarget = (workspace: string) => '/' + workspace + '/settings/workspace';
 export const planTarget = (workspace: string, id: string, search: string, hash: string) =>
   '/' + workspace + '/artifacts/' + enc(id) + search + hash;

@@ -17,7 +17,10 @@ describe('route guard', () => {
     ['/alpha/tarvels/x', 'auxiliary-settings', false, '/alpha/settings/profile', { type: 'hand-over', kind: null, route: '/alpha/tarvels/x', returnTo: '/alpha/settings/profile' }, '/alpha/settings/profile'],
     ['/alpha/tarvels/x', 'auxiliary-settings', false, null, { type: 'hand-over', kind: null, route: '/alpha/tarvels/x', returnTo: '/alpha/settings' }, null],
     ['/alpha/team-setup', 'auxiliary-account-portal', false, null, { type: 'hand-over', kind: 'team-setup', route: '/alpha/team-setup', returnTo: '/alpha/settings' }, null],
-    ['/alpha/settings/workspace/members', 'auxiliary-settings', false, null, { type: 'open-main-and-close', route: '/alpha' }, null],
+    // A member on a workspace settings page lands on their profile, in whichever window.
+    ['/alpha/settings/workspace/members', 'auxiliary-settings', false, '/alpha/settings/sign-in', { type: 'replace', to: '/alpha/settings/profile' }, '/alpha/settings/sign-in'],
+    ['/alpha/settings/workspace', 'workspace', false, null, { type: 'replace', to: '/alpha/settings/profile' }, null],
+    ['/alpha/account-portal/members', 'auxiliary-settings', false, null, { type: 'open-main-and-close', route: '/alpha' }, null],
     ['/alpha/settings/workspace/members', 'auxiliary-settings', true, null, { type: 'none' }, '/alpha/settings/workspace/members'],
     ['/alpha/tarvels/x', 'auxiliary-team-setup', false, null, { type: 'none' }, null],
   ])('%s in a %s window (administrator %s, last good %s)', (path, kind, isAdmin, lastGood, action, kept) => {

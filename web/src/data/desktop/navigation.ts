@@ -123,12 +123,22 @@ export interface RouteGuardDecision {
   lastGood: string | null;
 }
 
+function isWorkspaceSettingsPage(path: string, workspace: string): boolean {
+  const pathname = path.split(/[?#]/, 1)[0]!;
+  const prefix = '/' + workspace + '/settings/workspace';
+  return pathname === prefix || pathname.startsWith(prefix + '/');
+}
+
 export function decideRouteGuard({ path, kind, isAdmin, workspace, lastGood }: RouteGuardInput): RouteGuardDecision {
   const none = (good: string | null = lastGood): RouteGuardDecision => ({ action: { type: 'none' }, lastGood: good });
   if (kind === 'auxiliary-team-setup') return none();
   const home = '/' + workspace;
   const target = routeAuxiliaryKind(path, workspace);
   const adminOnly = isAccountAdministrationRoute(path, workspace) && !isAdmin;
+  // A member who opens one of the workspace's own settings pages lands on
+  // their profile, as the settings window's gate would send them.
+  const toProfile = adminOnly && isWorkspaceSettingsPage(path, workspace);
+  if (toProfile) return { action: { type: 'replace', to: home + '/settings/profile' }, lastGood };
   if (kind === 'auxiliary-settings' || kind === 'auxiliary-account-portal') {
     if (adminOnly) return { action: { type: 'open-main-and-close', route: home }, lastGood };
     if (target === 'settings') return none(path);

@@ -62,7 +62,9 @@ export const inWindowOperations: DesktopWindowOperations = {
   // administration is for administrators.
   guardRoute(route, env) {
     if (env.workspace && !env.isAdministrator && isAccountAdministrationRoute(route, env.workspace)) {
-      env.navigateInPlace('/' + env.workspace, { replace: true });
+      // The workspace's own settings pages land on the member's profile.
+      const settingsPage = route.split(/[?#]/, 1)[0]!.startsWith('/' + env.workspace + '/settings/workspace');
+      env.navigateInPlace('/' + env.workspace + (settingsPage ? '/settings/profile' : ''), { replace: true });
     }
   },
   startSkillSync() {

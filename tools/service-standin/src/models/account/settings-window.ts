@@ -75,6 +75,10 @@ export function settingsWindowSeedProblems(checker: RecordChecker, section: unkn
 export class SettingsWindowModel implements StandinModel {
   private accounts = new Map<string, Held>();
 
+  // The secrets count comes from the slots themselves where the stand-in
+  // holds any, so the page list and the Secrets page never disagree.
+  constructor(private secretsNeedingYou: (accountId: string) => number | null = () => null) {}
+
   reset(): void {
     this.accounts.clear();
   }
@@ -97,7 +101,10 @@ export class SettingsWindowModel implements StandinModel {
   }
 
   attentionOf(accountId: string): Json {
-    return { ...(this.accounts.get(accountId) ?? fresh()).attention };
+    const attention = { ...(this.accounts.get(accountId) ?? fresh()).attention };
+    const secrets = this.secretsNeedingYou(accountId);
+    if (secrets !== null) attention.secretsNeedingYou = secrets;
+    return attention;
   }
 
   private accountOf(id: string): Json {

@@ -223,6 +223,14 @@ export class WorkspaceSecurityModel implements StandinModel {
     this.counter = 0;
   }
 
+  // The slots of live tarvels that need an admin, as the Secrets page counts
+  // them; null for an account with no slots seeded.
+  secretsNeedingYou(accountId: string): number | null {
+    const secrets = this.accounts.get(accountId)?.secrets ?? [];
+    if (secrets.length === 0) return null;
+    return secrets.filter((s) => s.tarvelArchived !== true && ['unhealthy', 'unbound', 'revoked'].includes(String(s.healthStatus))).length;
+  }
+
   held(accountId: string): Held {
     let held = this.accounts.get(accountId);
     if (!held) {

@@ -18,7 +18,20 @@ import { NeedsYouBell } from '@features/ai/needs-you/index.ts';
 import { AiActionsProvider } from '@features/ai/actions/index.ts';
 import { WorkspaceParticipantDrawer } from '@features/conversation/participants/index.ts';
 import { TarvelNamePlaceholder, TopBar } from './TopBar.tsx';
+import { RouteAnalyticsScope } from '@data/navigation/index.ts';
+import { useMeasurement } from '@app/measurement/index.ts';
 import './frame.css';
+
+// Every page of the workspace reports under the scope its path maps to.
+function RoutedPage() {
+  const scope = useMeasurement()?.scope;
+  if (!scope) return <Outlet />;
+  return (
+    <RouteAnalyticsScope surface={scope.surface} feature={scope.feature} tarvelId={scope.tarvelId} resolved={scope.resolved} itemOpened={scope.itemOpened}>
+      <Outlet />
+    </RouteAnalyticsScope>
+  );
+}
 
 // What the top bar's slots are drawn from.
 export interface TopBarSlotInput {
@@ -131,7 +144,7 @@ function FrameBody({ slots, value, data, showMore, showLess }: {
             )}
             <TarvelNavigationOutlet className="frame-tarvel-navigation" />
             <main className="frame-page" data-slot="frame-page">
-              <Outlet />
+              <RoutedPage />
             </main>
           </CollapsibleSidebar>
         </div>

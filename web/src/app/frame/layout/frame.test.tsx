@@ -6,7 +6,8 @@ import { tarvelHueOf } from '@features/common/avatars/index.ts';
 import { emptySnapshot } from '@data/data/index.ts';
 import type { WorkspaceSyncSidebarRow as SidebarRow } from '@data/data/index.ts';
 import type { WorkspaceSyncSnapshot } from '@data/data/index.ts';
-import { LAST_OPENED_STORAGE_KEY, serializeLastOpened } from '@data/navigation/index.ts';
+import { LAST_OPENED_STORAGE_KEY, MeasurementProviderScope, serializeLastOpened, useRouteTracker, type RouteEvent } from '@data/navigation/index.ts';
+import { MeasurementContext, type Measurement } from '@app/measurement/index.ts';
 import { useTarvelChrome, useWorkspaceFrame, type CurrentTarvel } from '@workspace/frame/index.ts';
 import { staticFrameSources } from './frame.testkit.tsx';
 import { FrameSourcesContext, WorkspaceFrame, WorkspaceIndex, WorkspaceTarvels, type WorkspaceFrameSlots } from './index.ts';
@@ -299,5 +300,42 @@ describe('sidebar toggling', () => {
       );
     });
     expect(state()).toEqual(['collapsed']);
+  });
+});
+
+describe('the route reporter', () => {
+  // A page's marked control, reporting through the nearest route scope.
+  function TrackedPage() {
+    const tracker = useRouteTracker();
+    return (
+      <button type="button" data-testid="tracked" onClick={() => tracker.clicked('open_plan')}>
+        Open
+      </button>
+    );
+  }
+
+  it('wraps every workspace page in the scope its path maps to, so its controls report under it', async () => {
+    const reported: RouteEvent[] = [];
+    const measurement = { scope: { surface: 'tarvel', feature: 'plans', tarvelId: 'tarvel_launch', resolved: true, itemOpened: null } } as unknown as Measurement;
+    await act(async () => {
+      root.render(
+        <MemoryRouter initialEntries={['/alpha/tracked']}>
+          <FrameSourcesContext.Provider value={staticFrameSources()}>
+            <MeasurementContext.Provider value={measurement}>
+              <MeasurementProviderScope provider={{ isAllowed: () => true, report: (event) => void reported.push(event) }}>
+                <Routes>
+                  <Route path="/:workspace" element={<WorkspaceFrame sessionWorkspace="alpha" />}>
+                    <Route path="tracked" element={<TrackedPage />} />
+                  </Route>
+                </Routes>
+              </MeasurementProviderScope>
+            </MeasurementContext.Provider>
+          </FrameSourcesContext.Provider>
+        </MemoryRouter>,
+      );
+    });
+    await act(async () => host.querySelector<HTMLButtonElement>('[data-testid="tracked"]')!.click());
+    expect(reported.filter((e) => e.name === 'cta_clicked')).toEqual([{ name: 'cta_clicked', surface: 'tarvel', feature: 'plans', key: 'open_plan' }]);
+    expect(reported.filter((e) => e.name === 'page_view')).toEqual([{ name: 'page_view', surface: 'tarvel', feature: 'plans', tarvelId: 'tarvel_launch' }]);
   });
 });
