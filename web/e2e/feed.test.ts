@@ -135,10 +135,12 @@ describe('rows and their details', () => {
     await open();
     await page.locator('[data-slot="feed-row"]').nth(2).waitFor();
     const rows = page.locator('[data-slot="feed-row"]');
-    expect(await rows.nth(0).locator('[data-slot="feed-row-verb"]').textContent()).toContain('started a thread');
+    expect(await rows.nth(0).locator('[data-slot="feed-row-phrase"]').textContent()).toBe('started by Ada Lovelace');
     expect(await rows.nth(1).locator('[data-slot="feed-row-phrase"]').textContent()).toBe('joined the Tarvel as editor');
     expect(await rows.nth(1).getAttribute('aria-label')).toBe('Ada Lovelace joined the Tarvel as editor');
-    expect(await rows.nth(1).locator('[data-slot="avatar"], [data-slot="feed-automation-mark"]').count()).toBe(0);
+    const wraps = page.locator('[data-slot="feed-row-wrap"]');
+    expect(await wraps.nth(0).locator('[data-slot="avatar"]').count()).toBe(1);
+    expect(await wraps.nth(1).locator('[data-slot="avatar"], [data-slot="feed-automation-mark"]').count()).toBe(0);
 
     const card = page.getByRole('dialog', { name: 'Launch plan activity details' });
     await rows.nth(2).hover();

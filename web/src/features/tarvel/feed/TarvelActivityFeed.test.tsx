@@ -98,9 +98,27 @@ describe('the activity block', () => {
     ]);
     expect(sectionNames()).toEqual(['Last 5 minutes', 'Last 30 minutes']);
     expect(rowNames()).toEqual(['Thread started by Ada Lovelace', 'Launch plan edited by Ada Lovelace', 'Ada Lovelace joined the Tarvel as editor']);
-    expect(q('[data-slot="feed-row-verb"]')[0].textContent).toContain('started a thread');
-    expect(q('[data-slot="feed-row-phrase"]').map((p) => p.textContent)).toEqual(['joined the Tarvel as editor']);
+    expect(q('[data-slot="feed-row-phrase"]').map((p) => p.textContent)).toEqual(['started by Ada Lovelace', 'edited by Ada Lovelace', 'joined the Tarvel as editor']);
     expect(q('[data-slot="feed-row"]')[1].hasAttribute('data-active')).toBe(true);
+  });
+
+  it('names every row by what it shows, in its order, and keeps the pictures out of the name', async () => {
+    const f = await mount();
+    await f.answer([
+      feedEvent({ at: ago(2), object: { kind: 'todo_list', id: 'tdl_1', title: 'Launch tasks' }, summary: 'Checked off "Press kit"' }),
+      feedEvent({ at: ago(3) }),
+      feedEvent({ at: ago(4) }),
+      feedEvent({ at: ago(20), adminAction: 'member_added', verb: 'updated', subjectUserId: 'user_ada', summary: 'editor' }),
+    ]);
+    // What a person sees in a row, as the words they would say.
+    const words = (text: string) => text.toLowerCase().replace(/[^\p{L}\p{N}×]+/gu, ' ').trim();
+    const shown = (row: Element) => [...row.querySelectorAll('[data-slot^="feed-row-"]')].map((part) => part.textContent).join(' ');
+    const rows = q('[data-slot="feed-row"]');
+    expect(rows.map(shown)).toEqual(['Launch tasks edited by Ada Lovelace Checked off "Press kit"', 'Launch plan edited by Ada Lovelace ×2', 'Ada Lovelace joined the Tarvel as editor']);
+    for (const row of rows) {
+      expect(words(row.getAttribute('aria-label')!)).toContain(words(shown(row)));
+      expect(row.querySelector('[data-slot="avatar"], [data-slot="feed-unread-dot"]')).toBeNull();
+    }
   });
 
   it('puts a live event first and moves rows between sections as the minutes pass', async () => {

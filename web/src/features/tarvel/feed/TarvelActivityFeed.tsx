@@ -18,9 +18,9 @@ import { useFeedAttention, useFeedWorkGroups, type FeedAttention } from './input
 export type { FeedAttention } from './inputs.ts';
 import { withRequests } from './requests.ts';
 import type { FeedServices } from './store.ts';
-import { accessibleName, changedLine, foldBotRuns, isActiveLink, mergeRows, sectionRows, type ShownRow, type WorkGroupOf } from './shaping.ts';
+import { accessibleName, changedLine, foldBotRuns, isActiveLink, mergeRows, rowLine, sectionRows, type ShownRow, type WorkGroupOf } from './shaping.ts';
 import { relayFeedServices, useTarvelFeedStore } from './useFeed.ts';
-import { attentionTypeOf, phraseOf, profileHref, rowOf, verbMarkOf, type FeedContext, type FeedMember, type FeedRow, type VerbMark } from './wording.ts';
+import { attentionTypeOf, profileHref, rowOf, verbMarkOf, type FeedContext, type FeedMember, type FeedRow, type VerbMark } from './wording.ts';
 import { attentionMenuEntries, resolveAttentionStatus, withAttentionEntries } from '@workspace/attention/index.ts';
 import './feed.css';
 
@@ -135,11 +135,6 @@ function ActorAvatar({ row, tarvelName }: { row: FeedRow; tarvelName: string }) 
   if (a.kind === 'tarvel') return <TarvelAvatar tarvel={{ name: tarvelName }} size="sm" />;
   if (a.kind === 'ai' && a.workstreamAvatar) return <WorkstreamAvatar summary={a.workstreamAvatar} height={20} label={a.name} />;
   return <PersonAvatar entity={{ id: a.userId, displayName: a.personName ?? a.name, avatarUrl: a.avatarUrl }} size="xs" />;
-}
-
-// A row's second line, for rows without a verb mark and for requests.
-function phraseLine(row: FeedRow): string {
-  return [phraseOf(row), row.actorHidden ? '' : row.actor.name, row.actionSuffix ?? ''].filter((p) => p !== '').join(' ');
 }
 
 function DetailCard({ row, context, now, onNavigate, loadActivity }: { row: FeedRow; context: FeedContext; now: number; onNavigate: (href: string) => void; loadActivity: LoadObjectActivity | null }) {
@@ -279,7 +274,6 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
   const [open, setOpen] = useState(false);
   const intent = useMemo(() => createDetailIntent(setOpen, timers), [timers]);
   useEffect(() => () => intent.dispose(), [intent]);
-  const mark = verbMarkOf(row);
   const target = row.href ?? (row.subject?.userId ? profileHref(context, row.subject.userId) : null);
   const actions: ObjectAction[] = [];
   if (row.href) {
@@ -334,19 +328,10 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
           <span data-slot="feed-row-title" className="feed-row-title">
             {row.title}
           </span>
-          {mark && !row.request ? (
-            <span data-slot="feed-row-verb" className="feed-muted">
-              {' '}
-              {row.verb}
-              {row.count > 1 ? ' ×' + row.count : ''}
-            </span>
-          ) : null}
         </span>
-        {!mark || row.request ? (
-          <span data-slot="feed-row-phrase" className="feed-muted">
-            {phraseLine(row)}
-          </span>
-        ) : null}
+        <span data-slot="feed-row-phrase" className="feed-muted">
+          {rowLine(row)}
+        </span>
         {row.summary || row.change ? (
           <span data-slot="feed-row-summary" className="feed-muted">
             {row.summary ?? row.change}
@@ -357,15 +342,6 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
             {line}
           </span>
         ) : null}
-      </span>
-      <span className="feed-row-end" aria-hidden="true">
-        {row.readState === 'unread' ? <span data-slot="feed-unread-dot" className="feed-unread-dot" /> : null}
-        {end ?? (
-          <>
-            {row.otherActorCount > 0 ? <span className="feed-muted">+{row.otherActorCount}</span> : null}
-            {row.actorHidden || shown.avatarHidden ? null : <ActorAvatar row={row} tarvelName={context.tarvel.name} />}
-          </>
-        )}
       </span>
     </button>
   );
@@ -378,7 +354,7 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
         if (!next) intent.leave();
       }}
       trigger={
-        <div data-slot="feed-row-wrap" onPointerEnter={intent.enter} onPointerLeave={intent.leave}>
+        <div data-slot="feed-row-wrap" className="feed-row-wrap" onPointerEnter={intent.enter} onPointerLeave={intent.leave}>
           {menu.length > 0 ? (
             <ObjectActionsMenu name={row.title} actions={menu}>
               {button}
@@ -386,6 +362,17 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
           ) : (
             button
           )}
+          {/* Beside the button, not in it: the row's name already says who, and
+              a picture's initials are no part of what a person would call it. */}
+          <span className="feed-row-end" aria-hidden="true">
+            {row.readState === 'unread' ? <span data-slot="feed-unread-dot" className="feed-unread-dot" /> : null}
+            {end ?? (
+              <>
+                {row.otherActorCount > 0 ? <span className="feed-muted">+{row.otherActorCount}</span> : null}
+                {row.actorHidden || shown.avatarHidden ? null : <ActorAvatar row={row} tarvelName={context.tarvel.name} />}
+              </>
+            )}
+          </span>
         </div>
       }
     >

@@ -161,20 +161,28 @@ export function sectionRows(rows: readonly FeedRow[], now: number, groupOf?: Wor
   return sections;
 }
 
-// What a screen reader hears for a row.
+// What a row shows under its title: the action (or the verb's "by"
+// phrase), who did it, how many more, the suffix, and how often.
+export function rowLine(row: FeedRow): string {
+  const parts = [phraseOf(row)];
+  if (!row.actorHidden) parts.push(row.actor.name);
+  if (row.otherActorCount > 0) parts.push(`and ${row.otherActorCount} more`);
+  if (row.actionSuffix) parts.push(row.actionSuffix);
+  if (!row.admin && row.count > 1) parts.push('×' + row.count);
+  return (verbMarkOf(row) === 'mixed' ? `${row.count} changes, latest ` : '') + parts.join(' ');
+}
+
+// The row's name reads what the row shows, in the row's order (a person who
+// speaks to the screen says what they see), then the section it sits in.
 export function accessibleName(row: FeedRow, group: string | null = null): string {
-  const mixed = verbMarkOf(row) === 'mixed';
   let name = (row.readState === 'unread' ? 'Unread: ' : '') + row.title;
-  if (mixed) name += `, ${row.count} changes, latest`;
-  name += ' ' + phraseOf(row);
-  if (!row.actorHidden) name += ' ' + row.actor.name;
-  if (row.otherActorCount > 0) name += ` and ${row.otherActorCount} more`;
-  if (row.actionSuffix) name += ' ' + row.actionSuffix;
-  if (row.admin) name += row.summary ? ', ' + row.summary : '';
-  else if (row.count > 1) name += ' ×' + row.count;
-  if (group) name += ', in ' + group;
+  if (verbMarkOf(row) === 'mixed') name += ',';
+  name += ' ' + rowLine(row);
+  const summary = row.summary ?? row.change;
+  if (summary) name += ', ' + summary;
   const line = changedLine(row.changed);
   if (line) name += ', ' + line;
+  if (group) name += ', in ' + group;
   return name;
 }
 
