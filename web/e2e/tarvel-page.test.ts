@@ -4,6 +4,7 @@
 // "Unarchive", and access taken away by a push naming no users.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
+import type { FakeShell } from './fake-shell.ts';
 import { buildApplication, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
@@ -43,8 +44,12 @@ async function eventually<T>(what: string, test: () => Promise<T | undefined | f
 
 const route = (page: Page) => page.locator('#route').textContent();
 
+// The application the case signed in last.
+let current: FakeShell;
+
 async function signedIn(path: string): Promise<Page> {
   const shell = await env.application();
+  current = shell;
   const page = await shell.open('main', path);
   await page.locator('#login-tab-signin').click();
   await page.locator('#login-email').fill(ACCOUNT.email);
@@ -79,8 +84,11 @@ describe("a tarvel's page", () => {
     await eventually('the build path replaced', async () => (await route(page)) === '/acme/tarvels/launch?build=data');
     expect(await selected('Build sections')).toBe('Data');
 
+    // The old address only redirects to a settings page: the settings window
+    // takes it, and this window goes back to where it was (and stays).
     await go(page, '/acme/tarvels/launch/connections/agents');
-    await eventually('the agents settings', async () => (await route(page)) === '/acme/settings/agents');
+    await eventually('the agents settings', async () => current.labels().includes('settings') && (await route(current.window('settings'))) === '/acme/settings/agents');
+    await eventually('the tarvel again', async () => (await route(page)) === '/acme/tarvels/launch?build=data');
   });
 
   it('shows an archived tarvel as read-only, and a failing "Unarchive" says so', async () => {

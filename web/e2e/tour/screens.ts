@@ -29,8 +29,9 @@ export const SCREENS: readonly Row[] = [
     id: 'workspace-home',
     title: 'The workspace',
     route: ws(''),
-    waitFor: { text: 'The launch checklist is in the plan' },
-    after: { does: 'declines analytics in the notice', click: { role: 'button', name: 'Decline' }, shows: { text: 'The launch checklist is in the plan' } },
+    // The workspace opens on the tarvel opened last, which the rows before decide.
+    waitFor: { text: 'Customer research' },
+    after: { does: 'declines analytics in the notice', click: { role: 'button', name: 'Decline' }, shows: { text: 'Customer research' } },
     demo: 'Harbor Lab as its members see it: the sidebar with its tarvels, and on a first visit the "Help improve Tarvels" notice at the foot of the window (the tour then declines, as a person would once).',
     narrow: true,
     webkit: { shows: 'Customer research' },
@@ -108,7 +109,6 @@ export const SCREENS: readonly Row[] = [
   },
   {
     id: 'launch-move-thread',
-    expectedToFail: [{ issue: LOOK, reason: 'the activity feed beside the chat names its rows by more than they show, and an app error\'s detail lacks contrast', rules: ['axe:label-content-name-mismatch', 'axe:color-contrast'], elements: /feed-row/ }],
     title: 'Launch plan: moving a thread to another tarvel',
     route: launch(),
     waitFor: { text: 'The launch checklist is in the plan' },
@@ -521,13 +521,17 @@ export const SCREENS: readonly Row[] = [
   {
     id: 'public-app',
     title: 'Public App: Launch checklist board',
+    expectedToFail: [{ issue: 68, reason: "a public App's page keeps the light colours in the dark appearance", rules: ['dark-appearance'] }],
     route: '/app/app_launch_board',
     waitFor: { text: 'Launch checklist board' },
     demo: 'A public App, as a guest sees it.',
   },
   {
     id: 'public-app-team-only',
-    expectedToFail: [{ issue: 68, reason: 'the App asks its guest bridge although access is refused, and the 403 lands in the console', rules: ['console-error'] }],
+    expectedToFail: [
+      { issue: 68, reason: 'the App asks its guest bridge although access is refused, and the 403 lands in the console', rules: ['console-error'] },
+      { issue: 68, reason: "a public App's page keeps the light colours in the dark appearance", rules: ['dark-appearance'] },
+    ],
     title: 'Public App: team only',
     route: '/app/app_demo_team_only',
     waitFor: { text: 'You don’t have access' },
@@ -651,15 +655,10 @@ export const SCREENS: readonly Row[] = [
 ];
 
 // What every screen of a window shares today, with the issue that mends it.
-const EVERY_WINDOW: readonly Mark[] = [
-  { issue: LOOK, reason: 'the dark appearance shows the light colours: no theme defines its colours yet', rules: ['dark-appearance'] },
-];
+const EVERY_WINDOW: readonly Mark[] = [];
 // The workspace frame: the sidebar, the top bar and the activity feed
 // beside every tarvel screen.
-const FRAME: readonly Mark[] = [
-  { issue: LOOK, reason: "the activity feed's rows are named otherwise than their visible text (the name adds the actor and reorders the verb)", rules: ['axe:label-content-name-mismatch'], elements: /feed-row/ },
-  { issue: LOOK, reason: "the activity feed's muted lines are below 4.5:1 contrast", rules: ['axe:color-contrast'], elements: /feed-/ },
-];
+const FRAME: readonly Mark[] = [];
 
 export function sharedMarks(id: string): readonly Mark[] {
   const row = SCREENS.find((r) => r.id === id);

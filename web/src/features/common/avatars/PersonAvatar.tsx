@@ -9,6 +9,7 @@ import {
 } from './person';
 import { usePictureRetry } from './usePictureRetry';
 import { readableInk } from '@ground/theme/index.ts';
+import './avatars.css';
 
 const AGENT_GLYPHS: Record<AgentIcon, LucideIcon> = {
   bot: Bot, sparkles: Sparkles, brain: Brain, zap: Zap, lightbulb: Lightbulb, rocket: Rocket, star: Star, heart: Heart,
@@ -16,9 +17,11 @@ const AGENT_GLYPHS: Record<AgentIcon, LucideIcon> = {
   shield: Shield, globe: Globe, code: Code, terminal: Terminal, cpu: Cpu, database: Database, cloud: Cloud,
 };
 
+// Each colour carries one of the two inks at 4.5:1 or more (a mid purple or
+// indigo carries neither, so those two are a shade deeper).
 export const AVATAR_COLOURS: Record<string, string> = {
-  blue: '#3b82f6', emerald: '#10b981', purple: '#8b5cf6', amber: '#f59e0b', rose: '#f43f5e', cyan: '#06b6d4',
-  orange: '#f97316', indigo: '#6366f1', gray: '#6b7280', green: '#22c55e', pink: '#ec4899', red: '#ef4444', yellow: '#eab308',
+  blue: '#3b82f6', emerald: '#10b981', purple: '#7c3aed', amber: '#f59e0b', rose: '#f43f5e', cyan: '#06b6d4',
+  orange: '#f97316', indigo: '#4f46e5', gray: '#6b7280', green: '#22c55e', pink: '#ec4899', red: '#ef4444', yellow: '#eab308',
 };
 
 // Initials in white or ink, whichever reads better on the avatar's colour:
@@ -48,6 +51,8 @@ export function PersonAvatar({ entity, size = 'md', shape = 'portrait', showPres
     height: box.height,
     borderRadius: box.radius,
     boxShadow: ring ? `0 0 0 ${ringWidth(size)}px ${RING_COLOURS[ring]}` : undefined,
+    // Two initials fit across the box.
+    fontSize: Math.max(7, Math.round(box.width * 0.5)),
   };
   const label = avatarLabel(entity, ring);
   if (agent) {

@@ -1,4 +1,7 @@
 // @vitest-environment node
+import { wcagContrast } from 'culori';
+import { readableInk } from '@ground/theme/index.ts';
+import { AVATAR_COLOURS } from './PersonAvatar.tsx';
 import { describe, expect, it } from 'vitest';
 import { avatarLabel, avatarMenuActions, hashIndex, hashText, initialsOf, personColourOf, agentIconOf, agentColourOf, avatarBox } from './person';
 import {
@@ -162,5 +165,11 @@ describe('workstream avatar', () => {
     [{ liveness: 'closed' }, { liveness: 'closed' }],
   ])('summary %#', (input, expected) => {
     expect(workstreamAvatarSummary(input, now)).toMatchObject(expected);
+  });
+});
+
+describe('avatar colours', () => {
+  it.each(Object.entries(AVATAR_COLOURS))('%s carries its initials at 4.5:1 or more', (_name, colour) => {
+    expect(wcagContrast(colour, readableInk(colour, '#ffffff', '#111827'))).toBeGreaterThanOrEqual(4.5);
   });
 });

@@ -324,23 +324,31 @@ function Row({ shown, context, now, timers, active, onNavigate, endMark, attenti
     >
       <Glyph row={row} />
       <span className="feed-row-body">
+        {/* The spaces between the lines keep their words apart for whatever
+            reads the row's text as one string; the column does not draw them. */}
         <span className="feed-row-head">
           <span data-slot="feed-row-title" className="feed-row-title">
             {row.title}
           </span>
-        </span>
+        </span>{' '}
         <span data-slot="feed-row-phrase" className="feed-muted">
           {rowLine(row)}
         </span>
         {row.summary || row.change ? (
-          <span data-slot="feed-row-summary" className="feed-muted">
-            {row.summary ?? row.change}
-          </span>
+          <>
+            {' '}
+            <span data-slot="feed-row-summary" className="feed-muted">
+              {row.summary ?? row.change}
+            </span>
+          </>
         ) : null}
         {line ? (
-          <span data-slot="feed-row-changed" className="feed-muted">
-            {line}
-          </span>
+          <>
+            {' '}
+            <span data-slot="feed-row-changed" className="feed-muted">
+              {line}
+            </span>
+          </>
         ) : null}
       </span>
     </button>
