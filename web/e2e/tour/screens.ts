@@ -13,9 +13,7 @@ export const PLACEHOLDERS: readonly (readonly [selector: string, name: string])[
   ['#workspace-screen', 'the signed-in placeholder (WorkspacePlaceholder)'],
 ];
 
-// What issues mend on more than one row: the finished look (every
-// accessibility finding at its cause) and the others by their screens.
-const LOOK = 63;
+// What an issue mends on more than one row.
 const providerPage = (name: string): Mark => ({ issue: 69, reason: `the workspace's ${name} page is still the router's stand-in`, rules: ['placeholder', 'not-shown'] });
 
 // Words some screens show as they are, on purpose.
