@@ -4,7 +4,7 @@
 // resized moves at once and goes back when the service refuses the change.
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
-import { buildApplication, useStandinApplication } from './standin-application.ts';
+import { buildApplication, fillSignInForm, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -50,11 +50,7 @@ async function seed(events: Record<string, unknown>[]) {
 async function signedIn(path: string): Promise<Page> {
   const shell = await env.application();
   const page = await shell.open('main', path);
-  await page.locator('#login-tab-signin').click();
-  await page.locator('#login-email').fill(ACCOUNT.email);
-  await page.locator('#login-email').press('Enter');
-  await page.locator('#login-password').fill(ACCOUNT.password);
-  await page.locator('#login-password').press('Enter');
+  await fillSignInForm(page, ACCOUNT);
   await page.locator('.cal-grid').waitFor({ timeout: 30_000 });
   return page;
 }

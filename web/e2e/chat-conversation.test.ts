@@ -5,7 +5,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { buildApplication, useStandinApplication } from './standin-application.ts';
+import { buildApplication, fillSignInForm, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'ada@example.test',
@@ -56,11 +56,7 @@ async function seed(messages: unknown[]): Promise<void> {
 
 async function openChat(shell: FakeShell, route = ROUTE): Promise<Page> {
   const page = await shell.open('main', route);
-  await page.locator('#login-tab-signin').click();
-  await page.locator('#login-email').fill(ACCOUNT.email);
-  await page.locator('#login-email').press('Enter');
-  await page.locator('#login-password').fill(ACCOUNT.password);
-  await page.locator('#login-password').press('Enter');
+  await fillSignInForm(page, ACCOUNT);
   await page.locator('[role="log"][aria-label="Messages"]').waitFor({ timeout: 30_000 });
   return page;
 }

@@ -3,7 +3,7 @@
 // on the member's own profile in the settings window.
 import { describe, expect, it } from 'vitest';
 import type { FakeShell } from './fake-shell.ts';
-import { buildApplication, useStandinApplication } from './standin-application.ts';
+import { buildApplication, fillSignInForm, useStandinApplication } from './standin-application.ts';
 
 const ACCOUNT = {
   email: 'cy@example.test',
@@ -21,11 +21,7 @@ const logLine = (shell: FakeShell, label: string, ending: string) =>
 async function signIn(shell: FakeShell): Promise<void> {
   const page = await shell.open('main');
   await logLine(shell, 'main', '[Auth] Not signed in');
-  await page.locator('#login-tab-signin').click();
-  await page.locator('#login-email').fill(ACCOUNT.email);
-  await page.locator('#login-email').press('Enter');
-  await page.locator('#login-password').fill(ACCOUNT.password);
-  await page.locator('#login-password').press('Enter');
+  await fillSignInForm(page, ACCOUNT);
   await logLine(shell, 'main', '[Auth] Signed in to workspace acme');
 }
 

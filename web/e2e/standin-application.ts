@@ -60,6 +60,15 @@ function buildOwnWithPageScript(script: string): (outDir: string) => Promise<unk
   };
 }
 
+// Signs in through the sign-in form, as a person does: e-mail, then password.
+export async function fillSignInForm(page: Page, account: { email: string; password: string }): Promise<void> {
+  await page.locator('#login-tab-signin').click();
+  await page.locator('#login-email').fill(account.email);
+  await page.locator('#login-email').press('Enter');
+  await page.locator('#login-password').fill(account.password);
+  await page.locator('#login-password').press('Enter');
+}
+
 const CLOSE_MS = 15_000;
 
 // `path` in the window as the application's own links show it: through the
@@ -140,11 +149,7 @@ export function useStandinApplication(options: {
     await standin.control('POST', 'accounts', options.account);
     const shell = await FakeShell.start(browser, server.origin);
     const page = await shell.open('main', path);
-    await page.locator('#login-tab-signin').click();
-    await page.locator('#login-email').fill(account.email);
-    await page.locator('#login-email').press('Enter');
-    await page.locator('#login-password').fill(account.password);
-    await page.locator('#login-password').press('Enter');
+    await fillSignInForm(page, account);
     await page.locator('#workspace-user').waitFor({ timeout: 30_000 });
     return { shell, page };
   }

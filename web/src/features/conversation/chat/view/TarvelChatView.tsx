@@ -88,12 +88,25 @@ export function TarvelChatView({ chat, actions, attachments, reactions, special,
   const lastTop = useRef(0);
   const [viewportHeight, setViewportHeight] = useState(0);
 
+  // The view's size and the content's at the last look, to tell the layout
+  // moving from the reader scrolling.
+  const lastSize = useRef({ client: 0, content: 0 });
+  // Keeps the newest row in view; the size observer calls it between renders.
+  const keepTail = useRef(() => {});
+
   useLayoutEffect(() => {
     const element = scrollRef.current;
     if (!element) return;
     setViewportHeight(element.clientHeight);
     if (typeof ResizeObserver === 'undefined') return;
-    const observer = new ResizeObserver(() => setViewportHeight(element.clientHeight));
+    const observer = new ResizeObserver(() => {
+      setViewportHeight(element.clientHeight);
+      // The view itself changed size (the window, the composer): the next
+      // scroll is the reader's again (a jump to the top right after a resize
+      // was taken for the layout and lost), and a view at the newest row stays there.
+      lastSize.current = { ...lastSize.current, client: element.clientHeight };
+      keepTail.current();
+    });
     observer.observe(element);
     return () => observer.disconnect();
   }, [state.status]);
@@ -145,7 +158,10 @@ export function TarvelChatView({ chat, actions, attachments, reactions, special,
     virtualizer.scrollToIndex(messages.length - 1, { align: 'end' });
   }, [lastId, virtualizer]);
 
-  const lastSize = useRef({ client: 0, content: 0 });
+  keepTail.current = () => {
+    if (tailing.current && messages.length > 0) virtualizer.scrollToIndex(messages.length - 1, { align: 'end' });
+  };
+
   const onScroll = () => {
     const element = scrollRef.current;
     if (!element) return;
