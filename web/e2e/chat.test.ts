@@ -193,6 +193,15 @@ describe('tarvel chat', () => {
     await row.getByRole('button', { name: 'View more' }).click();
     await row.getByRole('button', { name: 'View less' }).waitFor();
     expect((await body.boundingBox())!.height).toBeGreaterThan(collapsed);
+    // Scrolled out of the list's drawn range and back, the row is drawn anew and stays open.
+    await laneSubscribed();
+    const newer = Array.from({ length: 30 }, (_, i) => message('tmsg_newer_' + i, 110 + i));
+    await env.standin.control('POST', 'chat-rows', { rows: newer.map((m) => ({ tarvelId: TARVEL, messageId: m.id, createdAt: m.createdAt, payload: m })) });
+    await page.locator('[data-message-id="tmsg_newer_29"]').waitFor();
+    await page.locator('.tarvel-chat-scroll').evaluate((scroller) => (scroller.scrollTop = scroller.scrollHeight));
+    await eventually('the long row out of the drawn range', async () => !(await shownIds(page)).includes('tmsg_long'));
+    await page.locator('.tarvel-chat-scroll').evaluate((scroller) => (scroller.scrollTop = 0));
+    await row.getByRole('button', { name: 'View less' }).waitFor();
     await row.getByRole('button', { name: 'View less' }).click();
     await row.getByRole('button', { name: 'View more' }).waitFor();
     expect(await page.locator('[data-message-id="tmsg_emoji"] [data-emoji-only="true"]').count()).toBe(1);

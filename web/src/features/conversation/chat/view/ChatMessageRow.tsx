@@ -1,6 +1,6 @@
 // One message of the chat: author, time, body and the places the other
 // pieces of the chat fill (actions, attachments, the special rows).
-import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { createContext, useContext, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { ParticipantName } from '@features/conversation/participants/index.ts';
 import { MessageContent, type Content, type Message } from '@features/conversation/message-content/index.ts';
 
@@ -57,15 +57,47 @@ function timeOf(createdAt: string): string {
   return Number.isNaN(at.getTime()) ? '' : at.toLocaleTimeString('en-US', { hour: 'numeric', minute: '2-digit' });
 }
 
+// The long bodies the reader opened, by message, with the version opened. A
+// list draws a row anew when it scrolls back into view or its wrapping
+// changes; the row stays open then, and a changed message starts collapsed.
+interface OpenedBodies {
+  opened: ReadonlyMap<string, string>;
+  set(messageId: string, version: string | null): void;
+}
+const OpenedBodiesContext = createContext<OpenedBodies | null>(null);
+
+export function OpenedBodiesProvider({ children }: { children: ReactNode }) {
+  const [opened, setOpened] = useState<ReadonlyMap<string, string>>(new Map());
+  const value = useMemo<OpenedBodies>(
+    () => ({
+      opened,
+      set: (messageId, version) =>
+        setOpened((current) => {
+          const next = new Map(current);
+          if (version === null) next.delete(messageId);
+          else next.set(messageId, version);
+          return next;
+        }),
+    }),
+    [opened],
+  );
+  return <OpenedBodiesContext.Provider value={value}>{children}</OpenedBodiesContext.Provider>;
+}
+
 function Body({ message }: { message: Message }) {
   const ref = useRef<HTMLDivElement>(null);
   const [tall, setTall] = useState(false);
-  const [expanded, setExpanded] = useState(false);
   const [limit, setLimit] = useState<number | null>(null);
-  // A changed message starts collapsed again.
+  const store = useContext(OpenedBodiesContext);
+  const [ownOpened, setOwnOpened] = useState<string | null>(null);
   const version = (message.editedAt ?? '') + JSON.stringify(message.payload.content ?? null);
+  const expanded = (store ? store.opened.get(message.id) : ownOpened) === version;
+  const toggle = () => {
+    const next = expanded ? null : version;
+    if (store) store.set(message.id, next);
+    else setOwnOpened(next);
+  };
   useLayoutEffect(() => {
-    setExpanded(false);
     const element = ref.current;
     if (!element) return;
     const max = lineHeightOf(getComputedStyle(element)) * MAX_BODY_LINES;
@@ -83,7 +115,7 @@ function Body({ message }: { message: Message }) {
         <MessageContent format={format} content={bodyOf(message)} largeEmoji={message.type === 'user_message'} />
       </div>
       {tall ? (
-        <button type="button" className="chat-row-more" onClick={() => setExpanded((e) => !e)}>
+        <button type="button" className="chat-row-more" onClick={toggle}>
           {expanded ? 'View less' : 'View more'}
         </button>
       ) : null}

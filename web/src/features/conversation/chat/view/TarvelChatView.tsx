@@ -7,7 +7,7 @@ import { useVirtualizer } from '@tanstack/react-virtual';
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type ReactNode } from 'react';
 import { compareMessages, contentPlainText, type Content, type Message } from '@features/conversation/message-content/index.ts';
 import { useForegroundReadTracker } from '@workspace/signals/index.ts';
-import { ChatMessageRow, type ChatMessageRowProps } from './ChatMessageRow.tsx';
+import { ChatMessageRow, OpenedBodiesProvider, type ChatMessageRowProps } from './ChatMessageRow.tsx';
 import type { TarvelChatHandle } from './useTarvelChat.ts';
 
 export const TAIL_THRESHOLD_PX = 50;
@@ -237,74 +237,76 @@ export function TarvelChatView({ chat, actions, attachments, reactions, special,
 
   const items = virtualizer.getVirtualItems();
   return (
-    <section className="tarvel-chat" aria-label="Chat">
-      {state.status === 'error' ? (
-        <div className="tarvel-chat-error" role="alert">
-          <p>{state.error}</p>
-          <button type="button" onClick={chat.retry}>
-            Retry
-          </button>
-        </div>
-      ) : (
-        <div className="tarvel-chat-scroll" ref={scrollRef} onScroll={onScroll} onWheel={onWheel} onKeyDown={onKeyDown} tabIndex={0}>
-          {state.loadingOlder ? (
-            <div className="tarvel-chat-older" role="status">
-              Loading…
-            </div>
-          ) : null}
-          {state.olderError ? (
-            <div className="tarvel-chat-older" role="alert">
-              {state.olderError}{' '}
-              <button type="button" onClick={loadOlder}>
-                Retry
-              </button>
-            </div>
-          ) : null}
-          {messages.length === 0 && state.status === 'ready' ? <p className="tarvel-chat-empty">No messages yet</p> : null}
-          <div aria-hidden="true" style={{ height: spacer }} />
-          <div
-            role="log"
-            aria-label="Messages"
-            aria-live={browsing ? 'off' : 'polite'}
-            aria-busy={state.status === 'loading' ? true : undefined}
-            style={{ height: virtualizer.getTotalSize(), position: 'relative' }}
-          >
-            {items.map((item) => {
-              const message = messages[item.index]!;
-              const row = (
-                <ChatMessageRow
-                  message={message}
-                  shimmering={state.shimmering.has(message.id)}
-                  onRetry={chat.retrySend}
-                  onDismiss={chat.dismiss}
-                  actions={actions}
-                  attachments={attachments}
-                  reactions={reactions}
-                  special={special}
-                  thread={thread}
-                  editor={editingMessageId === message.id && renderEditor ? renderEditor(message) : undefined}
-                />
-              );
-              return (
-                <div
-                  key={item.key}
-                  data-index={item.index}
-                  ref={virtualizer.measureElement}
-                  style={{ position: 'absolute', top: 0, left: 0, right: 0, transform: `translateY(${item.start}px)` }}
-                >
-                  {wrapRow ? wrapRow(message, row) : row}
-                </div>
-              );
-            })}
+    <OpenedBodiesProvider>
+      <section className="tarvel-chat" aria-label="Chat">
+        {state.status === 'error' ? (
+          <div className="tarvel-chat-error" role="alert">
+            <p>{state.error}</p>
+            <button type="button" onClick={chat.retry}>
+              Retry
+            </button>
           </div>
-        </div>
-      )}
-      {browsing ? (
-        <button type="button" className="tarvel-chat-jump" onClick={jumpToLatest}>
-          Jump to latest
-        </button>
-      ) : null}
-      <div className="tarvel-chat-composer">{composer ?? <TextComposer onSend={(text) => chat.send({ content: text })} />}</div>
-    </section>
+        ) : (
+          <div className="tarvel-chat-scroll" ref={scrollRef} onScroll={onScroll} onWheel={onWheel} onKeyDown={onKeyDown} tabIndex={0}>
+            {state.loadingOlder ? (
+              <div className="tarvel-chat-older" role="status">
+                Loading…
+              </div>
+            ) : null}
+            {state.olderError ? (
+              <div className="tarvel-chat-older" role="alert">
+                {state.olderError}{' '}
+                <button type="button" onClick={loadOlder}>
+                  Retry
+                </button>
+              </div>
+            ) : null}
+            {messages.length === 0 && state.status === 'ready' ? <p className="tarvel-chat-empty">No messages yet</p> : null}
+            <div aria-hidden="true" style={{ height: spacer }} />
+            <div
+              role="log"
+              aria-label="Messages"
+              aria-live={browsing ? 'off' : 'polite'}
+              aria-busy={state.status === 'loading' ? true : undefined}
+              style={{ height: virtualizer.getTotalSize(), position: 'relative' }}
+            >
+              {items.map((item) => {
+                const message = messages[item.index]!;
+                const row = (
+                  <ChatMessageRow
+                    message={message}
+                    shimmering={state.shimmering.has(message.id)}
+                    onRetry={chat.retrySend}
+                    onDismiss={chat.dismiss}
+                    actions={actions}
+                    attachments={attachments}
+                    reactions={reactions}
+                    special={special}
+                    thread={thread}
+                    editor={editingMessageId === message.id && renderEditor ? renderEditor(message) : undefined}
+                  />
+                );
+                return (
+                  <div
+                    key={item.key}
+                    data-index={item.index}
+                    ref={virtualizer.measureElement}
+                    style={{ position: 'absolute', top: 0, left: 0, right: 0, transform: `translateY(${item.start}px)` }}
+                  >
+                    {wrapRow ? wrapRow(message, row) : row}
+                  </div>
+                );
+              })}
+            </div>
+          </div>
+        )}
+        {browsing ? (
+          <button type="button" className="tarvel-chat-jump" onClick={jumpToLatest}>
+            Jump to latest
+          </button>
+        ) : null}
+        <div className="tarvel-chat-composer">{composer ?? <TextComposer onSend={(text) => chat.send({ content: text })} />}</div>
+      </section>
+    </OpenedBodiesProvider>
   );
 }
