@@ -58,6 +58,10 @@ describe('set-up through an AI app', () => {
     await page.getByText("That code had run out, so here's a new one. Copy it again.").waitFor();
     await expect.poll(codeIn).not.toBe(first);
     const second = (await codeIn())!;
+    // The page's clock stops: the stand-in's codes live by the real clock, now
+    // 15 minutes behind the page's, so a running page clock renews the second
+    // code 30 s of real waiting later (on a slow machine, before it is used).
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 1_000);
     // The old code no longer works; the new one does.
     await expect(env.standin.control('POST', 'setup-intents/redeem', { code: first })).rejects.toThrow('unknown code');
 
